@@ -1,0 +1,120 @@
+// The running event and the hand in progress at the table being played.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// Set up at event launch; changed between hands and by the table loop.
+struct EventRecord {
+  std::string strGameType;
+  std::string strCardroomName;
+  std::string strTableColor;
+  std::string strDeckStyle;
+  bool booResumingSavedGame = false;
+  int32_t lngBuyIn = 0;
+  int32_t lngStartingChips = 0;
+  int32_t lngHandsPerBlindLevel = 0;
+  int32_t lngHandsDealt = 0;
+  int32_t lngHandsToNextBlindLevel = 0;
+  int32_t lngNumTables = 0;
+  int32_t lngCurrentTable = 0;
+  int32_t lngSeatsPerTable = 0;
+  double dblDeadMoneyPercentile = 0.0;
+  int32_t lngTotalPlayers = 0;
+  int32_t lngPlayersRemaining = 0;
+  int32_t lngAIKillsAtTable = 0;
+  bool booRebalanceTables = false;
+  bool booRebuysAllowed = false;
+  bool booAddOnAllowed = false;
+  int32_t lngAIRebuys = 0;
+  int32_t lngAIAddOns = 0;
+  std::string strBlindStructureName;
+  int32_t lngBlindStructureID = 0;
+  // Blind levels 1 to 50; elements 0 and 51 hold 0.
+  std::array<int32_t, 52> lngLevelAntes{};
+  std::array<int32_t, 52> lngLevelSmallBlinds{};
+  std::array<int32_t, 52> lngLevelBigBlinds{};
+  bool booTurboBlinds = false;
+  int32_t lngBlindLevel = 0;
+  int32_t lngAnte = 0;
+  int32_t lngBigBlind = 0;
+  int32_t lngSmallBlind = 0;
+  std::array<int32_t, 11> lngSeatChairs{};
+  int32_t lngPlacesPaid = 0;
+  std::vector<double> dblPayoutFractions;  // elements 0 to the places paid
+  int32_t lngHumanFinishPlace = 0;
+  double dblHumanPrizeMoney = 0.0;
+  int32_t lngWindowTop = 0;
+  int32_t lngWindowLeft = 0;
+  bool booHandInProgress = false;
+  bool booLeaveTable = false;
+};
+
+// The hand in progress at the current table; reset for each table's hand.
+struct HandRecord {
+  int32_t lngPot = 0;
+  int32_t lngPotAtRoundStart = 0;
+  int32_t lngActingSeat = 0;
+  int32_t lngBigBlindSeat = 0;
+  int32_t lngSmallBlindSeat = 0;
+  // Board cards 1 to 3 the flop, 4 the turn, 5 the river.
+  std::array<int32_t, 6> lngBoardCards{};
+  std::array<int32_t, 6> lngSortedBoardCards{};
+  std::array<int32_t, 6> lngDrawnBoardCards{};
+  double dblBoardValue = 0.0;
+  int32_t lngBoardMaxSuitCount = 0;
+  int32_t lngBoardMaxSuit = 0;
+  bool booBoardTwoSuitedPairs = false;
+  int32_t lngBoardLongestRun = 0;
+  bool booBoardTwoHighCards = false;
+  bool booBoardThreeHighCards = false;
+  int32_t lngBoardGutshotRank = 0;
+  int32_t lngBettingRound = 0;
+  int32_t lngPlayersDealtIn = 0;
+  int32_t lngPlayersInHand = 0;
+  int32_t lngPlayersAllIn = 0;
+  int32_t lngLastAggressorSeat = 0;
+  bool booFlopCheckedAround = false;
+  bool booTurnCheckedAround = false;
+  int32_t lngPreflopSeatsToPass = 0;
+  int32_t lngPlayersEntered = 0;
+  int32_t lngRaisesThisRound = 0;
+  int32_t lngLastRaiseSize = 0;
+  int32_t lngCurrentBet = 0;
+  int32_t lngUncalledBet = 0;
+  int32_t lngDealAnimCardNo = 0;
+  int32_t lngEarlyLimpers = 0;
+  int32_t lngPreflopLimpers = 0;
+  bool booRaiseFromEarly = false;
+  bool booRaiseFromMiddle = false;
+  bool booRaiseFromLate = false;
+  bool booRaiseFromBlinds = false;
+  int32_t lngFirstPreflopRaiserSeat = 0;
+  std::string strRaiserPositionClass;
+  int32_t lngPreflopRaiserPosition = 0;
+  int32_t lngPreflopRaiseCallers = 0;
+  int32_t lngPreflopRaises = 0;
+  int32_t lngPostflopRaiserPosition = 0;
+  int32_t lngPostflopRaiseCallers = 0;
+  int32_t lngPostflopRaises = 0;
+  double dblFirstBetPotRatio = 0.0;
+  int32_t lngHumanStartingHandClass = 0;
+  bool booHumanPlayedHand = false;
+  int32_t lngGuideTextNo = 0;
+  int32_t lngHumanPostflopCalls = 0;
+  bool booHumanLimped = false;
+  bool booHumanAllIn = false;
+  bool booZipActive = false;
+  // Deal-time copies by seat.
+  std::array<int32_t, 11> lngDealtFirstCards{};
+  std::array<int32_t, 11> lngDealtSecondCards{};
+  std::array<int32_t, 11> lngStartingStacks{};
+  std::array<std::string, 11> strStartingPlayerNames{};
+  std::string strActionReviewText;
+};
+
+}  // namespace velmora
