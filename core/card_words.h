@@ -5,7 +5,6 @@
 
 namespace velmora {
 
-inline constexpr std::array<const char*, 5> kSuitWords = {"", "Club", "Diamond", "Heart",
-                                                          "Spade"};
+inline constexpr std::array<const char*, 5> kSuitWords = {"", "Club", "Diamond", "Heart", "Spade"};
 
 }  // namespace velmora

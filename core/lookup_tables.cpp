@@ -31,16 +31,16 @@ constexpr ToleranceRecord kTolerances = {
 
 // Indexed by hand category, Int(hand value / 100).
 constexpr std::array<const char*, 9> kHandCategoryNames = {
-    "High Card", "a Pair",      "Two-Pair", "a Set", "a Straight",
+    "High Card", "a Pair",      "Two-Pair", "a Set",           "a Straight",
     "a Flush",   "a Fullhouse", "Quads",    "a Straight Flush"};
 
 // Indexed by rank; the advice texts say "Deuce" and "Trey" where card names say "Two".
-constexpr std::array<const char*, 15> kRankWords = {
-    "",    "",     "Deuce", "Trey", "Four",  "Five", "Six", "Seven",
-    "Eight", "Nine", "Ten",   "Jack", "Queen", "King", "Ace"};
+constexpr std::array<const char*, 15> kRankWords = {"",     "",     "Deuce", "Trey",  "Four",
+                                                    "Five", "Six",  "Seven", "Eight", "Nine",
+                                                    "Ten",  "Jack", "Queen", "King",  "Ace"};
 
 constexpr std::array<const char*, 15> kRankPluralNames = {
-    "",      "",      "Deuces", "Treys",  "Fours",  "Fives", "Sixes", "Sevens",
+    "",       "",      "Deuces", "Treys", "Fours",  "Fives", "Sixes", "Sevens",
     "Eights", "Nines", "Tens",   "Jacks", "Queens", "Kings", "Aces"};
 
 // Largest first, as the chip-stack drawings split an amount; element 0 holds no chip.

@@ -60,8 +60,8 @@ constexpr std::array<ClassRule, 33> kClassRules = {{
 const char* ClassOfRanks(int32_t r1, int32_t r2) {
   for (const ClassRule& rule : kClassRules) {
     const bool r1InRange = r1 >= rule.r1Low && r1 <= rule.r1High;
-    const bool matches = rule.pair ? r1 == r2 && r1InRange
-                                   : r1InRange && r2 >= rule.r2Low && r2 <= rule.r2High;
+    const bool matches =
+        rule.pair ? r1 == r2 && r1InRange : r1InRange && r2 >= rule.r2Low && r2 <= rule.r2High;
     if (matches) {
       return rule.handClass;
     }
