@@ -1,0 +1,40 @@
+// What the database and recordset code share: quoting of names and the translation of
+// SQLite failures into run-time errors.
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/db/db_schema.h"
+#include "platform/runtime.h"
+
+namespace velmora {
+
+// Table and column names are always written as quoted identifiers, so blanks, dashes and
+// quotes in them can never end up as SQL.
+std::string QuoteIdentifier(std::string_view name);
+
+// Case-blind for ASCII letters, as SQLite matches table and column names.
+bool SameName(std::string_view a, std::string_view b);
+
+// The columns of a table as the file declares them, in their order in the table.
+std::vector<DbColumn> ColumnsInFile(SQLite::Database& connection, const std::string& table);
+
+[[noreturn]] void RaiseDatabaseError(const std::string& description);
+
+// Runs `work`, turning an SQLite failure into errDatabase with `context` in front.
+template <class Work>
+decltype(auto) TranslateSqlErrors(const std::string& context, Work&& work) {
+  try {
+    return std::forward<Work>(work)();
+  } catch (const SQLite::Exception& e) {
+    RaiseDatabaseError(context + ": " + e.what());
+  }
+}
+
+}  // namespace velmora
