@@ -1,0 +1,28 @@
+#include "platform/qt/qt_sound_sink.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include "platform/sound.h"
+
+namespace velmora {
+
+void InstallQtSoundSink() {
+  // One effect for every sound, owned by the application: giving it a new source stops the
+  // one playing, and the guard keeps a late call after shutdown harmless.
+  QPointer<QSoundEffect> effect = new QSoundEffect(QCoreApplication::instance());
+  SetSoundSink([effect](const std::string& name) {
+    if (!effect) return;
+    const QString path =
+        QStringLiteral(":/sounds/") + QString::fromStdString(name) + QStringLiteral(".wav");
+    effect->stop();
+    if (!QFile::exists(path)) return;
+    effect->setSource(QUrl(QStringLiteral("qrc") + path));
+    effect->play();
+  });
+}
+
+}  // namespace velmora
