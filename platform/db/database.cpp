@@ -17,7 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileName(const fs::path& path) { return "The database file \"" + path.string() + "\""; }
+std::string FileName(const fs::path& path) {
+  return "The database file \"" + path.string() + "\"";
+}
 
 // Checked before SQLite sees the file, so a file of another kind is only ever read.
 void RequireDatabaseFile(const fs::path& path) {
@@ -114,7 +116,9 @@ std::optional<std::string> Database::TableInFile(const std::string& table) {
   });
 }
 
-bool Database::HasTable(const std::string& table) { return TableInFile(table).has_value(); }
+bool Database::HasTable(const std::string& table) {
+  return TableInFile(table).has_value();
+}
 
 Recordset Database::OpenRecordset(const std::string& table) {
   const std::optional<std::string> inFile = TableInFile(table);
@@ -133,8 +137,8 @@ void Database::VerifySchema(const DbSchema& schema) {
       note("table \"" + table.name + "\"");
       continue;
     }
-    const std::vector<DbColumn> columns = TranslateSqlErrors(
-        FileName(path_), [&] { return ColumnsInFile(Connection(), *inFile); });
+    const std::vector<DbColumn> columns =
+        TranslateSqlErrors(FileName(path_), [&] { return ColumnsInFile(Connection(), *inFile); });
     for (const DbColumn& column : table.columns) {
       bool found = false;
       for (const DbColumn& present : columns) found = found || SameName(present.name, column.name);
@@ -144,6 +148,8 @@ void Database::VerifySchema(const DbSchema& schema) {
   if (!missing.empty()) RaiseDatabaseError(FileName(path_) + " lacks " + missing + ".");
 }
 
-void Database::Close() { connection_.reset(); }
+void Database::Close() {
+  connection_.reset();
+}
 
 }  // namespace velmora

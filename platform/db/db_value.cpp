@@ -7,8 +7,12 @@ namespace velmora {
 
 namespace {
 
-[[noreturn]] void RaiseNull() { throw RuntimeError(errInvalidUseOfNull, "Invalid use of Null"); }
-[[noreturn]] void RaiseMismatch() { throw RuntimeError(errTypeMismatch, "Type mismatch"); }
+[[noreturn]] void RaiseNull() {
+  throw RuntimeError(errInvalidUseOfNull, "Invalid use of Null");
+}
+[[noreturn]] void RaiseMismatch() {
+  throw RuntimeError(errTypeMismatch, "Type mismatch");
+}
 
 constexpr int64_t kTrue = -1;
 
@@ -76,8 +80,8 @@ DateValue DbValue::AsDate() const {
 
 std::string DateText(const DateValue& date) {
   char text[80];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date.year, date.month,
-                date.day, date.hour, date.minute, date.second);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date.year, date.month, date.day,
+                date.hour, date.minute, date.second);
   return text;
 }
 

@@ -13,7 +13,9 @@ namespace velmora {
 
 namespace {
 
-std::string TableName(const std::string& table) { return "The table \"" + table + "\""; }
+std::string TableName(const std::string& table) {
+  return "The table \"" + table + "\"";
+}
 
 DbValue ReadColumn(const SQLite::Column& column) {
   if (column.isNull()) return DbValue();
@@ -103,8 +105,8 @@ const std::vector<DbValue>& Recordset::CurrentRow() const {
       for (size_t i = 0; i < columns_.size(); ++i) {
         sql += (i > 0 ? ", " : "") + QuoteIdentifier(columns_[i].name);
       }
-      SQLite::Statement query(Connection(), sql + " FROM " + QuoteIdentifier(table_) +
-                                                " WHERE rowid = ?");
+      SQLite::Statement query(Connection(),
+                              sql + " FROM " + QuoteIdentifier(table_) + " WHERE rowid = ?");
       query.bind(1, key);
       if (!query.executeStep()) RaiseDatabaseError("No current record.");
       std::vector<DbValue> row;
@@ -117,9 +119,13 @@ const std::vector<DbValue>& Recordset::CurrentRow() const {
   return *currentRow_;
 }
 
-bool Recordset::Eof() const { return position_ >= keys_.size(); }
+bool Recordset::Eof() const {
+  return position_ >= keys_.size();
+}
 
-int32_t Recordset::RecordCount() const { return static_cast<int32_t>(keys_.size()); }
+int32_t Recordset::RecordCount() const {
+  return static_cast<int32_t>(keys_.size());
+}
 
 void Recordset::Leave() {
   Connection();

@@ -92,9 +92,9 @@ TEST_F(RecordsetTest, EveryTypeRoundTrips) {
   EXPECT_TRUE(rs.Field("Boolean").AsBool());
   EXPECT_EQ(rs.Field("Boolean").AsLong(), -1);
   const DateValue date = rs.Field("Date").AsDate();
-  EXPECT_EQ(std::vector<int32_t>({date.year, date.month, date.day, date.hour, date.minute,
-                                  date.second}),
-            std::vector<int32_t>({2009, 12, 31, 23, 59, 58}));
+  EXPECT_EQ(
+      std::vector<int32_t>({date.year, date.month, date.day, date.hour, date.minute, date.second}),
+      std::vector<int32_t>({2009, 12, 31, 23, 59, 58}));
   rs.MoveNext();
   EXPECT_EQ(rs.Field("ID").AsLong(), 2);
   EXPECT_FALSE(rs.Field("Boolean").AsBool());
@@ -115,7 +115,8 @@ TEST_F(RecordsetTest, AutoNumberKeysAreNeverReusedAndRowsComeInKeyOrder) {
     rs.Delete();
   }
   EXPECT_EQ(AddPlayers({"D"}), (std::vector<int32_t>{4}));
-  EXPECT_EQ(Players(), (std::vector<std::pair<int32_t, std::string>>{{1, "A"}, {2, "B"}, {4, "D"}}));
+  EXPECT_EQ(Players(),
+            (std::vector<std::pair<int32_t, std::string>>{{1, "A"}, {2, "B"}, {4, "D"}}));
 }
 
 TEST_F(RecordsetTest, AwkwardNamesRoundTripAndEditTouchesOnlyTheirRow) {
@@ -207,7 +208,8 @@ TEST_F(RecordsetTest, MisuseAndBadValuesRaiseAndStoreNothing) {
          rs.Edit();
          rs.SetField("PlayerName\" = 'x'; --", "x");
        }},
-      {"set without AddNew or Edit", errDatabase, [](Recordset& rs) { rs.SetField("PlayerName", "x"); }},
+      {"set without AddNew or Edit", errDatabase,
+       [](Recordset& rs) { rs.SetField("PlayerName", "x"); }},
       {"update without AddNew or Edit", errDatabase, [](Recordset& rs) { rs.Update(); }},
       {"write the AutoNumber key", errDatabase,
        [](Recordset& rs) {
@@ -224,7 +226,8 @@ TEST_F(RecordsetTest, MisuseAndBadValuesRaiseAndStoreNothing) {
          rs.Edit();
          rs.SetField("Date", "yesterday");
        }},
-      {"text read as number", errTypeMismatch, [](Recordset& rs) { rs.Field("PlayerName").AsLong(); }},
+      {"text read as number", errTypeMismatch,
+       [](Recordset& rs) { rs.Field("PlayerName").AsLong(); }},
       {"move past the end", errDatabase,
        [](Recordset& rs) {
          rs.MoveNext();

@@ -28,9 +28,7 @@ class TempFile {
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path Journal() const { return path_.string() + "-journal"; }
 
-  void Write(const std::string& bytes) const {
-    std::ofstream(path_, std::ios::binary) << bytes;
-  }
+  void Write(const std::string& bytes) const { std::ofstream(path_, std::ios::binary) << bytes; }
   std::string Bytes() const {
     std::ifstream file(path_, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
