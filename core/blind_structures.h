@@ -1,0 +1,44 @@
+// Blind structures: the built-in schedule and the rows of "Blind Structures".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/db/recordset.h"
+
+namespace velmora {
+
+inline constexpr int32_t kBlindLevels = 50;
+inline constexpr char kDefaultBlindStructureName[] = "Velmora Default";
+inline constexpr int32_t kDefaultRecommendedChips = 1500;
+inline constexpr int32_t kDefaultRecommendedHands = 14;
+
+// Levels 1 to 50 of a structure, indexed like the event's level arrays.
+struct BlindLevels {
+  std::array<int32_t, 52> antes{};
+  std::array<int32_t, 52> smallBlinds{};
+  std::array<int32_t, 52> bigBlinds{};
+};
+
+// The built-in 40-level schedule; levels 41 to 50 are 0.
+BlindLevels BuiltInBlindLevels();
+// "Level" & level & part, part being "Ante", "SB" or "BB": "Level9BB", "Level10Ante".
+std::string BlindLevelColumn(int32_t level, std::string_view part);
+// Writes a structure's name, recommendations and 150 level values into the row being added
+// or edited.
+void WriteBlindStructureRow(Recordset& structures, const std::string& name, int32_t chips,
+                            int32_t hands, const BlindLevels& levels);
+
+// Puts the built-in schedule into the event's level arrays; touches nothing else.
+void LoadDefaultBlindStructure();
+// Stores the event's level arrays as the structure of that name, replacing a structure of
+// the same name; on a database failure shows the "Corrupted Data" box and saves nothing.
+void SaveBlindStructure(const std::string& strStructureName, int32_t lngRecommendedChips,
+                        int32_t lngRecommendedHands);
+// The StructureID of the first structure of that exact name, 0 when there is none. Callers
+// look "Velmora Default" up by name rather than assume its ID. Raises errDatabase on failure.
+int32_t FindBlindStructureID(const std::string& strStructureName);
+
+}  // namespace velmora

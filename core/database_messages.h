@@ -1,0 +1,41 @@
+// The texts of the boxes the database procedures show when the game database fails them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// Reading profiles, and any access to the file that has no box of its own.
+inline constexpr std::string_view kDatabaseAccessErrorText =
+    "There was an error when the program attempted to access a database file, possibly\r\n"
+    "resulting in corrupted data. Please close down and restart the Velmora program.\r\n"
+    "If the problem re-occurs, first try rebooting your computer, then restarting Velmora.\r\n"
+    "If the problem persists the data files are likely corrupt. You will need to re-\r\n"
+    "install the Velmora Software to put the program back in it's initial state.\r\n"
+    "Velmora will make an effort to recover player profiles and histories, but recovery\r\n"
+    "is not likely. If you have tampered with the application files, please do not\r\n"
+    "do so again.";
+
+inline constexpr std::string_view kSavePreferencesErrorText =
+    "There was an error when the program attempted to save your personal preferences.\r\n"
+    "Try closing, then restarting Velmora. If the problem persists the data files\r\n"
+    "are likely corrupt. You will need to re-install the Velmora Software to put\r\n"
+    "the program back to it's initial state.";
+
+inline constexpr std::string_view kSaveBlindStructureErrorText =
+    "There was an error when the program attempted to save your new blind structure.\r\n"
+    "Try closing, then restarting Velmora. If the problem persists the data files\r\n"
+    "are likely corrupt. You will need to re-install the Velmora Software to put\r\n"
+    "the program back to it's initial state.";
+
+inline constexpr std::string_view kMissingProfileText =
+    "The personal preferences for the active player have been deleted from the DB (by a,\r\n"
+    "user) so it will be necessary to load a new set of default preferences. These default\r\n"
+    "preferences may then be altered in any way you wish to re-establish your personal\r\n"
+    "settings.";
+
+// The "Corrupted Data" box with one OK button.
+void ShowCorruptedData(std::string_view text);
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+// The game database file "VelmoraDB.MDB": where it lives, the tables it holds, and the file
+// made on the first run when there is none.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/db/database.h"
+#include "platform/db/db_schema.h"
+
+namespace velmora {
+
+inline constexpr char kGameDatabaseFileName[] = "VelmoraDB.MDB";
+
+// The file in the executable's folder, or in $XDG_DATA_HOME/Velmora (~/.local/share/Velmora)
+// when that folder cannot be written to; or the path set below.
+std::filesystem::path GameDatabasePath();
+// Points the game at another file (tests); an empty path goes back to the usual place.
+void SetGameDatabasePath(std::filesystem::path path);
+
+// Every table of the file with its columns.
+const DbSchema& GameDatabaseSchema();
+
+// When no file exists at the path, makes the delivered one: every table, empty but for the
+// built-in blind structure, which is its first row and so gets structure ID 1. A file that
+// exists is never touched, whatever it holds. Raises errDatabase when the file cannot be made;
+// then no file is left behind.
+void EnsureGameDatabase();
+
+// The game database opened exclusively for one operation.
+Database OpenGameDatabase();
+
+}  // namespace velmora

@@ -1,0 +1,160 @@
+#include "core/profile_store.h"
+
+#include <exception>
+#include <optional>
+
+#include "core/database_messages.h"
+#include "core/default_preferences.h"
+#include "core/game_database.h"
+#include "core/game_state.h"
+#include "core/preference_columns.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr char kPreferencesTable[] = "Player Preferences";
+constexpr char kNameColumn[] = "GeneralHumanPlayerName";
+constexpr char kGMDataTable[] = "GM Data";
+constexpr char kLastActiveColumn[] = "LastActivePlayerName";
+
+// Leaves the recordset on the first row of that exact name, or at the end of the table.
+void FindProfileRow(Recordset& preferences, const std::string& name) {
+  while (!preferences.Eof() && preferences.Field(kNameColumn).AsString() != name) {
+    preferences.MoveNext();
+  }
+}
+
+// The row of that name read whole into a record of its own, or nothing when there is no such
+// row. A failure raises before the caller's record is touched.
+std::optional<PreferencesRecord> ReadProfile(const std::string& name) {
+  Database db = OpenGameDatabase();
+  Recordset preferences = db.OpenRecordset(kPreferencesTable);
+  FindProfileRow(preferences, name);
+  if (preferences.Eof()) return std::nullopt;
+  PreferencesRecord record;
+  for (const PreferenceColumn& column : PreferenceColumns()) {
+    SetPreferenceValue(record, column, preferences.Field(column.name));
+  }
+  preferences.Close();
+  db.Close();
+  return record;
+}
+
+}  // namespace
+
+void LoadLastActiveProfile() {
+  try {
+    EnsureGameDatabase();
+    std::optional<std::string> lastActive;
+    {
+      Database db = OpenGameDatabase();
+      Recordset gmData = db.OpenRecordset(kGMDataTable);
+      if (gmData.Eof()) {
+        gmData.AddNew();
+        gmData.SetField(kLastActiveColumn, "Hero");
+        gmData.Update();
+      } else {
+        lastActive = gmData.Field(kLastActiveColumn).AsString();
+      }
+      gmData.Close();
+      db.Close();
+    }
+    if (lastActive) {
+      udtPreferences.strHumanPlayerName = *lastActive;
+      LoadPlayerPreferences(udtPreferences.strHumanPlayerName);
+      return;
+    }
+    // A "Hero" profile kept from before "GM Data" was emptied is loaded, not overwritten.
+    if (std::optional<PreferencesRecord> hero = ReadProfile("Hero")) {
+      udtPreferences = std::move(*hero);
+      return;
+    }
+    SetDefaultPreferences();
+    SavePlayerPreferences("Hero");
+  } catch (const std::exception&) {
+    ShowCorruptedData(kDatabaseAccessErrorText);
+  }
+}
+
+void LoadProfileNames() {
+  // Built aside, so the list holds the names read so far when the table fails part-way.
+  std::vector<std::string> names{""};
+  try {
+    Database db = OpenGameDatabase();
+    Recordset preferences = db.OpenRecordset(kPreferencesTable);
+    while (!preferences.Eof()) {
+      names.push_back(preferences.Field(kNameColumn).AsString());
+      preferences.MoveNext();
+    }
+    preferences.Close();
+    db.Close();
+    strProfileNames = std::move(names);
+  } catch (const std::exception&) {
+    strProfileNames = std::move(names);
+    ShowCorruptedData(kDatabaseAccessErrorText);
+  }
+}
+
+void LoadPlayerPreferences(const std::string& strName) {
+  try {
+    std::optional<PreferencesRecord> profile = ReadProfile(strName);
+    if (profile) {
+      udtPreferences = std::move(*profile);
+      return;
+    }
+    MsgBox(std::string(kMissingProfileText), vbOKOnly, "Missing Database File");
+    // The argument is usually udtPreferences.strHumanPlayerName itself, which the defaults
+    // overwrite.
+    const std::string requested = strName;
+    SetDefaultPreferences();
+    udtPreferences.strHumanPlayerName = requested;
+    SavePlayerPreferences(requested);
+  } catch (const std::exception&) {
+    ShowCorruptedData(kDatabaseAccessErrorText);
+  }
+}
+
+void SavePlayerPreferences(const std::string& strName) {
+  try {
+    const std::string name = strName;
+    Database db = OpenGameDatabase();
+    Recordset preferences = db.OpenRecordset(kPreferencesTable);
+    FindProfileRow(preferences, name);
+    if (preferences.Eof()) {
+      preferences.AddNew();
+    } else {
+      preferences.Edit();
+    }
+    for (const PreferenceColumn& column : PreferenceColumns()) {
+      preferences.SetField(column.name, std::string_view(column.name) == kNameColumn
+                                            ? DbValue(name)
+                                            : PreferenceValue(udtPreferences, column));
+    }
+    preferences.Update();
+    preferences.Close();
+    db.Close();
+  } catch (const std::exception&) {
+    ShowCorruptedData(kSavePreferencesErrorText);
+  }
+}
+
+void SaveLastActivePlayerName() {
+  try {
+    Database db = OpenGameDatabase();
+    Recordset gmData = db.OpenRecordset(kGMDataTable);
+    if (gmData.Eof()) {
+      gmData.AddNew();
+    } else {
+      gmData.Edit();
+    }
+    gmData.SetField(kLastActiveColumn, udtPreferences.strHumanPlayerName);
+    gmData.Update();
+    gmData.Close();
+    db.Close();
+  } catch (const std::exception&) {
+    // The name is only a convenience for the next start; nothing to tell the user.
+  }
+}
+
+}  // namespace velmora
