@@ -7,7 +7,7 @@ namespace velmora {
 // The short forms are fixed to the US order whatever the system's region, so texts and tests
 // read the same everywhere.
 std::string Format(const DateValue& date, std::string_view pattern) {
-  char text[32];
+  char text[48];
   if (pattern == "Short Date") {
     std::snprintf(text, sizeof text, "%d/%d/%04d", date.month, date.day, date.year);
   } else if (pattern == "Short Time") {
