@@ -11,6 +11,7 @@
 namespace velmora {
 
 class Form;
+class Control;
 class ControlArrayBase;
 
 enum class ControlKind {
@@ -51,7 +52,34 @@ struct IndexedEvents {
   std::function<void(int32_t index)> Timer, Scroll, UpClick, DownClick;
 };
 
-class Control : public ControlEvents {
+// The properties every kind shares; a run-time array element copies them from its model.
+struct CommonProperties {
+  int32_t Index = -1;  // -1 outside a control array
+  bool Enabled = true;
+  bool Visible = true;
+  // Pixels of the client area, relative to the Container when there is one.
+  int32_t Left = 0;
+  int32_t Top = 0;
+  int32_t Width = 0;
+  int32_t Height = 0;
+  std::string ToolTipText;
+  int32_t ForeColor = vbButtonText;
+  int32_t BackColor = vbButtonFace;
+  int32_t BackStyle = vbOpaque;
+  FontSpec Font;
+  int32_t Alignment = vbLeftJustify;
+  int32_t BorderStyle = vbBSNone;
+  std::string Picture;  // a key of the picture key spaces; "" draws nothing
+  bool Stretch = false;
+  std::string Tag;
+  int32_t MousePointer = vbDefault;
+  int32_t TabIndex = 0;
+  bool TabStop = true;
+  bool CausesValidation = true;
+  Control* Container = nullptr;  // a Frame or PictureBox; nullptr is the form itself
+};
+
+class Control : public ControlEvents, public CommonProperties {
  public:
   // Registers the control with `form`, on top of the controls registered before it.
   Control(Form& form, std::string name, ControlKind kind);
@@ -99,29 +127,6 @@ class Control : public ControlEvents {
   void RaiseDownClick();
 
   const std::string Name;
-  int32_t Index = -1;  // -1 outside a control array
-  bool Enabled = true;
-  bool Visible = true;
-  // Pixels of the client area, relative to the Container when there is one.
-  int32_t Left = 0;
-  int32_t Top = 0;
-  int32_t Width = 0;
-  int32_t Height = 0;
-  std::string ToolTipText;
-  int32_t ForeColor = vbButtonText;
-  int32_t BackColor = vbButtonFace;
-  int32_t BackStyle = vbOpaque;
-  FontSpec Font;
-  int32_t Alignment = vbLeftJustify;
-  int32_t BorderStyle = vbBSNone;
-  std::string Picture;  // a key of the picture key spaces; "" draws nothing
-  bool Stretch = false;
-  std::string Tag;
-  int32_t MousePointer = vbDefault;
-  int32_t TabIndex = 0;
-  bool TabStop = true;
-  bool CausesValidation = true;
-  Control* Container = nullptr;  // a Frame or PictureBox; nullptr is the form itself
 
  private:
   friend class ControlArrayBase;

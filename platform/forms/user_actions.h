@@ -27,6 +27,9 @@ bool TypeText(TextBox& box, const std::string& text);
 bool PickItem(ListControl& list, int32_t index);
 // Moving a slider's thumb: Value changes, then Scroll and Change.
 bool SlideTo(Slider& slider, int32_t value);
+// A click on an up-down's arrow: Value moves by Increment within Min..Max (wrapping when
+// Wrap is set), then UpClick or DownClick, then Change when the value moved.
+bool StepUpDown(UpDown& upDown, bool up);
 // One tick of a timer, when it is enabled with an Interval above 0 and its form is loaded.
 bool Tick(TimerControl& timer);
 // The close box of the window: QueryUnload/Unload with vbFormControlMenu.
