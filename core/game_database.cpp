@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -139,6 +142,37 @@ void CreateDeliveredFile(const fs::path& path) {
   }
 }
 
+uint32_t BigEndian(const unsigned char* bytes, int count) {
+  uint32_t value = 0;
+  for (int i = 0; i < count; ++i) value = value << 8 | bytes[i];
+  return value;
+}
+
+[[noreturn]] void RaiseDamaged(const fs::path& path) {
+  throw RuntimeError(errDatabase,
+                     "The database file \"" + path.string() + "\" is cut short or damaged.");
+}
+
+// SQLite reads a file that was cut short as if its missing end were there, and would write
+// into it; such a file is refused before it is opened. The file's header tells its page size
+// and, when current, its page count. A file with a journal beside it is left to SQLite, which
+// first rolls back the change that was interrupted.
+void RequireWholeFile(const fs::path& path) {
+  std::error_code error;
+  if (fs::exists(path.string() + "-journal", error)) return;
+  std::ifstream file(path, std::ios::binary);
+  std::array<unsigned char, 100> header{};
+  file.read(reinterpret_cast<char*>(header.data()), header.size());
+  if (file.gcount() != static_cast<std::streamsize>(header.size())) return;
+  const uintmax_t size = fs::file_size(path, error);
+  if (error) return;
+  const uint32_t pageSize = BigEndian(&header[16], 2) == 1 ? 65536 : BigEndian(&header[16], 2);
+  if (pageSize < 512 || size % pageSize != 0) RaiseDamaged(path);
+  const uint32_t pages = BigEndian(&header[28], 4);
+  const bool pageCountCurrent = BigEndian(&header[24], 4) == BigEndian(&header[92], 4);
+  if (pageCountCurrent && pages != 0 && size < uintmax_t{pages} * pageSize) RaiseDamaged(path);
+}
+
 }  // namespace
 
 fs::path GameDatabasePath() {
@@ -182,6 +216,13 @@ void EnsureGameDatabase() {
   }
 }
 
-Database OpenGameDatabase() { return OpenDatabase(GameDatabasePath()); }
+Database OpenGameDatabase() {
+  const fs::path path = GameDatabasePath();
+  RequireWholeFile(path);
+  Database db = OpenDatabase(path);
+  // A file without one of the tables is refused whole, so nothing is ever written into it.
+  db.VerifySchema(GameDatabaseSchema());
+  return db;
+}
 
 }  // namespace velmora

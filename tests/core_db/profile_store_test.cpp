@@ -1,0 +1,285 @@
+#include "core/profile_store.h"
+
+#include <gtest/gtest.h>
+
+#include "core/database_messages.h"
+#include "core/default_preferences.h"
+#include "core/preference_columns.h"
+#include "tests/core_db/db_fixture.h"
+
+namespace velmora::testing {
+namespace {
+
+const Box kAccessError{"Corrupted Data", std::string(kDatabaseAccessErrorText)};
+const Box kSaveError{"Corrupted Data", std::string(kSavePreferencesErrorText)};
+const Box kMissingProfile{
+    "Missing Database File",
+    "The personal preferences for the active player have been deleted from the DB (by a,\r\n"
+    "user) so it will be necessary to load a new set of default preferences. These default\r\n"
+    "preferences may then be altered in any way you wish to re-establish your personal\r\n"
+    "settings."};
+
+// Every field differs from both default sets, so a field that is not stored shows.
+PreferencesRecord Distinctive(const std::string& name) {
+  PreferencesRecord p;
+  int32_t n = 7;
+  for (const PreferenceColumn& column : PreferenceColumns()) {
+    std::visit(
+        [&](auto member) {
+          using T = std::decay_t<decltype(p.*member)>;
+          if constexpr (std::is_same_v<T, std::string>) p.*member = "text " + std::to_string(n);
+          if constexpr (std::is_same_v<T, int32_t>) p.*member = 1000 + n;
+          if constexpr (std::is_same_v<T, double>) p.*member = n + 0.25;
+          if constexpr (std::is_same_v<T, bool>) p.*member = n % 2 == 0;
+        },
+        column.field);
+    ++n;
+  }
+  p.strHumanPlayerName = name;
+  return p;
+}
+
+void ExpectSameProfile(const PreferencesRecord& a, const PreferencesRecord& b) {
+  for (const PreferenceColumn& column : PreferenceColumns()) {
+    EXPECT_EQ(Stored(PreferenceValue(a, column)), Stored(PreferenceValue(b, column))) << column.name;
+  }
+}
+
+PreferencesRecord Defaults(bool developer) {
+  const bool modeBefore = booGMMode;
+  const PreferencesRecord before = udtPreferences;
+  booGMMode = developer;
+  SetDefaultPreferences();
+  const PreferencesRecord defaults = udtPreferences;
+  booGMMode = modeBefore;
+  udtPreferences = before;
+  return defaults;
+}
+
+class ProfileStore : public GameDatabaseTest {
+ protected:
+  // The delivered file with the given profiles and "GM Data" name (none: empty table).
+  void Deliver(const std::vector<PreferencesRecord>& profiles,
+               std::optional<std::string> lastActive) {
+    EnsureGameDatabase();
+    for (const PreferencesRecord& p : profiles) {
+      udtPreferences = p;
+      SavePlayerPreferences(p.strHumanPlayerName);
+    }
+    if (lastActive) {
+      udtPreferences.strHumanPlayerName = *lastActive;
+      SaveLastActivePlayerName();
+    }
+    udtPreferences = {};
+    ASSERT_TRUE(TakeBoxes().empty());
+  }
+  std::vector<std::string> ProfileNames() {
+    return Texts("Player Preferences", "GeneralHumanPlayerName");
+  }
+};
+
+TEST_F(ProfileStore, FirstStartMakesTheDeliveredFileAndHeroWithTheNormalDefaults) {
+  LoadLastActiveProfile();
+  EXPECT_TRUE(TakeBoxes().empty());
+  ExpectSameProfile(udtPreferences, Defaults(false));
+  EXPECT_EQ(Texts("GM Data", "LastActivePlayerName"), std::vector<std::string>{"Hero"});
+  EXPECT_EQ(ProfileNames(), std::vector<std::string>{"Hero"});
+}
+
+TEST_F(ProfileStore, EmptyGMDataKeepsAnExistingHeroProfile) {
+  Deliver({Distinctive("Hero")}, std::nullopt);
+  LoadLastActiveProfile();
+  EXPECT_TRUE(TakeBoxes().empty());
+  ExpectSameProfile(udtPreferences, Distinctive("Hero"));
+  EXPECT_EQ(Texts("GM Data", "LastActivePlayerName"), std::vector<std::string>{"Hero"});
+  udtPreferences = {};
+  LoadPlayerPreferences("Hero");
+  ExpectSameProfile(udtPreferences, Distinctive("Hero"));
+}
+
+TEST_F(ProfileStore, LastActiveProfileIsLoaded) {
+  Deliver({Distinctive("Hero"), Distinctive("Ann")}, "Ann");
+  LoadLastActiveProfile();
+  EXPECT_TRUE(TakeBoxes().empty());
+  ExpectSameProfile(udtPreferences, Distinctive("Ann"));
+}
+
+TEST_F(ProfileStore, MissingProfileComesBackWithDefaultsUnderItsOwnName) {
+  struct Case {
+    bool developerMode;
+  };
+  for (const Case c : {Case{false}, Case{true}}) {
+    SCOPED_TRACE(c.developerMode);
+    SetUp();
+    Deliver({Distinctive("Hero"), Distinctive("Cy")}, "Gone");
+    booGMMode = c.developerMode;
+    LoadLastActiveProfile();
+    EXPECT_EQ(TakeBoxes(), std::vector<Box>{kMissingProfile});
+    PreferencesRecord expected = Defaults(c.developerMode);
+    expected.strHumanPlayerName = "Gone";
+    ExpectSameProfile(udtPreferences, expected);
+    EXPECT_EQ(ProfileNames(), (std::vector<std::string>{"Hero", "Cy", "Gone"}));
+    LoadPlayerPreferences("Hero");
+    ExpectSameProfile(udtPreferences, Distinctive("Hero"));
+    LoadPlayerPreferences("Cy");
+    ExpectSameProfile(udtPreferences, Distinctive("Cy"));
+    LoadPlayerPreferences("Gone");
+    ExpectSameProfile(udtPreferences, expected);
+    EXPECT_TRUE(TakeBoxes().empty());
+    TearDown();
+  }
+}
+
+TEST_F(ProfileStore, NamesMatchExactlySoLetterCaseMakesAnotherProfile) {
+  Deliver({Distinctive("Hero")}, "Hero");
+  udtPreferences = Distinctive("hero");
+  udtPreferences.lngDecisionTimerValue = 99;
+  SavePlayerPreferences("hero");
+  EXPECT_EQ(ProfileNames(), (std::vector<std::string>{"Hero", "hero"}));
+  LoadPlayerPreferences("Hero");
+  ExpectSameProfile(udtPreferences, Distinctive("Hero"));
+  LoadPlayerPreferences("hero");
+  EXPECT_EQ(udtPreferences.lngDecisionTimerValue, 99);
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(ProfileStore, SavingAddsOneRowForANewNameAndRewritesOnlyTheRowOfAnExistingOne) {
+  Deliver({Distinctive("Ann"), Distinctive("Bo"), Distinctive("Cy")}, "Ann");
+  udtPreferences = Defaults(false);
+  SavePlayerPreferences("Dee");
+  EXPECT_EQ(ProfileNames(), (std::vector<std::string>{"Ann", "Bo", "Cy", "Dee"}));
+  udtPreferences = Defaults(true);
+  SavePlayerPreferences("Bo");
+  EXPECT_EQ(ProfileNames(), (std::vector<std::string>{"Ann", "Bo", "Cy", "Dee"}));
+  for (const char* name : {"Ann", "Cy"}) {
+    LoadPlayerPreferences(name);
+    ExpectSameProfile(udtPreferences, Distinctive(name));
+  }
+  LoadPlayerPreferences("Bo");
+  PreferencesRecord expected = Defaults(true);
+  expected.strHumanPlayerName = "Bo";
+  ExpectSameProfile(udtPreferences, expected);
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(ProfileStore, FlagsAreStoredAsMinusOneAndZeroAndReadBackAsFlags) {
+  Deliver({}, std::nullopt);
+  udtPreferences = {};
+  udtPreferences.booShowPotOdds = true;
+  SavePlayerPreferences("Flags");
+  const auto rows = Rows("Player Preferences", {"GeneralShowPotOdds", "GeneralNeverGoBroke"});
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(Stored(rows[0][0]), "long -1");
+  EXPECT_EQ(Stored(rows[0][1]), "long 0");
+  udtPreferences = {};
+  LoadPlayerPreferences("Flags");
+  EXPECT_TRUE(udtPreferences.booShowPotOdds);
+  EXPECT_FALSE(udtPreferences.booNeverGoBroke);
+}
+
+TEST_F(ProfileStore, AnyNumberOfProfileNamesLoadsInTableOrder) {
+  Deliver({}, std::nullopt);
+  std::vector<std::string> expected{""};
+  udtPreferences = Defaults(false);
+  for (int i = 1; i <= 102; ++i) {
+    expected.push_back("Player " + std::to_string(i));
+    SavePlayerPreferences(expected.back());
+  }
+  LoadProfileNames();
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(strProfileNames, expected);
+}
+
+TEST_F(ProfileStore, ANullInTheRowLeavesTheActiveProfileAsItWas) {
+  Deliver({Distinctive("Ann"), Distinctive("Bo")}, "Ann");
+  {
+    Database db = OpenDatabase(DbPath());
+    Recordset rs = db.OpenRecordset("Player Preferences");
+    rs.MoveNext();
+    rs.Edit();
+    rs.SetField("SurvivorBlindStructureName", DbValue());
+    rs.Update();
+  }
+  LoadPlayerPreferences("Ann");
+  LoadPlayerPreferences("Bo");
+  EXPECT_EQ(TakeBoxes(), std::vector<Box>{kAccessError});
+  ExpectSameProfile(udtPreferences, Distinctive("Ann"));
+}
+
+// A file whose "Player Preferences" lacks a column: reading fails, and so does saving,
+// without adding or changing a row.
+TEST_F(ProfileStore, AMissingColumnFailsReadsAndSavesWithTheirBoxes) {
+  DbSchema schema = GameDatabaseSchema();
+  auto& columns = schema[0].columns;
+  ASSERT_EQ(schema[0].name, "Player Preferences");
+  columns.erase(columns.begin() + 40);
+  CreateDatabase(DbPath(), schema);
+  {
+    Database db = OpenDatabase(DbPath());
+    Recordset rs = db.OpenRecordset("Player Preferences");
+    rs.AddNew();
+    for (const DbColumn& column : columns) {
+      rs.SetField(column.name, column.type == DbType::Text ? DbValue("") : DbValue(int32_t{0}));
+    }
+    rs.SetField("GeneralHumanPlayerName", "Ann");
+    rs.Update();
+  }
+  const std::string before = Bytes(DbPath());
+  udtPreferences = Distinctive("Bo");
+  LoadPlayerPreferences("Ann");
+  SavePlayerPreferences("Ann");
+  SavePlayerPreferences("Bo");
+  EXPECT_EQ(TakeBoxes(), (std::vector<Box>{kAccessError, kSaveError, kSaveError}));
+  ExpectSameProfile(udtPreferences, Distinctive("Bo"));
+  EXPECT_EQ(Bytes(DbPath()), before);
+}
+
+TEST_F(ProfileStore, LastActiveNameIsWrittenIntoTheOneRowOfGMData) {
+  Deliver({}, std::nullopt);
+  for (const char* name : {"Ann", "Bo"}) {
+    udtPreferences.strHumanPlayerName = name;
+    SaveLastActivePlayerName();
+    EXPECT_EQ(Texts("GM Data", "LastActivePlayerName"), std::vector<std::string>{name});
+  }
+}
+
+// Names are data, never SQL: each one round-trips exactly and leaves the other rows alone.
+TEST_F(ProfileStore, HostileAndUnusualNamesRoundTripAndTouchNoOtherRow) {
+  const std::vector<std::string> names{
+      "O'Brien",
+      "\"Quoted\" Name",
+      "a; b; c;",
+      "x'); DROP TABLE \"Player Preferences\"; --",
+      "' OR '1'='1",
+      "Zoë Ångström Łukasz 名前 🂡",
+      std::string(1000, 'W'),
+      "%_*?[]\\",
+  };
+  Deliver({Distinctive("Ann"), Distinctive("Bo")}, "Ann");
+  for (const std::string& name : names) {
+    udtPreferences = Distinctive(name);
+    SavePlayerPreferences(name);
+  }
+  for (const std::string& name : names) {
+    udtPreferences = {};
+    LoadPlayerPreferences(name);
+    ExpectSameProfile(udtPreferences, Distinctive(name));
+    udtPreferences.strHumanPlayerName = name;
+    SaveLastActivePlayerName();
+    udtPreferences = {};
+    LoadLastActiveProfile();
+    EXPECT_EQ(udtPreferences.strHumanPlayerName, name);
+  }
+  EXPECT_TRUE(TakeBoxes().empty());
+  LoadProfileNames();
+  std::vector<std::string> expected{"", "Ann", "Bo"};
+  expected.insert(expected.end(), names.begin(), names.end());
+  EXPECT_EQ(strProfileNames, expected);
+  for (const char* name : {"Ann", "Bo"}) {
+    LoadPlayerPreferences(name);
+    ExpectSameProfile(udtPreferences, Distinctive(name));
+  }
+}
+
+}  // namespace
+}  // namespace velmora::testing
