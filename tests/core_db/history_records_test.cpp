@@ -1,0 +1,172 @@
+#include "engine/history_records.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "core/database_messages.h"
+#include "tests/core_db/db_fixture.h"
+
+namespace velmora::testing {
+namespace {
+
+class HistoryRecords : public GameDatabaseTest {
+ protected:
+  void SetUp() override {
+    GameDatabaseTest::SetUp();
+    EnsureGameDatabase();
+    SetDateSource([] { return DateValue{2026, 3, 4, 21, 45, 30}; });
+    udtPreferences.strHumanPlayerName = "Ann";
+    udtEvent.lngStartingChips = 1500;
+    udtEvent.lngTotalPlayers = 40;
+    udtEvent.lngSeatsPerTable = 9;
+    udtEvent.dblDeadMoneyPercentile = 0.65;
+    udtEvent.lngHandsDealt = 212;
+    udtHumanProfile.lngHumanHandsPlayed = 37;
+  }
+
+  // The columns of the one row the table holds, as stored.
+  std::vector<std::string> OnlyRow(const std::string& table,
+                                   const std::vector<std::string>& columns) {
+    const auto rows = Rows(table, columns);
+    EXPECT_EQ(rows.size(), 1u);
+    std::vector<std::string> shown;
+    if (rows.size() == 1) {
+      for (const DbValue& v : rows[0]) shown.push_back(Stored(v));
+    }
+    return shown;
+  }
+};
+
+TEST_F(HistoryRecords, TournamentEntryFeeCountsEveryRebuyAndTheAddOn) {
+  struct Case {
+    int32_t buyIn, rebuys, addOns;
+    std::vector<std::string> stored;
+  };
+  const std::vector<Case> cases{
+      {10, 2, 1, {"long 40", "long 2", "long -1"}},
+      {10, 2, 0, {"long 30", "long 2", "long 0"}},
+      {10, 1, 0, {"long 20", "long 1", "long 0"}},
+      {0, 3, 1, {"long 0", "long 3", "long -1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored[0]);
+    SetUp();
+    udtEvent.strGameType = "Tournament";
+    udtEvent.lngBuyIn = c.buyIn;
+    udtHumanProfile.lngHumanRebuys = c.rebuys;
+    udtHumanProfile.lngHumanAddOns = c.addOns;
+    SaveEventToHistory(3, 0);
+    EXPECT_EQ(OnlyRow("History-Tournament", {"EntryFee", "Rebuys", "Addon"}), c.stored);
+    EXPECT_TRUE(TakeBoxes().empty());
+    TearDown();
+  }
+}
+
+TEST_F(HistoryRecords, TournamentRowHoldsTheEventAndTheFinish) {
+  udtEvent.strGameType = "Tournament";
+  udtEvent.lngBuyIn = 25;
+  SaveEventToHistory(1, 1234567.5);
+  SaveEventToHistory(7, 0);
+  const auto rows = Rows("History-Tournament",
+                         {"MasterID", "PlayerName", "Date", "StartingChips", "TotalPlayers",
+                          "TableSize", "DeadMoneyPercentile", "NumHandsPlayed", "LengthInHands",
+                          "Finish", "PrizeMoneyWon"});
+  ASSERT_EQ(rows.size(), 2u);
+  std::vector<std::string> first;
+  for (const DbValue& v : rows[0]) first.push_back(Stored(v));
+  EXPECT_EQ(first, (std::vector<std::string>{
+                       "long 1", "text Ann", "text 2026-03-04 00:00:00", "long 1500", "long 40",
+                       "long 9", "double 0.650000", "long 37", "long 212", "long 1",
+                       "text 1,234,567.50"}));
+  EXPECT_EQ(Stored(rows[1][0]), "long 2");
+  EXPECT_EQ(Stored(rows[1][9]), "long 7");
+  EXPECT_EQ(Stored(rows[1][10]), "text 0.00");
+}
+
+TEST_F(HistoryRecords, SitAndGoSurvivorAndCashGameRows) {
+  udtEvent.lngBuyIn = 2000;
+  udtEvent.lngAnte = 5;
+  udtEvent.lngSmallBlind = 10;
+  udtEvent.lngBigBlind = 20;
+  udtEvent.lngAIKillsAtTable = 6;
+  udtPreferences.lngCashGameRakeThePot = -1;
+  udtTables.resize(2);
+  udtTables[1].lngStacks[1] = 2500;
+  udtEvent.strGameType = "Sit and Go";
+  SaveEventToHistory(1, 1234.5);
+  udtEvent.strGameType = "Survivor";
+  SaveEventToHistory(4, 99);
+  udtEvent.strGameType = "Cash Game";
+  SaveEventToHistory(0, 0);
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(OnlyRow("History-SitAndGo",
+                    {"PlayerName", "Date", "EntryFee", "StartingChips", "TableSize",
+                     "DeadMoneyPercentile", "NumHandsPlayed", "LengthInHands", "Finish",
+                     "PrizeMoneyWon"}),
+            (std::vector<std::string>{"text Ann", "text 2026-03-04 00:00:00", "long 2000",
+                                      "long 1500", "long 9", "double 0.650000", "long 37",
+                                      "long 212", "long 1", "text 1,234.50"}));
+  EXPECT_EQ(OnlyRow("History-Survivor",
+                    {"PlayerName", "StartingChips", "TableSize", "DeadMoneyPercentile",
+                     "NumHandsPlayed", "TotalHandsSurvived", "TotalAIKillsAtTable"}),
+            (std::vector<std::string>{"text Ann", "long 1500", "long 9", "double 0.650000",
+                                      "long 37", "long 212", "long 6"}));
+  EXPECT_EQ(OnlyRow("History-CashGame",
+                    {"PlayerName", "BuyIn", "TableSize", "RakeOn", "AnteSize", "SBSize",
+                     "BBSize", "DeadMoneyPercentile", "NumHandsPlayed", "SessionLengthInHands",
+                     "Cashout"}),
+            (std::vector<std::string>{"text Ann", "long 2000", "long 9", "long -1", "long 5",
+                                      "long 10", "long 20", "double 0.650000", "long 37",
+                                      "long 212", "long 2500"}));
+  EXPECT_EQ(RowCount("History-Tournament"), 0);
+}
+
+TEST_F(HistoryRecords, AnUnknownGameTypeWritesNothingAndSaysNothing) {
+  udtEvent.strGameType = "Poker Night";
+  const std::string before = Bytes(DbPath());
+  SaveEventToHistory(1, 100);
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_TRUE(Bytes(DbPath()) == before);
+}
+
+TEST_F(HistoryRecords, ARowThatCannotBeWrittenIsReportedAndNothingIsStored) {
+  struct Case {
+    const char* what;
+    const char* gameType;
+    std::function<void(const std::filesystem::path&)> arrange;
+  };
+  const std::vector<Case> cases{
+      {"database file missing", "Sit and Go",
+       [](const std::filesystem::path& path) { std::filesystem::remove(path); }},
+      {"entry fee overflows", "Tournament",
+       [](const std::filesystem::path&) {
+         udtEvent.lngBuyIn = std::numeric_limits<int32_t>::max() / 2;
+         udtHumanProfile.lngHumanRebuys = 2;
+       }},
+      {"no table 1 for the cash-out stack", "Cash Game", [](const std::filesystem::path&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    udtEvent.strGameType = c.gameType;
+    c.arrange(DbPath());
+    const bool hadFile = std::filesystem::exists(DbPath());
+    SaveEventToHistory(1, 10);
+    EXPECT_EQ(TakeBoxes(), (std::vector<Box>{
+                               {"Corrupted Data", std::string(kDatabaseAccessErrorText) +
+                                                      "\r\nYour result of this " + c.gameType +
+                                                      " was not saved in your history."}}));
+    EXPECT_EQ(std::filesystem::exists(DbPath()), hadFile);
+    if (hadFile) {
+      for (const char* table : {"History-Tournament", "History-SitAndGo", "History-Survivor",
+                                "History-CashGame"}) {
+        EXPECT_EQ(RowCount(table), 0) << table;
+      }
+    }
+    TearDown();
+  }
+}
+
+}  // namespace
+}  // namespace velmora::testing
