@@ -1,0 +1,38 @@
+// The table window as a whole: loading, the Start command that draws for the button, the
+// function keys, closing and the timers. The hand engine's commands are attached through the
+// seams below, since the engine sits above this layer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace velmora {
+
+// Attaches this layer's handlers to every table window that gets built. Call once at start-up
+// (and in tests after resetting frmTable); attaching twice adds nothing.
+void AttachTableWindowHandlers();
+
+// The Deal command of the hand engine. The Deal button, the auto-deal timer and the engine's
+// own "d" key all go through RunDealCommand, so the window knows when a Deal is running.
+void SetDealHandler(std::function<void()> deal);
+void RunDealCommand();
+bool DealIsRunning();
+
+// Procedures of the layers above that the window calls.
+struct TableWindowHooks {
+  std::function<void()> refreshSeatLabels;  // redraws names and stacks from udtTables
+  std::function<void()> showMainScreen;     // shows the main screen modeless
+  std::function<void()> endProgram;         // the system is shutting the program down
+};
+void SetTableWindowHooks(TableWindowHooks hooks);
+
+void frmTable_Form_Load();
+void frmTable_cmdStartGame_Click();
+void frmTable_cmdStartGame_MouseDown(int32_t button, int32_t shift, float x, float y);
+void frmTable_cmdStartGame_MouseUp(int32_t button, int32_t shift, float x, float y);
+void frmTable_Form_KeyDown(int32_t& keyCode, int32_t shift);
+void frmTable_Form_QueryUnload(bool& cancel, int32_t unloadMode);
+void frmTable_timerHeroAndroidSittingIn_Timer();
+void frmTable_timerNatureCalls_Timer();
+
+}  // namespace velmora
