@@ -1,0 +1,648 @@
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/form_window.h"
+#include "platform/qt/picture_provider.h"
+#include "platform/qt/qt_conversions.h"
+
+namespace velmora {
+
+namespace {
+
+template <class T>
+bool Changed(std::optional<T>& last, const T& now) {
+  if (last && *last == now) return false;
+  last = now;
+  return true;
+}
+
+// Colours through the palette: cheap for hundreds of widgets, unlike style sheets.
+void ApplyColors(QWidget* widget, int32_t fore, int32_t back, bool opaque) {
+  QPalette palette = widget->palette();
+  const QColor foreColor = ToQColor(fore), backColor = ToQColor(back);
+  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+    palette.setColor(role, foreColor);
+  }
+  for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
+    palette.setColor(role, backColor);
+  }
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(opaque);
+}
+
+Qt::Alignment TextAlignment(int32_t alignment) {
+  switch (alignment) {
+    case vbRightJustify: return Qt::AlignRight | Qt::AlignTop;
+    case vbCenter: return Qt::AlignHCenter | Qt::AlignTop;
+    default: return Qt::AlignLeft | Qt::AlignTop;
+  }
+}
+
+Qt::Alignment CellAlignment(int32_t flex, bool numeric) {
+  const int horizontal = flex == flexAlignGeneral ? (numeric ? 2 : 0) : flex / 3;
+  const int vertical = flex == flexAlignGeneral ? 1 : flex % 3;
+  const Qt::Alignment h[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  const Qt::Alignment v[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+  return h[horizontal] | v[vertical];
+}
+
+// ---- Labels and buttons --------------------------------------------------------------------
+
+class LabelView : public ControlView {
+ public:
+  LabelView(FormWindow& window, Label& label) : ControlView(window, label, new QLabel(&window)) {
+    auto* widget = static_cast<QLabel*>(Widget());
+    widget->setTextFormat(Qt::PlainText);
+    widget->setWordWrap(true);
+    WatchInput(widget);
+  }
+
+ private:
+  void Apply(Control& control) override {
+    auto& label = static_cast<Label&>(control);
+    auto* widget = static_cast<QLabel*>(Widget());
+    if (Changed(caption_, label.Caption)) widget->setText(LabelText(label.Caption, label.UseMnemonic));
+    if (Changed(alignment_, label.Alignment)) widget->setAlignment(TextAlignment(label.Alignment));
+    if (Changed(border_, label.BorderStyle)) {
+      widget->setFrameStyle(label.BorderStyle == vbFixedSingle ? QFrame::Box | QFrame::Plain
+                                                               : QFrame::NoFrame);
+    }
+    if (Changed(colors_, std::tuple(label.ForeColor, label.BackColor, label.BackStyle))) {
+      ApplyColors(widget, label.ForeColor, label.BackColor, label.BackStyle == vbOpaque);
+    }
+  }
+  std::optional<std::string> caption_;
+  std::optional<int32_t> alignment_, border_;
+  std::optional<std::tuple<int32_t, int32_t, int32_t>> colors_;
+};
+
+class ButtonView : public ControlView {
+ public:
+  ButtonView(FormWindow& window, CommandButton& button)
+      : ControlView(window, button, new QPushButton(&window)) {
+    auto* widget = static_cast<QPushButton*>(Widget());
+    widget->setAutoDefault(false);
+    QObject::connect(widget, &QPushButton::clicked, widget,
+                     [h = Handle()] { h.Deliver([](Control& c) { c.RaiseClick(); }); });
+    WatchInput(widget);
+  }
+
+ private:
+  void Apply(Control& control) override {
+    auto& button = static_cast<CommandButton&>(control);
+    auto* widget = static_cast<QPushButton*>(Widget());
+    if (Changed(caption_, button.Caption)) widget->setText(DisplayText(button.Caption));
+    if (Changed(picture_, button.Style == 1 ? button.Picture : std::string())) {
+      const QPixmap pixmap = PictureForKey(*picture_);
+      widget->setIcon(QIcon(pixmap));
+      widget->setIconSize(pixmap.size());
+    }
+    if (Changed(colors_, std::pair(button.ForeColor, button.BackColor)) &&
+        !(IsSystemColor(button.ForeColor) && IsSystemColor(button.BackColor))) {
+      ApplyColors(widget, button.ForeColor, button.BackColor, false);
+    }
+  }
+  std::optional<std::string> caption_, picture_;
+  std::optional<std::pair<int32_t, int32_t>> colors_;
+};
+
+class CheckView : public ControlView {
+ public:
+  CheckView(FormWindow& window, CheckBox& box) : ControlView(window, box, new QCheckBox(&window)) {
+    auto* widget = static_cast<QCheckBox*>(Widget());
+    QObject::connect(widget, &QCheckBox::clicked, widget, [h = Handle()] {
+      h.Deliver([](Control& c) {
+        auto& box = static_cast<CheckBox&>(c);
+        box.SetValue(box.Value() == vbChecked ? vbUnchecked : vbChecked);
+      });
+    });
+    WatchInput(widget);
+  }
+
+ private:
+  void Apply(Control& control) override {
+    auto& box = static_cast<CheckBox&>(control);
+    auto* widget = static_cast<QCheckBox*>(Widget());
+    if (Changed(caption_, box.Caption)) widget->setText(DisplayText(box.Caption));
+    const QSignalBlocker block(widget);
+    widget->setTristate(box.Value() == vbGrayed);
+    widget->setCheckState(box.Value() == vbChecked  ? Qt::Checked
+                          : box.Value() == vbGrayed ? Qt::PartiallyChecked
+                                                    : Qt::Unchecked);
+    if (Changed(colors_, std::pair(box.ForeColor, box.BackColor))) {
+      ApplyColors(widget, box.ForeColor, box.BackColor, true);
+    }
+  }
+  std::optional<std::string> caption_;
+  std::optional<std::pair<int32_t, int32_t>> colors_;
+};
+
+class OptionView : public ControlView {
+ public:
+  OptionView(FormWindow& window, OptionButton& option)
+      : ControlView(window, option, new QRadioButton(&window)) {
+    auto* widget = static_cast<QRadioButton*>(Widget());
+    widget->setAutoExclusive(false);  // the model keeps each container's group exclusive
+    QObject::connect(widget, &QRadioButton::clicked, widget, [h = Handle()] {
+      h.Deliver([](Control& c) { static_cast<OptionButton&>(c).SetValue(true); });
+    });
+    WatchInput(widget);
+  }
+
+ private:
+  void Apply(Control& control) override {
+    auto& option = static_cast<OptionButton&>(control);
+    auto* widget = static_cast<QRadioButton*>(Widget());
+    if (Changed(caption_, option.Caption)) widget->setText(DisplayText(option.Caption));
+    const QSignalBlocker block(widget);
+    widget->setChecked(option.Value());
+    if (Changed(colors_, std::pair(option.ForeColor, option.BackColor))) {
+      ApplyColors(widget, option.ForeColor, option.BackColor, true);
+    }
+  }
+  std::optional<std::string> caption_;
+  std::optional<std::pair<int32_t, int32_t>> colors_;
+};
+
+// ---- Text and lists ------------------------------------------------------------------------
+
+class TextView : public ControlView {
+ public:
+  TextView(FormWindow& window, TextBox& box)
+      : ControlView(window, box,
+                    box.MultiLine ? static_cast<QWidget*>(new QPlainTextEdit(&window))
+                                  : static_cast<QWidget*>(new QLineEdit(&window))),
+        multiLine_(box.MultiLine) {
+    if (multiLine_) {
+      auto* widget = static_cast<QPlainTextEdit*>(Widget());
+      QObject::connect(widget, &QPlainTextEdit::textChanged, widget, [h = Handle(), multiLine = multiLine_, widget] {
+        Edited(h, multiLine, widget->toPlainText(), widget->textCursor().position());
+      });
+      WatchInput(widget);
+      WatchInput(widget->viewport());
+    } else {
+      auto* widget = static_cast<QLineEdit*>(Widget());
+      QObject::connect(widget, &QLineEdit::textEdited, widget, [h = Handle(), multiLine = multiLine_, widget](const QString& text) {
+        Edited(h, multiLine, text, widget->cursorPosition());
+      });
+      WatchInput(widget);
+    }
+  }
+
+ private:
+  static void Edited(const ControlHandle& h, bool multiLine, const QString& text, int cursor) {
+    std::string value = text.toStdString();
+    if (multiLine) value = QString(text).replace(u'\n', QLatin1String("\r\n")).toStdString();
+    h.Deliver([value, cursor](Control& c) {
+      auto& box = static_cast<TextBox&>(c);
+      box.Text = value;
+      box.SelStart = cursor;
+      box.RaiseChange();
+    });
+  }
+  void Apply(Control& control) override {
+    auto& box = static_cast<TextBox&>(control);
+    const QString text = DisplayText(box.Text);
+    if (multiLine_) {
+      auto* widget = static_cast<QPlainTextEdit*>(Widget());
+      const QSignalBlocker block(widget);
+      if (widget->toPlainText() != text) widget->setPlainText(text);
+      widget->setReadOnly(box.Locked);
+      widget->setVerticalScrollBarPolicy(box.ScrollBars & vbVertical ? Qt::ScrollBarAsNeeded
+                                                                     : Qt::ScrollBarAlwaysOff);
+      if (Changed(selStart_, box.SelStart)) {
+        QTextCursor cursor = widget->textCursor();
+        cursor.setPosition(std::clamp<int>(box.SelStart, 0, static_cast<int>(text.size())));
+        widget->setTextCursor(cursor);
+        widget->ensureCursorVisible();
+      }
+    } else {
+      auto* widget = static_cast<QLineEdit*>(Widget());
+      const QSignalBlocker block(widget);
+      if (widget->text() != text) widget->setText(text);
+      widget->setReadOnly(box.Locked);
+      widget->setMaxLength(box.MaxLength > 0 ? box.MaxLength : 32767);
+      widget->setEchoMode(box.PasswordChar.empty() ? QLineEdit::Normal : QLineEdit::Password);
+      widget->setAlignment(TextAlignment(box.Alignment) & Qt::AlignHorizontal_Mask);
+      if (Changed(selStart_, box.SelStart)) widget->setCursorPosition(box.SelStart);
+    }
+    if (Changed(colors_, std::pair(box.ForeColor, box.BackColor))) {
+      ApplyColors(Widget(), box.ForeColor, box.BackColor, true);
+    }
+  }
+  bool multiLine_;
+  std::optional<int32_t> selStart_;
+  std::optional<std::pair<int32_t, int32_t>> colors_;
+};
+
+QStringList Items(const std::vector<std::string>& list) {
+  QStringList items;
+  for (const auto& item : list) items << QString::fromStdString(item);
+  return items;
+}
+
+class ComboView : public ControlView {
+ public:
+  ComboView(FormWindow& window, ComboBox& combo)
+      : ControlView(window, combo, new QComboBox(&window)) {
+    auto* widget = static_cast<QComboBox*>(Widget());
+    widget->setEditable(combo.Style != vbComboDropdownList);
+    QObject::connect(widget, &QComboBox::activated, widget, [h = Handle()](int index) {
+      h.Deliver([index](Control& c) { static_cast<ComboBox&>(c).SetListIndex(index); });
+    });
+    if (widget->lineEdit()) {
+      QObject::connect(widget->lineEdit(), &QLineEdit::textEdited, widget,
+                       [h = Handle()](const QString& text) {
+                         h.Deliver([text = text.toStdString()](Control& c) {
+                           static_cast<ComboBox&>(c).Text = text;
+                           c.RaiseChange();
+                         });
+                       });
+      WatchInput(widget->lineEdit());
+    }
+    WatchInput(widget);
+  }
+
+ private:
+  void Apply(Control& control) override {
+    auto& combo = static_cast<ComboBox&>(control);
+    auto* widget = static_cast<QComboBox*>(Widget());
+    const QSignalBlocker block(widget);
+    if (Changed(items_, combo.List)) {
+      widget->clear();
+      widget->addItems(Items(combo.List));
+    }
+    widget->setCurrentIndex(combo.ListIndex());
+    if (widget->isEditable() && widget->currentText() != QString::fromStdString(combo.Text)) {
+      widget->setEditText(QString::fromStdString(combo.Text));
+    }
+  }
+  std::optional<std::vector<std::string>> items_;
+};
+
+class ListView : public ControlView {
+ public:
+  ListView(FormWindow& window, ListBox& list) : ControlView(window, list, new QListWidget(&window)) {
+    auto* widget = static_cast<QListWidget*>(Widget());
+    QObject::connect(widget, &QListWidget::currentRowChanged, widget, [h = Handle()](int row) {
+      h.Deliver([row](Control& c) { static_cast<ListBox&>(c).SetListIndex(row); });
+    });
+    WatchInput(widget);
+    WatchInput(widget->viewport());
+  }
+
+ private:
+  void Apply(Control& control) override {
+    auto& list = static_cast<ListBox&>(control);
+    auto* widget = static_cast<QListWidget*>(Widget());
+    const QSignalBlocker block(widget);
+    if (Changed(items_, list.List)) {
+      widget->clear();
+      widget->addItems(Items(list.List));
+    }
+    widget->setCurrentRow(list.ListIndex());
+    if (Changed(colors_, std::pair(list.ForeColor, list.BackColor))) {
+      ApplyColors(widget, list.ForeColor, list.BackColor, true);
+    }
+  }
+  std::optional<std::vector<std::string>> items_;
+  std::optional<std::pair<int32_t, int32_t>> colors_;
+};
+
+// ---- Frames and painted controls -----------------------------------------------------------
+
+class FrameView : public ControlView {
+ public:
+  FrameView(FormWindow& window, Frame& frame) : ControlView(window, frame, new QGroupBox(&window)) {
+    WatchInput(Widget());
+  }
+
+ private:
+  void Apply(Control& control) override {
+    auto& frame = static_cast<Frame&>(control);
+    auto* widget = static_cast<QGroupBox*>(Widget());
+    if (Changed(caption_, frame.Caption)) widget->setTitle(DisplayText(frame.Caption));
+    widget->setFlat(frame.BorderStyle == vbBSNone);
+    if (Changed(colors_, std::pair(frame.ForeColor, frame.BackColor))) {
+      ApplyColors(widget, frame.ForeColor, frame.BackColor, true);
+    }
+  }
+  std::optional<std::string> caption_;
+  std::optional<std::pair<int32_t, int32_t>> colors_;
+};
+
+// Images, picture boxes and shapes draw themselves from a copy of their properties.
+class Canvas : public QWidget {
+ public:
+  using QWidget::QWidget;
+  struct Look {
+    ControlKind kind = ControlKind::Image;
+    std::string picture;
+    bool stretch = false;
+    bool opaque = false;
+    int32_t backColor = 0;
+    int32_t borderStyle = 0;
+    int32_t shape = 0, fillColor = 0, fillStyle = 0, borderColor = 0, borderWidth = 1;
+    bool operator==(const Look&) const = default;
+  };
+  Look look;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (look.kind == ControlKind::Shape) {
+      PaintShape(painter);
+      return;
+    }
+    if (look.opaque) painter.fillRect(rect(), ToQColor(look.backColor));
+    const QPixmap pixmap = PictureForKey(look.picture);
+    if (!pixmap.isNull()) {
+      if (look.stretch) {
+        painter.drawPixmap(rect(), pixmap);
+      } else {
+        painter.drawPixmap(0, 0, pixmap);
+      }
+    }
+    if (look.borderStyle == vbFixedSingle) {
+      painter.setPen(look.kind == ControlKind::PictureBox ? palette().color(QPalette::Dark)
+                                                          : QColor(Qt::black));
+      painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+  }
+
+ private:
+  void PaintShape(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int pen = look.borderStyle == vbBSTransparent ? 0 : std::max(1, look.borderWidth);
+    QRectF box = QRectF(rect()).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0);
+    const bool square = look.shape == vbShapeSquare || look.shape == vbShapeCircle ||
+                        look.shape == vbShapeRoundedSquare;
+    if (square) {
+      const double side = std::min(box.width(), box.height());
+      box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    }
+    QPainterPath path;
+    if (look.shape == vbShapeOval || look.shape == vbShapeCircle) {
+      path.addEllipse(box);
+    } else if (look.shape == vbShapeRoundedRectangle || look.shape == vbShapeRoundedSquare) {
+      const double radius = std::min(box.width(), box.height()) / 6;
+      path.addRoundedRect(box, radius, radius);
+    } else {
+      path.addRect(box);
+    }
+    if (look.opaque) painter.fillPath(path, ToQColor(look.backColor));
+    if (look.fillStyle == vbFSSolid) painter.fillPath(path, ToQColor(look.fillColor));
+    if (pen > 0) painter.strokePath(path, QPen(ToQColor(look.borderColor), pen));
+  }
+};
+
+class CanvasView : public ControlView {
+ public:
+  CanvasView(FormWindow& window, Control& control)
+      : ControlView(window, control, new Canvas(&window)) {
+    if (control.Kind() == ControlKind::Shape) {
+      Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);  // shapes take no input
+    } else {
+      WatchInput(Widget());
+    }
+  }
+
+ private:
+  QSize SizeFor(const Control& control) const override {
+    if (control.Kind() == ControlKind::Image && !control.Stretch) {
+      const QPixmap pixmap = PictureForKey(control.Picture);
+      if (!pixmap.isNull()) return pixmap.size();
+    }
+    return ControlView::SizeFor(control);
+  }
+  void Apply(Control& control) override {
+    Canvas::Look look;
+    look.kind = control.Kind();
+    look.picture = control.Picture;
+    look.stretch = control.Stretch;
+    look.opaque = control.BackStyle == vbOpaque;
+    look.backColor = control.BackColor;
+    look.borderStyle = control.BorderStyle;
+    if (control.Kind() == ControlKind::Shape) {
+      const auto& shape = static_cast<const Shape&>(control);
+      look.shape = shape.ShapeKind;
+      look.fillColor = shape.FillColor;
+      look.fillStyle = shape.FillStyle;
+      look.borderColor = shape.BorderColor;
+      look.borderWidth = shape.BorderWidth;
+    }
+    auto* canvas = static_cast<Canvas*>(Widget());
+    if (canvas->look == look) return;
+    canvas->look = look;
+    canvas->update();
+  }
+};
+
+// ---- Grid ----------------------------------------------------------------------------------
+
+class GridView : public ControlView {
+ public:
+  GridView(FormWindow& window, Grid& grid) : ControlView(window, grid, new QTableWidget(&window)) {
+    auto* table = static_cast<QTableWidget*>(Widget());
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->setWordWrap(false);
+    WatchInput(table);
+    WatchInput(table->viewport());
+  }
+
+ private:
+  void Apply(Control& control) override {
+    auto& grid = static_cast<Grid&>(control);
+    auto* table = static_cast<QTableWidget*>(Widget());
+    const bool focused = table->hasFocus();
+    if (!Changed(state_, std::pair(grid.Revision(), focused))) return;
+    const QSignalBlocker block(table);
+    const int offset = grid.FixedRows() == 1 ? 1 : 0;  // one fixed row becomes the header
+    table->setColumnCount(grid.Cols());
+    table->setRowCount(grid.Rows() - offset);
+    table->horizontalHeader()->setVisible(offset == 1);
+    const bool showSelection = grid.HighLight == flexHighlightAlways ||
+                               (grid.HighLight == flexHighlightWithFocus && focused);
+    const int rowFrom = std::min(grid.Row(), grid.RowSel()), rowTo = std::max(grid.Row(), grid.RowSel());
+    const bool wholeRows = grid.SelectionMode == flexSelectionByRow;
+    const int colFrom = wholeRows ? 0 : std::min(grid.Col(), grid.ColSel());
+    const int colTo = wholeRows ? grid.Cols() - 1 : std::max(grid.Col(), grid.ColSel());
+    for (int c = 0; c < grid.Cols(); ++c) {
+      table->setColumnWidth(c, grid.ColWidth(c));
+      if (offset == 1) {
+        auto* header = table->horizontalHeaderItem(c);
+        if (!header) table->setHorizontalHeaderItem(c, header = new QTableWidgetItem);
+        header->setText(QString::fromStdString(grid.TextMatrix(0, c)));
+      }
+    }
+    for (int r = offset; r < grid.Rows(); ++r) {
+      table->setRowHeight(r - offset, grid.RowHeight(r));
+      for (int c = 0; c < grid.Cols(); ++c) {
+        auto* item = table->item(r - offset, c);
+        if (!item) table->setItem(r - offset, c, item = new QTableWidgetItem);
+        const std::string& text = grid.TextMatrix(r, c);
+        item->setText(QString::fromStdString(text));
+        const bool fixed = r < grid.FixedRows() || c < grid.FixedCols();
+        const bool selected = showSelection && !fixed && r >= rowFrom && r <= rowTo &&
+                              c >= colFrom && c <= colTo;
+        double number = 0;
+        item->setTextAlignment(CellAlignment(grid.ColAlignment(c),
+                                             !text.empty() && (number = Val(text), number != 0)));
+        int32_t back = grid.CellBackColor(r, c), fore = grid.CellForeColor(r, c);
+        if (back == kDefaultCellColor) back = fixed ? grid.BackColorFixed : grid.BackColor;
+        if (fore == kDefaultCellColor) fore = fixed ? grid.ForeColorFixed : grid.ForeColor;
+        if (selected) {
+          back = grid.BackColorSel;
+          fore = grid.ForeColorSel;
+        }
+        item->setBackground(ToQColor(back));
+        item->setForeground(ToQColor(fore));
+      }
+    }
+    if (Changed(topRow_, grid.TopRow()) && grid.TopRow() - offset < table->rowCount()) {
+      table->scrollToItem(table->item(grid.TopRow() - offset, 0), QAbstractItemView::PositionAtTop);
+    }
+  }
+  std::optional<std::pair<uint64_t, bool>> state_;
+  std::optional<int32_t> topRow_;
+};
+
+// ---- Bars, sliders and steppers ------------------------------------------------------------
+
+class ProgressView : public ControlView {
+ public:
+  ProgressView(FormWindow& window, ProgressBar& bar)
+      : ControlView(window, bar, new QProgressBar(&window)) {
+    static_cast<QProgressBar*>(Widget())->setTextVisible(false);
+    WatchInput(Widget());
+  }
+
+ private:
+  void Apply(Control& control) override {
+    auto& bar = static_cast<ProgressBar&>(control);
+    auto* widget = static_cast<QProgressBar*>(Widget());
+    widget->setRange(static_cast<int>(bar.Min), static_cast<int>(bar.Max));
+    widget->setValue(static_cast<int>(bar.Value));
+  }
+};
+
+class SliderView : public ControlView {
+ public:
+  SliderView(FormWindow& window, Slider& slider) : ControlView(window, slider, new QSlider(&window)) {
+    auto* widget = static_cast<QSlider*>(Widget());
+    widget->setTracking(false);
+    widget->setTickPosition(QSlider::TicksBelow);
+    QObject::connect(widget, &QSlider::sliderMoved, widget, [h = Handle()](int value) {
+      h.Deliver([value](Control& c) {
+        static_cast<Slider&>(c).Value = value;
+        c.RaiseScroll();
+      });
+    });
+    QObject::connect(widget, &QSlider::valueChanged, widget, [h = Handle()](int value) {
+      h.Deliver([value](Control& c) {
+        static_cast<Slider&>(c).Value = value;
+        c.RaiseChange();
+      });
+    });
+    WatchInput(widget);
+  }
+
+ private:
+  void Apply(Control& control) override {
+    auto& slider = static_cast<Slider&>(control);
+    auto* widget = static_cast<QSlider*>(Widget());
+    const QSignalBlocker block(widget);
+    widget->setOrientation(slider.Vertical ? Qt::Vertical : Qt::Horizontal);
+    widget->setRange(slider.Min, slider.Max);
+    widget->setSingleStep(slider.SmallChange);
+    widget->setPageStep(slider.LargeChange);
+    widget->setTickInterval(slider.TickFrequency);
+    if (!widget->isSliderDown()) widget->setValue(slider.Value);
+  }
+};
+
+class UpDownView : public ControlView {
+ public:
+  UpDownView(FormWindow& window, UpDown& upDown) : ControlView(window, upDown, new QWidget(&window)) {
+    up_ = new QToolButton(Widget());
+    down_ = new QToolButton(Widget());
+    for (auto [button, up] : {std::pair(up_, true), std::pair(down_, false)}) {
+      button->setAutoRepeat(true);
+      QObject::connect(button, &QToolButton::clicked, button, [h = Handle(), up = up] {
+        h.Deliver([up](Control& c) { StepUpDown(static_cast<UpDown&>(c), up); });
+      });
+    }
+  }
+
+ private:
+  void Apply(Control& control) override {
+    auto& upDown = static_cast<UpDown&>(control);
+    if (!Changed(horizontal_, upDown.Horizontal)) return;
+    delete Widget()->layout();
+    QBoxLayout* layout = upDown.Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(Widget()))
+                                           : static_cast<QBoxLayout*>(new QVBoxLayout(Widget()));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    up_->setArrowType(upDown.Horizontal ? Qt::RightArrow : Qt::UpArrow);
+    down_->setArrowType(upDown.Horizontal ? Qt::LeftArrow : Qt::DownArrow);
+    for (auto* button : {upDown.Horizontal ? down_ : up_, upDown.Horizontal ? up_ : down_}) {
+      button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+      layout->addWidget(button);
+    }
+  }
+  QToolButton* up_;
+  QToolButton* down_;
+  std::optional<bool> horizontal_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> MakeControlView(FormWindow& window, Control& control) {
+  switch (control.Kind()) {
+    case ControlKind::Label: return std::make_unique<LabelView>(window, static_cast<Label&>(control));
+    case ControlKind::CommandButton:
+      return std::make_unique<ButtonView>(window, static_cast<CommandButton&>(control));
+    case ControlKind::CheckBox: return std::make_unique<CheckView>(window, static_cast<CheckBox&>(control));
+    case ControlKind::OptionButton:
+      return std::make_unique<OptionView>(window, static_cast<OptionButton&>(control));
+    case ControlKind::TextBox: return std::make_unique<TextView>(window, static_cast<TextBox&>(control));
+    case ControlKind::ComboBox: return std::make_unique<ComboView>(window, static_cast<ComboBox&>(control));
+    case ControlKind::ListBox: return std::make_unique<ListView>(window, static_cast<ListBox&>(control));
+    case ControlKind::Frame: return std::make_unique<FrameView>(window, static_cast<Frame&>(control));
+    case ControlKind::Image:
+    case ControlKind::PictureBox:
+    case ControlKind::Shape: return std::make_unique<CanvasView>(window, control);
+    case ControlKind::Grid: return std::make_unique<GridView>(window, static_cast<Grid&>(control));
+    case ControlKind::ProgressBar:
+      return std::make_unique<ProgressView>(window, static_cast<ProgressBar&>(control));
+    case ControlKind::Slider: return std::make_unique<SliderView>(window, static_cast<Slider&>(control));
+    case ControlKind::UpDown: return std::make_unique<UpDownView>(window, static_cast<UpDown&>(control));
+    case ControlKind::Timer: return nullptr;  // driven by a QTimer of the window, no widget
+  }
+  return nullptr;
+}
+
+}  // namespace velmora

@@ -1,0 +1,148 @@
+#include "platform/qt/form_renderer.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <set>
+
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_conversions.h"
+#include "platform/runtime.h"
+
+namespace velmora {
+
+namespace {
+
+// The classic runtime's end for an error no handler caught: say so, then end the program.
+void ReportUnhandled(const std::string& text) {
+  MsgBox(text, vbCritical);
+  CancelWaits();
+  QCoreApplication::exit(1);
+}
+
+}  // namespace
+
+FormRenderer& FormRenderer::Instance() {
+  // Deleted with the application object, which owns it.
+  static FormRenderer* renderer = new FormRenderer;
+  return *renderer;
+}
+
+FormRenderer::FormRenderer() : QObject(QCoreApplication::instance()) {
+  QCoreApplication::instance()->installEventFilter(this);
+  SetFormsObserver({[this] { ScheduleSync(); },
+                    [this](Form& form) {
+                      SyncAll();
+                      if (FormWindow* window = WindowFor(form)) window->repaint();
+                    }});
+}
+
+FormRenderer::~FormRenderer() {
+  SetFormsObserver({});
+  for (auto& [serial, window] : windows_) delete window.data();
+}
+
+void FormRenderer::ScheduleSync() {
+  if (syncScheduled_) return;
+  syncScheduled_ = true;
+  QTimer::singleShot(0, this, [this] { SyncAll(); });
+}
+
+void FormRenderer::SyncAll() {
+  if (syncing_) return;
+  syncing_ = true;
+  syncScheduled_ = false;
+  std::set<uint64_t> live;
+  for (Form* form : AllForms()) {
+    if (!form->Loaded()) continue;
+    live.insert(form->Serial());
+    QPointer<FormWindow>& window = windows_[form->Serial()];
+    if (!window) window = new FormWindow(*form);
+    window->Sync();
+  }
+  for (auto it = windows_.begin(); it != windows_.end();) {
+    if (live.count(it->first)) {
+      ++it;
+      continue;
+    }
+    if (it->second) {
+      it->second->hide();
+      it->second->deleteLater();  // a handler of the window may still be running
+    }
+    it = windows_.erase(it);
+  }
+  const bool hourglass = Screen.MousePointer == vbHourglass;
+  if (hourglass != hourglass_) {
+    hourglass_ = hourglass;
+    if (hourglass) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+      QApplication::restoreOverrideCursor();
+    }
+  }
+  syncing_ = false;
+}
+
+void FormRenderer::Deliver(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RuntimeError& error) {
+    ReportUnhandled("Run-time error '" + std::to_string(error.Number()) + "':" + vbCrLf + vbCrLf +
+                    error.what());
+  } catch (const std::exception& error) {
+    ReportUnhandled(std::string("Run-time error:") + vbCrLf + vbCrLf + error.what());
+  }
+  SyncAll();
+}
+
+FormWindow* FormRenderer::WindowFor(const Form& form) const {
+  auto found = windows_.find(form.Serial());
+  return found == windows_.end() ? nullptr : found->second.data();
+}
+
+QWidget* FormRenderer::WidgetFor(const Control& control) const {
+  FormWindow* window = WindowFor(control.Owner());
+  ControlView* view = window ? window->ViewOf(control.Serial()) : nullptr;
+  return view ? view->Widget() : nullptr;
+}
+
+bool FormRenderer::FireTimer(const TimerControl& timer) {
+  FormWindow* window = WindowFor(timer.Owner());
+  return window && window->FireTimer(timer.Serial());
+}
+
+bool FormRenderer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget) return false;
+  // A key event travels up from the focus widget to its parents; handle it once.
+  QWidget* focus = QApplication::focusWidget();
+  if (widget != focus && !(focus == nullptr && widget->isWindow())) return false;
+  return RouteKey(widget, event);
+}
+
+bool FormRenderer::RouteKey(QWidget* widget, QEvent* event) {
+  auto* window = dynamic_cast<FormWindow*>(widget->window());
+  Form* form = window ? window->Model() : nullptr;
+  if (!form || !form->Enabled) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  const int32_t code = VbKeyCode(key->key());
+  const int32_t shift = VbShiftMask(key->modifiers());
+  if (event->type() == QEvent::KeyRelease) {
+    if (code != 0 && !key->isAutoRepeat()) Deliver([&] { form->RouteKeyUp(code, shift); });
+    return false;
+  }
+  const QString text = key->text();
+  const int32_t ascii =
+      !text.isEmpty() && text[0].unicode() < 256 && !(key->modifiers() & Qt::AltModifier)
+          ? text[0].unicode()
+          : 0;
+  bool swallowed = false;
+  Deliver([&] {
+    if (code != 0) form->RouteKeyDown(code, shift);
+    if (ascii != 0) swallowed = form->RouteKeyPress(ascii) == 0;
+  });
+  return swallowed;
+}
+
+}  // namespace velmora

@@ -1,0 +1,458 @@
+#include "platform/qt/form_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTableWidget>
+#include <algorithm>
+#include <tuple>
+
+#include "platform/qt/form_renderer.h"
+#include "platform/qt/picture_provider.h"
+#include "platform/qt/qt_conversions.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int32_t kTwipsPerPixel = 15;
+
+template <class T>
+bool Changed(std::optional<T>& last, const T& now) {
+  if (last && *last == now) return false;
+  last = now;
+  return true;
+}
+
+bool ClickedByMouse(ControlKind kind) {
+  return kind == ControlKind::Label || kind == ControlKind::Image ||
+         kind == ControlKind::PictureBox || kind == ControlKind::Frame || kind == ControlKind::Grid;
+}
+
+bool IsButtonLike(ControlKind kind) {
+  return kind == ControlKind::CommandButton || kind == ControlKind::CheckBox ||
+         kind == ControlKind::OptionButton;
+}
+
+bool HasMouseMoveHandler(const Control& control) {
+  return control.MouseMove || (control.Array() && control.Array()->MouseMove);
+}
+
+// Turns the mouse and focus events of a control's widgets into the control's events.
+class InputWatcher : public QObject {
+ public:
+  InputWatcher(QWidget* watched, QWidget* controlWidget, ControlHandle handle, ControlKind kind,
+               FormWindow* window, uint64_t serial)
+      : QObject(watched), controlWidget_(controlWidget), handle_(handle), kind_(kind),
+        window_(window), serial_(serial) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+        return Mouse(watched, static_cast<QMouseEvent*>(event));
+      case QEvent::FocusIn:
+        if (window_) window_->FocusArrived(serial_);
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  // The grid cell under the mouse as model row and column, or (-1, -1).
+  std::pair<int32_t, int32_t> GridCell(QObject* watched, QPoint pos) const {
+    auto* table = qobject_cast<QTableWidget*>(controlWidget_.data());
+    if (!table) return {-1, -1};
+    const int offset = table->horizontalHeader()->isHidden() ? 0 : 1;
+    if (watched == table->horizontalHeader()) {
+      return {0, table->horizontalHeader()->logicalIndexAt(pos)};
+    }
+    if (watched != table->viewport()) return {-1, -1};
+    const QModelIndex index = table->indexAt(pos);
+    if (!index.isValid()) return {-1, -1};
+    return {index.row() + offset, index.column()};
+  }
+
+  bool Mouse(QObject* watched, QMouseEvent* event) {
+    if (!controlWidget_ || !controlWidget_->isEnabled()) return false;
+    auto* source = static_cast<QWidget*>(watched);
+    const QPointF at = source == controlWidget_
+                           ? event->position()
+                           : QPointF(source->mapTo(controlWidget_, event->position().toPoint()));
+    const auto x = static_cast<float>(at.x()), y = static_cast<float>(at.y());
+    const int32_t shift = VbShiftMask(event->modifiers());
+    const int32_t button = VbButton(event->button());
+    const auto [row, col] = kind_ == ControlKind::Grid
+                                ? GridCell(watched, event->position().toPoint())
+                                : std::pair<int32_t, int32_t>(-1, -1);
+    const bool passive = ClickedByMouse(kind_) && kind_ != ControlKind::Grid;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        handle_.Deliver([=](Control& c) {
+          if (row >= 0) PointGrid(static_cast<Grid&>(c), row, col, button == vbLeftButton, false);
+          c.RaiseMouseDown(button, shift, x, y);
+        });
+        return passive;
+      case QEvent::MouseButtonRelease: {
+        const bool inside = controlWidget_->rect().contains(at.toPoint());
+        handle_.Deliver([=, this](Control& c) {
+          c.RaiseMouseUp(button, shift, x, y);
+          if (ClickedByMouse(kind_) && button == vbLeftButton && inside) c.RaiseClick();
+        });
+        return passive;
+      }
+      case QEvent::MouseButtonDblClick:
+        handle_.Deliver([=, this](Control& c) {
+          if (IsButtonLike(kind_)) {
+            c.RaiseMouseDown(button, shift, x, y);  // the button takes it as a second press
+          } else {
+            c.RaiseDblClick();
+          }
+        });
+        return passive;
+      default: {
+        const int32_t buttons = VbButtons(event->buttons());
+        handle_.Deliver([=](Control& c) {
+          if (row >= 0) PointGrid(static_cast<Grid&>(c), row, col, buttons == vbLeftButton, true);
+          if (HasMouseMoveHandler(c)) c.RaiseMouseMove(buttons, shift, x, y);
+        });
+        return false;
+      }
+    }
+  }
+
+  // The mouse over a grid: a left press makes the cell current, dragging extends the rows.
+  static void PointGrid(Grid& grid, int32_t row, int32_t col, bool left, bool dragging) {
+    grid.MouseRow = row;
+    grid.MouseCol = col;
+    if (!left || row < grid.FixedRows() || col < 0) return;
+    if (dragging) {
+      grid.SetRowSel(row);
+      return;
+    }
+    grid.SetRow(row);
+    grid.SetCol(col);
+    if (grid.SelectionMode == flexSelectionByRow) {
+      grid.SetCol(grid.FixedCols());
+      grid.SetColSel(grid.Cols() - 1);
+    }
+  }
+
+  QPointer<QWidget> controlWidget_;
+  ControlHandle handle_;
+  ControlKind kind_;
+  QPointer<FormWindow> window_;
+  uint64_t serial_;
+};
+
+}  // namespace
+
+// ---- ControlHandle and ControlView ---------------------------------------------------------
+
+void ControlHandle::Deliver(const std::function<void(Control&)>& action) const {
+  if (!window_) return;
+  FormWindow* window = window_;
+  const uint64_t serial = serial_;
+  window->Deliver([window, serial, &action] {
+    if (Control* control = window->FindControl(serial)) action(*control);
+  });
+}
+
+ControlView::ControlView(FormWindow& window, Control& control, QWidget* widget)
+    : window_(window), widget_(widget), serial_(control.Serial()), kind_(control.Kind()) {
+  widget_->hide();
+}
+
+ControlView::~ControlView() {
+  if (widget_) {
+    widget_->hide();
+    widget_->deleteLater();  // its own handlers may still be on the stack
+  }
+}
+
+ControlHandle ControlView::Handle() const { return ControlHandle(&window_, serial_); }
+
+QSize ControlView::SizeFor(const Control& control) const {
+  return QSize(std::max(control.Width, 0), std::max(control.Height, 0));
+}
+
+void ControlView::WatchInput(QWidget* widget) {
+  widget->setMouseTracking(true);
+  widget->installEventFilter(
+      new InputWatcher(widget, widget_, Handle(), kind_, &window_, serial_));
+}
+
+void ControlView::Sync(Control& control, QWidget* parent) {
+  if (Changed(parent_, parent)) {
+    widget_->setParent(parent);
+    visible_.reset();  // reparenting hides the widget
+  }
+  const QRect geometry(QPoint(control.Left, control.Top), SizeFor(control));
+  if (Changed(geometry_, geometry)) widget_->setGeometry(geometry);
+  if (Changed(enabled_, control.Enabled)) widget_->setEnabled(control.Enabled);
+  if (Changed(toolTip_, control.ToolTipText)) widget_->setToolTip(DisplayText(control.ToolTipText));
+  if (Changed(font_, control.Font)) widget_->setFont(ToQFont(control.Font));
+  if (Changed(cursor_, control.MousePointer)) {
+    if (control.MousePointer == vbDefault) {
+      widget_->unsetCursor();
+    } else {
+      widget_->setCursor(ToCursorShape(control.MousePointer));
+    }
+  }
+  Apply(control);
+  if (Changed(visible_, control.Visible)) widget_->setVisible(control.Visible);
+}
+
+// ---- FormWindow ----------------------------------------------------------------------------
+
+FormWindow::FormWindow(Form& form) : form_(&form), formSerial_(form.Serial()) {
+  Qt::WindowFlags flags = Qt::Window;
+  switch (form.BorderStyle) {
+    case vbFormNone: flags |= Qt::FramelessWindowHint; break;
+    case vbFormFixedToolWindow:
+    case vbFormSizableToolWindow: flags |= Qt::Tool; break;
+    case vbFormFixedDialog: flags |= Qt::Dialog; break;
+    default: break;
+  }
+  if (!form.ControlBox) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  setWindowFlags(flags);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+FormWindow::~FormWindow() = default;
+
+Form* FormWindow::Model() const {
+  const auto& forms = AllForms();
+  const bool alive = std::find(forms.begin(), forms.end(), form_) != forms.end() &&
+                     form_->Serial() == formSerial_;
+  return alive ? form_ : nullptr;
+}
+
+Control* FormWindow::FindControl(uint64_t serial) const {
+  Form* form = Model();
+  if (!form) return nullptr;
+  for (Control* control : form->Controls()) {
+    if (control->Serial() == serial) return control;
+  }
+  return nullptr;
+}
+
+ControlView* FormWindow::ViewOf(uint64_t serial) const {
+  auto found = views_.find(serial);
+  return found == views_.end() ? nullptr : found->second.get();
+}
+
+Control* FormWindow::ControlOf(const QWidget* widget) const {
+  for (; widget && widget != this; widget = widget->parentWidget()) {
+    for (const auto& [serial, view] : views_) {
+      if (view->Widget() == widget) return FindControl(serial);
+    }
+  }
+  return nullptr;
+}
+
+void FormWindow::Deliver(const std::function<void()>& action) {
+  FormRenderer::Instance().Deliver(action);
+}
+
+void FormWindow::Sync() {
+  Form* form = Model();
+  if (!form) return;
+  // Views first, so that every container's widget exists before its children are placed.
+  std::map<uint64_t, std::unique_ptr<ControlView>> kept;
+  for (Control* control : form->Controls()) {
+    auto found = views_.find(control->Serial());
+    if (found != views_.end()) {
+      kept.emplace(control->Serial(), std::move(found->second));
+    } else if (auto view = MakeControlView(*this, *control)) {
+      kept.emplace(control->Serial(), std::move(view));
+    }
+  }
+  views_.swap(kept);  // the views of vanished controls go with `kept`
+  kept.clear();
+  for (Control* control : form->Controls()) {
+    ControlView* view = ViewOf(control->Serial());
+    if (!view) continue;
+    ControlView* container = control->Container ? ViewOf(control->Container->Serial()) : nullptr;
+    view->Sync(*control, container ? container->Widget() : this);
+  }
+  SyncZOrder(*form);
+  SyncTimers(*form);
+  SyncWindow(*form);
+  SyncFocus(*form);
+}
+
+void FormWindow::SyncZOrder(Form& form) {
+  // Per parent widget: labels, images and shapes beneath the rest, each layer by ZOrder.
+  std::map<QWidget*, std::vector<std::tuple<bool, int64_t, uint64_t>>> layers;
+  for (Control* control : form.Controls()) {
+    ControlView* view = ViewOf(control->Serial());
+    if (!view) continue;
+    layers[view->Widget()->parentWidget()].emplace_back(!control->IsGraphical(),
+                                                        control->ZPosition(), control->Serial());
+  }
+  for (auto& [parent, entries] : layers) {
+    std::sort(entries.begin(), entries.end());
+    std::vector<uint64_t> order;
+    for (const auto& entry : entries) order.push_back(std::get<2>(entry));
+    if (zOrder_[parent] == order) continue;
+    zOrder_[parent] = order;
+    for (uint64_t serial : order) ViewOf(serial)->Widget()->raise();
+  }
+}
+
+void FormWindow::SyncTimers(Form& form) {
+  std::map<uint64_t, std::unique_ptr<QTimer>> kept;
+  std::map<uint64_t, std::pair<bool, int32_t>> keptState;
+  for (Control* control : form.Controls()) {
+    if (control->Kind() != ControlKind::Timer) continue;
+    const auto& timerControl = static_cast<const TimerControl&>(*control);
+    const uint64_t serial = control->Serial();
+    auto& timer = kept[serial];
+    if (auto found = timers_.find(serial); found != timers_.end()) {
+      timer = std::move(found->second);
+    } else {
+      timer = std::make_unique<QTimer>();
+      QObject::connect(timer.get(), &QTimer::timeout, this, [this, serial] { FireTimer(serial); });
+    }
+    const std::pair state(timerControl.Enabled && timerControl.Interval > 0, timerControl.Interval);
+    auto previous = timerState_.find(serial);
+    if (previous == timerState_.end() || previous->second != state) {
+      // Setting Enabled or Interval starts the count again, as the classic timer does.
+      if (state.first) {
+        timer->start(state.second);
+      } else {
+        timer->stop();
+      }
+    }
+    keptState[serial] = state;
+  }
+  timers_.swap(kept);
+  timerState_.swap(keptState);
+}
+
+bool FormWindow::FireTimer(uint64_t serial) {
+  auto found = timers_.find(serial);
+  if (found == timers_.end() || !found->second->isActive()) return false;
+  Control* control = FindControl(serial);
+  if (!control) return false;
+  Deliver([control] { control->RaiseTimer(); });
+  return true;
+}
+
+void FormWindow::SyncWindow(Form& form) {
+  if (Changed(caption_, DisplayText(form.Caption))) setWindowTitle(*caption_);
+  if (Changed(size_, QSize(form.ScaleWidth, form.ScaleHeight))) {
+    if (form.BorderStyle == vbFormSizable || form.BorderStyle == vbFormSizableToolWindow) {
+      resize(*size_);
+    } else {
+      setFixedSize(*size_);
+    }
+  }
+  if (Changed(enabled_, form.Enabled)) setEnabled(form.Enabled);
+  if (Changed(backColor_, form.BackColor) | Changed(picture_, form.Picture)) update();
+  if (Changed(cursor_, form.MousePointer)) setCursor(ToCursorShape(form.MousePointer));
+  const bool shown = form.Visible();
+  if (shown && Changed(modal_, form.IsModal())) {
+    if (isVisible()) hide();  // modality is set on a hidden window
+    setWindowModality(form.IsModal() ? Qt::ApplicationModal : Qt::NonModal);
+    shown_.reset();
+  }
+  if (!shown_ && shown && form.StartUpPosition == vbStartUpScreen) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      form.Left = (area.x() + (area.width() - form.ScaleWidth) / 2) * kTwipsPerPixel;
+      form.Top = (area.y() + (area.height() - form.ScaleHeight) / 2) * kTwipsPerPixel;
+    }
+  }
+  if (Changed(position_, std::pair(form.Left, form.Top))) {
+    placing_ = true;
+    move(form.Left / kTwipsPerPixel, form.Top / kTwipsPerPixel);
+    placing_ = false;
+  }
+  if (Changed(shown_, shown)) {
+    if (shown) {
+      show();
+      activateWindow();
+    } else {
+      hide();
+    }
+  }
+}
+
+void FormWindow::SyncFocus(Form& form) {
+  Control* active = form.ActiveControl();
+  const uint64_t serial = active ? active->Serial() : 0;
+  if (!Changed(activeControl_, serial) || !active) return;
+  ControlView* view = ViewOf(serial);
+  if (view && ControlOf(focusWidget()) != active) view->Widget()->setFocus();
+}
+
+void FormWindow::FocusArrived(uint64_t serial) {
+  Form* form = Model();
+  Control* control = FindControl(serial);
+  if (!form || !control || form->ActiveControl() == control) return;
+  bool moved = true;
+  Deliver([&] { moved = form->MoveFocus(control); });
+  if (!moved && form->ActiveControl()) {
+    // Validate kept the focus where it was.
+    activeControl_.reset();
+    QTimer::singleShot(0, this, [this] { Sync(); });
+  }
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+  Form* form = Model();
+  if (!form) return;
+  QPainter painter(this);
+  painter.fillRect(rect(), ToQColor(form->BackColor));
+  const QPixmap picture = PictureForKey(form->Picture);
+  if (!picture.isNull()) painter.drawPixmap(0, 0, picture);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  // The model decides: Unload may be cancelled, and an unloaded form's window goes at sync.
+  event->ignore();
+  if (Form* form = Model()) Deliver([form] { form->Unload(vbFormControlMenu); });
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  Form* form = Model();
+  if (placing_ || !form || !isVisible()) return;
+  // The user moved the window: the model's Left and Top follow, in twips.
+  form->Left = x() * kTwipsPerPixel;
+  form->Top = y() * kTwipsPerPixel;
+  position_ = std::pair(form->Left, form->Top);
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+  Form* form = Model();
+  if (!form || !form->Form_MouseDown) return;
+  const auto x = static_cast<float>(event->position().x()), y = static_cast<float>(event->position().y());
+  Deliver([&] { form->Form_MouseDown(VbButton(event->button()), VbShiftMask(event->modifiers()), x, y); });
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
+  Form* form = Model();
+  if (!form) return;
+  const auto x = static_cast<float>(event->position().x()), y = static_cast<float>(event->position().y());
+  Deliver([&] {
+    if (form->Form_MouseUp) form->Form_MouseUp(VbButton(event->button()), VbShiftMask(event->modifiers()), x, y);
+    if (event->button() == Qt::LeftButton && form->Form_Click) form->Form_Click();
+  });
+}
+
+void FormWindow::mouseDoubleClickEvent(QMouseEvent*) {
+  Form* form = Model();
+  if (form && form->Form_DblClick) Deliver([form] { form->Form_DblClick(); });
+}
+
+}  // namespace velmora

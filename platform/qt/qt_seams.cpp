@@ -1,0 +1,135 @@
+#include "platform/qt/qt_seams.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/forms/forms.h"
+#include "platform/qt/form_renderer.h"
+#include "platform/qt/qt_conversions.h"
+#include "platform/runtime.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400;
+
+// Seconds until `deadline` (a Timer() value), allowing for midnight in between.
+double SecondsLeft(double deadline) {
+  double left = deadline - Timer();
+  if (left < -kSecondsPerDay / 2) left += kSecondsPerDay;
+  return left;
+}
+
+void QtDoEvents() {
+  FormRenderer::Instance().SyncAll();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  FormRenderer::Instance().SyncAll();
+}
+
+// Blocks in the event loop (never spinning) until the condition holds, the deadline passes
+// or waits are cancelled; each event that arrives may be the one that ends the wait.
+bool QtWaitUntil(const std::function<bool()>& done, double deadline) {
+  FormRenderer::Instance().SyncAll();
+  QEventLoop loop;
+  QTimer wake;
+  wake.setSingleShot(true);
+  while (!done() && !WaitsCancelled()) {
+    if (deadline >= 0) {
+      const double left = SecondsLeft(deadline);
+      if (left <= 0) break;
+      wake.start(static_cast<int>(std::ceil(std::min(left, kSecondsPerDay) * 1000)));
+    }
+    loop.processEvents(QEventLoop::WaitForMoreEvents);
+    FormRenderer::Instance().SyncAll();
+  }
+  return done();
+}
+
+struct ButtonSet {
+  int32_t style;
+  std::vector<std::pair<QMessageBox::StandardButton, VbMsgBoxResult>> buttons;
+};
+
+const ButtonSet kButtonSets[] = {
+    {vbOKOnly, {{QMessageBox::Ok, vbOK}}},
+    {vbOKCancel, {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}},
+    {vbAbortRetryIgnore,
+     {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}}},
+    {vbYesNoCancel, {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}},
+    {vbYesNo, {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}},
+    {vbRetryCancel, {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}},
+};
+
+QMessageBox::Icon IconFor(int32_t style) {
+  switch (style & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+QString DialogTitle(const std::string& title) {
+  return title.empty() ? QApplication::applicationName() : DisplayText(title);
+}
+
+VbMsgBoxResult QtMsgBox(const MsgBoxCall& call) {
+  FormRenderer::Instance().SyncAll();
+  const ButtonSet* set = &kButtonSets[0];
+  for (const ButtonSet& candidate : kButtonSets) {
+    if (candidate.style == (call.buttons & 0x7)) set = &candidate;
+  }
+  QMessageBox box(IconFor(call.buttons), DialogTitle(call.title), DisplayText(call.prompt),
+                  QMessageBox::NoButton, DialogParent());
+  for (const auto& [button, result] : set->buttons) box.addButton(button);
+  const size_t defaultIndex = call.buttons & vbDefaultButton3 ? 2 : call.buttons & vbDefaultButton2 ? 1 : 0;
+  box.setDefaultButton(set->buttons[std::min(defaultIndex, set->buttons.size() - 1)].first);
+  box.exec();
+  const auto pressed = box.standardButton(box.clickedButton());
+  for (const auto& [button, result] : set->buttons) {
+    if (button == pressed) return result;
+  }
+  // Closed without a button: the Cancel answer where there is one, else the first button's.
+  for (const auto& [button, result] : set->buttons) {
+    if (result == vbCancel) return result;
+  }
+  return set->buttons.front().second;
+}
+
+std::string QtInputBox(const InputBoxCall& call) {
+  FormRenderer::Instance().SyncAll();
+  bool ok = false;
+  const QString text = QInputDialog::getText(DialogParent(), DialogTitle(call.title),
+                                             DisplayText(call.prompt), QLineEdit::Normal,
+                                             QString::fromStdString(call.defaultText), &ok);
+  return ok ? text.toStdString() : std::string();
+}
+
+void ReadScreen() {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    Screen.Width = screen->geometry().width() * Screen.TwipsPerPixelX;
+    Screen.Height = screen->geometry().height() * Screen.TwipsPerPixelY;
+  }
+}
+
+}  // namespace
+
+void InstallQtSeams() {
+  ReadScreen();
+  FormRenderer::Instance();
+  SetWaitHooks({QtDoEvents, QtWaitUntil});
+  SetDialogHooks({QtMsgBox, QtInputBox, [] { QApplication::beep(); }});
+}
+
+}  // namespace velmora

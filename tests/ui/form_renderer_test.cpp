@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+#include "platform/qt/form_renderer.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_seams.h"
+#include "platform/runtime.h"
+
+namespace velmora {
+namespace {
+
+struct DemoForm : Form {
+  DemoForm() : Form("frmDemo") {
+    Caption = "Demo";
+    ScaleWidth = 400;
+    ScaleHeight = 300;
+    KeyPreview = true;
+    fraBox.Move(200, 10, 180, 120);
+    fraBox.Caption = "Box";
+    cmdInside.Move(10, 30, 80, 25);
+    cmdInside.Caption = "&Inside";
+    cmdInside.Container = &fraBox;
+    cmdGo.Move(20, 150, 80, 25);
+    cmdGo.Caption = "&Go";
+    lblName.Move(20, 20, 120, 30);
+    lblName.Caption = "&Name" + vbCrLf + "second";
+    chkSound.Move(20, 60, 120, 20);
+    chkSound.Caption = "Sound";
+    txtAmount.Move(20, 90, 100, 20);
+    flxResults.Move(20, 190, 360, 100);
+    flxResults.SetFixedCols(0);
+    flxResults.SetRows(1);
+    flxResults.SetFormatString("^Hand    |<Winner     |<Pot size  ");
+  }
+  Frame fraBox{*this, "fraBox"};
+  CommandButton cmdInside{*this, "cmdInside"};
+  CommandButton cmdGo{*this, "cmdGo"};
+  Label lblName{*this, "lblName"};
+  CheckBox chkSound{*this, "chkSound"};
+  TextBox txtAmount{*this, "txtAmount"};
+  Grid flxResults{*this, "flxResults"};
+  TimerControl timerTick{*this, "timerTick"};
+};
+
+class FormRendererTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "test_ui";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+  }
+  void SetUp() override {
+    ResetRuntime();
+    InstallQtSeams();
+    form.Show();
+    DoEvents();
+  }
+  void TearDown() override {
+    form.Unload();
+    DoEvents();
+    ResetRuntime();
+  }
+  QWidget* WidgetOf(const Control& control) { return FormRenderer::Instance().WidgetFor(control); }
+  // A press (and release) a few pixels inside the widget's left edge, on a check box's box.
+  static void Press(QWidget* widget, Qt::MouseButton button, bool release = true) {
+    const QPointF at(6, widget->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    if (!release) return;
+    QMouseEvent up(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(widget, &up);
+  }
+
+  DemoForm form;
+};
+
+TEST_F(FormRendererTest, WidgetsStandWhereTheModelPutsThemInsideTheirContainers) {
+  FormWindow* window = FormRenderer::Instance().WindowFor(form);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->size(), QSize(400, 300));
+  EXPECT_EQ(window->windowTitle(), "Demo");
+  struct Case {
+    const Control* control;
+    const QWidget* parent;
+  };
+  const Case cases[] = {{&form.cmdGo, window},
+                        {&form.fraBox, window},
+                        {&form.cmdInside, WidgetOf(form.fraBox)},
+                        {&form.lblName, window},
+                        {&form.flxResults, window}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->Name);
+    QWidget* widget = WidgetOf(*c.control);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(),
+              QRect(c.control->Left, c.control->Top, c.control->Width, c.control->Height));
+    EXPECT_EQ(widget->parentWidget(), c.parent);
+  }
+  form.cmdGo.Move(30, 160, 90, 30);
+  form.cmdInside.Visible = false;
+  DoEvents();
+  EXPECT_EQ(WidgetOf(form.cmdGo)->geometry(), QRect(30, 160, 90, 30));
+  EXPECT_TRUE(WidgetOf(form.cmdInside)->isHidden());
+}
+
+TEST_F(FormRendererTest, CaptionsKeepAccessKeysAndBreakLinesAtCrLf) {
+  EXPECT_EQ(static_cast<QPushButton*>(WidgetOf(form.cmdGo))->text(), "&Go");
+  EXPECT_EQ(static_cast<QLabel*>(WidgetOf(form.lblName))->text(), "Name\nsecond");
+  form.cmdGo.Caption = "&Deal";
+  DoEvents();
+  EXPECT_EQ(static_cast<QPushButton*>(WidgetOf(form.cmdGo))->text(), "&Deal");
+}
+
+TEST_F(FormRendererTest, MouseInputReachesTheHandlersWithItsButton) {
+  std::vector<std::string> events;
+  form.cmdGo.Click = [&] { events.push_back("click"); };
+  form.cmdGo.MouseDown = [&](int32_t button, int32_t, float, float) {
+    events.push_back("down " + std::to_string(button));
+  };
+  form.cmdGo.MouseUp = [&](int32_t button, int32_t, float, float) {
+    events.push_back("up " + std::to_string(button));
+  };
+  form.chkSound.Click = [&] { events.push_back("sound " + std::to_string(form.chkSound.Value())); };
+  Press(WidgetOf(form.cmdGo), Qt::LeftButton);
+  Press(WidgetOf(form.cmdGo), Qt::RightButton, false);
+  Press(WidgetOf(form.chkSound), Qt::LeftButton);
+  EXPECT_EQ(events, (std::vector<std::string>{"down 1", "up 1", "click", "down 2", "sound 1"}));
+  EXPECT_EQ(static_cast<QCheckBox*>(WidgetOf(form.chkSound))->checkState(), Qt::Checked);
+
+  events.clear();
+  form.cmdGo.Enabled = false;
+  DoEvents();
+  Press(WidgetOf(form.cmdGo), Qt::LeftButton);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(FormRendererTest, GridShowsTheHeaderAndAddedRows) {
+  form.flxResults.AddItem("1\tAnn\t100");
+  form.flxResults.AddItem("2\tBob\t250", 1);
+  DoEvents();
+  auto* table = static_cast<QTableWidget*>(WidgetOf(form.flxResults));
+  ASSERT_EQ(table->rowCount(), 2);
+  EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Winner     ");
+  EXPECT_EQ(table->item(0, 1)->text(), "Bob");
+  EXPECT_EQ(table->item(1, 2)->text(), "100");
+  EXPECT_EQ(table->columnWidth(0), form.flxResults.ColWidth(0));
+}
+
+TEST_F(FormRendererTest, ModalFormWaitsUntilHiddenByAQueuedAnswer) {
+  DemoForm dialog;
+  bool modalWhileShown = false;
+  dialog.cmdGo.Click = [&] {
+    QWidget* window = FormRenderer::Instance().WindowFor(dialog);
+    modalWhileShown = window && window->isVisible() && window->isModal();
+    dialog.Hide();
+  };
+  QTimer::singleShot(0, [&] { Press(WidgetOf(dialog.cmdGo), Qt::LeftButton); });
+  dialog.Show(vbModal);
+  EXPECT_TRUE(modalWhileShown);
+  EXPECT_FALSE(dialog.Visible());
+  DoEvents();
+  EXPECT_FALSE(FormRenderer::Instance().WindowFor(dialog)->isVisible());
+  dialog.Unload();
+}
+
+TEST_F(FormRendererTest, TimersTickWhileEnabledWithAnInterval) {
+  int ticks = 0;
+  form.timerTick.Timer = [&] { ++ticks; };
+  auto& renderer = FormRenderer::Instance();
+  EXPECT_FALSE(renderer.FireTimer(form.timerTick));
+  form.timerTick.Interval = 60000;
+  DoEvents();
+  EXPECT_TRUE(renderer.FireTimer(form.timerTick));
+  EXPECT_EQ(ticks, 1);
+  form.timerTick.Enabled = false;
+  DoEvents();
+  EXPECT_FALSE(renderer.FireTimer(form.timerTick));
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(FormRendererTest, KeyPreviewGivesTheFormF3BeforeTheControl) {
+  std::vector<std::string> seen;
+  form.Form_KeyDown = [&](int32_t& key, int32_t) { seen.push_back("form " + std::to_string(key)); };
+  form.txtAmount.KeyDown = [&](int32_t& key, int32_t) { seen.push_back("box " + std::to_string(key)); };
+  QWidget* box = WidgetOf(form.txtAmount);
+  FormRenderer::Instance().WindowFor(form)->activateWindow();
+  form.txtAmount.SetFocus();
+  DoEvents();
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+  QApplication::sendEvent(box, &press);
+  EXPECT_EQ(seen, (std::vector<std::string>{"form 114", "box 114"}));
+}
+
+TEST_F(FormRendererTest, ClosingTheWindowAsksQueryUnloadWhichMayCancel) {
+  std::vector<int32_t> modes;
+  bool cancel = true;
+  form.Form_QueryUnload = [&](bool& c, int32_t mode) {
+    modes.push_back(mode);
+    c = cancel;
+  };
+  FormRenderer::Instance().WindowFor(form)->close();
+  DoEvents();
+  EXPECT_TRUE(form.Loaded());
+  EXPECT_TRUE(FormRenderer::Instance().WindowFor(form)->isVisible());
+  cancel = false;
+  FormRenderer::Instance().WindowFor(form)->close();
+  DoEvents();
+  EXPECT_FALSE(form.Loaded());
+  EXPECT_EQ(FormRenderer::Instance().WindowFor(form), nullptr);
+  EXPECT_EQ(modes, (std::vector<int32_t>{vbFormControlMenu, vbFormControlMenu}));
+}
+
+}  // namespace
+}  // namespace velmora
