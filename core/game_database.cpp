@@ -25,7 +25,9 @@ std::optional<fs::path>& PathOverride() {
   return path;
 }
 
-bool Writable(const fs::path& folder) { return ::access(folder.c_str(), W_OK) == 0; }
+bool Writable(const fs::path& folder) {
+  return ::access(folder.c_str(), W_OK) == 0;
+}
 
 fs::path UserDataFolder() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -205,7 +207,7 @@ void EnsureGameDatabase() {
   if (fs::exists(status)) return;
   if (error && error != std::errc::no_such_file_or_directory) {
     throw RuntimeError(errDatabase, "The database file \"" + path.string() +
-                                          "\" cannot be checked: " + error.message());
+                                        "\" cannot be checked: " + error.message());
   }
   try {
     fs::create_directories(path.parent_path());

@@ -12,9 +12,8 @@
 
 namespace velmora {
 
-using PreferenceField =
-    std::variant<std::string PreferencesRecord::*, int32_t PreferencesRecord::*,
-                 double PreferencesRecord::*, bool PreferencesRecord::*>;
+using PreferenceField = std::variant<std::string PreferencesRecord::*, int32_t PreferencesRecord::*,
+                                     double PreferencesRecord::*, bool PreferencesRecord::*>;
 
 struct PreferenceColumn {
   const char* name;

@@ -16,7 +16,7 @@ using P = PreferencesRecord;
 
 struct SoundEffect {
   const char* request;
-  bool P::*silencedBy;  // nullptr: never silenced
+  bool P::*silencedBy;   // nullptr: never silenced
   const char* resource;  // nullptr: chosen at random among the ambience sounds
   double pauseAfter;     // 0: no pause
 };
@@ -24,8 +24,7 @@ struct SoundEffect {
 const std::array<SoundEffect, 21> kSoundEffects{{
     {"SHUFFLEDECK", &P::booSoundTurnOffCardsBeingDealt, "SHUFFLEDECK", 1.0},
     {"PLAYERCARDSBEINGDEALT", &P::booSoundTurnOffCardsBeingDealt, "PLAYERCARDSBEINGDEALT", 0.1},
-    {"BOARDCARDSBEINGDEALT", &P::booSoundTurnOffBoardCardsBeingDealt, "BOARDCARDSBEINGDEALT",
-     0.05},
+    {"BOARDCARDSBEINGDEALT", &P::booSoundTurnOffBoardCardsBeingDealt, "BOARDCARDSBEINGDEALT", 0.05},
     {"USERFOLDING", &P::booSoundTurnOffHandsBeingFolded, "AIFOLDING", 0.1},
     {"AIFOLDING", &P::booSoundTurnOffHandsBeingFolded, "AIFOLDING", 0.1},
     {"CHECKMARK", &P::booSoundTurnOffChipSounds, "CHECKMARK", 0.1},
@@ -37,12 +36,10 @@ const std::array<SoundEffect, 21> kSoundEffects{{
     {"VOICEADVISEOFRAISE", &P::booSoundTurnOffRaiseAndReraise, "VOICEADVISEOFRAISE", 0.7},
     {"VOICEADVISEOFRERAISE", &P::booSoundTurnOffRaiseAndReraise, "VOICEADVISEOFRERAISE", 0.7},
     {"VOICEADVISEOFALLIN", &P::booSoundTurnOffRaiseAndReraise, "VOICEADVISEOFALLIN", 1.1},
-    {"VOICEADVISEOFCALLALLIN", &P::booSoundTurnOffRaiseAndReraise, "VOICEADVISEOFCALLALLIN",
+    {"VOICEADVISEOFCALLALLIN", &P::booSoundTurnOffRaiseAndReraise, "VOICEADVISEOFCALLALLIN", 1.6},
+    {"VOICEADVISEOFRAISEALLIN", &P::booSoundTurnOffRaiseAndReraise, "VOICEADVISEOFRAISEALLIN", 1.5},
+    {"VOICEADVISEOFRERAISEALLIN", &P::booSoundTurnOffRaiseAndReraise, "VOICEADVISEOFRERAISEALLIN",
      1.6},
-    {"VOICEADVISEOFRAISEALLIN", &P::booSoundTurnOffRaiseAndReraise, "VOICEADVISEOFRAISEALLIN",
-     1.5},
-    {"VOICEADVISEOFRERAISEALLIN", &P::booSoundTurnOffRaiseAndReraise,
-     "VOICEADVISEOFRERAISEALLIN", 1.6},
     {"DECISIONTIMERWARNING", nullptr, "DECISIONTIMERWARNING", 0.2},
     {"BLINDSRISINGCHIMES", &P::booSoundTurnOffRisingBlindChimes, "BLINDSRISINGCHIMES", 0.9},
     {"LETSPLAYGAMEBEEP", nullptr, "LETSPLAYGAMEBEEP", 0.14},
@@ -61,9 +58,8 @@ std::string AmbienceResource() {
     return kTahoe[static_cast<size_t>(Int(Rnd() * 4 + 1)) - 1];
   }
   if (cardroom == "Jungle Veranda") {
-    static constexpr std::array<const char*, 3> kJungle{"AMBIENCESPECIFIC-PARROT",
-                                                        "AMBIENCESPECIFIC-CIQUADABIRD",
-                                                        "AMBIENCESPECIFIC-WOODPECKER"};
+    static constexpr std::array<const char*, 3> kJungle{
+        "AMBIENCESPECIFIC-PARROT", "AMBIENCESPECIFIC-CIQUADABIRD", "AMBIENCESPECIFIC-WOODPECKER"};
     return kJungle[static_cast<size_t>(Int(Rnd() * 3 + 1)) - 1];
   }
   return "AMBIENCESPECIFIC-CROW";

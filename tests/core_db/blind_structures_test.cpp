@@ -17,10 +17,10 @@ TEST_F(BlindStructures, BuiltInScheduleHasFortyLevelsAndTouchesNothingElse) {
   struct Row {
     int32_t level, ante, smallBlind, bigBlind;
   };
-  for (const Row& r : {Row{1, 0, 5, 10}, Row{6, 0, 50, 100}, Row{7, 10, 75, 150},
-                       Row{8, 20, 100, 200}, Row{17, 200, 1000, 2000}, Row{18, 400, 2000, 4000},
-                       Row{39, 100000, 500000, 1000000}, Row{40, 200000, 1000000, 2000000},
-                       Row{41, 0, 0, 0}, Row{45, 0, 0, 0}, Row{50, 0, 0, 0}}) {
+  for (const Row& r :
+       {Row{1, 0, 5, 10}, Row{6, 0, 50, 100}, Row{7, 10, 75, 150}, Row{8, 20, 100, 200},
+        Row{17, 200, 1000, 2000}, Row{18, 400, 2000, 4000}, Row{39, 100000, 500000, 1000000},
+        Row{40, 200000, 1000000, 2000000}, Row{41, 0, 0, 0}, Row{45, 0, 0, 0}, Row{50, 0, 0, 0}}) {
     SCOPED_TRACE(r.level);
     EXPECT_EQ(udtEvent.lngLevelAntes[r.level], r.ante);
     EXPECT_EQ(udtEvent.lngLevelSmallBlinds[r.level], r.smallBlind);
@@ -56,20 +56,19 @@ TEST_F(BlindStructures, SavingUnderAnExistingNameReplacesThatRowOnly) {
   udtEvent.lngLevelAntes[50] = 50;
   SaveBlindStructure("Turbo", 2000, 8);
   EXPECT_TRUE(TakeBoxes().empty());
-  const auto rows = Rows("Blind Structures", {"StructureID", "StructureName",
-                                              "RecommendedStartingChipstack",
-                                              "RecommendedHandsPerLevel", "Level3BB",
-                                              "Level50Ante"});
+  const auto rows =
+      Rows("Blind Structures", {"StructureID", "StructureName", "RecommendedStartingChipstack",
+                                "RecommendedHandsPerLevel", "Level3BB", "Level50Ante"});
   std::vector<std::vector<std::string>> shown;
   for (const auto& row : rows) {
     shown.push_back({});
     for (const DbValue& v : row) shown.back().push_back(Stored(v));
   }
-  EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{
-                       {"long 1", "text Velmora Default", "long 1500", "long 14", "long 40",
-                        "long 0"},
-                       {"long 2", "text Turbo", "long 2000", "long 8", "long 333", "long 50"},
-                       {"long 3", "text Deep", "long 5000", "long 20", "long 111", "long 0"}}));
+  EXPECT_EQ(shown,
+            (std::vector<std::vector<std::string>>{
+                {"long 1", "text Velmora Default", "long 1500", "long 14", "long 40", "long 0"},
+                {"long 2", "text Turbo", "long 2000", "long 8", "long 333", "long 50"},
+                {"long 3", "text Deep", "long 5000", "long 20", "long 111", "long 0"}}));
   EXPECT_EQ(FindBlindStructureID("Velmora Default"), 1);
   EXPECT_EQ(FindBlindStructureID("Deep"), 3);
   EXPECT_EQ(FindBlindStructureID("deep"), 0);
@@ -77,9 +76,9 @@ TEST_F(BlindStructures, SavingUnderAnExistingNameReplacesThatRowOnly) {
 
 TEST_F(BlindStructures, HostileAndUnusualNamesRoundTripAndTouchNoOtherRow) {
   EnsureGameDatabase();
-  const std::vector<std::string> names{
-      "Bob's \"Turbo\"", "a; b;", "x'); DELETE FROM \"Blind Structures\"; --",
-      "Ünïcødé 構造", std::string(1000, 'S')};
+  const std::vector<std::string> names{"Bob's \"Turbo\"", "a; b;",
+                                       "x'); DELETE FROM \"Blind Structures\"; --", "Ünïcødé 構造",
+                                       std::string(1000, 'S')};
   LoadDefaultBlindStructure();
   int32_t chips = 100;
   for (const std::string& name : names) SaveBlindStructure(name, ++chips, 9);

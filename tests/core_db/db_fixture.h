@@ -122,7 +122,11 @@ class GameDatabaseTest : public ::testing::Test {
   std::optional<ScriptedDialogs> dialogs_;
 };
 
-inline bool operator==(const Box& a, const Box& b) { return a.title == b.title && a.text == b.text; }
-inline void PrintTo(const Box& box, std::ostream* os) { *os << box.title << ": " << box.text; }
+inline bool operator==(const Box& a, const Box& b) {
+  return a.title == b.title && a.text == b.text;
+}
+inline void PrintTo(const Box& box, std::ostream* os) {
+  *os << box.title << ": " << box.text;
+}
 
 }  // namespace velmora::testing

@@ -29,9 +29,9 @@ TEST_F(GameDatabase, TheDeliveredFileHoldsEveryTableAndOnlyTheBuiltInStructure) 
   EnsureGameDatabase();
   Database db = OpenDatabase(DbPath());
   db.VerifySchema(GameDatabaseSchema());
-  for (const char* table : {"Player Preferences", "GM Data", "History-Tournament",
-                            "History-SitAndGo", "History-Survivor", "History-CashGame",
-                            "Hand Archive"}) {
+  for (const char* table :
+       {"Player Preferences", "GM Data", "History-Tournament", "History-SitAndGo",
+        "History-Survivor", "History-CashGame", "Hand Archive"}) {
     EXPECT_EQ(db.OpenRecordset(table).RecordCount(), 0) << table;
   }
   Recordset structures = db.OpenRecordset("Blind Structures");
@@ -91,18 +91,21 @@ std::vector<Procedure> Procedures() {
 
 class UnusableFile : public GameDatabaseTest {
  protected:
+  void RunAndExpectItsBox(const Procedure& procedure) {
+    udtPreferences.strHumanPlayerName = "Hero";
+    procedure.run();
+    const std::vector<Box> boxes = TakeBoxes();
+    if (procedure.box) {
+      EXPECT_EQ(boxes, std::vector<Box>{*procedure.box});
+    } else {
+      EXPECT_TRUE(boxes.empty());
+    }
+  }
   void ExpectEveryProcedureRefusesTheFile() {
     const std::string before = Bytes(DbPath());
     for (const Procedure& procedure : Procedures()) {
       SCOPED_TRACE(procedure.name);
-      udtPreferences.strHumanPlayerName = "Hero";
-      procedure.run();
-      const std::vector<Box> boxes = TakeBoxes();
-      if (procedure.box) {
-        EXPECT_EQ(boxes, std::vector<Box>{*procedure.box});
-      } else {
-        EXPECT_TRUE(boxes.empty());
-      }
+      RunAndExpectItsBox(procedure);
       EXPECT_TRUE(Bytes(DbPath()) == before);
       EXPECT_EQ(FilesInFolder(), std::vector<std::string>{kGameDatabaseFileName});
     }
@@ -149,8 +152,8 @@ TEST_F(UnusableFile, RandomBytesEmptyOrTruncatedFilesTakeTheCorruptedDataPathUnt
 }
 
 TEST_F(UnusableFile, AFileMissingATableTakesTheCorruptedDataPathUntouched) {
-  for (const char* missing : {"Player Preferences", "GM Data", "Blind Structures",
-                              "History-Tournament"}) {
+  for (const char* missing :
+       {"Player Preferences", "GM Data", "Blind Structures", "History-Tournament"}) {
     SCOPED_TRACE(missing);
     DbSchema schema = GameDatabaseSchema();
     std::erase_if(schema, [&](const DbTable& t) { return t.name == missing; });
@@ -182,13 +185,7 @@ TEST_F(UnusableFile, AFileHeldOpenByAnotherProcessTakesTheCorruptedDataPathUntou
   const std::string before = Bytes(DbPath());
   for (const Procedure& procedure : Procedures()) {
     SCOPED_TRACE(procedure.name);
-    procedure.run();
-    const std::vector<Box> boxes = TakeBoxes();
-    if (procedure.box) {
-      EXPECT_EQ(boxes, std::vector<Box>{*procedure.box});
-    } else {
-      EXPECT_TRUE(boxes.empty());
-    }
+    RunAndExpectItsBox(procedure);
   }
   EXPECT_TRUE(Bytes(DbPath()) == before);
   ASSERT_EQ(::write(release[1], &byte, 1), 1);

@@ -68,17 +68,17 @@ TEST_F(HistoryRecords, TournamentRowHoldsTheEventAndTheFinish) {
   udtEvent.lngBuyIn = 25;
   SaveEventToHistory(1, 1234567.5);
   SaveEventToHistory(7, 0);
-  const auto rows = Rows("History-Tournament",
-                         {"MasterID", "PlayerName", "Date", "StartingChips", "TotalPlayers",
-                          "TableSize", "DeadMoneyPercentile", "NumHandsPlayed", "LengthInHands",
-                          "Finish", "PrizeMoneyWon"});
+  const auto rows =
+      Rows("History-Tournament",
+           {"MasterID", "PlayerName", "Date", "StartingChips", "TotalPlayers", "TableSize",
+            "DeadMoneyPercentile", "NumHandsPlayed", "LengthInHands", "Finish", "PrizeMoneyWon"});
   ASSERT_EQ(rows.size(), 2u);
   std::vector<std::string> first;
   for (const DbValue& v : rows[0]) first.push_back(Stored(v));
-  EXPECT_EQ(first, (std::vector<std::string>{
-                       "long 1", "text Ann", "text 2026-03-04 00:00:00", "long 1500", "long 40",
-                       "long 9", "double 0.650000", "long 37", "long 212", "long 1",
-                       "text 1,234,567.50"}));
+  EXPECT_EQ(first,
+            (std::vector<std::string>{"long 1", "text Ann", "text 2026-03-04 00:00:00", "long 1500",
+                                      "long 40", "long 9", "double 0.650000", "long 37", "long 212",
+                                      "long 1", "text 1,234,567.50"}));
   EXPECT_EQ(Stored(rows[1][0]), "long 2");
   EXPECT_EQ(Stored(rows[1][9]), "long 7");
   EXPECT_EQ(Stored(rows[1][10]), "text 0.00");
@@ -100,10 +100,9 @@ TEST_F(HistoryRecords, SitAndGoSurvivorAndCashGameRows) {
   udtEvent.strGameType = "Cash Game";
   SaveEventToHistory(0, 0);
   EXPECT_TRUE(TakeBoxes().empty());
-  EXPECT_EQ(OnlyRow("History-SitAndGo",
-                    {"PlayerName", "Date", "EntryFee", "StartingChips", "TableSize",
-                     "DeadMoneyPercentile", "NumHandsPlayed", "LengthInHands", "Finish",
-                     "PrizeMoneyWon"}),
+  EXPECT_EQ(OnlyRow("History-SitAndGo", {"PlayerName", "Date", "EntryFee", "StartingChips",
+                                         "TableSize", "DeadMoneyPercentile", "NumHandsPlayed",
+                                         "LengthInHands", "Finish", "PrizeMoneyWon"}),
             (std::vector<std::string>{"text Ann", "text 2026-03-04 00:00:00", "long 2000",
                                       "long 1500", "long 9", "double 0.650000", "long 37",
                                       "long 212", "long 1", "text 1,234.50"}));
@@ -112,13 +111,12 @@ TEST_F(HistoryRecords, SitAndGoSurvivorAndCashGameRows) {
                      "NumHandsPlayed", "TotalHandsSurvived", "TotalAIKillsAtTable"}),
             (std::vector<std::string>{"text Ann", "long 1500", "long 9", "double 0.650000",
                                       "long 37", "long 212", "long 6"}));
-  EXPECT_EQ(OnlyRow("History-CashGame",
-                    {"PlayerName", "BuyIn", "TableSize", "RakeOn", "AnteSize", "SBSize",
-                     "BBSize", "DeadMoneyPercentile", "NumHandsPlayed", "SessionLengthInHands",
-                     "Cashout"}),
-            (std::vector<std::string>{"text Ann", "long 2000", "long 9", "long -1", "long 5",
-                                      "long 10", "long 20", "double 0.650000", "long 37",
-                                      "long 212", "long 2500"}));
+  EXPECT_EQ(
+      OnlyRow("History-CashGame",
+              {"PlayerName", "BuyIn", "TableSize", "RakeOn", "AnteSize", "SBSize", "BBSize",
+               "DeadMoneyPercentile", "NumHandsPlayed", "SessionLengthInHands", "Cashout"}),
+      (std::vector<std::string>{"text Ann", "long 2000", "long 9", "long -1", "long 5", "long 10",
+                                "long 20", "double 0.650000", "long 37", "long 212", "long 2500"}));
   EXPECT_EQ(RowCount("History-Tournament"), 0);
 }
 
@@ -153,14 +151,14 @@ TEST_F(HistoryRecords, ARowThatCannotBeWrittenIsReportedAndNothingIsStored) {
     c.arrange(DbPath());
     const bool hadFile = std::filesystem::exists(DbPath());
     SaveEventToHistory(1, 10);
-    EXPECT_EQ(TakeBoxes(), (std::vector<Box>{
-                               {"Corrupted Data", std::string(kDatabaseAccessErrorText) +
-                                                      "\r\nYour result of this " + c.gameType +
-                                                      " was not saved in your history."}}));
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<Box>{{"Corrupted Data", std::string(kDatabaseAccessErrorText) +
+                                                       "\r\nYour result of this " + c.gameType +
+                                                       " was not saved in your history."}}));
     EXPECT_EQ(std::filesystem::exists(DbPath()), hadFile);
     if (hadFile) {
-      for (const char* table : {"History-Tournament", "History-SitAndGo", "History-Survivor",
-                                "History-CashGame"}) {
+      for (const char* table :
+           {"History-Tournament", "History-SitAndGo", "History-Survivor", "History-CashGame"}) {
         EXPECT_EQ(RowCount(table), 0) << table;
       }
     }

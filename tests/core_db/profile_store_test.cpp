@@ -41,7 +41,8 @@ PreferencesRecord Distinctive(const std::string& name) {
 
 void ExpectSameProfile(const PreferencesRecord& a, const PreferencesRecord& b) {
   for (const PreferenceColumn& column : PreferenceColumns()) {
-    EXPECT_EQ(Stored(PreferenceValue(a, column)), Stored(PreferenceValue(b, column))) << column.name;
+    EXPECT_EQ(Stored(PreferenceValue(a, column)), Stored(PreferenceValue(b, column)))
+        << column.name;
   }
 }
 

@@ -43,8 +43,7 @@ using P = PreferencesRecord;
 const std::vector<SoundCase> kSoundCases{
     {"SHUFFLEDECK", &P::booSoundTurnOffCardsBeingDealt, "SHUFFLEDECK", 1.0},
     {"PLAYERCARDSBEINGDEALT", &P::booSoundTurnOffCardsBeingDealt, "PLAYERCARDSBEINGDEALT", 0.1},
-    {"BOARDCARDSBEINGDEALT", &P::booSoundTurnOffBoardCardsBeingDealt, "BOARDCARDSBEINGDEALT",
-     0.05},
+    {"BOARDCARDSBEINGDEALT", &P::booSoundTurnOffBoardCardsBeingDealt, "BOARDCARDSBEINGDEALT", 0.05},
     {"USERFOLDING", &P::booSoundTurnOffHandsBeingFolded, "AIFOLDING", 0.1},
     {"AIFOLDING", &P::booSoundTurnOffHandsBeingFolded, "AIFOLDING", 0.1},
     {"CHECKMARK", &P::booSoundTurnOffChipSounds, "CHECKMARK", 0.1},
@@ -56,12 +55,10 @@ const std::vector<SoundCase> kSoundCases{
     {"VOICEADVISEOFRAISE", &P::booSoundTurnOffRaiseAndReraise, "VOICEADVISEOFRAISE", 0.7},
     {"VOICEADVISEOFRERAISE", &P::booSoundTurnOffRaiseAndReraise, "VOICEADVISEOFRERAISE", 0.7},
     {"VOICEADVISEOFALLIN", &P::booSoundTurnOffRaiseAndReraise, "VOICEADVISEOFALLIN", 1.1},
-    {"VOICEADVISEOFCALLALLIN", &P::booSoundTurnOffRaiseAndReraise, "VOICEADVISEOFCALLALLIN",
+    {"VOICEADVISEOFCALLALLIN", &P::booSoundTurnOffRaiseAndReraise, "VOICEADVISEOFCALLALLIN", 1.6},
+    {"VOICEADVISEOFRAISEALLIN", &P::booSoundTurnOffRaiseAndReraise, "VOICEADVISEOFRAISEALLIN", 1.5},
+    {"VOICEADVISEOFRERAISEALLIN", &P::booSoundTurnOffRaiseAndReraise, "VOICEADVISEOFRERAISEALLIN",
      1.6},
-    {"VOICEADVISEOFRAISEALLIN", &P::booSoundTurnOffRaiseAndReraise, "VOICEADVISEOFRAISEALLIN",
-     1.5},
-    {"VOICEADVISEOFRERAISEALLIN", &P::booSoundTurnOffRaiseAndReraise,
-     "VOICEADVISEOFRERAISEALLIN", 1.6},
     {"DECISIONTIMERWARNING", nullptr, "DECISIONTIMERWARNING", 0.2},
     {"BLINDSRISINGCHIMES", &P::booSoundTurnOffRisingBlindChimes, "BLINDSRISINGCHIMES", 0.9},
     {"LETSPLAYGAMEBEEP", nullptr, "LETSPLAYGAMEBEEP", 0.14},
@@ -159,8 +156,8 @@ TEST_F(SoundsAndPauses, PausesWaitTheirTimeAndAlwaysYieldAtLeastOnce) {
   struct Case {
     double start, seconds, end;
   };
-  for (const Case& c : {Case{100, 0.5, 100.5}, Case{100, 0, 100}, Case{100, -3, 100},
-                        Case{0, 2.25, 2.25}}) {
+  for (const Case& c :
+       {Case{100, 0.5, 100.5}, Case{100, 0, 100}, Case{100, -3, 100}, Case{0, 2.25, 2.25}}) {
     SCOPED_TRACE(c.seconds);
     FakeClock clock(c.start);
     int32_t yields = 0;
@@ -178,8 +175,8 @@ TEST_F(SoundsAndPauses, APauseThatMeetsMidnightEndsThere) {
     double start, seconds, end;
     int32_t yields;
   };
-  for (const Case& c : {Case{86399.5, 1.0, 0.0, 2}, Case{86399.0, 0.5, 86399.5, 2},
-                        Case{86399.75, 10.0, 0.0, 1}}) {
+  for (const Case& c :
+       {Case{86399.5, 1.0, 0.0, 2}, Case{86399.0, 0.5, 86399.5, 2}, Case{86399.75, 10.0, 0.0, 1}}) {
     SCOPED_TRACE(c.start);
     FakeClock clock(c.start);
     int32_t yields = 0;
