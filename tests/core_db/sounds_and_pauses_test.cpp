@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "core/game_state.h"
 #include "core/pauses.h"
 #include "core/sound_effects.h"
@@ -166,6 +169,37 @@ TEST_F(SoundsAndPauses, PausesWaitTheirTimeAndAlwaysYieldAtLeastOnce) {
     EXPECT_EQ(clock.Now(), c.end);
     EXPECT_GE(yields, 1);
   }
+}
+
+// Every wave a request can play is one of the program's sound files, and every file is played.
+TEST_F(SoundsAndPauses, EveryWavePlayedIsASoundFileAndEveryFileIsPlayed) {
+  FakeClock clock(0);
+  SoundRecorder recorder;
+  for (const SoundCase& c : kSoundCases) PlaySoundEffect(c.request);
+  struct Ambience {
+    const char* cardroom;
+    int32_t choices;
+  };
+  for (const Ambience a :
+       {Ambience{"Backroom", 1}, Ambience{"Tahoe Home Game", 4}, Ambience{"Jungle Veranda", 3}}) {
+    udtPreferences.strCardroomNamePref = a.cardroom;
+    for (int32_t roll = 0; roll < 10; ++roll) {
+      for (int32_t choice = 0; choice < a.choices; ++choice) {
+        ScriptRnd({roll / 10.0 + 0.01, (choice + 0.5) / a.choices});
+        PlaySoundEffect("AMBIENCEBIRDS");
+        ClearRndScript();
+      }
+    }
+  }
+  const std::set<std::string> played(recorder.Played().begin(), recorder.Played().end());
+  std::set<std::string> files;
+  const auto folder = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                      "resources" / "sounds";
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ".wav") files.insert(entry.path().stem().string());
+  }
+  EXPECT_EQ(played.size(), 34u);
+  EXPECT_EQ(played, files);
 }
 
 // Window events run during the pause: here each yield moves the clock a quarter second, and
