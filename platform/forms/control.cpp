@@ -41,11 +41,12 @@ Control::Control(const Control& other)
   form_->Register(this);
 }
 
-Control::~Control() { form_->Unregister(this); }
+Control::~Control() {
+  form_->Unregister(this);
+}
 
 bool Control::IsGraphical() const {
-  return kind_ == ControlKind::Label || kind_ == ControlKind::Image ||
-         kind_ == ControlKind::Shape;
+  return kind_ == ControlKind::Label || kind_ == ControlKind::Image || kind_ == ControlKind::Shape;
 }
 
 void Control::Move(int32_t left, int32_t top) {
@@ -84,11 +85,21 @@ bool Control::IsEffectivelyVisible() const {
   return true;
 }
 
-void Control::RaiseClick() { Dispatch(Click, array_, &IndexedEvents::Click, Index); }
-void Control::RaiseDblClick() { Dispatch(DblClick, array_, &IndexedEvents::DblClick, Index); }
-void Control::RaiseChange() { Dispatch(Change, array_, &IndexedEvents::Change, Index); }
-void Control::RaiseGotFocus() { Dispatch(GotFocus, array_, &IndexedEvents::GotFocus, Index); }
-void Control::RaiseLostFocus() { Dispatch(LostFocus, array_, &IndexedEvents::LostFocus, Index); }
+void Control::RaiseClick() {
+  Dispatch(Click, array_, &IndexedEvents::Click, Index);
+}
+void Control::RaiseDblClick() {
+  Dispatch(DblClick, array_, &IndexedEvents::DblClick, Index);
+}
+void Control::RaiseChange() {
+  Dispatch(Change, array_, &IndexedEvents::Change, Index);
+}
+void Control::RaiseGotFocus() {
+  Dispatch(GotFocus, array_, &IndexedEvents::GotFocus, Index);
+}
+void Control::RaiseLostFocus() {
+  Dispatch(LostFocus, array_, &IndexedEvents::LostFocus, Index);
+}
 void Control::RaiseMouseDown(int32_t button, int32_t shift, float x, float y) {
   Dispatch(MouseDown, array_, &IndexedEvents::MouseDown, Index, button, shift, x, y);
 }
@@ -110,9 +121,17 @@ void Control::RaiseKeyPress(int32_t& keyAscii) {
 void Control::RaiseValidate(bool& cancel) {
   Dispatch(Validate, array_, &IndexedEvents::Validate, Index, cancel);
 }
-void Control::RaiseTimer() { Dispatch(Timer, array_, &IndexedEvents::Timer, Index); }
-void Control::RaiseScroll() { Dispatch(Scroll, array_, &IndexedEvents::Scroll, Index); }
-void Control::RaiseUpClick() { Dispatch(UpClick, array_, &IndexedEvents::UpClick, Index); }
-void Control::RaiseDownClick() { Dispatch(DownClick, array_, &IndexedEvents::DownClick, Index); }
+void Control::RaiseTimer() {
+  Dispatch(Timer, array_, &IndexedEvents::Timer, Index);
+}
+void Control::RaiseScroll() {
+  Dispatch(Scroll, array_, &IndexedEvents::Scroll, Index);
+}
+void Control::RaiseUpClick() {
+  Dispatch(UpClick, array_, &IndexedEvents::UpClick, Index);
+}
+void Control::RaiseDownClick() {
+  Dispatch(DownClick, array_, &IndexedEvents::DownClick, Index);
+}
 
 }  // namespace velmora

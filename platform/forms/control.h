@@ -15,8 +15,22 @@ class Control;
 class ControlArrayBase;
 
 enum class ControlKind {
-  Label, CommandButton, CheckBox, OptionButton, TextBox, ComboBox, ListBox, Frame, Image,
-  PictureBox, Shape, Timer, Grid, ProgressBar, Slider, UpDown,
+  Label,
+  CommandButton,
+  CheckBox,
+  OptionButton,
+  TextBox,
+  ComboBox,
+  ListBox,
+  Frame,
+  Image,
+  PictureBox,
+  Shape,
+  Timer,
+  Grid,
+  ProgressBar,
+  Slider,
+  UpDown,
 };
 
 struct FontSpec {
@@ -35,7 +49,7 @@ struct ControlEvents {
   std::function<void()> Click, DblClick, Change, GotFocus, LostFocus;
   std::function<void(int32_t button, int32_t shift, float x, float y)> MouseDown, MouseUp,
       MouseMove;
-  std::function<void(int32_t& keyCode, int32_t shift)> KeyDown, KeyUp;
+  std::function<void(int32_t&keyCode, int32_t shift)> KeyDown, KeyUp;
   std::function<void(int32_t& keyAscii)> KeyPress;
   std::function<void(bool& cancel)> Validate;
   std::function<void()> Timer, Scroll, UpClick, DownClick;
@@ -46,7 +60,7 @@ struct IndexedEvents {
   std::function<void(int32_t index)> Click, DblClick, Change, GotFocus, LostFocus;
   std::function<void(int32_t index, int32_t button, int32_t shift, float x, float y)> MouseDown,
       MouseUp, MouseMove;
-  std::function<void(int32_t index, int32_t& keyCode, int32_t shift)> KeyDown, KeyUp;
+  std::function<void(int32_t index, int32_t&keyCode, int32_t shift)> KeyDown, KeyUp;
   std::function<void(int32_t index, int32_t& keyAscii)> KeyPress;
   std::function<void(int32_t index, bool& cancel)> Validate;
   std::function<void(int32_t index)> Timer, Scroll, UpClick, DownClick;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/forms/form.h"
+#include "platform/forms/text_case.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -17,16 +18,12 @@ void UseWindowLook(Control& control) {
   control.BorderStyle = vbFixedSingle;
 }
 
-void NotATabStop(Control& control) { control.TabStop = false; }
+void NotATabStop(Control& control) {
+  control.TabStop = false;
+}
 
 [[noreturn]] void InvalidValue() {
   throw RuntimeError(errInvalidPropertyValue, "Invalid property value");
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
 }
 
 }  // namespace
@@ -75,15 +72,17 @@ ListControl::ListControl(Form& form, std::string name, ControlKind kind)
 }
 
 void ListControl::AddItem(const std::string& item, int32_t index) {
-  if (index > ListCount()) throw RuntimeError(errInvalidProcedureCall, "Invalid procedure call or argument");
+  if (index > ListCount())
+    throw RuntimeError(errInvalidProcedureCall, "Invalid procedure call or argument");
   if (index < 0) {
     index = ListCount();
     if (Sorted) {
-      const std::string key = Lower(item);
-      index = static_cast<int32_t>(
-          std::upper_bound(List.begin(), List.end(), key,
-                           [](const std::string& k, const std::string& e) { return k < Lower(e); }) -
-          List.begin());
+      const std::string key = LowerCase(item);
+      index = static_cast<int32_t>(std::upper_bound(List.begin(), List.end(), key,
+                                                    [](const std::string& k, const std::string& e) {
+                                                      return k < LowerCase(e);
+                                                    }) -
+                                   List.begin());
     }
   }
   ItemData.resize(List.size());

@@ -70,7 +70,9 @@ Form::~Form() {
   NotifyChanged();
 }
 
-void Form::Register(Control* control) { controls_.push_back(control); }
+void Form::Register(Control* control) {
+  controls_.push_back(control);
+}
 
 void Form::Unregister(Control* control) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
@@ -182,9 +184,13 @@ int32_t Form::RouteKeyPress(int32_t keyAscii) {
   return keyAscii;
 }
 
-const std::vector<Form*>& AllForms() { return Registry(); }
+const std::vector<Form*>& AllForms() {
+  return Registry();
+}
 
-Form* ActiveForm() { return Activations().empty() ? nullptr : Activations().back(); }
+Form* ActiveForm() {
+  return Activations().empty() ? nullptr : Activations().back();
+}
 
 void ActivateForm(Form& form) {
   Form* previous = ActiveForm();
@@ -195,6 +201,8 @@ void ActivateForm(Form& form) {
   if (form.Form_Activate) form.Form_Activate();
 }
 
-void SetFormsObserver(FormsObserver observer) { Observer() = std::move(observer); }
+void SetFormsObserver(FormsObserver observer) {
+  Observer() = std::move(observer);
+}
 
 }  // namespace velmora

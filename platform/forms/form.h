@@ -73,9 +73,9 @@ class Form {
 
   std::function<void()> Form_Load, Form_Activate, Form_Deactivate, Form_Resize, Form_Click,
       Form_DblClick;
-  std::function<void(int32_t button, int32_t shift, float x, float y)> Form_MouseDown,
-      Form_MouseUp, Form_MouseMove;
-  std::function<void(int32_t& keyCode, int32_t shift)> Form_KeyDown, Form_KeyUp;
+  std::function<void(int32_t button, int32_t shift, float x, float y)> Form_MouseDown, Form_MouseUp,
+      Form_MouseMove;
+  std::function<void(int32_t&keyCode, int32_t shift)> Form_KeyDown, Form_KeyUp;
   std::function<void(int32_t& keyAscii)> Form_KeyPress;
   std::function<void(bool& cancel, int32_t unloadMode)> Form_QueryUnload;
   std::function<void(bool& cancel)> Form_Unload;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/forms/text_case.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -20,8 +21,12 @@ constexpr int32_t kCellMargin = 6;
 [[noreturn]] void BadIndex() {
   throw RuntimeError(errInvalidPropertyArrayIndex, "Subscript out of range");
 }
-[[noreturn]] void BadRow() { throw RuntimeError(errGridInvalidRow, "Invalid Row value"); }
-[[noreturn]] void BadCol() { throw RuntimeError(errGridInvalidCol, "Invalid Col value"); }
+[[noreturn]] void BadRow() {
+  throw RuntimeError(errGridInvalidRow, "Invalid Row value");
+}
+[[noreturn]] void BadCol() {
+  throw RuntimeError(errGridInvalidCol, "Invalid Col value");
+}
 
 // The grid reads numbers as the locale conversion does: grouping commas and a dollar sign
 // are allowed ("1,500" is 1500).
@@ -41,13 +46,6 @@ bool LooksNumeric(const std::string& text, double& value) {
   return end && *end == '\0';
 }
 
-std::string Lower(const std::string& text) {
-  std::string lower = text;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
 // <0, 0, >0 as a before, equal to, after b, ascending, for the FlexSort setting.
 int Compare(const std::string& a, const std::string& b, int32_t sort) {
   auto three = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
@@ -57,19 +55,21 @@ int Compare(const std::string& a, const std::string& b, int32_t sort) {
       return three(Val(NumberPart(a)), Val(NumberPart(b)));
     case flexSortStringNoCaseAscending:
     case flexSortStringNoCaseDescending:
-      return three(Lower(a), Lower(b));
+      return three(LowerCase(a), LowerCase(b));
     case flexSortStringAscending:
     case flexSortStringDescending:
       return three(a, b);
     default: {
       double x = 0, y = 0;
       if (LooksNumeric(a, x) && LooksNumeric(b, y)) return three(x, y);
-      return three(Lower(a), Lower(b));
+      return three(LowerCase(a), LowerCase(b));
     }
   }
 }
 
-bool Descending(int32_t sort) { return sort > 0 && sort % 2 == 0; }
+bool Descending(int32_t sort) {
+  return sort > 0 && sort % 2 == 0;
+}
 
 }  // namespace
 
@@ -219,7 +219,8 @@ void Grid::AddItem(std::string_view item, int32_t index) {
   size_t col = 0;
   for (size_t start = 0; col < row.cells.size(); ++col) {
     const size_t tab = item.find('\t', start);
-    row.cells[col].text = std::string(item.substr(start, tab == std::string_view::npos ? tab : tab - start));
+    row.cells[col].text =
+        std::string(item.substr(start, tab == std::string_view::npos ? tab : tab - start));
     if (tab == std::string_view::npos) break;
     start = tab + 1;
   }
@@ -318,8 +319,12 @@ void Grid::ColorSelection(int32_t color, bool back) {
   ++revision_;
 }
 
-void Grid::SetCellBackColor(int32_t color) { ColorSelection(color, true); }
-void Grid::SetCellForeColor(int32_t color) { ColorSelection(color, false); }
+void Grid::SetCellBackColor(int32_t color) {
+  ColorSelection(color, true);
+}
+void Grid::SetCellForeColor(int32_t color) {
+  ColorSelection(color, false);
+}
 
 int32_t Grid::CellBackColor(int32_t row, int32_t col) const {
   CheckCell(row, col);

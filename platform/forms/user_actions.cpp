@@ -114,6 +114,8 @@ bool Tick(TimerControl& timer) {
   return true;
 }
 
-bool CloseWindow(Form& form) { return form.Loaded() && form.Unload(vbFormControlMenu); }
+bool CloseWindow(Form& form) {
+  return form.Loaded() && form.Unload(vbFormControlMenu);
+}
 
 }  // namespace velmora

@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/changed.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/picture_provider.h"
 #include "platform/qt/qt_conversions.h"
@@ -27,13 +28,6 @@
 namespace velmora {
 
 namespace {
-
-template <class T>
-bool Changed(std::optional<T>& last, const T& now) {
-  if (last && *last == now) return false;
-  last = now;
-  return true;
-}
 
 // Colours through the palette: cheap for hundreds of widgets, unlike style sheets.
 void ApplyColors(QWidget* widget, int32_t fore, int32_t back, bool opaque) {
@@ -51,9 +45,12 @@ void ApplyColors(QWidget* widget, int32_t fore, int32_t back, bool opaque) {
 
 Qt::Alignment TextAlignment(int32_t alignment) {
   switch (alignment) {
-    case vbRightJustify: return Qt::AlignRight | Qt::AlignTop;
-    case vbCenter: return Qt::AlignHCenter | Qt::AlignTop;
-    default: return Qt::AlignLeft | Qt::AlignTop;
+    case vbRightJustify:
+      return Qt::AlignRight | Qt::AlignTop;
+    case vbCenter:
+      return Qt::AlignHCenter | Qt::AlignTop;
+    default:
+      return Qt::AlignLeft | Qt::AlignTop;
   }
 }
 
@@ -80,7 +77,8 @@ class LabelView : public ControlView {
   void Apply(Control& control) override {
     auto& label = static_cast<Label&>(control);
     auto* widget = static_cast<QLabel*>(Widget());
-    if (Changed(caption_, label.Caption)) widget->setText(LabelText(label.Caption, label.UseMnemonic));
+    if (Changed(caption_, label.Caption))
+      widget->setText(LabelText(label.Caption, label.UseMnemonic));
     if (Changed(alignment_, label.Alignment)) widget->setAlignment(TextAlignment(label.Alignment));
     if (Changed(border_, label.BorderStyle)) {
       widget->setFrameStyle(label.BorderStyle == vbFixedSingle ? QFrame::Box | QFrame::Plain
@@ -194,16 +192,19 @@ class TextView : public ControlView {
         multiLine_(box.MultiLine) {
     if (multiLine_) {
       auto* widget = static_cast<QPlainTextEdit*>(Widget());
-      QObject::connect(widget, &QPlainTextEdit::textChanged, widget, [h = Handle(), multiLine = multiLine_, widget] {
-        Edited(h, multiLine, widget->toPlainText(), widget->textCursor().position());
-      });
+      QObject::connect(widget, &QPlainTextEdit::textChanged, widget,
+                       [h = Handle(), multiLine = multiLine_, widget] {
+                         Edited(h, multiLine, widget->toPlainText(),
+                                widget->textCursor().position());
+                       });
       WatchInput(widget);
       WatchInput(widget->viewport());
     } else {
       auto* widget = static_cast<QLineEdit*>(Widget());
-      QObject::connect(widget, &QLineEdit::textEdited, widget, [h = Handle(), multiLine = multiLine_, widget](const QString& text) {
-        Edited(h, multiLine, text, widget->cursorPosition());
-      });
+      QObject::connect(widget, &QLineEdit::textEdited, widget,
+                       [h = Handle(), multiLine = multiLine_, widget](const QString& text) {
+                         Edited(h, multiLine, text, widget->cursorPosition());
+                       });
       WatchInput(widget);
     }
   }
@@ -301,7 +302,8 @@ class ComboView : public ControlView {
 
 class ListView : public ControlView {
  public:
-  ListView(FormWindow& window, ListBox& list) : ControlView(window, list, new QListWidget(&window)) {
+  ListView(FormWindow& window, ListBox& list)
+      : ControlView(window, list, new QListWidget(&window)) {
     auto* widget = static_cast<QListWidget*>(Widget());
     QObject::connect(widget, &QListWidget::currentRowChanged, widget, [h = Handle()](int row) {
       h.Deliver([row](Control& c) { static_cast<ListBox&>(c).SetListIndex(row); });
@@ -486,7 +488,8 @@ class GridView : public ControlView {
     table->horizontalHeader()->setVisible(offset == 1);
     const bool showSelection = grid.HighLight == flexHighlightAlways ||
                                (grid.HighLight == flexHighlightWithFocus && focused);
-    const int rowFrom = std::min(grid.Row(), grid.RowSel()), rowTo = std::max(grid.Row(), grid.RowSel());
+    const int rowFrom = std::min(grid.Row(), grid.RowSel()),
+              rowTo = std::max(grid.Row(), grid.RowSel());
     const bool wholeRows = grid.SelectionMode == flexSelectionByRow;
     const int colFrom = wholeRows ? 0 : std::min(grid.Col(), grid.ColSel());
     const int colTo = wholeRows ? grid.Cols() - 1 : std::max(grid.Col(), grid.ColSel());
@@ -506,11 +509,10 @@ class GridView : public ControlView {
         const std::string& text = grid.TextMatrix(r, c);
         item->setText(QString::fromStdString(text));
         const bool fixed = r < grid.FixedRows() || c < grid.FixedCols();
-        const bool selected = showSelection && !fixed && r >= rowFrom && r <= rowTo &&
-                              c >= colFrom && c <= colTo;
-        double number = 0;
-        item->setTextAlignment(CellAlignment(grid.ColAlignment(c),
-                                             !text.empty() && (number = Val(text), number != 0)));
+        const bool selected =
+            showSelection && !fixed && r >= rowFrom && r <= rowTo && c >= colFrom && c <= colTo;
+        const bool numeric = !text.empty() && (Val(text) != 0 || text == "0");
+        item->setTextAlignment(CellAlignment(grid.ColAlignment(c), numeric));
         int32_t back = grid.CellBackColor(r, c), fore = grid.CellForeColor(r, c);
         if (back == kDefaultCellColor) back = fixed ? grid.BackColorFixed : grid.BackColor;
         if (fore == kDefaultCellColor) fore = fixed ? grid.ForeColorFixed : grid.ForeColor;
@@ -551,7 +553,8 @@ class ProgressView : public ControlView {
 
 class SliderView : public ControlView {
  public:
-  SliderView(FormWindow& window, Slider& slider) : ControlView(window, slider, new QSlider(&window)) {
+  SliderView(FormWindow& window, Slider& slider)
+      : ControlView(window, slider, new QSlider(&window)) {
     auto* widget = static_cast<QSlider*>(Widget());
     widget->setTracking(false);
     widget->setTickPosition(QSlider::TicksBelow);
@@ -586,7 +589,8 @@ class SliderView : public ControlView {
 
 class UpDownView : public ControlView {
  public:
-  UpDownView(FormWindow& window, UpDown& upDown) : ControlView(window, upDown, new QWidget(&window)) {
+  UpDownView(FormWindow& window, UpDown& upDown)
+      : ControlView(window, upDown, new QWidget(&window)) {
     up_ = new QToolButton(Widget());
     down_ = new QToolButton(Widget());
     for (auto [button, up] : {std::pair(up_, true), std::pair(down_, false)}) {
@@ -622,25 +626,36 @@ class UpDownView : public ControlView {
 
 std::unique_ptr<ControlView> MakeControlView(FormWindow& window, Control& control) {
   switch (control.Kind()) {
-    case ControlKind::Label: return std::make_unique<LabelView>(window, static_cast<Label&>(control));
+    case ControlKind::Label:
+      return std::make_unique<LabelView>(window, static_cast<Label&>(control));
     case ControlKind::CommandButton:
       return std::make_unique<ButtonView>(window, static_cast<CommandButton&>(control));
-    case ControlKind::CheckBox: return std::make_unique<CheckView>(window, static_cast<CheckBox&>(control));
+    case ControlKind::CheckBox:
+      return std::make_unique<CheckView>(window, static_cast<CheckBox&>(control));
     case ControlKind::OptionButton:
       return std::make_unique<OptionView>(window, static_cast<OptionButton&>(control));
-    case ControlKind::TextBox: return std::make_unique<TextView>(window, static_cast<TextBox&>(control));
-    case ControlKind::ComboBox: return std::make_unique<ComboView>(window, static_cast<ComboBox&>(control));
-    case ControlKind::ListBox: return std::make_unique<ListView>(window, static_cast<ListBox&>(control));
-    case ControlKind::Frame: return std::make_unique<FrameView>(window, static_cast<Frame&>(control));
+    case ControlKind::TextBox:
+      return std::make_unique<TextView>(window, static_cast<TextBox&>(control));
+    case ControlKind::ComboBox:
+      return std::make_unique<ComboView>(window, static_cast<ComboBox&>(control));
+    case ControlKind::ListBox:
+      return std::make_unique<ListView>(window, static_cast<ListBox&>(control));
+    case ControlKind::Frame:
+      return std::make_unique<FrameView>(window, static_cast<Frame&>(control));
     case ControlKind::Image:
     case ControlKind::PictureBox:
-    case ControlKind::Shape: return std::make_unique<CanvasView>(window, control);
-    case ControlKind::Grid: return std::make_unique<GridView>(window, static_cast<Grid&>(control));
+    case ControlKind::Shape:
+      return std::make_unique<CanvasView>(window, control);
+    case ControlKind::Grid:
+      return std::make_unique<GridView>(window, static_cast<Grid&>(control));
     case ControlKind::ProgressBar:
       return std::make_unique<ProgressView>(window, static_cast<ProgressBar&>(control));
-    case ControlKind::Slider: return std::make_unique<SliderView>(window, static_cast<Slider&>(control));
-    case ControlKind::UpDown: return std::make_unique<UpDownView>(window, static_cast<UpDown&>(control));
-    case ControlKind::Timer: return nullptr;  // driven by a QTimer of the window, no widget
+    case ControlKind::Slider:
+      return std::make_unique<SliderView>(window, static_cast<Slider&>(control));
+    case ControlKind::UpDown:
+      return std::make_unique<UpDownView>(window, static_cast<UpDown&>(control));
+    case ControlKind::Timer:
+      return nullptr;  // driven by a QTimer of the window, no widget
   }
   return nullptr;
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/qt/changed.h"
 #include "platform/qt/form_renderer.h"
 #include "platform/qt/picture_provider.h"
 #include "platform/qt/qt_conversions.h"
@@ -19,13 +20,6 @@ namespace velmora {
 namespace {
 
 constexpr int32_t kTwipsPerPixel = 15;
-
-template <class T>
-bool Changed(std::optional<T>& last, const T& now) {
-  if (last && *last == now) return false;
-  last = now;
-  return true;
-}
 
 bool ClickedByMouse(ControlKind kind) {
   return kind == ControlKind::Label || kind == ControlKind::Image ||
@@ -46,8 +40,12 @@ class InputWatcher : public QObject {
  public:
   InputWatcher(QWidget* watched, QWidget* controlWidget, ControlHandle handle, ControlKind kind,
                FormWindow* window, uint64_t serial)
-      : QObject(watched), controlWidget_(controlWidget), handle_(handle), kind_(kind),
-        window_(window), serial_(serial) {}
+      : QObject(watched),
+        controlWidget_(controlWidget),
+        handle_(handle),
+        kind_(kind),
+        window_(window),
+        serial_(serial) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -119,6 +117,10 @@ class InputWatcher : public QObject {
         return passive;
       default: {
         const int32_t buttons = VbButtons(event->buttons());
+        // Most moves concern nobody; only those do that reach a handler or drag a selection.
+        const Control* control = window_ ? window_->FindControl(serial_) : nullptr;
+        const bool dragging = row >= 0 && buttons == vbLeftButton;
+        if (!control || (!dragging && !HasMouseMoveHandler(*control))) return false;
         handle_.Deliver([=](Control& c) {
           if (row >= 0) PointGrid(static_cast<Grid&>(c), row, col, buttons == vbLeftButton, true);
           if (HasMouseMoveHandler(c)) c.RaiseMouseMove(buttons, shift, x, y);
@@ -177,7 +179,9 @@ ControlView::~ControlView() {
   }
 }
 
-ControlHandle ControlView::Handle() const { return ControlHandle(&window_, serial_); }
+ControlHandle ControlView::Handle() const {
+  return ControlHandle(&window_, serial_);
+}
 
 QSize ControlView::SizeFor(const Control& control) const {
   return QSize(std::max(control.Width, 0), std::max(control.Height, 0));
@@ -185,8 +189,7 @@ QSize ControlView::SizeFor(const Control& control) const {
 
 void ControlView::WatchInput(QWidget* widget) {
   widget->setMouseTracking(true);
-  widget->installEventFilter(
-      new InputWatcher(widget, widget_, Handle(), kind_, &window_, serial_));
+  widget->installEventFilter(new InputWatcher(widget, widget_, Handle(), kind_, &window_, serial_));
 }
 
 void ControlView::Sync(Control& control, QWidget* parent) {
@@ -215,11 +218,18 @@ void ControlView::Sync(Control& control, QWidget* parent) {
 FormWindow::FormWindow(Form& form) : form_(&form), formSerial_(form.Serial()) {
   Qt::WindowFlags flags = Qt::Window;
   switch (form.BorderStyle) {
-    case vbFormNone: flags |= Qt::FramelessWindowHint; break;
+    case vbFormNone:
+      flags |= Qt::FramelessWindowHint;
+      break;
     case vbFormFixedToolWindow:
-    case vbFormSizableToolWindow: flags |= Qt::Tool; break;
-    case vbFormFixedDialog: flags |= Qt::Dialog; break;
-    default: break;
+    case vbFormSizableToolWindow:
+      flags |= Qt::Tool;
+      break;
+    case vbFormFixedDialog:
+      flags |= Qt::Dialog;
+      break;
+    default:
+      break;
   }
   if (!form.ControlBox) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   setWindowFlags(flags);
@@ -230,8 +240,8 @@ FormWindow::~FormWindow() = default;
 
 Form* FormWindow::Model() const {
   const auto& forms = AllForms();
-  const bool alive = std::find(forms.begin(), forms.end(), form_) != forms.end() &&
-                     form_->Serial() == formSerial_;
+  const bool alive =
+      std::find(forms.begin(), forms.end(), form_) != forms.end() && form_->Serial() == formSerial_;
   return alive ? form_ : nullptr;
 }
 
@@ -266,17 +276,13 @@ void FormWindow::Sync() {
   Form* form = Model();
   if (!form) return;
   // Views first, so that every container's widget exists before its children are placed.
-  std::map<uint64_t, std::unique_ptr<ControlView>> kept;
-  for (Control* control : form->Controls()) {
-    auto found = views_.find(control->Serial());
-    if (found != views_.end()) {
-      kept.emplace(control->Serial(), std::move(found->second));
-    } else if (auto view = MakeControlView(*this, *control)) {
-      kept.emplace(control->Serial(), std::move(view));
-    }
-  }
-  views_.swap(kept);  // the views of vanished controls go with `kept`
-  kept.clear();
+  const auto& controls = form->Controls();
+  const bool sameControls =
+      views_.size() + timers_.size() == controls.size() &&
+      std::all_of(controls.begin(), controls.end(), [this](const Control* control) {
+        return views_.count(control->Serial()) || timers_.count(control->Serial());
+      });
+  if (!sameControls) RebuildViews(*form);
   for (Control* control : form->Controls()) {
     ControlView* view = ViewOf(control->Serial());
     if (!view) continue;
@@ -287,6 +293,19 @@ void FormWindow::Sync() {
   SyncTimers(*form);
   SyncWindow(*form);
   SyncFocus(*form);
+}
+
+void FormWindow::RebuildViews(Form& form) {
+  std::map<uint64_t, std::unique_ptr<ControlView>> kept;
+  for (Control* control : form.Controls()) {
+    auto found = views_.find(control->Serial());
+    if (found != views_.end()) {
+      kept.emplace(control->Serial(), std::move(found->second));
+    } else if (auto view = MakeControlView(*this, *control)) {
+      kept.emplace(control->Serial(), std::move(view));
+    }
+  }
+  views_.swap(kept);  // the views of vanished controls go with `kept`
 }
 
 void FormWindow::SyncZOrder(Form& form) {
@@ -436,16 +455,21 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 void FormWindow::mousePressEvent(QMouseEvent* event) {
   Form* form = Model();
   if (!form || !form->Form_MouseDown) return;
-  const auto x = static_cast<float>(event->position().x()), y = static_cast<float>(event->position().y());
-  Deliver([&] { form->Form_MouseDown(VbButton(event->button()), VbShiftMask(event->modifiers()), x, y); });
+  const auto x = static_cast<float>(event->position().x()),
+             y = static_cast<float>(event->position().y());
+  Deliver([&] {
+    form->Form_MouseDown(VbButton(event->button()), VbShiftMask(event->modifiers()), x, y);
+  });
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
   Form* form = Model();
   if (!form) return;
-  const auto x = static_cast<float>(event->position().x()), y = static_cast<float>(event->position().y());
+  const auto x = static_cast<float>(event->position().x()),
+             y = static_cast<float>(event->position().y());
   Deliver([&] {
-    if (form->Form_MouseUp) form->Form_MouseUp(VbButton(event->button()), VbShiftMask(event->modifiers()), x, y);
+    if (form->Form_MouseUp)
+      form->Form_MouseUp(VbButton(event->button()), VbShiftMask(event->modifiers()), x, y);
     if (event->button() == Qt::LeftButton && form->Form_Click) form->Form_Click();
   });
 }

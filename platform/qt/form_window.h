@@ -91,6 +91,7 @@ class FormWindow : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  void RebuildViews(Form& form);
   void SyncWindow(Form& form);
   void SyncTimers(Form& form);
   void SyncZOrder(Form& form);

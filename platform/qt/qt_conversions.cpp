@@ -14,9 +14,9 @@ struct SystemColor {
 };
 
 constexpr SystemColor kSystemColors[] = {
-    {vbButtonFace, QPalette::Button},       {vbButtonText, QPalette::ButtonText},
-    {vbWindowBackground, QPalette::Base},   {vbWindowText, QPalette::Text},
-    {vbHighlight, QPalette::Highlight},     {vbHighlightText, QPalette::HighlightedText},
+    {vbButtonFace, QPalette::Button},          {vbButtonText, QPalette::ButtonText},
+    {vbWindowBackground, QPalette::Base},      {vbWindowText, QPalette::Text},
+    {vbHighlight, QPalette::Highlight},        {vbHighlightText, QPalette::HighlightedText},
     {vbInfoBackground, QPalette::ToolTipBase}, {vbInfoText, QPalette::ToolTipText},
 };
 
@@ -26,13 +26,16 @@ struct KeyPair {
 };
 
 constexpr KeyPair kKeys[] = {
-    {Qt::Key_Backspace, vbKeyBack},  {Qt::Key_Tab, vbKeyTab},         {Qt::Key_Return, vbKeyReturn},
-    {Qt::Key_Enter, vbKeyReturn},    {Qt::Key_Shift, vbKeyShift},     {Qt::Key_Control, vbKeyControl},
-    {Qt::Key_Alt, vbKeyMenu},        {Qt::Key_Pause, vbKeyPause},     {Qt::Key_Escape, vbKeyEscape},
-    {Qt::Key_Space, vbKeySpace},     {Qt::Key_PageUp, vbKeyPageUp},   {Qt::Key_PageDown, vbKeyPageDown},
-    {Qt::Key_End, vbKeyEnd},         {Qt::Key_Home, vbKeyHome},       {Qt::Key_Left, vbKeyLeft},
-    {Qt::Key_Up, vbKeyUp},           {Qt::Key_Right, vbKeyRight},     {Qt::Key_Down, vbKeyDown},
-    {Qt::Key_Insert, vbKeyInsert},   {Qt::Key_Delete, vbKeyDelete},
+    {Qt::Key_Backspace, vbKeyBack}, {Qt::Key_Tab, vbKeyTab},
+    {Qt::Key_Return, vbKeyReturn},  {Qt::Key_Enter, vbKeyReturn},
+    {Qt::Key_Shift, vbKeyShift},    {Qt::Key_Control, vbKeyControl},
+    {Qt::Key_Alt, vbKeyMenu},       {Qt::Key_Pause, vbKeyPause},
+    {Qt::Key_Escape, vbKeyEscape},  {Qt::Key_Space, vbKeySpace},
+    {Qt::Key_PageUp, vbKeyPageUp},  {Qt::Key_PageDown, vbKeyPageDown},
+    {Qt::Key_End, vbKeyEnd},        {Qt::Key_Home, vbKeyHome},
+    {Qt::Key_Left, vbKeyLeft},      {Qt::Key_Up, vbKeyUp},
+    {Qt::Key_Right, vbKeyRight},    {Qt::Key_Down, vbKeyDown},
+    {Qt::Key_Insert, vbKeyInsert},  {Qt::Key_Delete, vbKeyDelete},
 };
 
 }  // namespace
@@ -62,15 +65,24 @@ QFont ToQFont(const FontSpec& spec) {
 
 Qt::CursorShape ToCursorShape(int32_t mousePointer) {
   switch (mousePointer) {
-    case vbCrosshair: return Qt::CrossCursor;
-    case vbIbeam: return Qt::IBeamCursor;
-    case vbHourglass: return Qt::WaitCursor;
-    case vbArrowHourglass: return Qt::BusyCursor;
-    case vbArrowQuestion: return Qt::WhatsThisCursor;
-    case vbNoDrop: return Qt::ForbiddenCursor;
-    case vbSizeAll: return Qt::SizeAllCursor;
-    case vbCustom: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
+    case vbCrosshair:
+      return Qt::CrossCursor;
+    case vbIbeam:
+      return Qt::IBeamCursor;
+    case vbHourglass:
+      return Qt::WaitCursor;
+    case vbArrowHourglass:
+      return Qt::BusyCursor;
+    case vbArrowQuestion:
+      return Qt::WhatsThisCursor;
+    case vbNoDrop:
+      return Qt::ForbiddenCursor;
+    case vbSizeAll:
+      return Qt::SizeAllCursor;
+    case vbCustom:
+      return Qt::PointingHandCursor;
+    default:
+      return Qt::ArrowCursor;
   }
 }
 
@@ -93,10 +105,14 @@ int32_t VbShiftMask(Qt::KeyboardModifiers modifiers) {
 
 int32_t VbButton(Qt::MouseButton button) {
   switch (button) {
-    case Qt::LeftButton: return vbLeftButton;
-    case Qt::RightButton: return vbRightButton;
-    case Qt::MiddleButton: return vbMiddleButton;
-    default: return 0;
+    case Qt::LeftButton:
+      return vbLeftButton;
+    case Qt::RightButton:
+      return vbRightButton;
+    case Qt::MiddleButton:
+      return vbMiddleButton;
+    default:
+      return 0;
   }
 }
 

@@ -62,23 +62,33 @@ const ButtonSet kButtonSets[] = {
     {vbOKOnly, {{QMessageBox::Ok, vbOK}}},
     {vbOKCancel, {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}},
     {vbAbortRetryIgnore,
-     {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}}},
-    {vbYesNoCancel, {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}},
+     {{QMessageBox::Abort, vbAbort},
+      {QMessageBox::Retry, vbRetry},
+      {QMessageBox::Ignore, vbIgnore}}},
+    {vbYesNoCancel,
+     {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}},
     {vbYesNo, {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}},
     {vbRetryCancel, {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}},
 };
 
 QMessageBox::Icon IconFor(int32_t style) {
   switch (style & 0x70) {
-    case vbCritical: return QMessageBox::Critical;
-    case vbQuestion: return QMessageBox::Question;
-    case vbExclamation: return QMessageBox::Warning;
-    case vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case vbCritical:
+      return QMessageBox::Critical;
+    case vbQuestion:
+      return QMessageBox::Question;
+    case vbExclamation:
+      return QMessageBox::Warning;
+    case vbInformation:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
   }
 }
 
-QWidget* DialogParent() { return QApplication::activeWindow(); }
+QWidget* DialogParent() {
+  return QApplication::activeWindow();
+}
 
 QString DialogTitle(const std::string& title) {
   return title.empty() ? QApplication::applicationName() : DisplayText(title);
@@ -93,7 +103,9 @@ VbMsgBoxResult QtMsgBox(const MsgBoxCall& call) {
   QMessageBox box(IconFor(call.buttons), DialogTitle(call.title), DisplayText(call.prompt),
                   QMessageBox::NoButton, DialogParent());
   for (const auto& [button, result] : set->buttons) box.addButton(button);
-  const size_t defaultIndex = call.buttons & vbDefaultButton3 ? 2 : call.buttons & vbDefaultButton2 ? 1 : 0;
+  const size_t defaultIndex = call.buttons & vbDefaultButton3   ? 2
+                              : call.buttons & vbDefaultButton2 ? 1
+                                                                : 0;
   box.setDefaultButton(set->buttons[std::min(defaultIndex, set->buttons.size() - 1)].first);
   box.exec();
   const auto pressed = box.standardButton(box.clickedButton());
@@ -110,9 +122,9 @@ VbMsgBoxResult QtMsgBox(const MsgBoxCall& call) {
 std::string QtInputBox(const InputBoxCall& call) {
   FormRenderer::Instance().SyncAll();
   bool ok = false;
-  const QString text = QInputDialog::getText(DialogParent(), DialogTitle(call.title),
-                                             DisplayText(call.prompt), QLineEdit::Normal,
-                                             QString::fromStdString(call.defaultText), &ok);
+  const QString text =
+      QInputDialog::getText(DialogParent(), DialogTitle(call.title), DisplayText(call.prompt),
+                            QLineEdit::Normal, QString::fromStdString(call.defaultText), &ok);
   return ok ? text.toStdString() : std::string();
 }
 

@@ -1,9 +1,10 @@
+#include "platform/forms/forms.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/forms/forms.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -84,8 +85,8 @@ TEST_F(FormsTest, ArrayHandlersGetTheIndexUnlessTheElementHasItsOwn) {
   MouseDown(form.lblSeat[2], vbRightButton);
   MouseDown(form.lblSeat[3], vbLeftButton);
   MouseDown(form.lblSeat[4], vbRightButton);
-  EXPECT_EQ(calls, (std::vector<std::string>{"array 2 button 2", "own button 1",
-                                             "array 4 button 2"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"array 2 button 2", "own button 1", "array 4 button 2"}));
 }
 
 TEST_F(FormsTest, ClickReachesTheHandlerOnlyWhenAUserCouldClick) {
@@ -147,9 +148,15 @@ TEST_F(FormsTest, KeyPreviewGivesTheFormEveryKeyFirst) {
     seen.push_back("form " + std::to_string(key));
     if (key == vbKeyF4) key = 0;
   };
-  form.Form_KeyPress = [&](int32_t& ascii) { seen.push_back("form char " + std::to_string(ascii)); };
-  form.txtAmount.KeyDown = [&](int32_t& key, int32_t) { seen.push_back("box " + std::to_string(key)); };
-  form.txtAmount.KeyPress = [&](int32_t& ascii) { seen.push_back("box char " + std::to_string(ascii)); };
+  form.Form_KeyPress = [&](int32_t& ascii) {
+    seen.push_back("form char " + std::to_string(ascii));
+  };
+  form.txtAmount.KeyDown = [&](int32_t& key, int32_t) {
+    seen.push_back("box " + std::to_string(key));
+  };
+  form.txtAmount.KeyPress = [&](int32_t& ascii) {
+    seen.push_back("box char " + std::to_string(ascii));
+  };
   form.Load();
   form.txtAmount.SetFocus();
 

@@ -1,3 +1,5 @@
+#include "platform/qt/form_renderer.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
-#include "platform/qt/form_renderer.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_seams.h"
 #include "platform/runtime.h"
@@ -196,7 +197,9 @@ TEST_F(FormRendererTest, TimersTickWhileEnabledWithAnInterval) {
 TEST_F(FormRendererTest, KeyPreviewGivesTheFormF3BeforeTheControl) {
   std::vector<std::string> seen;
   form.Form_KeyDown = [&](int32_t& key, int32_t) { seen.push_back("form " + std::to_string(key)); };
-  form.txtAmount.KeyDown = [&](int32_t& key, int32_t) { seen.push_back("box " + std::to_string(key)); };
+  form.txtAmount.KeyDown = [&](int32_t& key, int32_t) {
+    seen.push_back("box " + std::to_string(key));
+  };
   QWidget* box = WidgetOf(form.txtAmount);
   FormRenderer::Instance().WindowFor(form)->activateWindow();
   form.txtAmount.SetFocus();
