@@ -106,16 +106,19 @@ void SaveEventToHistory(int32_t lngFinish, double dblPrize) {
   const std::string& gameType = udtEvent.strGameType;
   for (const HistoryTable& history : kHistoryTables) {
     if (gameType != history.gameType) continue;
+    bool stored = false;
     try {
       Database db = OpenGameDatabase();
       Recordset row = db.OpenRecordset(history.table);
       row.AddNew();
       history.write(row, lngFinish, dblPrize);
       row.Update();
+      stored = true;
       row.Close();
       db.Close();
     } catch (const std::exception&) {
       // A lost result is told, not dropped in silence.
+      if (stored) return;
       ShowCorruptedData(std::string(kDatabaseAccessErrorText) + vbCrLf + "Your result of this " +
                         gameType + " was not saved in your history.");
     }
