@@ -76,9 +76,8 @@ void BM_EvaluateTenSeats(benchmark::State& state) {
     EvaluateSeatHands();
     benchmark::DoNotOptimize(udtSeats[kSeats].dblHandValue);
   }
-  state.counters["seats/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kSeats,
-                         benchmark::Counter::kIsRate);
+  state.counters["seats/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kSeats,
+                                                 benchmark::Counter::kIsRate);
 }
 
 BENCHMARK(BM_EvaluateTenSeats)->ArgName("board_cards")->Arg(3)->Arg(4)->Arg(5);

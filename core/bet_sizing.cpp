@@ -98,9 +98,8 @@ double GetAIRaiseSize(int32_t lngToCall, const std::string& strSize) {
   double amount = RawRaiseSize(lngToCall, strSize);
   try {
     const int32_t seat = udtHand.lngActingSeat;
-    const std::string& personality =
-        udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable))
-            .strPersonalities.at(static_cast<size_t>(seat));
+    const std::string& personality = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable))
+                                         .strPersonalities.at(static_cast<size_t>(seat));
     if (personality != "Dead Money" && amount < threeBigBlinds) {
       if (GMRunningNotesWanted()) {
         AddGMRunningNote("Seat " + Format(seat, "#0") +

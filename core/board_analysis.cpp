@@ -100,8 +100,9 @@ int32_t CountSuits(const BoardCards& board) {
 
 // Two or three ranks of a five-rank window from ten up, or from nine up, make straights likely.
 void MarkHighCardWindows(uint32_t ranks) {
-  for (const uint32_t window : {RankBit(14) | RankBit(13) | RankBit(12) | RankBit(11) | RankBit(10),
-                                RankBit(13) | RankBit(12) | RankBit(11) | RankBit(10) | RankBit(9)}) {
+  for (const uint32_t window :
+       {RankBit(14) | RankBit(13) | RankBit(12) | RankBit(11) | RankBit(10),
+        RankBit(13) | RankBit(12) | RankBit(11) | RankBit(10) | RankBit(9)}) {
     const int32_t held = std::popcount(ranks & window);
     if (held == 2 || held == 3) udtHand.booBoardTwoHighCards = true;
     if (held == 3) udtHand.booBoardThreeHighCards = true;

@@ -16,9 +16,9 @@ constexpr int32_t kFlushDangerColor = RGB(0, 255, 255);
 constexpr int32_t kStraightDangerColor = RGB(255, 255, 0);
 
 bool ObserverShown() {
-  return udtHand.lngPlayersInHand - udtHand.lngPlayersAllIn >= 2 &&
-         udtEvent.lngCurrentTable == 1 && udtPreferences.booActivateBoardObserver &&
-         !booUseAILogicForHumanPlay && udtSeats[1].booInHand && !udtHand.booHumanAllIn;
+  return udtHand.lngPlayersInHand - udtHand.lngPlayersAllIn >= 2 && udtEvent.lngCurrentTable == 1 &&
+         udtPreferences.booActivateBoardObserver && !booUseAILogicForHumanPlay &&
+         udtSeats[1].booInHand && !udtHand.booHumanAllIn;
 }
 
 }  // namespace

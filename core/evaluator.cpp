@@ -52,7 +52,9 @@ BoardFacts ReadBoard() {
   return board;
 }
 
-int32_t Matches(const Card& card, int32_t rank) { return card.rank == rank ? 1 : 0; }
+int32_t Matches(const Card& card, int32_t rank) {
+  return card.rank == rank ? 1 : 0;
+}
 
 // A board full house of sixes or lower may be credited to a computer player's own cards, so
 // that it plays the board like a made hand against the user at the watched table.
@@ -75,8 +77,8 @@ void RateStraightFlush(SeatRecord& seat, const SeatWorkingValues& w, int32_t sui
   seat.dblOwnHandValue = seat.dblHandValue;
   seat.lngTopRank = top;
   seat.lngFlushSuit = suit;
-  seat.lngHoleCardsUsed = (used(w.firstRank, w.firstSuit) ? 1 : 0) +
-                          (used(w.secondRank, w.secondSuit) ? 1 : 0);
+  seat.lngHoleCardsUsed =
+      (used(w.firstRank, w.firstSuit) ? 1 : 0) + (used(w.secondRank, w.secondSuit) ? 1 : 0);
 }
 
 void RateFourOfAKind(SeatRecord& seat, const Card& first, const Card& second,
@@ -84,15 +86,14 @@ void RateFourOfAKind(SeatRecord& seat, const Card& first, const Card& second,
   seat.dblHandValue = ScaleValue(700 + quads, HighestRank(counts.once & ~RankBit(quads)));
   seat.lngHoleCardsUsed = Matches(first, quads) + Matches(second, quads);
   // An ace in the hand is the best kicker to quads on the board.
-  seat.dblOwnHandValue =
-      seat.lngHoleCardsUsed > 0 || first.rank == kAce ? seat.dblHandValue : 0;
+  seat.dblOwnHandValue = seat.lngHoleCardsUsed > 0 || first.rank == kAce ? seat.dblHandValue : 0;
 }
 
 void RateFullHouse(int32_t seatNo, SeatRecord& seat, const Card& first, const Card& second,
                    const RankGroups& groups) {
   seat.dblHandValue = ScaleValue(600 + groups.fullHouseTrips, groups.fullHousePair);
-  seat.lngHoleCardsUsed = Matches(first, groups.fullHouseTrips) +
-                          Matches(second, groups.fullHouseTrips);
+  seat.lngHoleCardsUsed =
+      Matches(first, groups.fullHouseTrips) + Matches(second, groups.fullHouseTrips);
   seat.dblOwnHandValue = seat.lngHoleCardsUsed > 0
                              ? seat.dblHandValue
                              : BoardFullHouseCredit(seatNo, seat.dblHandValue);
@@ -144,8 +145,8 @@ void RateThreeOfAKind(SeatRecord& seat, const Card& first, const Card& second,
   seat.dblOwnHandValue = seat.lngHoleCardsUsed > 0 ? seat.dblHandValue : 0;
 }
 
-void RateTwoPair(SeatRecord& seat, const Card& first, const Card& second,
-                 const RankCounts& counts, int32_t high, int32_t low) {
+void RateTwoPair(SeatRecord& seat, const Card& first, const Card& second, const RankCounts& counts,
+                 int32_t high, int32_t low) {
   const int32_t kicker = HighestRank(counts.once & ~RankBit(high) & ~RankBit(low));
   seat.dblHandValue = ScaleValue(200 + high, low, kicker);
   seat.lngKickerRank = kicker;
@@ -166,8 +167,8 @@ void RateTwoPair(SeatRecord& seat, const Card& first, const Card& second,
   }
 }
 
-void RateOnePair(SeatRecord& seat, const Card& first, const Card& second,
-                 const RankCounts& counts, int32_t fourthSortedRank, int32_t pair) {
+void RateOnePair(SeatRecord& seat, const Card& first, const Card& second, const RankCounts& counts,
+                 int32_t fourthSortedRank, int32_t pair) {
   uint32_t others = counts.once & ~RankBit(pair);
   const int32_t k1 = PopHighestRank(others);
   const int32_t k2 = PopHighestRank(others);

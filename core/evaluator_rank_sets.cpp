@@ -4,7 +4,9 @@ namespace velmora {
 
 namespace {
 
-constexpr bool Holds(uint32_t ranks, int32_t rank) { return (ranks & RankBit(rank)) != 0; }
+constexpr bool Holds(uint32_t ranks, int32_t rank) {
+  return (ranks & RankBit(rank)) != 0;
+}
 
 // Walks the held ranks from the top: a rank one below the previous one extends the current
 // run, any other starts a new run; a run replaces the longest only when strictly longer.

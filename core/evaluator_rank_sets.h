@@ -12,7 +12,9 @@ namespace velmora {
 
 constexpr int32_t kAce = 14;
 
-constexpr uint32_t RankBit(int32_t rank) { return rank >= 2 && rank <= kAce ? 1u << rank : 0u; }
+constexpr uint32_t RankBit(int32_t rank) {
+  return rank >= 2 && rank <= kAce ? 1u << rank : 0u;
+}
 
 // Highest rank of a set, 0 for the empty set.
 constexpr int32_t HighestRank(uint32_t ranks) {

@@ -12,7 +12,8 @@ namespace velmora {
 // Ranks left out add nothing.
 inline double ScaleValue(int32_t whole, int32_t r2 = 0, int32_t r3 = 0, int32_t r4 = 0,
                          int32_t r5 = 0) {
-  const int64_t digits = (((static_cast<int64_t>(whole) * 100 + r2) * 100 + r3) * 100 + r4) * 100 + r5;
+  const int64_t digits =
+      (((static_cast<int64_t>(whole) * 100 + r2) * 100 + r3) * 100 + r4) * 100 + r5;
   return static_cast<double>(digits) / 1e8;
 }
 

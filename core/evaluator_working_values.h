@@ -21,9 +21,9 @@ enum HandCategory : int32_t {
 struct SeatWorkingValues {
   int32_t cardCount = 0;  // the highest slot holding a card: 2 before the flop, then 5 to 7
   HandCategory category = kHighCard;
-  uint32_t ranks = 0;  // rank set of the seat's cards
+  uint32_t ranks = 0;                   // rank set of the seat's cards
   std::array<int32_t, 5> suitCounts{};  // by suit 1 to 4
-  int32_t longestRun = 0;  // 0 while fewer than five cards are held
+  int32_t longestRun = 0;               // 0 while fewer than five cards are held
   int32_t runTop = 0;
   int32_t firstRank = 0;  // the hole cards, lngHoleCards(1) and (2)
   int32_t firstSuit = 0;

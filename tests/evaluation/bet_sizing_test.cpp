@@ -17,13 +17,9 @@ TEST_F(BetSizingTest, PotPercentBetsRoundUpToWholeBigBlinds) {
     int32_t bet;
   };
   const Case cases[] = {
-      {1000, 50, 100, 500},
-      {1050, 50, 100, 600},
-      {150, 33, 100, 100},
-      {0, 50, 100, 100},
-      {700, 7, 49, 98},  // 7 % in doubles is a hair above 49 chips
-      {2000, 100, 100, 2000},
-      {999, 75, 200, 800},
+      {1000, 50, 100, 500},   {1050, 50, 100, 600}, {150, 33, 100, 100},
+      {0, 50, 100, 100},      {700, 7, 49, 98},  // 7 % in doubles is a hair above 49 chips
+      {2000, 100, 100, 2000}, {999, 75, 200, 800},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.percent << "% of " << c.pot);

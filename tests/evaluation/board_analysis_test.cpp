@@ -96,8 +96,7 @@ TEST_F(BoardAnalysisTest, NotesNarrateTheBoardAtTableOne) {
       {"Ah Jh 9h 6h 3h", "\r\nBoard Calc: Displaying FLUSH.\r\n"},
       {"6h 6c 6d 4s 4h", "\r\nBoard Calc: Displaying FULL HOUSE, with UPPER SET rank of 6.\r\n"},
       {"9h 9c 9d 9s Kh", "\r\nBoard Calc: Displaying QUADS.\r\n"},
-      {"9h 8h 7h 6h 5h",
-       "\r\nBoard Calc: Displaying STRAIGHT FLUSH, with top card rank of 9.\r\n"},
+      {"9h 8h 7h 6h 5h", "\r\nBoard Calc: Displaying STRAIGHT FLUSH, with top card rank of 9.\r\n"},
   };
   booGMMode = true;
   for (const Case& c : cases) {
@@ -136,8 +135,8 @@ void ExpectFrames(Frames expected) {
   EXPECT_EQ(shown.paired, expected.paired);
   EXPECT_EQ(shown.flush, expected.flush);
   EXPECT_EQ(shown.straight, expected.straight);
-  const bool any = expected.paired != kHidden || expected.flush != kHidden ||
-                   expected.straight != kHidden;
+  const bool any =
+      expected.paired != kHidden || expected.flush != kHidden || expected.straight != kHidden;
   EXPECT_EQ(frmTable->imgBoardObsHelpBox.Visible, any);
   EXPECT_EQ(frmTable->imgBoardObsHelpBox.Enabled, any);
 }
@@ -148,18 +147,12 @@ TEST_F(BoardAnalysisTest, TheObserverFramesTheBoardsDangers) {
     Frames frames;
   };
   const Case cases[] = {
-      {"8h 8c 5d 2s", {kDotted, kHidden, kHidden}},
-      {"Qh Qc 7d 7s 3h", {kSolid, kHidden, kHidden}},
-      {"9h 9c 5d 2s", {kSolid, kHidden, kHidden}},
-      {"8h 8c 3d 3s 2c", {kDotted, kHidden, kHidden}},
-      {"Kh Kc Kd", {kHidden, kHidden, kHidden}},
-      {"Ah Jh 9h 6h 3h", {kHidden, kSolid, kHidden}},
-      {"Kc 9h 5c 2h", {kHidden, kDotted, kDotted}},
-      {"Kc 9h 5c 2h 3d", {kHidden, kHidden, kHidden}},
-      {"Kc 9h 5c", {kHidden, kDotted, kDotted}},
-      {"Qh Jc 9d 4s", {kHidden, kHidden, kSolid}},
-      {"9h 8c 6d 5s", {kHidden, kHidden, kDashed}},
-      {"Kh 9c 4d 2s 3h", {kHidden, kHidden, kHidden}},
+      {"8h 8c 5d 2s", {kDotted, kHidden, kHidden}}, {"Qh Qc 7d 7s 3h", {kSolid, kHidden, kHidden}},
+      {"9h 9c 5d 2s", {kSolid, kHidden, kHidden}},  {"8h 8c 3d 3s 2c", {kDotted, kHidden, kHidden}},
+      {"Kh Kc Kd", {kHidden, kHidden, kHidden}},    {"Ah Jh 9h 6h 3h", {kHidden, kSolid, kHidden}},
+      {"Kc 9h 5c 2h", {kHidden, kDotted, kDotted}}, {"Kc 9h 5c 2h 3d", {kHidden, kHidden, kHidden}},
+      {"Kc 9h 5c", {kHidden, kDotted, kDotted}},    {"Qh Jc 9d 4s", {kHidden, kHidden, kSolid}},
+      {"9h 8c 6d 5s", {kHidden, kHidden, kDashed}}, {"Kh 9c 4d 2s 3h", {kHidden, kHidden, kHidden}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.board);

@@ -14,9 +14,9 @@ TEST(HandValueDecimalsTest, ReadsTheDigitsAsWritten) {
     int32_t digits;
   };
   const Case cases[] = {
-      {606.08, 2, 8},           // stored as 606.0799999...
-      {607.08, 2, 8},           // stored as 607.0800000...1
-      {212.1007, 2, 10},        // a second pair of tens
+      {606.08, 2, 8},     // stored as 606.0799999...
+      {607.08, 2, 8},     // stored as 607.0800000...1
+      {212.1007, 2, 10},  // a second pair of tens
       {212.0907, 2, 9},
       {305.0802, 2, 8},
       {305.0802, 4, 802},

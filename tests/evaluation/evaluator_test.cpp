@@ -31,8 +31,7 @@ void ExpectRated(const RatedHand& c) {
   EXPECT_EQ(seat.dblOwnHandValue, c.own);
   EXPECT_EQ(seat.lngHoleCardsUsed, c.used);
   EXPECT_EQ(seat.lngKickerRank, c.kicker);
-  EXPECT_EQ(static_cast<int32_t>(seat.dblHandValue / 100),
-            static_cast<int32_t>(c.value / 100));
+  EXPECT_EQ(static_cast<int32_t>(seat.dblHandValue / 100), static_cast<int32_t>(c.value / 100));
 }
 
 TEST_F(EvaluatorTest, EveryCategoryHasItsValueOnTheScale) {
@@ -121,12 +120,9 @@ TEST_F(EvaluatorTest, MadeStraightsAndFlushesNameTheirTopAndSuit) {
     int32_t flushDrawRank;
   };
   const Case cases[] = {
-      {"Ac 2d", "3h 4s 5d Kc 9h", 5, 0, 0},
-      {"Ah 2h", "3h 4h 5h Kc Kd", 5, 3, 0},
-      {"Ah Kh", "Qh Jh Th 2c 3d", 14, 3, 0},
-      {"Ah Jh", "9h 6h 3h Kd 2c", 0, 3, 14},
-      {"Kd 2h", "Ah Jh 9h 6h 3h", 0, 3, 2},
-      {"7c 6d", "5h 4s 3d 2c Kh", 7, 0, 0},
+      {"Ac 2d", "3h 4s 5d Kc 9h", 5, 0, 0},  {"Ah 2h", "3h 4h 5h Kc Kd", 5, 3, 0},
+      {"Ah Kh", "Qh Jh Th 2c 3d", 14, 3, 0}, {"Ah Jh", "9h 6h 3h Kd 2c", 0, 3, 14},
+      {"Kd 2h", "Ah Jh 9h 6h 3h", 0, 3, 2},  {"7c 6d", "5h 4s 3d 2c Kh", 7, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.hole) + " | " + c.board);
@@ -158,7 +154,7 @@ TEST_F(EvaluatorTest, SeatsOutOfTheHandAreCleared) {
   StartRound();
   ASSERT_GT(udtSeats[4].dblHandValue, 300);
   udtSeats[4].booInHand = false;  // folds
-  udtSeats[6].lngOuts = 7;         // stale values in an empty chair
+  udtSeats[6].lngOuts = 7;        // stale values in an empty chair
   udtSeats[6].lngTopRank = 9;
   udtSeats[4].lngFlushDrawRank = 12;
   StartRound();

@@ -25,38 +25,37 @@ PlainRank RankFiveCards(const std::array<PlainCard, 5>& cards) {
   std::array<int32_t, 15> counts{};
   for (const PlainCard& card : cards) ++counts[card.rank];
   // Ranks by how often they occur, then by rank: for K K 5 5 9 that is K, 5, 9.
-  std::vector<std::pair<int32_t, int32_t>> groups;
-  for (int32_t rank = 14; rank >= 2; --rank) {
-    if (counts[rank] > 0) groups.push_back({counts[rank], rank});
+  std::array<int32_t, 5> ranks{};
+  size_t distinct = 0;
+  for (int32_t count = 4; count >= 1; --count) {
+    for (int32_t rank = 14; rank >= 2; --rank) {
+      if (counts[rank] == count) ranks[distinct++] = rank;
+    }
   }
-  std::stable_sort(groups.begin(), groups.end(),
-                   [](const auto& a, const auto& b) { return a.first > b.first; });
   bool flush = true;
   for (const PlainCard& card : cards) flush = flush && card.suit == cards[0].suit;
   int32_t straightTop = 0;
-  if (groups.size() == 5) {
-    if (groups[0].second - groups[4].second == 4) straightTop = groups[0].second;
-    if (groups[0].second == 14 && groups[1].second == 5) straightTop = 5;
+  if (distinct == 5) {
+    if (ranks[0] - ranks[4] == 4) straightTop = ranks[0];
+    if (ranks[0] == 14 && ranks[1] == 5) straightTop = 5;
   }
-  PlainRank result{};
-  if (straightTop != 0) {
-    result = {flush ? 8 : 4, straightTop};
-  } else if (flush) {
-    result[0] = 5;
-    for (size_t i = 0; i < 5; ++i) result[i + 1] = groups[i].second;
-  } else {
-    const int32_t top = groups[0].first;
-    const int32_t next = groups.size() > 1 ? groups[1].first : 0;
-    int32_t category = 0;
-    if (top == 4) category = 7;
-    else if (top == 3 && next == 2) category = 6;
-    else if (top == 3) category = 3;
-    else if (top == 2 && next == 2) category = 2;
-    else if (top == 2) category = 1;
-    result[0] = category;
-    for (size_t i = 0; i < groups.size(); ++i) result[i + 1] = groups[i].second;
-  }
-  return result;
+  const int32_t top = counts[ranks[0]];
+  const int32_t next = distinct > 1 ? counts[ranks[1]] : 0;
+  int32_t category = 0;
+  if (straightTop != 0) return {flush ? 8 : 4, straightTop};
+  if (top == 4)
+    category = 7;
+  else if (top == 3 && next == 2)
+    category = 6;
+  else if (flush)
+    category = 5;
+  else if (top == 3)
+    category = 3;
+  else if (top == 2 && next == 2)
+    category = 2;
+  else if (top == 2)
+    category = 1;
+  return {category, ranks[0], ranks[1], ranks[2], ranks[3], ranks[4]};
 }
 
 PlainRank BestOfCards(const std::vector<PlainCard>& cards) {
@@ -67,12 +66,15 @@ PlainRank BestOfCards(const std::vector<PlainCard>& cards) {
       for (size_t c = b + 1; c < n; ++c)
         for (size_t d = c + 1; d < n; ++d)
           for (size_t e = d + 1; e < n; ++e) {
-            best = std::max(best, RankFiveCards({cards[a], cards[b], cards[c], cards[d], cards[e]}));
+            best =
+                std::max(best, RankFiveCards({cards[a], cards[b], cards[c], cards[d], cards[e]}));
           }
   return best;
 }
 
-PlainCard Plain(int32_t card) { return {(card - 1) / 4 + 2, (card - 1) % 4 + 1}; }
+PlainCard Plain(int32_t card) {
+  return {(card - 1) / 4 + 2, (card - 1) % 4 + 1};
+}
 
 int32_t DrawCard(std::array<bool, 53>& dealt) {
   int32_t card = 0;

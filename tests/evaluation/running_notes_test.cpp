@@ -14,7 +14,8 @@ TEST_F(RunningNotesTest, NotesFollowEachOtherAfterAnEmptyLine) {
   frmTable->txtGMRunningNotes.Text = "New hand:  1\r\n";
   AddGMRunningNote("Seat 3: first (A:1).");
   AddGMRunningNote("Seat 4: second (B:2).");
-  const std::string expected = "New hand:  1\r\n\r\nSeat 3: first (A:1).\r\n\r\nSeat 4: second (B:2).\r\n";
+  const std::string expected =
+      "New hand:  1\r\n\r\nSeat 3: first (A:1).\r\n\r\nSeat 4: second (B:2).\r\n";
   EXPECT_EQ(frmTable->txtGMRunningNotes.Text, expected);
   EXPECT_EQ(frmTable->txtGMRunningNotes.SelStart, static_cast<int32_t>(expected.size()));
 }

@@ -45,7 +45,6 @@ class TableFixture : public ::testing::Test {
   void TearDown() override { frmTable.Reset(); }
 
  public:
-
   // Deals the two hole cards (higher rank first, as the deal stores them) to an in-hand seat.
   static void Deal(int32_t seat, const std::string& holeCards) {
     const std::vector<int32_t> cards = CardNos(holeCards);
