@@ -1,0 +1,33 @@
+#include "ai/headsup/facing_raises_decisions.h"
+
+#include "ai/interim_rule.h"
+
+namespace velmora {
+
+// The strategy of these situations is not built yet: each plays the interim rule.
+
+void DecideHeadsUpFlopVsRaise() {
+  DecideByInterimRule();
+}
+
+void DecideHeadsUpTurnVsRaise() {
+  DecideByInterimRule();
+}
+
+void DecideHeadsUpRiverVsRaise() {
+  DecideByInterimRule();
+}
+
+void DecideHeadsUpFlopVsMultiRaise() {
+  DecideByInterimRule();
+}
+
+void DecideHeadsUpTurnVsMultiRaise() {
+  DecideByInterimRule();
+}
+
+void DecideHeadsUpRiverVsMultiRaise() {
+  DecideByInterimRule();
+}
+
+}  // namespace velmora

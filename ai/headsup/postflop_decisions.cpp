@@ -1,0 +1,36 @@
+#include "ai/headsup/postflop_decisions.h"
+
+#include "ai/interim_rule.h"
+
+namespace velmora {
+
+// The strategy of these situations is not built yet: each plays the interim rule.
+
+// No special play yet, so the situation procedure always decides.
+void RunHeadsUpSpecialChecks() {}
+
+void DecideHeadsUpFlopFirstAction() {
+  DecideByInterimRule();
+}
+
+void DecideHeadsUpTurnFirstAction() {
+  DecideByInterimRule();
+}
+
+void DecideHeadsUpRiverFirstAction() {
+  DecideByInterimRule();
+}
+
+void DecideHeadsUpFlopVsBet() {
+  DecideByInterimRule();
+}
+
+void DecideHeadsUpTurnVsBet() {
+  DecideByInterimRule();
+}
+
+void DecideHeadsUpRiverVsBet() {
+  DecideByInterimRule();
+}
+
+}  // namespace velmora

@@ -1,0 +1,33 @@
+#include "ai/headsup/preflop_decisions.h"
+
+#include "ai/interim_rule.h"
+
+namespace velmora {
+
+// The strategy of these situations is not built yet: each plays the interim rule.
+
+void DecideHeadsUpPreflopOpen() {
+  DecideByInterimRule();
+}
+
+void DecideHeadsUpPreflopVsLimp() {
+  DecideByInterimRule();
+}
+
+void DecideHeadsUpPreflopVsRaise() {
+  DecideByInterimRule();
+}
+
+void DecideHeadsUpPreflopVsRaiseAfterLimp() {
+  DecideByInterimRule();
+}
+
+void DecideHeadsUpPreflopVsReraise() {
+  DecideByInterimRule();
+}
+
+void DecideHeadsUpPreflopVsMultiRaise() {
+  DecideByInterimRule();
+}
+
+}  // namespace velmora

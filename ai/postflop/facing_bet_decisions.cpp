@@ -1,0 +1,21 @@
+#include "ai/postflop/facing_bet_decisions.h"
+
+#include "ai/interim_rule.h"
+
+namespace velmora {
+
+// The strategy of these situations is not built yet: each plays the interim rule.
+
+void DecideFlopVsBet() {
+  DecideByInterimRule();
+}
+
+void DecideTurnVsBet() {
+  DecideByInterimRule();
+}
+
+void DecideRiverVsBet() {
+  DecideByInterimRule();
+}
+
+}  // namespace velmora

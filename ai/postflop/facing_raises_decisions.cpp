@@ -1,0 +1,21 @@
+#include "ai/postflop/facing_raises_decisions.h"
+
+#include "ai/interim_rule.h"
+
+namespace velmora {
+
+// The strategy of these situations is not built yet: each plays the interim rule.
+
+void DecideFlopVsMultiRaise() {
+  DecideByInterimRule();
+}
+
+void DecideTurnVsMultiRaise() {
+  DecideByInterimRule();
+}
+
+void DecideRiverVsMultiRaise() {
+  DecideByInterimRule();
+}
+
+}  // namespace velmora

@@ -1,0 +1,28 @@
+#include "ai/preflop/preflop_decisions.h"
+
+#include "ai/interim_rule.h"
+
+namespace velmora {
+
+// The strategy of these situations is not built yet: each plays the interim rule.
+
+// No special play yet, so the situation procedure always decides.
+void RunPreflopSpecialChecks() {}
+
+void DecidePreflopOpen() {
+  DecideByInterimRule();
+}
+
+void DecidePreflopVsLimpers() {
+  DecideByInterimRule();
+}
+
+void DecidePreflopVsRaise() {
+  DecideByInterimRule();
+}
+
+void DecidePreflopVsRaiseAfterLimp() {
+  DecideByInterimRule();
+}
+
+}  // namespace velmora

@@ -1,0 +1,21 @@
+#include "ai/preflop/reraised_pot_decisions.h"
+
+#include "ai/interim_rule.h"
+
+namespace velmora {
+
+// The strategy of these situations is not built yet: each plays the interim rule.
+
+void DecidePreflopVsReraise() {
+  DecideByInterimRule();
+}
+
+void DecidePreflopVsDoubleRaise() {
+  DecideByInterimRule();
+}
+
+void DecidePreflopVsMultiRaise() {
+  DecideByInterimRule();
+}
+
+}  // namespace velmora

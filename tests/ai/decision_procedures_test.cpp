@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "ai/headsup/facing_raises_decisions.h"
+#include "ai/headsup/postflop_decisions.h"
+#include "ai/headsup/preflop_decisions.h"
+#include "ai/postflop/after_one_raise_decisions.h"
+#include "ai/postflop/facing_bet_decisions.h"
+#include "ai/postflop/facing_raises_decisions.h"
+#include "ai/postflop/first_action_decisions.h"
+#include "ai/preflop/preflop_decisions.h"
+#include "ai/preflop/reraised_pot_decisions.h"
+#include "decision_fixture.h"
+
+namespace velmora {
+namespace {
+
+class DecisionProceduresTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGameState();
+    ResetRuntime();
+    Situation s;
+    s.seats = {{5000, 400}, {5000, 100}, {5000, 0}};
+    s.actingSeat = 2;
+    s.currentBet = 400;
+    s.lastRaiseSize = 300;
+    SetUpSituation(s);
+  }
+  void TearDown() override { ResetRuntime(); }
+};
+
+struct Procedure {
+  const char* name;
+  void (*decide)();
+};
+
+TEST_F(DecisionProceduresTest, SpecialChecksLeaveTheDecisionToTheSituation) {
+  const Procedure checks[] = {{"RunPreflopSpecialChecks", RunPreflopSpecialChecks},
+                              {"RunPostflopSpecialChecks", RunPostflopSpecialChecks},
+                              {"RunHeadsUpSpecialChecks", RunHeadsUpSpecialChecks}};
+  for (const Procedure& p : checks) {
+    SCOPED_TRACE(p.name);
+    ScriptRnd({RndForRoll(80)});
+    p.decide();
+    EXPECT_EQ(udtAIDecision.strName, "");
+    EXPECT_EQ(udtAIDecision.lngAmount, 0);
+    EXPECT_EQ(ScriptedRndLeft(), 1u);
+    ClearRndScript();
+  }
+}
+
+TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
+  const Procedure situations[] = {
+      {"DecidePreflopOpen", DecidePreflopOpen},
+      {"DecidePreflopVsLimpers", DecidePreflopVsLimpers},
+      {"DecidePreflopVsRaise", DecidePreflopVsRaise},
+      {"DecidePreflopVsRaiseAfterLimp", DecidePreflopVsRaiseAfterLimp},
+      {"DecidePreflopVsReraise", DecidePreflopVsReraise},
+      {"DecidePreflopVsDoubleRaise", DecidePreflopVsDoubleRaise},
+      {"DecidePreflopVsMultiRaise", DecidePreflopVsMultiRaise},
+      {"DecideFlopFirstAction", DecideFlopFirstAction},
+      {"DecideTurnFirstAction", DecideTurnFirstAction},
+      {"DecideRiverFirstAction", DecideRiverFirstAction},
+      {"DecideFlopVsBet", DecideFlopVsBet},
+      {"DecideTurnVsBet", DecideTurnVsBet},
+      {"DecideRiverVsBet", DecideRiverVsBet},
+      {"DecideFlopAfterBetRaised", DecideFlopAfterBetRaised},
+      {"DecideTurnAfterBetRaised", DecideTurnAfterBetRaised},
+      {"DecideRiverAfterBetRaised", DecideRiverAfterBetRaised},
+      {"DecideFlopVsRaise", DecideFlopVsRaise},
+      {"DecideTurnVsRaise", DecideTurnVsRaise},
+      {"DecideRiverVsRaise", DecideRiverVsRaise},
+      {"DecideFlopVsMultiRaise", DecideFlopVsMultiRaise},
+      {"DecideTurnVsMultiRaise", DecideTurnVsMultiRaise},
+      {"DecideRiverVsMultiRaise", DecideRiverVsMultiRaise},
+      {"DecideHeadsUpPreflopOpen", DecideHeadsUpPreflopOpen},
+      {"DecideHeadsUpPreflopVsLimp", DecideHeadsUpPreflopVsLimp},
+      {"DecideHeadsUpPreflopVsRaise", DecideHeadsUpPreflopVsRaise},
+      {"DecideHeadsUpPreflopVsRaiseAfterLimp", DecideHeadsUpPreflopVsRaiseAfterLimp},
+      {"DecideHeadsUpPreflopVsReraise", DecideHeadsUpPreflopVsReraise},
+      {"DecideHeadsUpPreflopVsMultiRaise", DecideHeadsUpPreflopVsMultiRaise},
+      {"DecideHeadsUpFlopFirstAction", DecideHeadsUpFlopFirstAction},
+      {"DecideHeadsUpTurnFirstAction", DecideHeadsUpTurnFirstAction},
+      {"DecideHeadsUpRiverFirstAction", DecideHeadsUpRiverFirstAction},
+      {"DecideHeadsUpFlopVsBet", DecideHeadsUpFlopVsBet},
+      {"DecideHeadsUpTurnVsBet", DecideHeadsUpTurnVsBet},
+      {"DecideHeadsUpRiverVsBet", DecideHeadsUpRiverVsBet},
+      {"DecideHeadsUpFlopVsRaise", DecideHeadsUpFlopVsRaise},
+      {"DecideHeadsUpTurnVsRaise", DecideHeadsUpTurnVsRaise},
+      {"DecideHeadsUpRiverVsRaise", DecideHeadsUpRiverVsRaise},
+      {"DecideHeadsUpFlopVsMultiRaise", DecideHeadsUpFlopVsMultiRaise},
+      {"DecideHeadsUpTurnVsMultiRaise", DecideHeadsUpTurnVsMultiRaise},
+      {"DecideHeadsUpRiverVsMultiRaise", DecideHeadsUpRiverVsMultiRaise},
+  };
+  for (const Procedure& p : situations) {
+    SCOPED_TRACE(p.name);
+    udtAIDecision = {};
+    ScriptRnd({RndForRoll(71), 0.0});
+    p.decide();
+    EXPECT_EQ(udtAIDecision.strName, "Raise");
+    EXPECT_EQ(udtAIDecision.lngAmount, 600);  // 300 to call and the last raise of 300
+    EXPECT_EQ(ScriptedRndLeft(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace velmora
