@@ -22,7 +22,7 @@ std::string CardroomPictureKey(const std::string& cardroomName);  // the name wi
 std::string TableBackgroundKey(const std::string& tableColor, const std::string& cardroomName);
 
 // Every key this layer can put on the window, for every deck style, chair, chip, table
-// colour and cardroom the main screen offers.
+// colour and cardroom the main screen offers. Needs the deck built (BuildDeck).
 std::vector<std::string> TableViewPictureKeys();
 
 }  // namespace velmora
