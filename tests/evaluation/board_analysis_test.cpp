@@ -113,6 +113,17 @@ TEST_F(BoardAnalysisTest, NotesNarrateTheBoardAtTableOne) {
   EXPECT_EQ(udtHand.dblBoardValue, 13.0904);
 }
 
+TEST_F(BoardAnalysisTest, AFailureLeavesTheFieldsNotYetComputedCleared) {
+  Analyze("Qh Qc 7d 7s 3h");
+  udtHand.lngBoardCards[4] = 60;  // no such card
+  AnalyzeBoard();
+  EXPECT_EQ(udtHand.lngSortedBoardCards[1], CardNo("Qh"));
+  EXPECT_EQ(udtHand.lngSortedBoardCards[4], 0);
+  EXPECT_EQ(udtHand.dblBoardValue, 0);
+  EXPECT_EQ(udtHand.lngBoardLongestRun, 0);
+  EXPECT_EQ(udtHand.lngBoardMaxSuitCount, 0);
+}
+
 constexpr int32_t kHidden = -1;
 constexpr int32_t kSolid = 1;
 constexpr int32_t kDashed = 2;
