@@ -1,0 +1,15 @@
+// The Deal command: one complete hand at every table of the event.
+#pragma once
+
+namespace velmora {
+
+// The Deal button's handler (also the "d" key and the auto-deal timer). Disables the Deal
+// button for its whole run, so it is never re-entered, plays one hand at every table in turn
+// (only table 1 drawn, narrated and paced) and re-enables the commands at its end. A run-time
+// error ends it with the "Corrupted Data" box and leaves the Deal button disabled.
+void frmTable_cmdDeal_Click();
+
+// Makes frmTable_cmdDeal_Click the table window's Deal command. Call once at start-up.
+void AttachHandEngineHandlers();
+
+}  // namespace velmora

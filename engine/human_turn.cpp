@@ -1,0 +1,7 @@
+#include "engine/human_turn.h"
+
+namespace velmora {
+
+void AwaitHumanDecision() {}
+
+}  // namespace velmora
