@@ -1,6 +1,6 @@
 // Not a check: with VELMORA_PICTURE_SHEET=/path/sheet.png set, writes contact sheets of the
-// pictures (sheet.png for cards, backs, chips and icons; sheet-rooms.png for the rooms) so a
-// person can look at them.
+// pictures (sheet-big.png, sheet-little.png, sheet-chairs.png, sheet-styles.png, sheet-chips.png,
+// sheet-rooms.png and sheet-bare-rooms.png) so a person can look at them.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -70,52 +70,72 @@ std::vector<std::string> Cards(const char* prefix) {
   return keys;
 }
 
+// path with "-part" put before its extension.
+QString SheetPath(const std::string& path, const std::string& part) {
+  auto dot = path.rfind('.');
+  std::string named = path;
+  named.insert(dot == std::string::npos ? path.size() : dot, "-" + part);
+  return QString::fromStdString(named);
+}
+
 TEST(PictureSheet, WritesSheetsWhenAsked) {
   const char* path = std::getenv("VELMORA_PICTURE_SHEET");
   if (path == nullptr) {
     GTEST_SKIP() << "VELMORA_PICTURE_SHEET not set";
   }
   EnsurePictureApplication();
-  std::vector<SheetRow> rows;
-  rows.push_back({Cards("Big-"), 1});
-  rows.push_back({Cards("Little-"), 1});
+  const QColor felt(40, 100, 60);
+
   std::vector<std::string> shaded;
-  for (const std::string& card : Cards("Little-")) shaded.push_back(OverlayKey("Card Shader", card));
-  rows.push_back({shaded, 1});
-  for (const char* style : kDeckStyles) {
-    std::vector<std::string> backs;
-    for (const char* kind : {"-Folded-", "-1 Dealt-Seat ", "-2 Dealt-Seat "}) {
-      for (int chair = 1; chair <= kChairs; ++chair) {
-        backs.push_back(style + std::string(kind) + std::to_string(chair));
-      }
+  for (const std::string& card : Cards("Little-"))
+    shaded.push_back(OverlayKey("Card Shader", card));
+  ASSERT_TRUE(Sheet({{Cards("Big-"), 2}}, 1000, felt).save(SheetPath(path, "big")));
+  ASSERT_TRUE(
+      Sheet({{Cards("Little-"), 2}, {shaded, 2}}, 1000, felt).save(SheetPath(path, "little")));
+
+  // One style at every chair, then every style side by side.
+  std::vector<SheetRow> chairs;
+  for (const char* kind : {"-Folded-", "-1 Dealt-Seat ", "-2 Dealt-Seat "}) {
+    std::vector<std::string> keys;
+    for (int chair = 1; chair <= kChairs; ++chair) {
+      keys.push_back(kDeckStyles[0] + std::string(kind) + std::to_string(chair));
     }
-    backs.push_back(style + std::string("-Flying Card"));
-    backs.push_back(style + std::string("-Deck"));
-    rows.push_back({backs, 2});
+    chairs.push_back({keys, 4});
   }
+  ASSERT_TRUE(Sheet(chairs, 1000, felt).save(SheetPath(path, "chairs")));
+  std::vector<SheetRow> styles;
+  for (const char* style : kDeckStyles) {
+    std::string s = style;
+    styles.push_back({{s + "-Folded-3", s + "-2 Dealt-Seat 1", s + "-2 Dealt-Seat 6",
+                       s + "-1 Dealt-Seat 9", s + "-Flying Card", s + "-Deck"},
+                      4});
+  }
+  ASSERT_TRUE(Sheet(styles, 1000, felt).save(SheetPath(path, "styles")));
+
+  std::vector<SheetRow> chips;
   for (int count : {1, 4, 10}) {
-    std::vector<std::string> chips;
+    std::vector<std::string> keys;
     for (int32_t value : kChipPictureValues) {
-      chips.push_back(std::to_string(count) + "-Chip-" + std::to_string(value));
+      keys.push_back(std::to_string(count) + "-Chip-" + std::to_string(value));
     }
-    rows.push_back({chips, 2});
+    chips.push_back({keys, 4});
   }
   std::vector<std::string> small(kGameIconNames.begin(), kGameIconNames.end());
   small.push_back("Dealer Button");
   small.push_back("Checkmark");
-  rows.push_back({small, 2});
-  rows.push_back({std::vector<std::string>(kGuideFrameNames.begin(), kGuideFrameNames.end()), 1});
-  ASSERT_TRUE(Sheet(rows, 1200, QColor(40, 100, 60)).save(path));
+  chips.push_back({small, 3});
+  chips.push_back({std::vector<std::string>(kGuideFrameNames.begin(), kGuideFrameNames.end()), 1});
+  ASSERT_TRUE(Sheet(chips, 1000, felt).save(SheetPath(path, "chips")));
 
   std::vector<std::string> rooms;
   int colour = 0;
   for (const char* room : kCardroomNames) {
     rooms.push_back(OverlayKey(kTableColors[colour++ % kTableColors.size()], CardroomKey(room)));
   }
-  std::string roomsPath = std::string(path);
-  roomsPath.insert(roomsPath.rfind('.') == std::string::npos ? roomsPath.size() : roomsPath.rfind('.'),
-                   "-rooms");
-  ASSERT_TRUE(Sheet({{rooms, 0.45}}, 1480, QColor(30, 30, 30)).save(QString::fromStdString(roomsPath)));
+  ASSERT_TRUE(Sheet({{rooms, 0.6}}, 1000, QColor(30, 30, 30)).save(SheetPath(path, "rooms")));
+  std::vector<std::string> bare;
+  for (const char* room : kCardroomNames) bare.push_back(CardroomKey(room));
+  ASSERT_TRUE(Sheet({{bare, 0.6}}, 1000, QColor(30, 30, 30)).save(SheetPath(path, "bare-rooms")));
 }
 
 }  // namespace

@@ -81,14 +81,35 @@ TEST(PictureKeys, ReadsTheKeysParts) {
 }
 
 TEST(PictureKeys, RejectsKeysNoListHolds) {
-  for (const char* key :
-       {"", "Big-", "Big-1s", "Big-Ax", "Big-as", "Little-AsX", "Card shader",
-        "Purple Haze-Folded-0", "Purple Haze-Folded-11", "Purple Haze-Folded-01",
-        "Purple Haze-3 Dealt-Seat 1", "Purple Haze-1 Dealt-Seat ", "Purple Hazy-Folded-1",
-        "Purple Haze", "0-Chip-1", "11-Chip-1", "1-Chip-2", "1-Chip-0025", "1-Chip-",
-        "-Chip-5", "01-Chip-5", "Jungle green", "18th Hole", "Backroom2",
-        "Card Shader over Big-As", "Backroom over Sapphire Blue", "Little-As over Card Shader",
-        "Sapphire Blue over", "Dealer"}) {
+  for (const char* key : {"",
+                          "Big-",
+                          "Big-1s",
+                          "Big-Ax",
+                          "Big-as",
+                          "Little-AsX",
+                          "Card shader",
+                          "Purple Haze-Folded-0",
+                          "Purple Haze-Folded-11",
+                          "Purple Haze-Folded-01",
+                          "Purple Haze-3 Dealt-Seat 1",
+                          "Purple Haze-1 Dealt-Seat ",
+                          "Purple Hazy-Folded-1",
+                          "Purple Haze",
+                          "0-Chip-1",
+                          "11-Chip-1",
+                          "1-Chip-2",
+                          "1-Chip-0025",
+                          "1-Chip-",
+                          "-Chip-5",
+                          "01-Chip-5",
+                          "Jungle green",
+                          "18th Hole",
+                          "Backroom2",
+                          "Card Shader over Big-As",
+                          "Backroom over Sapphire Blue",
+                          "Little-As over Card Shader",
+                          "Sapphire Blue over",
+                          "Dealer"}) {
     EXPECT_FALSE(ParsePictureKey(key).has_value()) << key;
   }
 }
@@ -122,14 +143,14 @@ TEST(PictureKeys, AllKeysAreDistinctParsableAndComplete) {
     ++perKind[spec->kind];
   }
   const std::pair<PictureKind, int> expected[] = {
-      {PictureKind::BigCard, 52},       {PictureKind::LittleCard, 52},
-      {PictureKind::CardShader, 1},     {PictureKind::FoldedCards, 70},
-      {PictureKind::DealtOneCard, 70},  {PictureKind::DealtTwoCards, 70},
-      {PictureKind::FlyingCard, 7},     {PictureKind::DeckGraphic, 7},
-      {PictureKind::Chips, 180},        {PictureKind::TableTop, 4},
-      {PictureKind::Cardroom, 12},      {PictureKind::GameIcon, 12},
-      {PictureKind::GuideFrame, 4},     {PictureKind::DealerButton, 1},
-      {PictureKind::Checkmark, 1},      {PictureKind::Overlay, 52 + 48},
+      {PictureKind::BigCard, 52},      {PictureKind::LittleCard, 52},
+      {PictureKind::CardShader, 1},    {PictureKind::FoldedCards, 70},
+      {PictureKind::DealtOneCard, 70}, {PictureKind::DealtTwoCards, 70},
+      {PictureKind::FlyingCard, 7},    {PictureKind::DeckGraphic, 7},
+      {PictureKind::Chips, 180},       {PictureKind::TableTop, 4},
+      {PictureKind::Cardroom, 12},     {PictureKind::GameIcon, 12},
+      {PictureKind::GuideFrame, 4},    {PictureKind::DealerButton, 1},
+      {PictureKind::Checkmark, 1},     {PictureKind::Overlay, 52 + 48},
   };
   for (auto [kind, count] : expected) {
     EXPECT_EQ(perKind[kind], count) << static_cast<int>(kind);

@@ -90,8 +90,8 @@ void RoseRed(QPainter& p, const QRectF& r) {
       p.drawEllipse(QPointF(x + unit * 1.1, y + unit * 1.1), unit * 0.42, unit * 0.42);
     }
   }
-  p.fillPath(SuitPath('h', QRectF(r.center().x() - unit * 2, r.center().y() - unit * 1.8,
-                                  unit * 4, unit * 3.9)),
+  p.fillPath(SuitPath('h', QRectF(r.center().x() - unit * 2, r.center().y() - unit * 1.8, unit * 4,
+                                  unit * 3.9)),
              QColor(255, 230, 236));
   p.fillPath(SuitPath('h', QRectF(r.center().x() - unit * 1.4, r.center().y() - unit * 1.3,
                                   unit * 2.8, unit * 2.8)),
@@ -106,7 +106,8 @@ void MistyBlue(QPainter& p, const QRectF& r) {
   double unit = r.width() / 10;
   p.setPen(Qt::NoPen);
   for (int i = 0; i < 9; ++i) {
-    QPointF c(r.left() + r.width() * TextureNoise(i, 1, 7), r.top() + r.height() * TextureNoise(i, 2, 7));
+    QPointF c(r.left() + r.width() * TextureNoise(i, 1, 7),
+              r.top() + r.height() * TextureNoise(i, 2, 7));
     QRadialGradient mist(c, unit * 3);
     mist.setColorAt(0, QColor(255, 255, 255, 90));
     mist.setColorAt(1, QColor(255, 255, 255, 0));
@@ -145,7 +146,8 @@ void IslandBounty(QPainter& p, const QRectF& r) {
   p.setPen(QPen(QColor(110, 70, 30), unit * 0.45, Qt::SolidLine, Qt::RoundCap));
   p.drawPath(trunk);
   p.setPen(QPen(QColor(20, 110, 40), unit * 0.55, Qt::SolidLine, Qt::RoundCap));
-  for (QPointF tip : {QPointF(-2.2, 0.6), QPointF(2.2, 0.8), QPointF(-1.2, -1.4), QPointF(1.6, -1.1)}) {
+  for (QPointF tip :
+       {QPointF(-2.2, 0.6), QPointF(2.2, 0.8), QPointF(-1.2, -1.4), QPointF(1.6, -1.1)}) {
     QPainterPath frond;
     frond.moveTo(top);
     frond.quadTo(top + QPointF(tip.x() * unit * 0.5, -unit), top + tip * unit);
@@ -181,8 +183,8 @@ void TigerEye(QPainter& p, const QRectF& r) {
 }
 
 void RainbowBlitz(QPainter& p, const QRectF& r) {
-  const QColor bands[] = {{228, 40, 40},  {246, 140, 20}, {250, 220, 30}, {60, 180, 60},
-                          {40, 120, 220}, {110, 60, 190}};
+  const QColor bands[] = {{228, 40, 40}, {246, 140, 20}, {250, 220, 30},
+                          {60, 180, 60}, {40, 120, 220}, {110, 60, 190}};
   double unit = r.width() / 10;
   double step = unit * 1.3;
   int i = 0;
@@ -212,9 +214,9 @@ void RainbowBlitz(QPainter& p, const QRectF& r) {
 
 const std::map<std::string, BackDesign>& Designs() {
   static const std::map<std::string, BackDesign> designs = {
-      {"Purple Haze", PurpleHaze},   {"Golden Sands", GoldenSands}, {"Rose Red", RoseRed},
-      {"Misty Blue", MistyBlue},     {"Island Bounty", IslandBounty},
-      {"Tiger Eye", TigerEye},       {"Rainbow Blitz", RainbowBlitz}};
+      {"Purple Haze", PurpleHaze},    {"Golden Sands", GoldenSands},   {"Rose Red", RoseRed},
+      {"Misty Blue", MistyBlue},      {"Island Bounty", IslandBounty}, {"Tiger Eye", TigerEye},
+      {"Rainbow Blitz", RainbowBlitz}};
   return designs;
 }
 

@@ -19,12 +19,11 @@ constexpr int kFlatHeight = 70;
 constexpr double kTilt = 0.55;  // how much the table's depth flattens a card
 
 // The direction each chair's cards point, in degrees; chair p and chair 12 - p mirror.
-constexpr std::array<double, kChairs> kChairAngles = {0,   38,  72,  108, 142,
-                                                      180, 218, 252, 288, 322};
+constexpr std::array<double, kChairs> kChairAngles = {0, 38, 72, 108, 142, 180, 218, 252, 288, 322};
 
 struct CardOnTable {
-  double angle;  // degrees, turning the card in the table's plane
-  QPointF shift; // in card widths, in the table's plane before turning
+  double angle;   // degrees, turning the card in the table's plane
+  QPointF shift;  // in card widths, in the table's plane before turning
 };
 
 QPolygonF Project(const CardOnTable& card, double chairAngle) {
@@ -55,10 +54,10 @@ QImage LayCards(const std::string& style, int width, int height,
     bounds = bounds.united(quads.back().boundingRect());
   }
   QRectF target(0.6, 0.6, width - 1.2 - 1, height - 1.2 - 1 - thickness);
-  QTransform fit = QTransform::fromTranslate(-bounds.left(), -bounds.top()) *
-                   QTransform::fromScale(target.width() / bounds.width(),
-                                         target.height() / bounds.height()) *
-                   QTransform::fromTranslate(target.left(), target.top());
+  QTransform fit =
+      QTransform::fromTranslate(-bounds.left(), -bounds.top()) *
+      QTransform::fromScale(target.width() / bounds.width(), target.height() / bounds.height()) *
+      QTransform::fromTranslate(target.left(), target.top());
   QImage flat = PaintFlatCardBack(style, kFlatWidth, kFlatHeight);
   QPolygonF flatQuad(QRectF(0, 0, kFlatWidth, kFlatHeight));
   flatQuad.pop_back();
@@ -74,7 +73,7 @@ QImage LayCards(const std::string& style, int width, int height,
     // A deck shows its edge: layers of paper under the top card.
     for (double layer = thickness; layer > 0; layer -= 1) {
       p.setBrush(layer > 1 && static_cast<int>(layer) % 2 ? QColor(205, 205, 198)
-                                                        : QColor(245, 245, 240));
+                                                          : QColor(245, 245, 240));
       p.drawPolygon(onPicture.translated(0, layer));
     }
     QTransform onto;
@@ -96,8 +95,8 @@ QImage PaintCardBacksOnTable(const PictureSpec& spec) {
     case PictureKind::DealtOneCard:
       return LayCards(spec.deckStyle, spec.width, spec.height, {{0, {0, 0}}}, chairAngle, 0);
     case PictureKind::DealtTwoCards:
-      return LayCards(spec.deckStyle, spec.width, spec.height,
-                      {{-7, {-0.18, 0.02}}, {8, {0.2, 0}}}, chairAngle, 0);
+      return LayCards(spec.deckStyle, spec.width, spec.height, {{-7, {-0.18, 0.02}}, {8, {0.2, 0}}},
+                      chairAngle, 0);
     case PictureKind::FoldedCards:
       // Mucked: pushed forward and askew.
       return LayCards(spec.deckStyle, spec.width, spec.height,

@@ -10,7 +10,9 @@ namespace velmora {
 
 namespace {
 
-QString RankText(char rank) { return rank == 'T' ? QStringLiteral("10") : QString(QChar(rank)); }
+QString RankText(char rank) {
+  return rank == 'T' ? QStringLiteral("10") : QString(QChar(rank));
+}
 
 int PipCount(char rank) {
   constexpr std::string_view kRanks = "A23456789T";
@@ -22,16 +24,23 @@ int PipCount(char rank) {
 std::vector<QPointF> PipLayout(int count) {
   constexpr double L = 0, C = 0.5, R = 1, T = 0, B = 1;
   switch (count) {
-    case 2: return {{C, T}, {C, B}};
-    case 3: return {{C, T}, {C, 0.5}, {C, B}};
-    case 4: return {{L, T}, {R, T}, {L, B}, {R, B}};
-    case 5: return {{L, T}, {R, T}, {C, 0.5}, {L, B}, {R, B}};
-    case 6: return {{L, T}, {R, T}, {L, 0.5}, {R, 0.5}, {L, B}, {R, B}};
-    case 7: return {{L, T}, {R, T}, {C, 0.25}, {L, 0.5}, {R, 0.5}, {L, B}, {R, B}};
-    case 8: return {{L, T}, {R, T}, {C, 0.25}, {L, 0.5}, {R, 0.5}, {C, 0.75}, {L, B}, {R, B}};
+    case 2:
+      return {{C, T}, {C, B}};
+    case 3:
+      return {{C, T}, {C, 0.5}, {C, B}};
+    case 4:
+      return {{L, T}, {R, T}, {L, B}, {R, B}};
+    case 5:
+      return {{L, T}, {R, T}, {C, 0.5}, {L, B}, {R, B}};
+    case 6:
+      return {{L, T}, {R, T}, {L, 0.5}, {R, 0.5}, {L, B}, {R, B}};
+    case 7:
+      return {{L, T}, {R, T}, {C, 0.25}, {L, 0.5}, {R, 0.5}, {L, B}, {R, B}};
+    case 8:
+      return {{L, T}, {R, T}, {C, 0.25}, {L, 0.5}, {R, 0.5}, {C, 0.75}, {L, B}, {R, B}};
     case 9:
-      return {{L, T}, {R, T}, {L, 1.0 / 3}, {R, 1.0 / 3}, {C, 0.5},
-              {L, 2.0 / 3}, {R, 2.0 / 3}, {L, B}, {R, B}};
+      return {{L, T},       {R, T},       {L, 1.0 / 3}, {R, 1.0 / 3}, {C, 0.5},
+              {L, 2.0 / 3}, {R, 2.0 / 3}, {L, B},       {R, B}};
     default:
       return {{L, T},       {R, T},       {C, 1.0 / 6}, {L, 1.0 / 3}, {R, 1.0 / 3},
               {L, 2.0 / 3}, {R, 2.0 / 3}, {C, 5.0 / 6}, {L, B},       {R, B}};
@@ -58,8 +67,8 @@ void FillPip(QPainter& p, char suit, const QPointF& centre, double w, double h, 
   p.restore();
 }
 
-void PaintIndex(QPainter& p, char rank, char suit, const QRectF& card, double rankPx,
-                double suitPx, bool rotated) {
+void PaintIndex(QPainter& p, char rank, char suit, const QRectF& card, double rankPx, double suitPx,
+                bool rotated) {
   p.save();
   if (rotated) {
     p.translate(card.center());
@@ -119,7 +128,7 @@ void PaintCourt(QPainter& p, char rank, char suit, const QRectF& frame, bool big
 }
 
 void PaintBigCentre(QPainter& p, char rank, char suit, const QRectF& card) {
-  QRectF area = card.adjusted(14, 9, -14, -9);
+  QRectF area = card.adjusted(17, 8, -17, -8);
   int pips = PipCount(rank);
   if (pips == 1) {
     double s = suit == 's' ? 30 : 24;
@@ -130,7 +139,7 @@ void PaintBigCentre(QPainter& p, char rank, char suit, const QRectF& card) {
     PaintCourt(p, rank, suit, card.adjusted(13, 7, -13, -7), true);
     return;
   }
-  double pw = 11.5, ph = 12;
+  double pw = 10.5, ph = 11;
   QRectF centres = area.adjusted(pw / 2, ph / 2, -pw / 2, -ph / 2);
   for (const QPointF& at : PipLayout(pips)) {
     QPointF centre(centres.left() + at.x() * centres.width(),
@@ -156,9 +165,9 @@ QImage PaintCardFace(const PictureSpec& spec) {
     PaintBigCentre(p, rank, suit, card);
   } else {
     // Small cards show a large index and one large suit: legible at any table.
-    PaintIndex(p, rank, suit, card.adjusted(0, 0, 0, 0), 17, 11, false);
-    double s = 21;
-    FillPip(p, suit, QPointF(card.right() - s / 2 - 3, card.bottom() - s / 2 - 4), s, s * 1.05,
+    PaintIndex(p, rank, suit, card.adjusted(1, 0, 0, 0), 20, 12, false);
+    double s = 20;
+    FillPip(p, suit, QPointF(card.right() - s / 2 - 3, card.bottom() - s / 2 - 3.5), s, s * 1.05,
             false);
   }
   return image;

@@ -54,7 +54,7 @@ constexpr double kFaceHeight = 15;
 constexpr double kEdge = 3;
 
 // The rim of one chip: its colour with white inlays, darker towards the sides.
-void PaintRim(QPainter& p, const ChipLook& look, double top) {
+void PaintRim(QPainter& p, const ChipLook& look, double top, bool turned) {
   QRectF face(0.5, top, kWidth - 1, kFaceHeight - 1);
   QPainterPath rim;
   rim.addEllipse(face.translated(0, kEdge));
@@ -71,10 +71,15 @@ void PaintRim(QPainter& p, const ChipLook& look, double top) {
   p.setClipPath(rim);
   QColor spot = QColor(look.spots);
   spot.setAlpha(220);
-  for (double x : {2.5, 8.0, 14.5, 20.0}) {
-    p.fillRect(QRectF(x, top + kFaceHeight / 2, 2.2, kFaceHeight), spot);
+  // Chips lie turned against each other, so their inlays do not line up.
+  double shift = turned ? 3.0 : 0.0;
+  for (double x : {1.0, 7.0, 13.0, 19.0}) {
+    p.fillRect(QRectF(x + shift, top + kFaceHeight / 2, 2.2, kFaceHeight), spot);
   }
   p.restore();
+  p.setPen(QPen(body.darker(230), 0.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(face.translated(0, kEdge), 180 * 16, 180 * 16);
 }
 
 void PaintFace(QPainter& p, const ChipLook& look, double top) {
@@ -119,7 +124,7 @@ QImage PaintChipStack(const PictureSpec& spec) {
   const ChipLook& look = LookOf(spec.chipValue);
   for (int chip = 0; chip < spec.chipCount; ++chip) {
     double top = (spec.chipCount - 1 - chip) * kEdge;
-    PaintRim(p, look, top);
+    PaintRim(p, look, top, chip % 2 == 1);
     PaintFace(p, look, top);
   }
   return image;

@@ -77,7 +77,9 @@ void Stopwatch(QPainter& p, const QRectF& r) {
   p.drawLine(dial.center(), dial.center() + QPointF(0, -5));
 }
 
-void Suit(QPainter& p, const QRectF& r, char suit) { FillSuit(p, suit, r.adjusted(3, 2, -3, -2)); }
+void Suit(QPainter& p, const QRectF& r, char suit) {
+  FillSuit(p, suit, r.adjusted(3, 2, -3, -2));
+}
 
 void HistoryFile(QPainter& p, const QRectF& r) {
   QRectF sheet = r.adjusted(5, 1, -5, -1);
@@ -98,7 +100,8 @@ void Book(QPainter& p, const QRectF& r) {
   p.setBrush(QColor(250, 246, 230));
   p.drawRect(QRectF(cover.right() - 4, cover.top() + 2, 3, cover.height() - 4));
   p.setPen(QPen(QColor(230, 190, 70), 1.2));
-  p.drawLine(QPointF(cover.left() + 5, cover.top() + 8), QPointF(cover.right() - 8, cover.top() + 8));
+  p.drawLine(QPointF(cover.left() + 5, cover.top() + 8),
+             QPointF(cover.right() - 8, cover.top() + 8));
 }
 
 void SignUp(QPainter& p, const QRectF& r) {

@@ -15,15 +15,36 @@ struct PictureSize {
 };
 
 // Card backs lie on the table in perspective, so every chair has its own sizes.
-constexpr std::array<PictureSize, kChairs> kFoldedSizes = {
-    {{53, 27}, {56, 26}, {48, 22}, {49, 26}, {47, 22}, {47, 22}, {47, 22}, {49, 26}, {48, 22},
-     {56, 26}}};
-constexpr std::array<PictureSize, kChairs> kDealtOneSizes = {
-    {{26, 24}, {47, 23}, {47, 23}, {47, 17}, {41, 21}, {25, 19}, {41, 21}, {47, 17}, {47, 23},
-     {47, 23}}};
-constexpr std::array<PictureSize, kChairs> kDealtTwoSizes = {
-    {{30, 24}, {52, 27}, {52, 27}, {54, 21}, {46, 23}, {29, 20}, {46, 23}, {54, 21}, {52, 27},
-     {52, 27}}};
+constexpr std::array<PictureSize, kChairs> kFoldedSizes = {{{53, 27},
+                                                            {56, 26},
+                                                            {48, 22},
+                                                            {49, 26},
+                                                            {47, 22},
+                                                            {47, 22},
+                                                            {47, 22},
+                                                            {49, 26},
+                                                            {48, 22},
+                                                            {56, 26}}};
+constexpr std::array<PictureSize, kChairs> kDealtOneSizes = {{{26, 24},
+                                                              {47, 23},
+                                                              {47, 23},
+                                                              {47, 17},
+                                                              {41, 21},
+                                                              {25, 19},
+                                                              {41, 21},
+                                                              {47, 17},
+                                                              {47, 23},
+                                                              {47, 23}}};
+constexpr std::array<PictureSize, kChairs> kDealtTwoSizes = {{{30, 24},
+                                                              {52, 27},
+                                                              {52, 27},
+                                                              {54, 21},
+                                                              {46, 23},
+                                                              {29, 20},
+                                                              {46, 23},
+                                                              {54, 21},
+                                                              {52, 27},
+                                                              {52, 27}}};
 
 constexpr PictureSize kBigCardSize{66, 89};
 constexpr PictureSize kLittleCardSize{42, 59};

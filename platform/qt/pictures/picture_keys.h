@@ -11,22 +11,22 @@
 namespace velmora {
 
 enum class PictureKind {
-  BigCard,       // "Big-As"
-  LittleCard,    // "Little-As"
-  CardShader,    // "Card Shader"
-  FoldedCards,   // "Purple Haze-Folded-3"
-  DealtOneCard,  // "Purple Haze-1 Dealt-Seat 3"
-  DealtTwoCards, // "Purple Haze-2 Dealt-Seat 3"
-  FlyingCard,    // "Purple Haze-Flying Card"
-  DeckGraphic,   // "Purple Haze-Deck"
-  Chips,         // "3-Chip-25"
-  TableTop,      // "Sapphire Blue"
-  Cardroom,      // "Backroom", "18thHole" (the cardroom name without blanks, any case)
-  GameIcon,      // "Earth"
-  GuideFrame,    // "SHG Green Frame"
-  DealerButton,  // "Dealer Button"
-  Checkmark,     // "Checkmark"
-  Overlay,       // "Card Shader over Little-As", "Sapphire Blue over Backroom"
+  BigCard,        // "Big-As"
+  LittleCard,     // "Little-As"
+  CardShader,     // "Card Shader"
+  FoldedCards,    // "Purple Haze-Folded-3"
+  DealtOneCard,   // "Purple Haze-1 Dealt-Seat 3"
+  DealtTwoCards,  // "Purple Haze-2 Dealt-Seat 3"
+  FlyingCard,     // "Purple Haze-Flying Card"
+  DeckGraphic,    // "Purple Haze-Deck"
+  Chips,          // "3-Chip-25"
+  TableTop,       // "Sapphire Blue"
+  Cardroom,       // "Backroom", "18thHole" (the cardroom name without blanks, any case)
+  GameIcon,       // "Earth"
+  GuideFrame,     // "SHG Green Frame"
+  DealerButton,   // "Dealer Button"
+  Checkmark,      // "Checkmark"
+  Overlay,        // "Card Shader over Little-As", "Sapphire Blue over Backroom"
 };
 
 struct PictureSpec {
@@ -50,16 +50,16 @@ struct PictureKeyEntry {
 };
 
 inline constexpr std::array<const char*, 7> kDeckStyles = {
-    "Purple Haze", "Golden Sands", "Rose Red",     "Misty Blue",
-    "Island Bounty", "Tiger Eye",  "Rainbow Blitz"};
+    "Purple Haze",   "Golden Sands", "Rose Red",     "Misty Blue",
+    "Island Bounty", "Tiger Eye",    "Rainbow Blitz"};
 
 inline constexpr std::array<const char*, 4> kTableColors = {"Jungle Green", "Sapphire Blue",
                                                             "Red Velvet", "Charcoal Gray"};
 
 inline constexpr std::array<const char*, 12> kCardroomNames = {
-    "Backroom",         "18th Hole",         "Seattle Home Game", "Gentlemen's Club",
-    "Tahoe Home Game",  "London Pub",        "Marine World",      "Naples Courtyard",
-    "Jungle Veranda",   "Vegas Hotel Suite", "Vegas Lounge",      "The Dollhouse"};
+    "Backroom",        "18th Hole",         "Seattle Home Game", "Gentlemen's Club",
+    "Tahoe Home Game", "London Pub",        "Marine World",      "Naples Courtyard",
+    "Jungle Veranda",  "Vegas Hotel Suite", "Vegas Lounge",      "The Dollhouse"};
 
 // Largest first, like the chip table the stacks are split by.
 inline constexpr std::array<int32_t, 18> kChipPictureValues = {
@@ -67,8 +67,8 @@ inline constexpr std::array<int32_t, 18> kChipPictureValues = {
     10000,     5000,     1000,     500,     100,     25,     10,     5,     1};
 
 inline constexpr std::array<const char*, 12> kGameIconNames = {
-    "Earth", "Handshake",    "Bullseye", "Stopwatch", "Heart", "Club",
-    "Diamond", "Spade", "History File", "Globe",     "Book",  "Sign-up"};
+    "Earth",   "Handshake", "Bullseye",     "Stopwatch", "Heart", "Club",
+    "Diamond", "Spade",     "History File", "Globe",     "Book",  "Sign-up"};
 
 inline constexpr std::array<const char*, 4> kGuideFrameNames = {
     "SHG Red Frame", "SHG Green Frame", "SHG Cyan Frame", "SHG Yellow Frame"};

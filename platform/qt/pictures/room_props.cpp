@@ -26,7 +26,8 @@ void Bricks(QPainter& p, const QRectF& r, QColor brick, QColor mortar, int seed)
     int col = 0;
     for (double x = r.left() - shift; x < r.right(); x += w, ++col) {
       double n = TextureNoise(col, row, seed);
-      p.fillRect(QRectF(x + 1.5, y + 1.5, w - 3, h - 3), brick.darker(85 + static_cast<int>(n * 40)));
+      p.fillRect(QRectF(x + 1.5, y + 1.5, w - 3, h - 3),
+                 brick.darker(85 + static_cast<int>(n * 40)));
     }
   }
   Speckle(p, r, seed, 18, 0.05);
@@ -119,7 +120,8 @@ void Curtain(QPainter& p, const QRectF& r, QColor colour, bool leftSide) {
   drape.moveTo(r.topLeft());
   drape.lineTo(r.topRight());
   if (leftSide) {
-    drape.quadTo(r.right() - r.width() * 0.5, r.center().y(), r.right() - r.width() * 0.2, r.bottom());
+    drape.quadTo(r.right() - r.width() * 0.5, r.center().y(), r.right() - r.width() * 0.2,
+                 r.bottom());
     drape.lineTo(r.bottomLeft());
   } else {
     drape.lineTo(r.bottomRight());
@@ -185,8 +187,9 @@ void Mountains(QPainter& p, const QRectF& r, QColor colour, int seed, double jag
 }
 
 void PineTree(QPainter& p, QPointF base, double height, QColor colour) {
-  p.fillRect(QRectF(base.x() - height * 0.04, base.y() - height * 0.15, height * 0.08, height * 0.15),
-             QColor(80, 50, 30));
+  p.fillRect(
+      QRectF(base.x() - height * 0.04, base.y() - height * 0.15, height * 0.08, height * 0.15),
+      QColor(80, 50, 30));
   for (int tier = 0; tier < 3; ++tier) {
     double top = base.y() - height + tier * height * 0.25;
     double bottom = base.y() - height * 0.12 - (2 - tier) * height * 0.18;
@@ -251,7 +254,8 @@ void Picture(QPainter& p, const QRectF& r, QColor frame, QColor sky, QColor land
   VerticalGradient(p, r, sky, sky.darker(120));
   p.save();
   p.setClipRect(r);
-  Mountains(p, QRectF(r.left(), r.top() + r.height() * 0.4, r.width(), r.height() * 0.6), land, 5, 6);
+  Mountains(p, QRectF(r.left(), r.top() + r.height() * 0.4, r.width(), r.height() * 0.6), land, 5,
+            6);
   p.restore();
 }
 

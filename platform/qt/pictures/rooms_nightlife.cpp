@@ -100,15 +100,15 @@ void PaintVegasHotelSuite(QPainter& p, const QRectF& room) {
   VerticalGradient(p, room, QColor(20, 16, 40), QColor(50, 30, 60));
   Window(p, QRectF(10, 10, 780, 200), QColor(30, 26, 30), 6, 1, [&](const QRectF& r) {
     VerticalGradient(p, r, QColor(10, 10, 40), QColor(90, 40, 110));
-    Skyline(p, QRectF(r.left(), r.top() + 30, r.width(), r.height() - 30), QColor(30, 26, 50),
+    Skyline(p, QRectF(r.left(), r.top() - 40, r.width(), r.height() + 40), QColor(30, 26, 50),
             QColor(255, 220, 120), 17);
     Glow(p, QPointF(r.left() + 90, r.bottom() - 30), 70, QColor(255, 80, 200, 120));
     Glow(p, QPointF(r.right() - 120, r.bottom() - 20), 90, QColor(80, 200, 255, 110));
     // The beam of light from the pyramid.
     p.fillRect(QRectF(r.center().x() + 60, r.top(), 4, r.height()), QColor(255, 255, 230, 150));
   });
-  Curtain(p, QRectF(0, 0, 120, 440), QColor(150, 110, 50), true);
-  Curtain(p, QRectF(680, 0, 120, 440), QColor(150, 110, 50), false);
+  Curtain(p, QRectF(0, 0, 70, 440), QColor(150, 110, 50), true);
+  Curtain(p, QRectF(730, 0, 70, 440), QColor(150, 110, 50), false);
   QRectF carpet(room.left(), 420, room.width(), room.bottom() - 420);
   VerticalGradient(p, carpet, QColor(120, 90, 60), QColor(80, 56, 36));
   p.setPen(QPen(QColor(200, 170, 100, 90), 2));

@@ -48,8 +48,7 @@ void Arches(QPainter& p, const QRectF& r, int count, QColor stone) {
   double w = r.width() / count;
   QPainterPath openings;
   for (int i = 0; i < count; ++i) {
-    QRectF bay(r.left() + i * w + w * 0.15, r.top() + r.height() * 0.25, w * 0.7,
-               r.height() * 0.9);
+    QRectF bay(r.left() + i * w + w * 0.15, r.top() + r.height() * 0.25, w * 0.7, r.height() * 0.9);
     openings.addRoundedRect(bay, w * 0.35, w * 0.35);
   }
   QPainterPath wall;
@@ -80,8 +79,8 @@ void LemonTree(QPainter& p, QPointF pot) {
   p.drawEllipse(pot + QPointF(0, -120), 58, 46);
   p.setBrush(QColor(250, 220, 40));
   for (int i = 0; i < 9; ++i) {
-    p.drawEllipse(pot + QPointF(-44 + TextureNoise(i, 1, 5) * 88, -150 + TextureNoise(i, 2, 5) * 60),
-                  6, 5);
+    p.drawEllipse(
+        pot + QPointF(-44 + TextureNoise(i, 1, 5) * 88, -150 + TextureNoise(i, 2, 5) * 60), 6, 5);
   }
 }
 
@@ -96,7 +95,8 @@ void Paint18thHole(QPainter& p, const QRectF& room) {
   }
   for (double x = 0; x < 800; x += 26) {
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 100, 50).darker(90 + static_cast<int>(TextureNoise(static_cast<int>(x), 0, 3) * 30)));
+    p.setBrush(QColor(40, 100, 50)
+                   .darker(90 + static_cast<int>(TextureNoise(static_cast<int>(x), 0, 3) * 30)));
     p.drawEllipse(QPointF(x, 130), 22, 26);
   }
   // Rolling fairway with mown stripes.
@@ -172,8 +172,13 @@ void PaintMarineWorld(QPainter& p, const QRectF& room) {
 }
 
 void PaintNaplesCourtyard(QPainter& p, const QRectF& room) {
-  VerticalGradient(p, QRectF(room.left(), 0, room.width(), 300), QColor(80, 150, 230),
+  VerticalGradient(p, QRectF(room.left(), 0, room.width(), 220), QColor(80, 150, 230),
                    QColor(190, 220, 245));
+  // The bay below the volcano, then the garden inside the courtyard.
+  VerticalGradient(p, QRectF(room.left(), 210, room.width(), 50), QColor(40, 110, 180),
+                   QColor(70, 140, 200));
+  VerticalGradient(p, QRectF(room.left(), 260, room.width(), 160), QColor(90, 150, 70),
+                   QColor(60, 110, 50));
   // The volcano seen through the arches.
   QPainterPath vesuvius;
   vesuvius.moveTo(200, 220);
