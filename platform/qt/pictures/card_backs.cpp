@@ -57,10 +57,7 @@ void PurpleHaze(QPainter& p, const QRectF& r) {
 }
 
 void GoldenSands(QPainter& p, const QRectF& r) {
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, QColor(246, 214, 130));
-  g.setColorAt(1, QColor(196, 142, 54));
-  p.fillRect(r, g);
+  VerticalGradient(p, r, QColor(246, 214, 130), QColor(196, 142, 54));
   double unit = r.width() / 10;
   p.setBrush(Qt::NoBrush);
   for (double y = r.top() + unit; y < r.bottom(); y += unit * 1.3) {
@@ -121,10 +118,7 @@ void MistyBlue(QPainter& p, const QRectF& r) {
 }
 
 void IslandBounty(QPainter& p, const QRectF& r) {
-  QLinearGradient sea(r.topLeft(), r.bottomLeft());
-  sea.setColorAt(0, QColor(40, 190, 190));
-  sea.setColorAt(1, QColor(0, 96, 120));
-  p.fillRect(r, sea);
+  VerticalGradient(p, r, QColor(40, 190, 190), QColor(0, 96, 120));
   double unit = r.width() / 10;
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(230, 255, 250, 140), unit * 0.3));

@@ -1,5 +1,6 @@
 #include "platform/qt/pictures/painting.h"
 
+#include <QLinearGradient>
 #include <QTransform>
 #include <cmath>
 
@@ -94,6 +95,13 @@ QColor SuitColor(char suit) {
 
 void FillSuit(QPainter& painter, char suit, const QRectF& box) {
   painter.fillPath(SuitPath(suit, box), SuitColor(suit));
+}
+
+void VerticalGradient(QPainter& p, const QRectF& r, QColor top, QColor bottom) {
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, top);
+  g.setColorAt(1, bottom);
+  p.fillRect(r, g);
 }
 
 double TextureNoise(int x, int y, int seed) {

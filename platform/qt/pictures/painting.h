@@ -24,6 +24,8 @@ QPainterPath SuitPath(char suit, const QRectF& box);
 QColor SuitColor(char suit);
 void FillSuit(QPainter& painter, char suit, const QRectF& box);
 
+void VerticalGradient(QPainter& p, const QRectF& r, QColor top, QColor bottom);
+
 // A repeatable value in [0, 1) for texture at (x, y); the same picture every time.
 double TextureNoise(int x, int y, int seed);
 

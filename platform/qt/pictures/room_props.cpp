@@ -10,13 +10,6 @@
 
 namespace velmora {
 
-void VerticalGradient(QPainter& p, const QRectF& r, QColor top, QColor bottom) {
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, top);
-  g.setColorAt(1, bottom);
-  p.fillRect(r, g);
-}
-
 void Bricks(QPainter& p, const QRectF& r, QColor brick, QColor mortar, int seed) {
   p.fillRect(r, mortar);
   const double w = 44, h = 18;
@@ -269,6 +262,15 @@ void Neon(QPainter& p, const QPainterPath& path, QColor colour, double width) {
   }
   p.setPen(QPen(colour.lighter(150), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(path);
+}
+
+void Cushion(QPainter& p, const QRectF& r, QColor top, QColor bottom, QColor trim, double radius) {
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, top);
+  g.setColorAt(1, bottom);
+  p.setPen(QPen(trim, 2));
+  p.setBrush(g);
+  p.drawRoundedRect(r, radius, radius);
 }
 
 }  // namespace velmora

@@ -10,7 +10,6 @@
 
 namespace velmora {
 
-void VerticalGradient(QPainter& p, const QRectF& r, QColor top, QColor bottom);
 void Bricks(QPainter& p, const QRectF& r, QColor brick, QColor mortar, int seed);
 void Planks(QPainter& p, const QRectF& r, QColor wood, double plankWidth, bool vertical, int seed);
 void Logs(QPainter& p, const QRectF& r, QColor wood, double logHeight);
@@ -33,5 +32,7 @@ void Leaf(QPainter& p, QPointF base, double angleDegrees, double length, double 
 void Skyline(QPainter& p, const QRectF& r, QColor building, QColor lit, int seed);
 void Picture(QPainter& p, const QRectF& r, QColor frame, QColor sky, QColor land);
 void Neon(QPainter& p, const QPainterPath& path, QColor colour, double width);
+// An upholstered seat: shaded from top to bottom, with a trim round it.
+void Cushion(QPainter& p, const QRectF& r, QColor top, QColor bottom, QColor trim, double radius);
 
 }  // namespace velmora

@@ -123,12 +123,7 @@ void PaintGentlemensClub(QPainter& p, const QRectF& room) {
   // Leather armchairs in the front corners.
   for (double x : {-30.0, 660.0}) {
     QRectF chair(x, 460, 170, 140);
-    QLinearGradient leather(chair.topLeft(), chair.bottomLeft());
-    leather.setColorAt(0, QColor(140, 40, 30));
-    leather.setColorAt(1, QColor(70, 16, 12));
-    p.setPen(QPen(QColor(40, 10, 6), 2));
-    p.setBrush(leather);
-    p.drawRoundedRect(chair, 30, 30);
+    Cushion(p, chair, QColor(140, 40, 30), QColor(70, 16, 12), QColor(40, 10, 6), 30);
     p.setBrush(QColor(200, 160, 80));
     for (double bx = chair.left() + 20; bx < chair.right() - 10; bx += 22) {
       p.drawEllipse(QPointF(bx, chair.top() + 18), 2, 2);

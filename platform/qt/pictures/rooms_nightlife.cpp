@@ -152,12 +152,7 @@ void PaintVegasLounge(QPainter& p, const QRectF& room) {
   p.fillRect(booths, QColor(20, 6, 14));
   for (double x = booths.left(); x < booths.right(); x += 100) {
     QRectF seat(x + 4, booths.top() + 10, 92, 110);
-    QLinearGradient velvet(seat.topLeft(), seat.bottomLeft());
-    velvet.setColorAt(0, QColor(190, 20, 50));
-    velvet.setColorAt(1, QColor(80, 6, 20));
-    p.setPen(QPen(QColor(230, 180, 70), 2));
-    p.setBrush(velvet);
-    p.drawRoundedRect(seat, 20, 20);
+    Cushion(p, seat, QColor(190, 20, 50), QColor(80, 6, 20), QColor(230, 180, 70), 20);
   }
   Vignette(p, room, 160);
 }
