@@ -27,6 +27,7 @@ Control::Control(Form& form, std::string name, ControlKind kind)
     : Name(std::move(name)), kind_(kind), form_(&form), serial_(NextObjectSerial()) {
   zPosition_ = form_->NextZOnTop();
   form_->Register(this);
+  Picture.Attach(*this);
 }
 
 Control::Control(const Control& other)
@@ -39,6 +40,7 @@ Control::Control(const Control& other)
       serial_(NextObjectSerial()) {
   zPosition_ = form_->NextZOnTop();
   form_->Register(this);
+  Picture.Attach(*this);
 }
 
 Control::~Control() {

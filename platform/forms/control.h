@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/forms/text_property.h"
 #include "platform/forms/vb_constants.h"
 
 namespace velmora {
@@ -83,7 +84,7 @@ struct CommonProperties {
   FontSpec Font;
   int32_t Alignment = vbLeftJustify;
   int32_t BorderStyle = vbBSNone;
-  std::string Picture;  // a key of the picture key spaces; "" draws nothing
+  TextProperty Picture;  // a key of the picture key spaces; "" draws nothing
   bool Stretch = false;
   std::string Tag;
   int32_t MousePointer = vbDefault;
@@ -142,8 +143,13 @@ class Control : public ControlEvents, public CommonProperties {
 
   const std::string Name;
 
+ protected:
+  // Called after code assigns one of the control's text properties.
+  virtual void TextAssigned(const TextProperty&) {}
+
  private:
   friend class ControlArrayBase;
+  friend class TextProperty;
   ControlKind kind_;
   Form* form_;
   ControlArrayBase* array_ = nullptr;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
 
+#include "platform/forms/caption_text.h"
 #include "platform/forms/form.h"
+#include "platform/forms/layout_seams.h"
 #include "platform/forms/text_case.h"
 #include "platform/runtime.h"
 
@@ -30,6 +33,24 @@ void NotATabStop(Control& control) {
 
 Label::Label(Form& form, std::string name) : Control(form, std::move(name), ControlKind::Label) {
   NotATabStop(*this);
+  Caption.Attach(*this);
+}
+
+Label::Label(const Label& other)
+    : Control(other),
+      Caption(other.Caption),
+      AutoSize(other.AutoSize),
+      WordWrap(other.WordWrap),
+      UseMnemonic(other.UseMnemonic) {
+  Caption.Attach(*this);
+}
+
+void Label::TextAssigned(const TextProperty& text) {
+  if (&text != &Caption || !AutoSize) return;
+  const auto [width, height] =
+      MeasureText(ShownCaption(Caption, UseMnemonic), Font, WordWrap ? Width : 0);
+  if (!WordWrap) Width = width;
+  Height = height;
 }
 
 CommandButton::CommandButton(Form& form, std::string name)
@@ -142,6 +163,11 @@ Frame::Frame(Form& form, std::string name) : Control(form, std::move(name), Cont
 Image::Image(Form& form, std::string name) : Control(form, std::move(name), ControlKind::Image) {
   BackStyle = vbTransparent;
   NotATabStop(*this);
+}
+
+void Image::TextAssigned(const TextProperty& text) {
+  if (&text != &Picture || Stretch) return;
+  if (const auto size = PictureSize(Picture)) std::tie(Width, Height) = *size;
 }
 
 PictureBox::PictureBox(Form& form, std::string name)

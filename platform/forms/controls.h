@@ -14,10 +14,16 @@ namespace velmora {
 class Label : public Control {
  public:
   Label(Form& form, std::string name);
-  std::string Caption;
+  Label(const Label& other);
+  // With AutoSize, assigning the caption sizes the label to the text: width and height, or
+  // with WordWrap only the height, the width staying.
+  TextProperty Caption;
   bool AutoSize = false;
   bool WordWrap = false;
   bool UseMnemonic = true;
+
+ private:
+  void TextAssigned(const TextProperty& text) override;
 };
 
 class CommandButton : public Control {
@@ -112,9 +118,13 @@ class Frame : public Control {
   std::string Caption;
 };
 
+// Without Stretch, assigning a picture sizes the image to it (see PictureSize).
 class Image : public Control {
  public:
   Image(Form& form, std::string name);
+
+ private:
+  void TextAssigned(const TextProperty& text) override;
 };
 
 class PictureBox : public Control {
@@ -131,7 +141,7 @@ class Shape : public Control {
   int32_t FillStyle = vbFSTransparent;
   int32_t BorderColor = vbWindowText;
   int32_t BorderWidth = 1;
-  // BorderStyle (inherited): vbBSTransparent draws no outline, vbBSSolid a solid one.
+  // BorderStyle (inherited): one of VbShapeBorderStyle.
 };
 
 // Named apart from the clock function Timer().

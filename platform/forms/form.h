@@ -65,6 +65,7 @@ class Form {
   bool ControlBox = true;
   bool Enabled = true;
   std::string Picture;  // a picture key drawn from the client area's top left
+  std::string Icon;     // a picture key shown as the window's icon; "" the default icon
   int32_t BackColor = vbButtonFace;
   int32_t ForeColor = vbButtonText;
   FontSpec Font;

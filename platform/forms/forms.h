@@ -8,5 +8,6 @@
 #include "platform/forms/form.h"
 #include "platform/forms/form_instance.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/layout_seams.h"
 #include "platform/forms/user_actions.h"
 #include "platform/forms/vb_constants.h"

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/forms/layout_seams.h"
 #include "platform/forms/text_case.h"
 #include "platform/runtime.h"
 
@@ -13,9 +14,7 @@ namespace {
 
 constexpr int32_t kDefaultRowHeight = 16;
 constexpr int32_t kDefaultColWidth = 64;
-// Width of one character of the default font, and the cell's margins, for the widths a
-// format string sets from its headers' lengths.
-constexpr int32_t kCharWidth = 6;
+// The cell's margins beside the header text, for the widths a format string sets.
 constexpr int32_t kCellMargin = 6;
 
 [[noreturn]] void BadIndex() {
@@ -208,7 +207,7 @@ void Grid::SetFormatString(std::string_view format) {
       text.remove_prefix(1);
     }
     TextMatrix(0, col) = std::string(text);
-    ColWidth(col) = static_cast<int32_t>(text.size()) * kCharWidth + kCellMargin;
+    ColWidth(col) = MeasureText(std::string(text), Font).first + kCellMargin;
   }
 }
 

@@ -42,7 +42,8 @@ class Grid : public Control {
   int32_t RowHeight(int32_t row) const;
 
   // "^Hand    |<Winner   |>Amount": one column per "|" part, "<" left, "^" centred, ">" right;
-  // the part's text goes to header row 0 and its length, blanks included, sets the width.
+  // the part's text, blanks included, goes to header row 0 and its measured width (see
+  // MeasureText, in the grid's font) plus the cell margins sets the column's width.
   void SetFormatString(std::string_view format);
   const std::string& FormatString() const { return formatString_; }
   // Tab-separated cells as a new row, appended or inserted at `index`.

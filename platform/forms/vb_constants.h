@@ -131,8 +131,16 @@ enum VbShape : int32_t {
   vbShapeRoundedSquare = 5,
 };
 enum VbFillStyle : int32_t { vbFSSolid = 0, vbFSTransparent = 1 };
-// Shape BorderStyle: transparent (no line) or solid.
-enum VbShapeBorderStyle : int32_t { vbBSTransparent = 0, vbBSSolid = 1 };
+// Shape BorderStyle: the outline's line.
+enum VbShapeBorderStyle : int32_t {
+  vbBSTransparent = 0,
+  vbBSSolid = 1,
+  vbBSDash = 2,
+  vbBSDot = 3,
+  vbBSDashDot = 4,
+  vbBSDashDotDot = 5,
+  vbBSInsideSolid = 6,
+};
 enum VbMousePointer : int32_t {
   vbDefault = 0,
   vbArrow = 1,

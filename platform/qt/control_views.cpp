@@ -77,7 +77,7 @@ class LabelView : public ControlView {
   void Apply(Control& control) override {
     auto& label = static_cast<Label&>(control);
     auto* widget = static_cast<QLabel*>(Widget());
-    if (Changed(caption_, label.Caption))
+    if (Changed(caption_, label.Caption.str()))
       widget->setText(LabelText(label.Caption, label.UseMnemonic));
     if (Changed(alignment_, label.Alignment)) widget->setAlignment(TextAlignment(label.Alignment));
     if (Changed(border_, label.BorderStyle)) {
@@ -413,7 +413,16 @@ class Canvas : public QWidget {
     }
     if (look.opaque) painter.fillPath(path, ToQColor(look.backColor));
     if (look.fillStyle == vbFSSolid) painter.fillPath(path, ToQColor(look.fillColor));
-    if (pen > 0) painter.strokePath(path, QPen(ToQColor(look.borderColor), pen));
+    if (pen > 0) painter.strokePath(path, QPen(ToQColor(look.borderColor), pen, LineStyle()));
+  }
+  // Broken lines only one pixel wide: the classic window system draws wider ones solid.
+  Qt::PenStyle LineStyle() const {
+    static constexpr Qt::PenStyle kStyles[] = {Qt::NoPen,       Qt::SolidLine,   Qt::DashLine,
+                                               Qt::DotLine,     Qt::DashDotLine, Qt::DashDotDotLine,
+                                               Qt::SolidLine};
+    const bool broken = look.borderStyle >= vbBSDash && look.borderStyle <= vbBSDashDotDot;
+    return broken && look.borderWidth > 1 ? Qt::SolidLine
+                                          : kStyles[std::clamp(look.borderStyle, 0, 6)];
   }
 };
 
@@ -429,13 +438,6 @@ class CanvasView : public ControlView {
   }
 
  private:
-  QSize SizeFor(const Control& control) const override {
-    if (control.Kind() == ControlKind::Image && !control.Stretch) {
-      const QPixmap pixmap = PictureForKey(control.Picture);
-      if (!pixmap.isNull()) return pixmap.size();
-    }
-    return ControlView::SizeFor(control);
-  }
   void Apply(Control& control) override {
     Canvas::Look look;
     look.kind = control.Kind();

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -183,10 +184,6 @@ ControlHandle ControlView::Handle() const {
   return ControlHandle(&window_, serial_);
 }
 
-QSize ControlView::SizeFor(const Control& control) const {
-  return QSize(std::max(control.Width, 0), std::max(control.Height, 0));
-}
-
 void ControlView::WatchInput(QWidget* widget) {
   widget->setMouseTracking(true);
   widget->installEventFilter(new InputWatcher(widget, widget_, Handle(), kind_, &window_, serial_));
@@ -197,7 +194,8 @@ void ControlView::Sync(Control& control, QWidget* parent) {
     widget_->setParent(parent);
     visible_.reset();  // reparenting hides the widget
   }
-  const QRect geometry(QPoint(control.Left, control.Top), SizeFor(control));
+  const QRect geometry(control.Left, control.Top, std::max(control.Width, 0),
+                       std::max(control.Height, 0));
   if (Changed(geometry_, geometry)) widget_->setGeometry(geometry);
   if (Changed(enabled_, control.Enabled)) widget_->setEnabled(control.Enabled);
   if (Changed(toolTip_, control.ToolTipText)) widget_->setToolTip(DisplayText(control.ToolTipText));
@@ -378,6 +376,7 @@ void FormWindow::SyncWindow(Form& form) {
   if (Changed(enabled_, form.Enabled)) setEnabled(form.Enabled);
   if (Changed(backColor_, form.BackColor) | Changed(picture_, form.Picture)) update();
   if (Changed(cursor_, form.MousePointer)) setCursor(ToCursorShape(form.MousePointer));
+  if (Changed(icon_, form.Icon)) setWindowIcon(QIcon(PictureForKey(form.Icon)));
   const bool shown = form.Visible();
   if (shown && Changed(modal_, form.IsModal())) {
     if (isVisible()) hide();  // modality is set on a hidden window

@@ -46,8 +46,6 @@ class ControlView {
 
  protected:
   virtual void Apply(Control& control) = 0;
-  // The size the widget takes: the model's, except an unstretched image takes its picture's.
-  virtual QSize SizeFor(const Control& control) const;
   void WatchInput(QWidget* widget);
   FormWindow& window_;
 
@@ -108,7 +106,7 @@ class FormWindow : public QWidget {
   std::optional<std::pair<int32_t, int32_t>> position_;
   std::optional<bool> enabled_, modal_, shown_;
   std::optional<int32_t> backColor_, cursor_;
-  std::optional<std::string> picture_;
+  std::optional<std::string> picture_, icon_;
   std::optional<uint64_t> activeControl_;
   bool placing_ = false;  // set while the window is moved from the model
 };

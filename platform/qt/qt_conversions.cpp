@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QPalette>
 
+#include "platform/forms/caption_text.h"
+
 namespace velmora {
 
 namespace {
@@ -123,26 +125,11 @@ int32_t VbButtons(Qt::MouseButtons buttons) {
 }
 
 QString DisplayText(const std::string& text) {
-  QString shown = QString::fromStdString(text);
-  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  return shown;
+  return QString::fromStdString(ShownLines(text));
 }
 
 QString LabelText(const std::string& caption, bool useMnemonic) {
-  const QString text = DisplayText(caption);
-  if (!useMnemonic) return text;
-  QString shown;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == u'&') {
-      if (i + 1 < text.size() && text[i + 1] == u'&') {
-        shown += u'&';
-        ++i;
-      }
-      continue;
-    }
-    shown += text[i];
-  }
-  return shown;
+  return QString::fromStdString(ShownCaption(caption, useMnemonic));
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetricsF>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/qt/form_renderer.h"
+#include "platform/qt/picture_provider.h"
 #include "platform/qt/qt_conversions.h"
 #include "platform/runtime.h"
 
@@ -128,6 +130,28 @@ std::string QtInputBox(const InputBoxCall& call) {
   return ok ? text.toStdString() : std::string();
 }
 
+std::optional<PixelSize> QtPictureSize(const std::string& key) {
+  const QPixmap picture = PictureForKey(key);
+  if (picture.isNull()) return std::nullopt;
+  const QSize size = picture.deviceIndependentSize().toSize();
+  return PixelSize(size.width(), size.height());
+}
+
+// Whole pixels that hold the text as QLabel and the grid draw it; blanks count in the width.
+PixelSize QtMeasureText(const std::string& text, const FontSpec& font, int32_t wrapWidth) {
+  const QFontMetricsF metrics(ToQFont(font));
+  const QString shown = QString::fromStdString(text);
+  const QRectF room(0, 0, wrapWidth > 0 ? wrapWidth : 1e6, 1e6);
+  const QRectF box = metrics.boundingRect(room, wrapWidth > 0 ? Qt::TextWordWrap : 0, shown);
+  double width = box.width();
+  if (wrapWidth <= 0) {
+    for (const QString& line : shown.split(u'\n')) {
+      width = std::max(width, metrics.horizontalAdvance(line));
+    }
+  }
+  return {static_cast<int32_t>(std::ceil(width)), static_cast<int32_t>(std::ceil(box.height()))};
+}
+
 void ReadScreen() {
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     Screen.Width = screen->geometry().width() * Screen.TwipsPerPixelX;
@@ -142,6 +166,8 @@ void InstallQtSeams() {
   FormRenderer::Instance();
   SetWaitHooks({QtDoEvents, QtWaitUntil});
   SetDialogHooks({QtMsgBox, QtInputBox, [] { QApplication::beep(); }});
+  SetPictureSizeSource(QtPictureSize);
+  SetTextMeasure(QtMeasureText);
 }
 
 }  // namespace velmora
