@@ -123,6 +123,9 @@ TEST(PictureSheet, WritesSheetsWhenAsked) {
   std::vector<std::string> small(kGameIconNames.begin(), kGameIconNames.end());
   small.push_back("Dealer Button");
   small.push_back("Checkmark");
+  small.push_back("Board Observer Help");
+  small.push_back("Office Magician");
+  small.push_back("Rabbit Cam");
   chips.push_back({small, 3});
   chips.push_back({std::vector<std::string>(kGuideFrameNames.begin(), kGuideFrameNames.end()), 1});
   ASSERT_TRUE(Sheet(chips, 1000, felt).save(SheetPath(path, "chips")));

@@ -49,6 +49,8 @@ TEST(PictureKeys, ParsesEveryKeySpaceWithItsSize) {
       {"SHG Cyan Frame", PictureKind::GuideFrame, 246, 81},
       {"Dealer Button", PictureKind::DealerButton, 32, 25},
       {"Checkmark", PictureKind::Checkmark, 24, 24},
+      {"Board Observer Help", PictureKind::TableIcon, 12, 12},
+      {"Rabbit Cam", PictureKind::TableIcon, 22, 17},
       {"Card Shader over Little-7h", PictureKind::Overlay, 42, 59},
       {"Red Velvet over TheDollhouse", PictureKind::Overlay, 800, 600},
   };

@@ -24,5 +24,6 @@ QImage PaintGameIcon(const PictureSpec& spec);
 QImage PaintGuideFrame(const PictureSpec& spec);
 QImage PaintDealerButton(const PictureSpec& spec);
 QImage PaintCheckmark(const PictureSpec& spec);
+QImage PaintTableIcon(const PictureSpec& spec);
 
 }  // namespace velmora

@@ -54,6 +54,8 @@ constexpr PictureSize kGameIconSize{32, 32};
 constexpr PictureSize kGuideFrameSize{246, 81};
 constexpr PictureSize kDealerButtonSize{32, 25};
 constexpr PictureSize kCheckmarkSize{24, 24};
+constexpr PictureSize kHelpBadgeSize{12, 12};
+constexpr PictureSize kButtonIconSize{22, 17};  // inside a 26 x 21 picture button
 constexpr int kChipWidth = 24;
 
 constexpr std::string_view kRanks = "23456789TJQKA";
@@ -197,8 +199,11 @@ std::optional<PictureSpec> ParseNamed(std::string_view key) {
                    kLittleCardSize},
         std::tuple{std::vector<const char*>{"Dealer Button"}, PictureKind::DealerButton,
                    kDealerButtonSize},
-        std::tuple{std::vector<const char*>{"Checkmark"}, PictureKind::Checkmark,
-                   kCheckmarkSize}}) {
+        std::tuple{std::vector<const char*>{"Checkmark"}, PictureKind::Checkmark, kCheckmarkSize},
+        std::tuple{std::vector<const char*>{"Board Observer Help"}, PictureKind::TableIcon,
+                   kHelpBadgeSize},
+        std::tuple{std::vector<const char*>{"Office Magician", "Rabbit Cam"},
+                   PictureKind::TableIcon, kButtonIconSize}}) {
     if (std::any_of(names.begin(), names.end(), [&](const char* n) { return key == n; })) {
       PictureSpec spec = Sized(kind, size);
       spec.name = std::string{key};
@@ -296,6 +301,9 @@ std::vector<PictureKeyEntry> AllPictureKeys() {
   keys.insert(keys.end(), kGuideFrameNames.begin(), kGuideFrameNames.end());
   keys.emplace_back("Dealer Button");
   keys.emplace_back("Checkmark");
+  keys.emplace_back("Board Observer Help");
+  keys.emplace_back("Office Magician");
+  keys.emplace_back("Rabbit Cam");
 
   std::vector<PictureKeyEntry> entries;
   for (const std::string& key : keys) {

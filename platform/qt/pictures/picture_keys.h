@@ -26,6 +26,7 @@ enum class PictureKind {
   GuideFrame,     // "SHG Green Frame"
   DealerButton,   // "Dealer Button"
   Checkmark,      // "Checkmark"
+  TableIcon,      // "Board Observer Help", "Office Magician", "Rabbit Cam"
   Overlay,        // "Card Shader over Little-As", "Sapphire Blue over Backroom"
 };
 

@@ -73,6 +73,8 @@ QImage Paint(const PictureSpec& spec) {
       return PaintDealerButton(spec);
     case PictureKind::Checkmark:
       return PaintCheckmark(spec);
+    case PictureKind::TableIcon:
+      return PaintTableIcon(spec);
     case PictureKind::Overlay:
       return PaintOverlay(spec);
   }
