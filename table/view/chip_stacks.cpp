@@ -47,8 +47,8 @@ void PlaceStacks(ControlArray<Image>& group, const std::vector<ChipStack>& stack
   for (int32_t k = 0; k < count; ++k) {
     const ChipStack& stack = stacks[static_cast<size_t>(k)];
     if (stack.count > 10) {
-      throw RuntimeError(errInvalidPropertyValue, "No picture of " + std::to_string(stack.count) +
-                                                      " chips");
+      throw RuntimeError(errInvalidPropertyValue,
+                         "No picture of " + std::to_string(stack.count) + " chips");
     }
     const int32_t row = k / kStacksPerRow;
     const int32_t column = k % kStacksPerRow;

@@ -26,8 +26,8 @@ const std::array<std::vector<int32_t>, 10> kSeatChairRows{{
 
 // The eight seat arrays of the window, each addressed by seat number.
 std::vector<Control*> SeatControls(TableForm& form, int32_t seat) {
-  std::vector<Control*> controls{&form.lblPlayerName[seat],  &form.lblStackSize[seat],
-                                 &form.imgDealtCards[seat],  &form.imgFoldedCards[seat],
+  std::vector<Control*> controls{&form.lblPlayerName[seat],    &form.lblStackSize[seat],
+                                 &form.imgDealtCards[seat],    &form.imgFoldedCards[seat],
                                  &form.img1stFaceUpCard[seat], &form.img2ndFaceUpCard[seat],
                                  &form.imgCheckmark[seat]};
   if (form.lblPlayerPersonality.Exists(seat)) controls.push_back(&form.lblPlayerPersonality[seat]);

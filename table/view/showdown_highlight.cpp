@@ -17,7 +17,9 @@ namespace {
 constexpr int32_t kBoardRestingTop = 181;
 constexpr int32_t kLift = 15;
 
-const CardRecord& Card(int32_t card) { return udtCards.at(static_cast<size_t>(card)); }
+const CardRecord& Card(int32_t card) {
+  return udtCards.at(static_cast<size_t>(card));
+}
 
 // The first winner's seven cards sorted by rank, highest first; equal ranks keep their
 // order (hole cards before the board, the board in deal order), which settles every tie.
@@ -50,8 +52,8 @@ class SevenCards {
     std::vector<bool> rankTaken(15, false);
     Take(
         [&](const CardRecord& card) {
-          const bool inRun = (card.lngRank >= top - 4 && card.lngRank <= top) ||
-                             (card.lngRank == 14 && top == 5);
+          const bool inRun =
+              (card.lngRank >= top - 4 && card.lngRank <= top) || (card.lngRank == 14 && top == 5);
           if (!inRun || rankTaken.at(static_cast<size_t>(card.lngRank))) return false;
           if (suit != 0 && card.lngSuit != suit) return false;
           rankTaken[static_cast<size_t>(card.lngRank)] = true;
@@ -87,8 +89,7 @@ SevenCards BestFive(const SeatRecord& seat) {
   const double afterCategory = value - category * 100;
   const int32_t mainRank = static_cast<int32_t>(Int(afterCategory));
   // The second rank of two pair and of a full house is the value's hundredths.
-  const int32_t secondRank =
-      static_cast<int32_t>(Round(Round(afterCategory - mainRank, 2) * 100));
+  const int32_t secondRank = static_cast<int32_t>(Round(Round(afterCategory - mainRank, 2) * 100));
   switch (category) {
     case 0:
       seven.Fill();
@@ -127,7 +128,9 @@ SevenCards BestFive(const SeatRecord& seat) {
   return seven;
 }
 
-void Shade(Image& image, int32_t card) { image.Picture = ShadedCardKey(card); }
+void Shade(Image& image, int32_t card) {
+  image.Picture = ShadedCardKey(card);
+}
 
 void ShadeAndShow(Image& image, int32_t card) {
   Shade(image, card);
@@ -185,8 +188,7 @@ void HighlightWinningCards(int32_t lngWinnerCount, const std::array<int32_t, 11>
         for (int32_t hole = 1; hole <= 2; ++hole) {
           const int32_t card = record.lngHoleCards[static_cast<size_t>(hole)];
           const int32_t rank = Card(card).lngRank;
-          if (std::find(usedHoleRanks.begin(), usedHoleRanks.end(), rank) ==
-              usedHoleRanks.end()) {
+          if (std::find(usedHoleRanks.begin(), usedHoleRanks.end(), rank) == usedHoleRanks.end()) {
             ShadeAndShow(HoleCardImage(form, seat, hole), card);
           }
         }

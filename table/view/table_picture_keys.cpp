@@ -10,19 +10,18 @@ namespace velmora {
 namespace {
 
 // The names the main screen offers; every one has its pictures.
-constexpr std::array<const char*, 7> kDeckStyles{"Purple Haze",   "Golden Sands", "Rose Red",
-                                                 "Misty Blue",    "Island Bounty", "Tiger Eye",
+constexpr std::array<const char*, 7> kDeckStyles{"Purple Haze",  "Golden Sands",  "Rose Red",
+                                                 "Misty Blue",   "Island Bounty", "Tiger Eye",
                                                  "Rainbow Blitz"};
 constexpr std::array<const char*, 4> kTableColors{"Jungle Green", "Sapphire Blue", "Red Velvet",
                                                   "Charcoal Gray"};
 constexpr std::array<const char*, 12> kCardrooms{
-    "Backroom",       "18th Hole",   "Seattle Home Game", "Gentlemen's Club",
-    "Tahoe Home Game", "London Pub", "Marine World",      "Naples Courtyard",
-    "Jungle Veranda", "Vegas Hotel Suite", "Vegas Lounge", "The Dollhouse"};
-constexpr std::array<int32_t, 18> kChipValues{100000000, 50000000, 10000000, 5000000, 1000000,
-                                              500000,    100000,   50000,    25000,   10000,
-                                              5000,      1000,     500,      100,     25,
-                                              10,        5,        1};
+    "Backroom",        "18th Hole",         "Seattle Home Game", "Gentlemen's Club",
+    "Tahoe Home Game", "London Pub",        "Marine World",      "Naples Courtyard",
+    "Jungle Veranda",  "Vegas Hotel Suite", "Vegas Lounge",      "The Dollhouse"};
+constexpr std::array<int32_t, 18> kChipValues{
+    100000000, 50000000, 10000000, 5000000, 1000000, 500000, 100000, 50000, 25000,
+    10000,     5000,     1000,     500,     100,     25,     10,     5,     1};
 constexpr int32_t kMostChipsPictured = 10;
 constexpr int32_t kChairs = 10;
 
@@ -33,11 +32,17 @@ const std::string& CardCode(int32_t card) {
 
 }  // namespace
 
-std::string BigCardKey(int32_t card) { return "Big-" + CardCode(card); }
+std::string BigCardKey(int32_t card) {
+  return "Big-" + CardCode(card);
+}
 
-std::string LittleCardKey(int32_t card) { return "Little-" + CardCode(card); }
+std::string LittleCardKey(int32_t card) {
+  return "Little-" + CardCode(card);
+}
 
-std::string ShadedCardKey(int32_t card) { return "Card Shader over " + LittleCardKey(card); }
+std::string ShadedCardKey(int32_t card) {
+  return "Card Shader over " + LittleCardKey(card);
+}
 
 std::string FoldedCardsKey(const std::string& deckStyle, int32_t chair) {
   return deckStyle + "-Folded-" + std::to_string(chair);
@@ -47,9 +52,13 @@ std::string DealtCardsKey(const std::string& deckStyle, int32_t cards, int32_t c
   return deckStyle + "-" + std::to_string(cards) + " Dealt-Seat " + std::to_string(chair);
 }
 
-std::string FlyingCardKey(const std::string& deckStyle) { return deckStyle + "-Flying Card"; }
+std::string FlyingCardKey(const std::string& deckStyle) {
+  return deckStyle + "-Flying Card";
+}
 
-std::string DeckGraphicKey(const std::string& deckStyle) { return deckStyle + "-Deck"; }
+std::string DeckGraphicKey(const std::string& deckStyle) {
+  return deckStyle + "-Deck";
+}
 
 std::string ChipsKey(int32_t count, int32_t value) {
   return std::to_string(count) + "-Chip-" + std::to_string(value);
@@ -89,6 +98,7 @@ std::vector<std::string> TableViewPictureKeys() {
   for (const char* color : kTableColors) {
     for (const char* room : kCardrooms) keys.push_back(TableBackgroundKey(color, room));
   }
+  for (const char* icon : {"Earth", "Globe", "Bullseye", "Spade"}) keys.emplace_back(icon);
   return keys;
 }
 

@@ -16,7 +16,7 @@ std::string FoldedCardsKey(const std::string& deckStyle, int32_t chair);
 std::string DealtCardsKey(const std::string& deckStyle, int32_t cards, int32_t chair);
 std::string FlyingCardKey(const std::string& deckStyle);
 std::string DeckGraphicKey(const std::string& deckStyle);
-std::string ChipsKey(int32_t count, int32_t value);  // "3-Chip-25"
+std::string ChipsKey(int32_t count, int32_t value);               // "3-Chip-25"
 std::string CardroomPictureKey(const std::string& cardroomName);  // the name without blanks
 // The window's background: the table top laid over the cardroom.
 std::string TableBackgroundKey(const std::string& tableColor, const std::string& cardroomName);

@@ -114,7 +114,9 @@ void ConfirmQuit(TableForm& form, bool& cancel) {
 
 }  // namespace
 
-void SetDealHandler(std::function<void()> deal) { State().deal = std::move(deal); }
+void SetDealHandler(std::function<void()> deal) {
+  State().deal = std::move(deal);
+}
 
 void RunDealCommand() {
   if (!State().deal) return;
@@ -124,9 +126,13 @@ void RunDealCommand() {
   deal();
 }
 
-bool DealIsRunning() { return State().dealsRunning > 0; }
+bool DealIsRunning() {
+  return State().dealsRunning > 0;
+}
 
-void SetTableWindowHooks(TableWindowHooks hooks) { State().hooks = std::move(hooks); }
+void SetTableWindowHooks(TableWindowHooks hooks) {
+  State().hooks = std::move(hooks);
+}
 
 void AttachTableWindowHandlers() {
   if (State().attached) return;

@@ -35,17 +35,27 @@ std::string EventCaption() {
     const std::string kind = !e.booRebuysAllowed ? "Tournament"
                              : e.booAddOnAllowed ? "Rebuy Tournament (w/Add-on)"
                                                  : "Rebuy Tournament (No Add-on)";
-    return Format(e.lngBuyIn, "$###,###,###,###") + " Buy-in - " + kind + " - " + seated +
-           " - " + players + " - " + blinds;
+    return Format(e.lngBuyIn, "$###,###,###,###") + " Buy-in - " + kind + " - " + seated + " - " +
+           players + " - " + blinds;
   }
   if (e.strGameType == "Sit and Go") {
-    return Format(e.lngBuyIn, "$###,###,###,##0") +
-           " Buy-in - Sit and Go - No-limit Hold'em - " + seated + " - " + blinds;
+    return Format(e.lngBuyIn, "$###,###,###,##0") + " Buy-in - Sit and Go - No-limit Hold'em - " +
+           seated + " - " + blinds;
   }
   if (e.strGameType == "Survivor" || e.strGameType == "Cash Game") {
     return e.strGameType + " - No-limit Hold'em - " + seated + " - " + blinds;
   }
   return frmTable->Caption;
+}
+
+// The window's icon by game type; another game type keeps the icon it has.
+std::string EventIcon() {
+  const std::string& type = udtEvent.strGameType;
+  if (type == "Tournament") return "Earth";
+  if (type == "Sit and Go") return "Globe";
+  if (type == "Survivor") return "Bullseye";
+  if (type == "Cash Game") return "Spade";
+  return frmTable->Icon;
 }
 
 void ShowSeatLabels(TableForm& form) {
@@ -66,7 +76,8 @@ void ShowSeatLabels(TableForm& form) {
       if (udtPreferences.booAlwaysDisplayAIPersonality) {
         personality.Enabled = true;
         personality.Caption = word;
-        if (booGMMode) personality.ToolTipText = "Aggro Gene: " + Format(table.lngAggroGenes[s], "##0");
+        if (booGMMode)
+          personality.ToolTipText = "Aggro Gene: " + Format(table.lngAggroGenes[s], "##0");
         personality.Visible = true;
       } else {
         personality.Visible = false;
@@ -118,8 +129,7 @@ void ShowStatistics(TableForm& form) {
       started ? Ratio(human.lngHumanAggressiveActions, human.lngHumanAggressionChances) : "---";
   form.lblUserLimpPercentile.Caption =
       started ? Ratio(human.lngHumanLimps, human.lngHumanLimpChances) : "---";
-  form.lblFoldedBestHand.Caption =
-      started ? Format(human.lngHumanFoldedBestHand, "#####0") : "---";
+  form.lblFoldedBestHand.Caption = started ? Format(human.lngHumanFoldedBestHand, "#####0") : "---";
   form.lblTotalHands.Caption = Format(hands, "########0");
   form.lblPlayersRemaining.Caption = Format(udtEvent.lngPlayersRemaining, "#####0");
   form.lblCurrentStanding.Caption = started ? "Upd" : "1st-t";
@@ -146,10 +156,11 @@ void frmTable_Form_Load() {
   form.Picture = TableBackgroundKey(udtEvent.strTableColor, udtEvent.strCardroomName);
   LayoutSeatsForTableSize();
   for (int32_t seat = 1; seat <= udtEvent.lngSeatsPerTable; ++seat) {
-    form.imgFoldedCards[seat].Picture = FoldedCardsKey(
-        udtEvent.strDeckStyle, udtEvent.lngSeatChairs.at(static_cast<size_t>(seat)));
+    form.imgFoldedCards[seat].Picture =
+        FoldedCardsKey(udtEvent.strDeckStyle, udtEvent.lngSeatChairs.at(static_cast<size_t>(seat)));
   }
   form.Caption = EventCaption();
+  form.Icon = EventIcon();
   ShowSeatLabels(form);
   SetUpButtons(form);
   ShowStatistics(form);

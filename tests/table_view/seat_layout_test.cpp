@@ -57,8 +57,7 @@ TEST_F(SeatLayout, EveryTableSizeSeatsEachSeatAtItsChair) {
       const std::vector<Control*> moved = SeatGroup(form, seat);
       const std::vector<Control*> own = SeatGroup(definition, seat);
       if (chair != 0) {
-        const std::vector<Control*> at =
-            SeatGroup(definition, chair);
+        const std::vector<Control*> at = SeatGroup(definition, chair);
         for (size_t i = 0; i < moved.size(); ++i) {
           EXPECT_EQ(moved[i]->Left, at[i]->Left) << moved[i]->Name << " of seat " << seat;
           EXPECT_EQ(moved[i]->Top, at[i]->Top) << moved[i]->Name << " of seat " << seat;

@@ -110,7 +110,8 @@ TEST_F(ShowdownHighlight, LiftsTheWinningFiveAndShadesEveryOtherCard) {
         const std::string& code = codes[static_cast<size_t>(hole - 1)];
         Image& image = hole == 1 ? form.img1stFaceUpCard[seat] : form.img2ndFaceUpCard[seat];
         const bool isShaded = std::count(shaded.begin(), shaded.end(), code) != 0;
-        EXPECT_EQ(image.Picture, isShaded ? ShadedCardKey(CardNo(code)) : LittleCardKey(CardNo(code)))
+        EXPECT_EQ(image.Picture,
+                  isShaded ? ShadedCardKey(CardNo(code)) : LittleCardKey(CardNo(code)))
             << "seat " << seat << " " << code;
         const bool lost = std::count(c.losers.begin(), c.losers.end(), seat) != 0;
         if (lost && hole == 2) {

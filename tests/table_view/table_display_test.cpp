@@ -22,8 +22,8 @@ TEST_F(TableDisplay, ClearingLeavesNoCardChipOrOutcomeText) {
   udtPreferences.booActivateBoardObserver = true;
   TableForm& form = LoadTable();
   for (int32_t seat = 1; seat <= 10; ++seat) {
-    for (Image* image : {&form.imgDealtCards[seat], &form.img1stFaceUpCard[seat],
-                         &form.img2ndFaceUpCard[seat]}) {
+    for (Image* image :
+         {&form.imgDealtCards[seat], &form.img1stFaceUpCard[seat], &form.img2ndFaceUpCard[seat]}) {
       image->Picture = "Little-As";
       image->Visible = image->Enabled = true;
     }
@@ -80,7 +80,7 @@ TEST_F(TableDisplay, TheButtonStandsBesideTheButtonSeatsChair) {
   };
   const std::vector<ButtonCase> cases = {
       {9, 6, 610, 140}, {2, 2, 445, 115}, {10, 1, 315, 325}, {10, 10, 480, 320},
-      {6, 2, 65, 210},  {6, 7, 410, 248},  {6, 0, 410, 248},
+      {6, 2, 65, 210},  {6, 7, 410, 248}, {6, 0, 410, 248},
   };
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.seats << " seats, button " << c.buttonSeat);

@@ -18,25 +18,29 @@ TEST_F(TableWindow, CaptionsByGameType) {
     bool rebuys, addOn;
     int32_t seats, players;
     std::string caption;
+    std::string icon;
   };
   const std::vector<CaptionCase> cases = {
       {"Sit and Go", 100, false, false, 10, 10,
-       "$100 Buy-in - Sit and Go - No-limit Hold'em - 10 Seated - Antes/Blinds 0/10/20"},
+       "$100 Buy-in - Sit and Go - No-limit Hold'em - 10 Seated - Antes/Blinds 0/10/20", "Globe"},
       {"Tournament", 1000, true, true, 10, 100,
        "$1,000 Buy-in - Rebuy Tournament (w/Add-on) - 10 Seated - 100 players - Antes/Blinds "
-       "0/10/20"},
+       "0/10/20",
+       "Earth"},
       {"Tournament", 1000, true, false, 9, 90,
        "$1,000 Buy-in - Rebuy Tournament (No Add-on) - 9 Seated - 90 players - Antes/Blinds "
-       "0/10/20"},
+       "0/10/20",
+       "Earth"},
       {"Tournament", 1000, false, true, 9, 1800,
-       "$1,000 Buy-in - Tournament - 9 Seated - 1,800 players - Antes/Blinds 0/10/20"},
+       "$1,000 Buy-in - Tournament - 9 Seated - 1,800 players - Antes/Blinds 0/10/20", "Earth"},
       {"Tournament", 0, false, false, 6, 60,
-       "Freeroll - Tournament - No-limit Hold'em - 6 Seated - 60 players - Antes/Blinds 0/10/20"},
+       "Freeroll - Tournament - No-limit Hold'em - 6 Seated - 60 players - Antes/Blinds 0/10/20",
+       "Earth"},
       {"Survivor", 0, false, false, 8, 8,
-       "Survivor - No-limit Hold'em - 8 Seated - Antes/Blinds 0/10/20"},
+       "Survivor - No-limit Hold'em - 8 Seated - Antes/Blinds 0/10/20", "Bullseye"},
       {"Cash Game", 500, false, false, 2, 2,
-       "Cash Game - No-limit Hold'em - 2 Seated - Antes/Blinds 0/10/20"},
-      {"Something Else", 0, false, false, 2, 2, "Tournament Structure"},
+       "Cash Game - No-limit Hold'em - 2 Seated - Antes/Blinds 0/10/20", "Spade"},
+      {"Something Else", 0, false, false, 2, 2, "Tournament Structure", ""},
   };
   for (const CaptionCase& c : cases) {
     SCOPED_TRACE(c.caption);
@@ -48,7 +52,9 @@ TEST_F(TableWindow, CaptionsByGameType) {
     udtEvent.lngTotalPlayers = c.players;
     udtEvent.lngSmallBlind = 10;
     udtEvent.lngBigBlind = 20;
-    EXPECT_EQ(LoadTable().Caption, c.caption);
+    TableForm& form = LoadTable();
+    EXPECT_EQ(form.Caption, c.caption);
+    EXPECT_EQ(form.Icon, c.icon);
   }
 }
 
@@ -180,8 +186,7 @@ TEST_F(TableWindow, TheStartCommandDrawsForTheButton) {
   EXPECT_TRUE(form.Enabled);
   EXPECT_TRUE(form.cmdDeal.Enabled);
   EXPECT_FALSE(form.timerHeroAndroidSittingIn.Enabled);
-  EXPECT_EQ(std::count(sounds_->Played().begin(), sounds_->Played().end(),
-                       "BOARDCARDSBEINGDEALT"),
+  EXPECT_EQ(std::count(sounds_->Played().begin(), sounds_->Played().end(), "BOARDCARDSBEINGDEALT"),
             3);
 }
 
