@@ -1,13 +1,22 @@
-// Velmora's entry point: the Qt application, the platform seams, then the start-up sequence.
+// Velmora's entry point: the Qt application, the platform seams, then the start-up sequence;
+// from there the windows drive the program until the last one closes.
 #include <QApplication>
-#include <QWidget>
+
+#include "lobby/lobby_services.h"
+#include "lobby/startup_main.h"
+#include "platform/qt/picture_provider.h"
+#include "platform/qt/pictures/pictures.h"
+#include "platform/qt/qt_seams.h"
+#include "platform/qt/qt_sound_sink.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velmora");
-  QWidget window;
-  window.setWindowTitle("Velmora");
-  window.resize(800, 600);
-  window.show();
+  velmora::InstallQtSeams();
+  velmora::InstallQtSoundSink();
+  velmora::AddPictureProvider(velmora::PicturePixmap);
+  velmora::SetProgramEndHook([] { QApplication::quit(); });
+  velmora::Main();
+  if (velmora::ProgramEndRequested()) return 0;
   return QApplication::exec();
 }

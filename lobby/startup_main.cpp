@@ -1,0 +1,78 @@
+#include "lobby/startup_main.h"
+
+#include <exception>
+
+#include "core/deck.h"
+#include "core/game_state.h"
+#include "core/lookup_tables.h"
+#include "core/nickname_roster.h"
+#include "core/profile_store.h"
+#include "engine/deal_driver.h"
+#include "engine/seat_labels.h"
+#include "lobby/frmMainSignUp.h"
+#include "lobby/frmScreenResolutionAdvisement.h"
+#include "lobby/frmSplashscreen.h"
+#include "lobby/lobby_services.h"
+#include "lobby/reported_failure.h"
+#include "lobby/single_instance.h"
+#include "platform/forms/form.h"
+#include "platform/runtime.h"
+#include "table/view/table_window.h"
+
+namespace velmora {
+
+namespace {
+
+// The largest screen the windows are laid out for: 800 x 600 pixels at 15 twips a pixel.
+constexpr int32_t kLargestScreenWidth = 12000;
+constexpr int32_t kLargestScreenHeight = 9000;
+
+const std::string kStartupFailed =
+    "There was an error in initial loading of the program (likely DB access), possibly" + vbCrLf +
+    "resulting in corrupted data. Please close down and restart the Velmora program." + vbCrLf +
+    "If the problem re-occurs, first try rebooting your computer, then restarting Velmora." +
+    vbCrLf +
+    "If the problem persists the data files are likely corrupt. You will need to re-" + vbCrLf +
+    "install the Velmora Software to put the program back in it's initial state." + vbCrLf +
+    "Velmora will make an effort to recover player profiles and histories, but recovery" +
+    vbCrLf + "is not likely. If you have tampered with the application files, please do not" +
+    vbCrLf + "do so again.";
+
+}  // namespace
+
+void ConnectProgramWindows() {
+  AttachTableWindowHandlers();
+  AttachHandEngineHandlers();
+  SetTableWindowHooks({RefreshSeatLabels, [] { frmMainSignUp->Show(vbModeless); }, EndProgram});
+}
+
+void Main() {
+  ConnectProgramWindows();
+  Randomize();
+  try {
+    if (Screen.Width > kLargestScreenWidth || Screen.Height > kLargestScreenHeight) {
+      frmScreenResolutionAdvisement->Show(vbModal);
+    }
+    booGMMode = false;
+    booUseAILogicForHumanPlay = false;
+    booDealAllCardsFaceup = false;
+    booDeactivateHumanProfiling = false;
+    if (AnotherInstanceIsRunning()) {
+      EndProgram();
+      return;
+    }
+    if (!booGMMode) frmSplashscreen->Show(vbModeless);
+    StoreNicknameRoster();
+    BuildDeck();
+    InitLookupTables();
+    // The profile's own failure box is the only word about it; the name list would fail on
+    // the same file and say it again.
+    if (!ReportsDatabaseFailure(LoadLastActiveProfile)) LoadProfileNames();
+    frmMainSignUp->Load();
+    if (booGMMode) frmMainSignUp->Show(vbModeless);
+  } catch (const std::exception&) {
+    MsgBox(kStartupFailed, vbOKOnly, "Corrupted Data");
+  }
+}
+
+}  // namespace velmora
