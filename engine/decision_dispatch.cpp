@@ -121,6 +121,11 @@ PostflopSituation PostflopSituationOfActingSeat() {
   return headsUp ? kFirstActionHeadsUp : kFirstActionMultiWay;
 }
 
+std::function<void()>& ReplacementDecider() {
+  static std::function<void()> decider;
+  return decider;
+}
+
 }  // namespace
 
 Decider SpecialChecksForActingSeat() {
@@ -138,12 +143,24 @@ Decider SituationDeciderForActingSeat() {
 }
 
 void DecideForComputerSeat() {
+  if (ReplacementDecider()) {
+    ReplacementDecider()();
+    return;
+  }
   const Decider special = SpecialChecksForActingSeat();
   if (special.decide != nullptr) {
     special.decide();
     if (!udtAIDecision.strName.empty()) return;
   }
   SituationDeciderForActingSeat().decide();
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+void SetComputerDecider(std::function<void()> decider) {
+  ReplacementDecider() = std::move(decider);
 }
 
 }  // namespace velmora

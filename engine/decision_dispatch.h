@@ -1,7 +1,7 @@
 // Choosing the computer player's decision procedure for the seat to act.
 #pragma once
 
-#include <string_view>
+#include <functional>
 
 namespace velmora {
 
@@ -21,5 +21,8 @@ Decider SituationDeciderForActingSeat();
 // Runs the special checks and, when they leave the pending action empty, the situation
 // procedure. The caller has cleared the pending action.
 void DecideForComputerSeat();
+// Puts one decider in place of every computer player's procedures, so a test can play exact
+// actions; an empty function brings the procedures back.
+void SetComputerDecider(std::function<void()> decider);
 
 }  // namespace velmora
