@@ -167,7 +167,7 @@ Image::Image(Form& form, std::string name) : Control(form, std::move(name), Cont
 
 void Image::TextAssigned(const TextProperty& text) {
   if (&text != &Picture || Stretch) return;
-  if (const auto size = PictureSize(Picture)) std::tie(Width, Height) = *size;
+  if (const auto size = PictureSizeFor(Picture)) std::tie(Width, Height) = *size;
 }
 
 PictureBox::PictureBox(Form& form, std::string name)

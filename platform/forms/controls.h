@@ -118,7 +118,7 @@ class Frame : public Control {
   std::string Caption;
 };
 
-// Without Stretch, assigning a picture sizes the image to it (see PictureSize).
+// Without Stretch, assigning a picture sizes the image to it (see PictureSizeFor).
 class Image : public Control {
  public:
   Image(Form& form, std::string name);

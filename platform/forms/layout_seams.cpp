@@ -46,7 +46,7 @@ void SetTextMeasure(TextMeasure measure) {
   TextMeasurer() = std::move(measure);
 }
 
-std::optional<PixelSize> PictureSize(const std::string& key) {
+std::optional<PixelSize> PictureSizeFor(const std::string& key) {
   if (key.empty() || !PictureSizes()) return std::nullopt;
   return PictureSizes()(key);
 }

@@ -26,7 +26,7 @@ using TextMeasure =
 void SetPictureSizeSource(PictureSizeSource source);
 void SetTextMeasure(TextMeasure measure);
 
-std::optional<PixelSize> PictureSize(const std::string& key);
+std::optional<PixelSize> PictureSizeFor(const std::string& key);
 PixelSize MeasureText(const std::string& text, const FontSpec& font, int32_t wrapWidth = 0);
 
 }  // namespace velmora

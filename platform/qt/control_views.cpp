@@ -417,8 +417,8 @@ class Canvas : public QWidget {
   }
   // Broken lines only one pixel wide: the classic window system draws wider ones solid.
   Qt::PenStyle LineStyle() const {
-    static constexpr Qt::PenStyle kStyles[] = {Qt::NoPen,       Qt::SolidLine,   Qt::DashLine,
-                                               Qt::DotLine,     Qt::DashDotLine, Qt::DashDotDotLine,
+    static constexpr Qt::PenStyle kStyles[] = {Qt::NoPen,    Qt::SolidLine,   Qt::DashLine,
+                                               Qt::DotLine,  Qt::DashDotLine, Qt::DashDotDotLine,
                                                Qt::SolidLine};
     const bool broken = look.borderStyle >= vbBSDash && look.borderStyle <= vbBSDashDotDot;
     return broken && look.borderWidth > 1 ? Qt::SolidLine

@@ -4,17 +4,23 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/forms/forms.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/picture_provider.h"
+#include "platform/qt/qt_conversions.h"
 #include "platform/qt/qt_seams.h"
 #include "platform/runtime.h"
 
@@ -43,6 +49,11 @@ struct DemoForm : Form {
     flxResults.SetFixedCols(0);
     flxResults.SetRows(1);
     flxResults.SetFormatString("^Hand    |<Winner     |<Pot size  ");
+    imgCard.Move(200, 140, 10, 10);
+    lblPot.Move(200, 160, 10, 10);
+    lblPot.AutoSize = true;
+    shpLine.Move(300, 140, 61, 21);
+    shpLine.BorderColor = RGB(255, 0, 0);
   }
   Frame fraBox{*this, "fraBox"};
   CommandButton cmdInside{*this, "cmdInside"};
@@ -52,6 +63,9 @@ struct DemoForm : Form {
   TextBox txtAmount{*this, "txtAmount"};
   Grid flxResults{*this, "flxResults"};
   TimerControl timerTick{*this, "timerTick"};
+  Image imgCard{*this, "imgCard"};
+  Label lblPot{*this, "lblPot"};
+  Shape shpLine{*this, "shpLine"};
 };
 
 class FormRendererTest : public ::testing::Test {
@@ -71,6 +85,7 @@ class FormRendererTest : public ::testing::Test {
   void TearDown() override {
     form.Unload();
     DoEvents();
+    ClearPictureProviders();
     ResetRuntime();
   }
   QWidget* WidgetOf(const Control& control) { return FormRenderer::Instance().WidgetFor(control); }
@@ -227,6 +242,86 @@ TEST_F(FormRendererTest, ClosingTheWindowAsksQueryUnloadWhichMayCancel) {
   EXPECT_FALSE(form.Loaded());
   EXPECT_EQ(FormRenderer::Instance().WindowFor(form), nullptr);
   EXPECT_EQ(modes, (std::vector<int32_t>{vbFormControlMenu, vbFormControlMenu}));
+}
+
+TEST_F(FormRendererTest, TheWindowIconAndImageSizesComeFromThePictures) {
+  AddPictureProvider([](const std::string& key) {
+    QPixmap pixmap;
+    if (key == "Icon") pixmap = QPixmap(16, 16);
+    if (key == "Card") pixmap = QPixmap(30, 40);
+    if (!pixmap.isNull()) pixmap.fill(Qt::red);
+    return pixmap;
+  });
+  FormWindow* window = FormRenderer::Instance().WindowFor(form);
+  form.Icon = "Icon";
+  form.imgCard.Picture = "Card";
+  EXPECT_EQ(form.imgCard.Width, 30);
+  EXPECT_EQ(form.imgCard.Height, 40);
+  DoEvents();
+  EXPECT_EQ(window->windowIcon().availableSizes(), QList<QSize>{QSize(16, 16)});
+  EXPECT_EQ(WidgetOf(form.imgCard)->geometry(), QRect(200, 140, 30, 40));
+  form.Icon.clear();
+  DoEvents();
+  EXPECT_TRUE(window->windowIcon().isNull());
+}
+
+TEST_F(FormRendererTest, AutosizedLabelsAndGridHeadersAreMeasuredInTheirFonts) {
+  auto advance = [](const FontSpec& font, const QString& text) {
+    return static_cast<int32_t>(std::ceil(QFontMetricsF(ToQFont(font)).horizontalAdvance(text)));
+  };
+  form.lblPot.Font.Size = 12;
+  form.lblPot.Font.Bold = true;
+  form.lblPot.Caption = "Pot: $1,500";
+  EXPECT_EQ(form.lblPot.Width, advance(form.lblPot.Font, "Pot: $1,500"));
+  EXPECT_GE(form.lblPot.Height, QFontMetricsF(ToQFont(form.lblPot.Font)).height());
+  DoEvents();
+  EXPECT_EQ(WidgetOf(form.lblPot)->size(), QSize(form.lblPot.Width, form.lblPot.Height));
+
+  Grid& grid = form.flxResults;
+  grid.SetFormatString("^Winning hand      |<Pot");
+  EXPECT_EQ(grid.ColWidth(0), advance(grid.Font, "Winning hand      ") + 6);
+  EXPECT_GT(grid.ColWidth(0), advance(grid.Font, "Winning hand") + 6);
+  DoEvents();
+  auto* table = static_cast<QTableWidget*>(WidgetOf(grid));
+  EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Winning hand      ");
+  EXPECT_EQ(table->columnWidth(0), grid.ColWidth(0));
+}
+
+// The top edge of the outline, one character per pixel: '#' where the border colour shows.
+QString TopEdge(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  QString edge;
+  for (int x = 2; x < image.width() - 2; ++x) {
+    const QColor pixel = image.pixelColor(x, 0);
+    edge += pixel.red() > 200 && pixel.green() < 80 ? u'#' : u'.';
+  }
+  return edge;
+}
+
+TEST_F(FormRendererTest, ShapeOutlinesDrawEveryBorderStyle) {
+  enum Line { None, Solid, Broken };
+  struct Case {
+    int32_t style;
+    int32_t width;
+    Line line;
+  };
+  const Case cases[] = {
+      {vbBSTransparent, 1, None},  {vbBSSolid, 1, Solid}, {vbBSInsideSolid, 1, Solid},
+      {vbBSDash, 1, Broken},       {vbBSDot, 1, Broken},  {vbBSDashDot, 1, Broken},
+      {vbBSDashDotDot, 1, Broken}, {vbBSDash, 2, Solid},
+  };
+  std::set<QString> brokenPatterns;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    form.shpLine.BorderStyle = c.style;
+    form.shpLine.BorderWidth = c.width;
+    DoEvents();
+    const QString edge = TopEdge(WidgetOf(form.shpLine));
+    EXPECT_EQ(edge.count(u'#') == 0, c.line == None) << edge.toStdString();
+    EXPECT_EQ(edge.count(u'.') == 0, c.line == Solid) << edge.toStdString();
+    if (c.line == Broken) brokenPatterns.insert(edge);
+  }
+  EXPECT_EQ(brokenPatterns.size(), 4u);
 }
 
 }  // namespace
