@@ -97,7 +97,9 @@ void KeepDealCopies() {
   }
 }
 
-void PlayTable(int32_t table) {
+}  // namespace
+
+void PlayTableHand(int32_t table) {
   udtEvent.lngCurrentTable = table;
   HandFlags flags;
   ResetHandAndMoveButton();
@@ -138,6 +140,8 @@ void PlayTable(int32_t table) {
   udtEvent.booHandInProgress = false;
 }
 
+namespace {
+
 void LeaveTable(TableForm& form) {
   udtEvent.lngWindowTop = form.Top;
   udtEvent.lngWindowLeft = form.Left;
@@ -174,7 +178,7 @@ void DealEveryTable() {
   if (BlindsMayRise()) UpdateBlindLevel();
 
   const int32_t tables = udtEvent.lngNumTables;
-  for (int32_t table = 1; table <= tables; ++table) PlayTable(table);
+  for (int32_t table = 1; table <= tables; ++table) PlayTableHand(table);
 
   UpdateEndOfHandStats();
   HandleHumanOutcome();
