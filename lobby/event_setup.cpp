@@ -24,23 +24,49 @@ struct GameTypeParameters {
 GameTypeParameters ParametersFor(const PreferencesRecord& p) {
   GameTypeParameters g;
   if (p.strCurrentGameType == "Tournament") {
-    g = {p.lngTournamentEntryFee, p.lngTournamentStartingChipStacks,
-         p.lngTournamentMaxPlayersPerTable, p.lngTournamentNumberOfTables,
-         p.dblTournamentDeadMoneyPercentile, p.strTournamentBlindStructureName,
-         p.lngTournamentBlindStructureID, p.lngTournamentHandsPerBlindLevel,
-         p.booTournamentRebuysAllowed, p.booTournamentAddonAllowed};
+    g = {p.lngTournamentEntryFee,
+         p.lngTournamentStartingChipStacks,
+         p.lngTournamentMaxPlayersPerTable,
+         p.lngTournamentNumberOfTables,
+         p.dblTournamentDeadMoneyPercentile,
+         p.strTournamentBlindStructureName,
+         p.lngTournamentBlindStructureID,
+         p.lngTournamentHandsPerBlindLevel,
+         p.booTournamentRebuysAllowed,
+         p.booTournamentAddonAllowed};
   } else if (p.strCurrentGameType == "Sit and Go") {
-    g = {p.lngSitAndGoEntryFee, p.lngSitAndGoStartingChipStacks, p.lngSitAndGoMaxPlayersPerTable,
-         1, p.dblSitAndGoDeadMoneyPercentile, p.strSitAndGoBlindStructureName,
-         p.lngSitAndGoBlindStructureID, p.lngSitAndGoHandsPerBlindLevel, false, false};
+    g = {p.lngSitAndGoEntryFee,
+         p.lngSitAndGoStartingChipStacks,
+         p.lngSitAndGoMaxPlayersPerTable,
+         1,
+         p.dblSitAndGoDeadMoneyPercentile,
+         p.strSitAndGoBlindStructureName,
+         p.lngSitAndGoBlindStructureID,
+         p.lngSitAndGoHandsPerBlindLevel,
+         false,
+         false};
   } else if (p.strCurrentGameType == "Survivor") {
-    g = {0, p.lngSurvivorStartingChipStacks, p.lngSurvivorMaxPlayersPerTable, 1,
-         p.dblSurvivorDeadMoneyPercentile, p.strSurvivorBlindStructureName,
-         p.lngSurvivorBlindStructureID, p.lngSurvivorHandsPerBlindLevel, false, false};
+    g = {0,
+         p.lngSurvivorStartingChipStacks,
+         p.lngSurvivorMaxPlayersPerTable,
+         1,
+         p.dblSurvivorDeadMoneyPercentile,
+         p.strSurvivorBlindStructureName,
+         p.lngSurvivorBlindStructureID,
+         p.lngSurvivorHandsPerBlindLevel,
+         false,
+         false};
   } else {
-    g = {p.lngCashGameStartingChipStacks, p.lngCashGameStartingChipStacks,
-         p.lngCashGameMaxPlayersPerTable, 1, p.dblCashGameDeadMoneyPercentile, "", 0, 0,
-         false, false};
+    g = {p.lngCashGameStartingChipStacks,
+         p.lngCashGameStartingChipStacks,
+         p.lngCashGameMaxPlayersPerTable,
+         1,
+         p.dblCashGameDeadMoneyPercentile,
+         "",
+         0,
+         0,
+         false,
+         false};
   }
   return g;
 }

@@ -25,8 +25,8 @@ void DefineFrame(Frame& frame, const char* caption, int32_t left, int32_t top, i
   PlaceIn(frame, nullptr, left, top, width, height);
 }
 
-void DefineLabel(Label& label, Control* container, const char* caption, int32_t left,
-                 int32_t top, int32_t width, int32_t height) {
+void DefineLabel(Label& label, Control* container, const char* caption, int32_t left, int32_t top,
+                 int32_t width, int32_t height) {
   label.Caption = caption;
   PlaceIn(label, container, left, top, width, height);
 }
@@ -91,17 +91,17 @@ void MainSignUpForm::DefineLeftColumn() {
   PlaceIn(cboTableColor, &fraCardroomLocation, 10, 70, 150, 21);
   DefineLabel(Label15, &fraCardroomLocation, "Deck style:", 10, 100, 150, 16);
   PlaceIn(cboDeckStyle, &fraCardroomLocation, 10, 120, 150, 21);
-  for (const char* room : {"Backroom", "18th Hole", "Seattle Home Game", "Gentlemen's Club",
-                           "Tahoe Home Game", "London Pub", "Marine World", "Naples Courtyard",
-                           "Jungle Veranda", "Vegas Hotel Suite", "Vegas Lounge",
-                           "The Dollhouse"}) {
+  for (const char* room :
+       {"Backroom", "18th Hole", "Seattle Home Game", "Gentlemen's Club", "Tahoe Home Game",
+        "London Pub", "Marine World", "Naples Courtyard", "Jungle Veranda", "Vegas Hotel Suite",
+        "Vegas Lounge", "The Dollhouse"}) {
     cboCardRoomName.AddItem(room);
   }
   for (const char* color : {"Jungle Green", "Sapphire Blue", "Red Velvet", "Charcoal Gray"}) {
     cboTableColor.AddItem(color);
   }
-  for (const char* deck : {"Purple Haze", "Golden Sands", "Rose Red", "Misty Blue",
-                           "Island Bounty", "Tiger Eye", "Rainbow Blitz"}) {
+  for (const char* deck : {"Purple Haze", "Golden Sands", "Rose Red", "Misty Blue", "Island Bounty",
+                           "Tiger Eye", "Rainbow Blitz"}) {
     cboDeckStyle.AddItem(deck);
   }
   for (ComboBox* list : {&cboCardRoomName, &cboTableColor, &cboDeckStyle}) {
@@ -109,8 +109,8 @@ void MainSignUpForm::DefineLeftColumn() {
   }
 
   DefineFrame(fraDelayTimes, "Delay Times", 25, 450, 176, 101);
-  DefineLabel(labelUserSetDecisionTimer, &fraDelayTimes, "Player Decision Timer (in seconds):",
-              10, 25, 111, 26);
+  DefineLabel(labelUserSetDecisionTimer, &fraDelayTimes, "Player Decision Timer (in seconds):", 10,
+              25, 111, 26);
   labelUserSetDecisionTimer.WordWrap = true;
   PlaceIn(txtUserSetDecisionTimer, &fraDelayTimes, 125, 30, 36, 21);
   DefineLabel(Label17, &fraDelayTimes, "AI Action Delay  (in seconds):", 10, 55, 110, 26);
@@ -143,10 +143,10 @@ void MainSignUpForm::DefineStructurePanel() {
       {&Label5, &lblAddOnAllowed},
   }};
   static constexpr std::array<const char*, 16> kCaptions = {
-      "Game name:",          "Game type:",        "Entry fee:",          "Starting chipstacks:",
-      "Number of tables:",   "Players per table:", "Total players:",     "Dead Money %:",
-      "Blind structure:",    "Blind structure ID:", "Hands per level:",  "Static ante/blinds:",
-      "Rake the pot:",       "Rebuys allowed:",   "Last hand to rebuy:", "Add-on allowed:"};
+      "Game name:",        "Game type:",          "Entry fee:",          "Starting chipstacks:",
+      "Number of tables:", "Players per table:",  "Total players:",      "Dead Money %:",
+      "Blind structure:",  "Blind structure ID:", "Hands per level:",    "Static ante/blinds:",
+      "Rake the pot:",     "Rebuys allowed:",     "Last hand to rebuy:", "Add-on allowed:"};
   for (size_t i = 0; i < rows.size(); ++i) {
     const int32_t top = 20 + 16 * static_cast<int32_t>(i);
     DefineLabel(*rows[i].first, &fraCurrentGameStructure, kCaptions[i], 9, top, 100, 16);
@@ -163,13 +163,13 @@ void MainSignUpForm::DefineStructurePanel() {
   }};
   for (size_t i = 0; i < buttons.size(); ++i) {
     buttons[i].first->Caption = buttons[i].second;
-    PlaceIn(*buttons[i].first, &fraCurrentGameStructure, 253, 15 + 40 * static_cast<int32_t>(i),
-            76, 36);
+    PlaceIn(*buttons[i].first, &fraCurrentGameStructure, 253, 15 + 40 * static_cast<int32_t>(i), 76,
+            36);
   }
 
   DefineFrame(fraUserSkillLevel, "User Skill Level", 220, 310, 336, 51);
-  static constexpr std::array<std::pair<const char*, int32_t>, 4> kSkills{{
-      {"Newbie", 10}, {"Novice", 80}, {"Intermediate", 155}, {"Advanced", 245}}};
+  static constexpr std::array<std::pair<const char*, int32_t>, 4> kSkills{
+      {{"Newbie", 10}, {"Novice", 80}, {"Intermediate", 155}, {"Advanced", 245}}};
   for (int32_t i = 0; i <= 3; ++i) {
     const auto& [caption, left] = kSkills[static_cast<size_t>(i)];
     optPlayerSkillLevel[i].Caption = caption;
@@ -184,10 +184,9 @@ void MainSignUpForm::DefinePreferenceBoxes() {
   using M = MainSignUpForm;
   DefineFrame(fraGameStudyOptions, "Game Study Options", 575, 15, 186, 206);
   DefineColumn(*this, fraGameStudyOptions, 10, 170,
-               {&M::chkStartingHandGuide, &M::chkAllowReviewOfStartingHands,
-                &M::chkHideHumanCards, &M::chkActivateBoardObserver, &M::chkDisplayPotOdds,
-                &M::chkShowAllWinningHands, &M::chkUseDecisionTimerOnHand,
-                &M::chkAIRealismDelay, &M::chkRecordSessionHands});
+               {&M::chkStartingHandGuide, &M::chkAllowReviewOfStartingHands, &M::chkHideHumanCards,
+                &M::chkActivateBoardObserver, &M::chkDisplayPotOdds, &M::chkShowAllWinningHands,
+                &M::chkUseDecisionTimerOnHand, &M::chkAIRealismDelay, &M::chkRecordSessionHands});
   DefineFrame(fraHandicappingOptions, "Handicapping Options", 575, 230, 186, 146);
   DefineColumn(*this, fraHandicappingOptions, 10, 170,
                {&M::chkAllowAIPersonalityPeeking, &M::chkAlwaysDisplayAIPersonalities,
@@ -200,13 +199,13 @@ void MainSignUpForm::DefinePreferenceBoxes() {
                 &M::chkSoundTurnOffRaiseAndReraise, &M::chkSoundTurnOffRisingBlindChimes,
                 &M::chkSoundTurnOffBackgroundAmbienceSounds});
   DefineFrame(fraGeneralPreferences, "General Preferences", 220, 370, 336, 126);
-  DefineColumn(*this, fraGeneralPreferences, 10, 175,
-               {&M::chkZipToEndWhenFolded, &M::chkWarnOnZippingBigHands,
-                &M::chkAdviseWhenEmptySeatsFilled, &M::chkAdviseWhenBlindsGoUp,
-                &M::chkAdviseOnNPCChipPurchases});
+  DefineColumn(
+      *this, fraGeneralPreferences, 10, 175,
+      {&M::chkZipToEndWhenFolded, &M::chkWarnOnZippingBigHands, &M::chkAdviseWhenEmptySeatsFilled,
+       &M::chkAdviseWhenBlindsGoUp, &M::chkAdviseOnNPCChipPurchases});
   DefineColumn(*this, fraGeneralPreferences, 190, 140,
-               {&M::chkShowDealAnimation, &M::chkShowAllSidepotAction,
-                &M::chkEnableOfficeMagician, &M::chkDisableHistoryTracking, &M::chkTurboBlinds});
+               {&M::chkShowDealAnimation, &M::chkShowAllSidepotAction, &M::chkEnableOfficeMagician,
+                &M::chkDisableHistoryTracking, &M::chkTurboBlinds});
 
   DefineFrame(fraDeveloper, "", 220, 505, 336, 36);
   int32_t left = 10;

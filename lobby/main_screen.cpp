@@ -158,11 +158,13 @@ void frmMainSignUp_cboHumanPlayerNames_Click() {
     RefreshMainScreen();
     SaveLastActivePlayerName();
   } catch (const std::exception&) {
-    MsgBox("The data on this screen has somehow become corrupted. It is recommended you close "
-           "down" + vbCrLf +
-               "Velmora and reboot your computer, then restart Velmora in order to resync all "
-               "variables.",
-           vbOKOnly, "Corrupted Data");
+    MsgBox(
+        "The data on this screen has somehow become corrupted. It is recommended you close "
+        "down" +
+            vbCrLf +
+            "Velmora and reboot your computer, then restart Velmora in order to resync all "
+            "variables.",
+        vbOKOnly, "Corrupted Data");
   }
 }
 
@@ -212,23 +214,30 @@ void frmMainSignUp_txtAIDelay_Validate(bool&) {
     if (v < 0.1) {
       udtPreferences.dblComputerAIDelay = 0.1;
       box.Text = ".1";
-      MsgBox("The minimum AI Delay time allowed is .1, or about 1/10 second. This should be fast "
-             "enough" + vbCrLf + "to satisfy even the power-players among you.",
-             vbOKOnly, "Player Advisement");
+      MsgBox(
+          "The minimum AI Delay time allowed is .1, or about 1/10 second. This should be fast "
+          "enough" +
+              vbCrLf + "to satisfy even the power-players among you.",
+          vbOKOnly, "Player Advisement");
     } else if (v > 5) {
       udtPreferences.dblComputerAIDelay = 5.0;
       box.Text = "5.0";
-      MsgBox("The maximum AI Delay time allowed is (5) seconds. A lid had to be placed "
-             "somewhere." + vbCrLf +
-                 "Slowing AI actions any further would reduce the game to a crawl. If you can "
-                 "think of" + vbCrLf +
-                 "any beneficial reason how a longer AI delay might improve the learning "
-                 "potential of" + vbCrLf +
-                 "the software, feel free to send me an e-mail stating your case. If your "
-                 "suggestion" + vbCrLf +
-                 "is found to have merit I will certainly extend the max delay option in future "
-                 "versions.",
-             vbOKOnly, "AI Maximum Limitations");
+      MsgBox(
+          "The maximum AI Delay time allowed is (5) seconds. A lid had to be placed "
+          "somewhere." +
+              vbCrLf +
+              "Slowing AI actions any further would reduce the game to a crawl. If you can "
+              "think of" +
+              vbCrLf +
+              "any beneficial reason how a longer AI delay might improve the learning "
+              "potential of" +
+              vbCrLf +
+              "the software, feel free to send me an e-mail stating your case. If your "
+              "suggestion" +
+              vbCrLf +
+              "is found to have merit I will certainly extend the max delay option in future "
+              "versions.",
+          vbOKOnly, "AI Maximum Limitations");
     } else {
       udtPreferences.dblComputerAIDelay = v;
       box.Text = Format(v, "##.0");
@@ -256,8 +265,8 @@ void frmMainSignUp_txtUserSetDecisionTimer_Validate(bool&) {
     } else {
       udtPreferences.lngDecisionTimerValue = 180;
       box.Text = "180";
-      MsgBox("The maximum time-limit for the Decision Timer is 180 seconds (3 minutes).",
-             vbOKOnly, "Player Advisement");
+      MsgBox("The maximum time-limit for the Decision Timer is 180 seconds (3 minutes).", vbOKOnly,
+             "Player Advisement");
     }
   } catch (const std::exception&) {
     // A number beyond 32 bits: the field keeps its value and the text stays as it is.

@@ -19,8 +19,8 @@ std::span<const MainScreenHelp> MainScreenHelpBoxes();
 
 // Shows the box with its top-left corner at (lngLeft, lngTop) and a text lngHeight high; the
 // box is lngHeight + 35 pixels high.
-void ShowMainScreenHelpText(const int32_t& lngHeight, const int32_t& lngLeft,
-                            const int32_t& lngTop, const std::string& strText);
+void ShowMainScreenHelpText(const int32_t& lngHeight, const int32_t& lngLeft, const int32_t& lngTop,
+                            const std::string& strText);
 void HideMainScreenHelpText();
 
 // Gives every control of the help tables its right-button press and release handlers.

@@ -74,9 +74,9 @@ GameStructurePanel Tournament(const PreferencesRecord& p) {
   panel.startingChipStacks = Format(p.lngTournamentStartingChipStacks, "###,###,##0");
   panel.numberOfTables = Format(p.lngTournamentNumberOfTables, "###0");
   panel.maxPlayersPerTable = Format(p.lngTournamentMaxPlayersPerTable, "##0");
-  panel.totalPlayers = Format(static_cast<double>(p.lngTournamentMaxPlayersPerTable) *
-                                  p.lngTournamentNumberOfTables,
-                              "###0");
+  panel.totalPlayers =
+      Format(static_cast<double>(p.lngTournamentMaxPlayersPerTable) * p.lngTournamentNumberOfTables,
+             "###0");
   panel.deadMoney = DeadMoneyText(p.dblTournamentDeadMoneyPercentile, "Tournament");
   panel.blindStructureName = p.strTournamentBlindStructureName;
   panel.blindStructureID = Format(p.lngTournamentBlindStructureID, "###0");
@@ -111,10 +111,10 @@ GameStructurePanel OneTable(int32_t seats, double share, const std::string& game
 }
 
 GameStructurePanel SitAndGo(const PreferencesRecord& p) {
-  GameStructurePanel panel = OneTable(p.lngSitAndGoMaxPlayersPerTable,
-                                      p.dblSitAndGoDeadMoneyPercentile, "Sit and Go",
-                                      p.strSitAndGoBlindStructureName,
-                                      p.lngSitAndGoBlindStructureID, p.lngSitAndGoHandsPerBlindLevel);
+  GameStructurePanel panel =
+      OneTable(p.lngSitAndGoMaxPlayersPerTable, p.dblSitAndGoDeadMoneyPercentile, "Sit and Go",
+               p.strSitAndGoBlindStructureName, p.lngSitAndGoBlindStructureID,
+               p.lngSitAndGoHandsPerBlindLevel);
   panel.entryFee = EntryFee(p.lngSitAndGoEntryFee);
   panel.startingChipStacks = Format(p.lngSitAndGoStartingChipStacks, "###,###,###,##0");
   panel.staticBlinds = YesNo(p.booNeverIncreaseAntesBlinds);
@@ -122,10 +122,10 @@ GameStructurePanel SitAndGo(const PreferencesRecord& p) {
 }
 
 GameStructurePanel Survivor(const PreferencesRecord& p) {
-  GameStructurePanel panel = OneTable(p.lngSurvivorMaxPlayersPerTable,
-                                      p.dblSurvivorDeadMoneyPercentile, "Survivor",
-                                      p.strSurvivorBlindStructureName,
-                                      p.lngSurvivorBlindStructureID, p.lngSurvivorHandsPerBlindLevel);
+  GameStructurePanel panel =
+      OneTable(p.lngSurvivorMaxPlayersPerTable, p.dblSurvivorDeadMoneyPercentile, "Survivor",
+               p.strSurvivorBlindStructureName, p.lngSurvivorBlindStructureID,
+               p.lngSurvivorHandsPerBlindLevel);
   panel.entryFee = "n/a";
   panel.startingChipStacks = Format(p.lngSurvivorStartingChipStacks, "###,###,###,##0");
   panel.staticBlinds = "Never";
@@ -156,9 +156,10 @@ GameStructurePanel CashGame(const PreferencesRecord& p) {
 }  // namespace
 
 std::string DeadMoneyText(double share, const std::string& gameType) {
-  const char* word = gameType == "Survivor"    ? DifficultyWord(share, kSurvivorScale, kSurvivorLast)
-                     : gameType == "Cash Game" ? DifficultyWord(share, kCashGameScale, kCashGameLast)
-                                               : DifficultyWord(share, kTournamentScale, kTournamentLast);
+  const char* word = gameType == "Survivor" ? DifficultyWord(share, kSurvivorScale, kSurvivorLast)
+                     : gameType == "Cash Game"
+                         ? DifficultyWord(share, kCashGameScale, kCashGameLast)
+                         : DifficultyWord(share, kTournamentScale, kTournamentLast);
   return Format(share, "##0%") + word;
 }
 

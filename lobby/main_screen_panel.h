@@ -10,8 +10,8 @@ namespace velmora {
 
 struct GameStructurePanel {
   std::string entryFee, startingChipStacks, numberOfTables, maxPlayersPerTable, totalPlayers,
-      deadMoney, blindStructureName, blindStructureID, handsPerBlindLevel, staticBlinds,
-      potIsRaked, rebuysAllowed, lastHandToRebuy, addOnAllowed;
+      deadMoney, blindStructureName, blindStructureID, handsPerBlindLevel, staticBlinds, potIsRaked,
+      rebuysAllowed, lastHandToRebuy, addOnAllowed;
 };
 
 // The panel's values for the profile's game type; nothing for a game type other than the four.

@@ -31,10 +31,9 @@ const std::string kStartupFailed =
     "There was an error in initial loading of the program (likely DB access), possibly" + vbCrLf +
     "resulting in corrupted data. Please close down and restart the Velmora program." + vbCrLf +
     "If the problem re-occurs, first try rebooting your computer, then restarting Velmora." +
-    vbCrLf +
-    "If the problem persists the data files are likely corrupt. You will need to re-" + vbCrLf +
-    "install the Velmora Software to put the program back in it's initial state." + vbCrLf +
-    "Velmora will make an effort to recover player profiles and histories, but recovery" +
+    vbCrLf + "If the problem persists the data files are likely corrupt. You will need to re-" +
+    vbCrLf + "install the Velmora Software to put the program back in it's initial state." +
+    vbCrLf + "Velmora will make an effort to recover player profiles and histories, but recovery" +
     vbCrLf + "is not likely. If you have tampered with the application files, please do not" +
     vbCrLf + "do so again.";
 

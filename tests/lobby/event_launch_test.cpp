@@ -1,7 +1,8 @@
+#include "lobby/event_launch.h"
+
 #include <set>
 
 #include "core/blind_structures.h"
-#include "lobby/event_launch.h"
 #include "lobby/main_screen.h"
 #include "lobby_fixture.h"
 
@@ -83,7 +84,8 @@ TEST_F(EventLaunch, DeadMoneyShareDecidesEverySeatAtTheEnds) {
     Play("Sit and Go");
     ASSERT_TRUE(Launched());
     for (int32_t s = 2; s <= 10; ++s) {
-      EXPECT_EQ(udtTables[1].strPersonalities[static_cast<size_t>(s)] == "Dead Money", share == 1.0);
+      EXPECT_EQ(udtTables[1].strPersonalities[static_cast<size_t>(s)] == "Dead Money",
+                share == 1.0);
     }
   }
 }

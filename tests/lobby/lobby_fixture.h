@@ -53,9 +53,10 @@ class LobbyTest : public ::testing::Test {
     SetGameDatabasePath(folder_ / kGameDatabaseFileName);
     clock_.emplace(36000);
     dialogs_.emplace();
-    SetWaitHooks({.doEvents = [this] {
-                    if (onEvents) onEvents();
-                  },
+    SetWaitHooks({.doEvents =
+                      [this] {
+                        if (onEvents) onEvents();
+                      },
                   .waitUntil = nullptr});
     ResetForms();
   }

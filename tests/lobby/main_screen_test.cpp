@@ -1,6 +1,7 @@
+#include "lobby/main_screen.h"
+
 #include <fstream>
 
-#include "lobby/main_screen.h"
 #include "lobby/main_screen_help.h"
 #include "lobby/main_screen_panel.h"
 #include "lobby_fixture.h"
@@ -100,19 +101,14 @@ TEST(DeadMoneyText, ShareAndDifficultyWordByScale) {
     const char* gameType;
     const char* text;
   };
-  const Case cases[] = {{0.35, "Tournament", "35%  (Tough)"},
-                        {0.9, "Tournament", "90%  (Fish)"},
-                        {0.9, "Survivor", "90%  (Sissy)"},
-                        {0.8999, "Sit and Go", "90%  (Easy)"},
-                        {0.8999, "Survivor", "90%  (Merciful)"},
-                        {0.98, "Tournament", "98%  (Fish)"},
-                        {0.99, "Tournament", "99%  (Beginner)"},
-                        {0.96, "Survivor", "96%  (Weenie)"},
-                        {0.1, "Survivor", "10%  (Walking Dead)"},
-                        {0.0, "Tournament", "0%  (Sadistic)"},
-                        {0.9, "Cash Game", "90%  (Novice)"},
-                        {0.91, "Cash Game", "91%  (Fish)"},
-                        {0.15, "Cash Game", "15%  (Pro)"}};
+  const Case cases[] = {
+      {0.35, "Tournament", "35%  (Tough)"},     {0.9, "Tournament", "90%  (Fish)"},
+      {0.9, "Survivor", "90%  (Sissy)"},        {0.8999, "Sit and Go", "90%  (Easy)"},
+      {0.8999, "Survivor", "90%  (Merciful)"},  {0.98, "Tournament", "98%  (Fish)"},
+      {0.99, "Tournament", "99%  (Beginner)"},  {0.96, "Survivor", "96%  (Weenie)"},
+      {0.1, "Survivor", "10%  (Walking Dead)"}, {0.0, "Tournament", "0%  (Sadistic)"},
+      {0.9, "Cash Game", "90%  (Novice)"},      {0.91, "Cash Game", "91%  (Fish)"},
+      {0.15, "Cash Game", "15%  (Pro)"}};
   for (const Case& c : cases) EXPECT_EQ(DeadMoneyText(c.share, c.gameType), c.text);
 }
 
@@ -401,7 +397,9 @@ TEST_F(MainScreen, ChangeStructureOpensTheChosenGameTypesDialogAndRedrawsAfter) 
     EXPECT_EQ(opened, udtPreferences.strCurrentGameType);
   }
   RefreshMainScreen();
-  EXPECT_EQ(Text(form().lblStaticBlinds.Caption).substr(Text(form().lblStaticBlinds.Caption).rfind('/')), "/50");
+  EXPECT_EQ(
+      Text(form().lblStaticBlinds.Caption).substr(Text(form().lblStaticBlinds.Caption).rfind('/')),
+      "/50");
 }
 
 }  // namespace

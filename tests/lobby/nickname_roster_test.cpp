@@ -20,9 +20,9 @@ TEST(NicknameRoster, HoldsThreeHundredDistinctNamesAsWritten) {
   EXPECT_EQ(names.size(), 300u);
   EXPECT_TRUE(udtNicknames[0].strNickname.empty());
   const std::pair<int32_t, const char*> spots[] = {
-      {1, "14th Warrior"},   {22, "Dead $$$"},   {49, "Liberte'"},     {92, "Don'tRiskIt"},
-      {99, "Sizzlin' Sal"}, {125, "Million$BB"}, {128, "Quellstar"},   {135, "N.Y. Jumper"},
-      {167, "Wild Bill"},    {217, "Lil' Maverick"}, {229, "Mike's Mom"}, {300, "PsYchO"}};
+      {1, "14th Warrior"},  {22, "Dead $$$"},       {49, "Liberte'"},    {92, "Don'tRiskIt"},
+      {99, "Sizzlin' Sal"}, {125, "Million$BB"},    {128, "Quellstar"},  {135, "N.Y. Jumper"},
+      {167, "Wild Bill"},   {217, "Lil' Maverick"}, {229, "Mike's Mom"}, {300, "PsYchO"}};
   for (const auto& [index, name] : spots) {
     EXPECT_EQ(udtNicknames[static_cast<size_t>(index)].strNickname, name) << index;
   }
