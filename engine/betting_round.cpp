@@ -137,11 +137,6 @@ void ShowBetsGathered() {
   PauseSeconds(1.0);
 }
 
-int64_t ContributionOf(int32_t seat) {
-  const auto s = static_cast<size_t>(seat);
-  return static_cast<int64_t>(udtHand.lngStartingStacks.at(s)) - StackOf(seat);
-}
-
 void ShowRefund(int32_t seat, int32_t refund) {
   NarrateRefund(seat, refund);
   if (udtHand.booZipActive) return;
@@ -166,7 +161,7 @@ void RefundUncalledChips(HandFlags& flags) {
   bool tie = false;
   for (int32_t seat = 1; seat <= udtEvent.lngSeatsPerTable; ++seat) {
     if (!udtSeats.at(static_cast<size_t>(seat)).booInHand) continue;
-    const int64_t in = ContributionOf(seat);
+    const int64_t in = ChipsPutInThisHand(seat);
     if (in > largest) {
       largest = in;
       top = seat;
@@ -180,7 +175,7 @@ void RefundUncalledChips(HandFlags& flags) {
   // nothing uncalled.
   int64_t matched = 0;
   for (int32_t seat = 1; seat <= udtEvent.lngSeatsPerTable; ++seat) {
-    if (seat != top) matched = std::max(matched, std::min(ContributionOf(seat), largest));
+    if (seat != top) matched = std::max(matched, std::min(ChipsPutInThisHand(seat), largest));
   }
   if (matched == largest) return;
   const int32_t refund = ToLong(largest - matched);

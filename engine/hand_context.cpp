@@ -28,6 +28,11 @@ int32_t PreviousSeat(int32_t seat) {
   return seat <= 1 ? udtEvent.lngSeatsPerTable : seat - 1;
 }
 
+int64_t ChipsPutInThisHand(int32_t seat) {
+  const auto s = static_cast<size_t>(seat);
+  return static_cast<int64_t>(udtHand.lngStartingStacks.at(s)) - CurrentTable().lngStacks.at(s);
+}
+
 std::string AmountText(int64_t amount) {
   return Format(static_cast<double>(amount), IsCashGame() ? "$###,###,###,##0" : "###,###,###,##0");
 }

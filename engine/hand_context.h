@@ -18,6 +18,9 @@ bool IsCashGame();
 // one before it.
 int32_t NextSeat(int32_t seat);
 int32_t PreviousSeat(int32_t seat);
+// The chips the seat has put into this hand, antes and blinds included (its stack at the deal
+// less its stack now).
+int64_t ChipsPutInThisHand(int32_t seat);
 // An amount in the event's format: "$###,###,###,##0" in a cash game, else chips.
 std::string AmountText(int64_t amount);
 // The first letter of a text ("" for an empty one).

@@ -57,18 +57,13 @@ const std::string& NameOf(int32_t seat) {
   return CurrentTable().strPlayerNames.at(static_cast<size_t>(seat));
 }
 
-int64_t ContributionOf(int32_t seat) {
-  const auto s = static_cast<size_t>(seat);
-  return static_cast<int64_t>(udtHand.lngStartingStacks.at(s)) - CurrentTable().lngStacks.at(s);
-}
-
 void WorkOutMaximumWins() {
   for (int32_t seat = 1; seat <= Seats(); ++seat) {
     if (!SeatAt(seat).booInHand) continue;
-    const int64_t own = ContributionOf(seat);
+    const int64_t own = ChipsPutInThisHand(seat);
     int64_t most = own;
     for (int32_t other = 1; other <= Seats(); ++other) {
-      if (other != seat) most += std::min(own, ContributionOf(other));
+      if (other != seat) most += std::min(own, ChipsPutInThisHand(other));
     }
     SeatAt(seat).lngMaxWin = ToLong(most);
   }

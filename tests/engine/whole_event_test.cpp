@@ -92,43 +92,45 @@ class WholeEventTest : public EngineTest {
     EXPECT_TRUE(dialogs_->Shown().empty());
     return deals;
   }
+
+  // The stand-in computer players go all-in often, so one event is short: event after event
+  // is seated and played out until thousands of hands have been dealt.
+  template <class SeatOneEvent>
+  void PlayEvents(SeatOneEvent seatEvent, bool downToOne) {
+    int32_t hands = 0;
+    for (uint64_t seed = 1; hands < 3000 && !HasFailure(); ++seed) {
+      Randomize(seed);
+      seatEvent();
+      hands += PlayOut(5000);
+      if (downToOne) {
+        EXPECT_TRUE(EveryTableDown()) << "seed " << seed;
+      }
+    }
+  }
 };
 
-// The stand-in computer players go all-in often, so one event is short: each test plays
-// event after event until thousands of hands have been dealt.
-constexpr int32_t kHandsPerTest = 3000;
-
 TEST_F(WholeEventTest, SitAndGosOfTenPlayDownToOneWinner) {
-  int32_t hands = 0;
-  for (uint64_t seed = 1; hands < kHandsPerTest && !HasFailure(); ++seed) {
-    Randomize(seed);
-    SetUpEvent("Sit and Go", 1, 10, 1500);
-    hands += PlayOut(5000);
-    EXPECT_TRUE(EveryTableDown()) << "seed " << seed;
-  }
+  PlayEvents([this] { SetUpEvent("Sit and Go", 1, 10, 1500); }, true);
 }
 
 TEST_F(WholeEventTest, TournamentTablesEachPlayDownWithAntes) {
-  int32_t hands = 0;
-  for (uint64_t seed = 1; hands < kHandsPerTest && !HasFailure(); ++seed) {
-    Randomize(seed);
-    SetUpEvent("Tournament", 4, 6, 1000);
-    udtEvent.lngAnte = 10;
-    hands += PlayOut(5000);
-    EXPECT_TRUE(EveryTableDown()) << "seed " << seed;
-  }
+  PlayEvents(
+      [this] {
+        SetUpEvent("Tournament", 4, 6, 1000);
+        udtEvent.lngAnte = 10;
+      },
+      true);
 }
 
 TEST_F(WholeEventTest, RakedCashGamesConserveChipsLessTheRake) {
-  int32_t hands = 0;
-  for (uint64_t seed = 1; hands < kHandsPerTest && !HasFailure(); ++seed) {
-    Randomize(seed);
-    SetUpEvent("Cash Game", 1, 6, 400);
-    udtEvent.lngSmallBlind = 2;
-    udtEvent.lngBigBlind = 4;
-    udtPreferences.lngCashGameRakeThePot = -1;
-    hands += PlayOut(5000);
-  }
+  PlayEvents(
+      [this] {
+        SetUpEvent("Cash Game", 1, 6, 400);
+        udtEvent.lngSmallBlind = 2;
+        udtEvent.lngBigBlind = 4;
+        udtPreferences.lngCashGameRakeThePot = -1;
+      },
+      false);
 }
 
 TEST_F(WholeEventTest, ADealThatFailsShowsCorruptedDataAndStaysLocked) {
