@@ -66,7 +66,8 @@ void CheckCards(Soak& soak, int64_t hand) {
   std::array<bool, 53> seen{};
   auto see = [&](int32_t card) {
     if (card <= 0) return;
-    if (seen[static_cast<size_t>(card)]) soak.Report(hand, "card " + std::to_string(card) + " twice");
+    if (seen[static_cast<size_t>(card)])
+      soak.Report(hand, "card " + std::to_string(card) + " twice");
     seen[static_cast<size_t>(card)] = true;
   };
   for (int32_t s = 1; s <= kSeats; ++s) {

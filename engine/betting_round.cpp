@@ -142,9 +142,9 @@ void ShowRefund(int32_t seat, int32_t refund) {
   if (udtHand.booZipActive) return;
   if (!booUseAILogicForHumanPlay) {
     const std::string& name = CurrentTable().strPlayerNames.at(static_cast<size_t>(seat));
-    MsgBox(IsCashGame() ? Format(refund, "$###,###,###,##0") + " has been refunded to " + name + "."
-                        : Format(refund, "###,###,###,##0") + " chips have been refunded to " +
-                              name + ".",
+    MsgBox(IsCashGame()
+               ? Format(refund, "$###,###,###,##0") + " has been refunded to " + name + "."
+               : Format(refund, "###,###,###,##0") + " chips have been refunded to " + name + ".",
            vbOKOnly, "Dealer");
   }
   GatherChipsIntoPot(udtHand.lngPot);

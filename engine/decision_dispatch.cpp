@@ -14,7 +14,9 @@
 #include "core/game_state.h"
 
 #define VELMORA_DECIDER(procedure) \
-  Decider { #procedure, &procedure }
+  Decider {                        \
+#procedure, &procedure         \
+  }
 
 namespace velmora {
 
@@ -54,8 +56,7 @@ const std::array<StreetDeciders, 9>& PostflopDeciders() {
        VELMORA_DECIDER(DecideHeadsUpRiverVsBet)},
       {VELMORA_DECIDER(DecideFlopFirstAction), VELMORA_DECIDER(DecideTurnFirstAction),
        VELMORA_DECIDER(DecideRiverFirstAction)},
-      {VELMORA_DECIDER(DecideHeadsUpFlopFirstAction),
-       VELMORA_DECIDER(DecideHeadsUpTurnFirstAction),
+      {VELMORA_DECIDER(DecideHeadsUpFlopFirstAction), VELMORA_DECIDER(DecideHeadsUpTurnFirstAction),
        VELMORA_DECIDER(DecideHeadsUpRiverFirstAction)},
   }};
   return table;

@@ -29,8 +29,8 @@ std::string SeatLine(int32_t seat) {
   const auto s = static_cast<size_t>(seat);
   std::string line = Format(seat, "##.");
   if (!udtSeats.at(s).booInHand) return line + "(Empty chair)";
-  line += table.strPlayerNames[s] + "(" + FirstLetter(table.strPersonalities[s]) +
-          ") began w/" + AmountText(table.lngStacks[s]);
+  line += table.strPlayerNames[s] + "(" + FirstLetter(table.strPersonalities[s]) + ") began w/" +
+          AmountText(table.lngStacks[s]);
   return IsCashGame() ? line : line + " chips.";
 }
 

@@ -243,7 +243,8 @@ void SplitPot(Showdown& sd, const Pot& pot) {
     won = AddL(won, share);
   }
   if (pot.winnerCount < 2) return;
-  const int64_t odd = static_cast<int64_t>(pot.amount) - static_cast<int64_t>(pot.winnerCount) * share;
+  const int64_t odd =
+      static_cast<int64_t>(pot.amount) - static_cast<int64_t>(pot.winnerCount) * share;
   const auto index = static_cast<size_t>(Int(Rnd() * pot.winnerCount + 1));
   int32_t& lucky = sd.winnings[static_cast<size_t>(pot.winners.at(index))];
   lucky = ToLong(lucky + odd);
@@ -335,7 +336,8 @@ void PayAndEmptyBustedSeats(const Showdown& sd) {
           udtHand.lngStartingStacks[s] <= udtHand.lngStartingStacks[1]) {
         --udtEvent.lngHumanFinishPlace;
       }
-      if (udtEvent.strGameType == "Survivor" || IsCashGame()) ReleaseNickname(table.strPlayerNames[s]);
+      if (udtEvent.strGameType == "Survivor" || IsCashGame())
+        ReleaseNickname(table.strPlayerNames[s]);
     }
     EmptySeat(table, s);
   }
@@ -347,7 +349,7 @@ void ResolveShowdownAndPots(int32_t& lngPot) {
   try {
     Showdown sd;
     sd.tableOne = AtTableOne();
-        WorkOutMaximumWins();
+    WorkOutMaximumWins();
     if (sd.tableOne) {
       AppendShowdownLines(lngPot);
       if (udtHand.booZipActive) {

@@ -86,11 +86,12 @@ std::string PotReviewText(const PotAnnouncement& pot) {
     return vbCrLf + "Uncontested sidepot: " + vbCrLf + vbCrLf + "  ***" + pot.winnerNames[0] +
            " takes sidepot of " + amount + " without opposition.";
   }
-  std::string text = InvolvingLines(pot.mainPot ? "Main pot involving: " : "Sidepot involving: ",
-                                    pot);
+  std::string text =
+      InvolvingLines(pot.mainPot ? "Main pot involving: " : "Sidepot involving: ", pot);
   if (winners == 1) {
-    return text + vbCrLf + "  ***" + pot.winnerNames[0] + (pot.mainPot ? " wins " : " takes pot of ") +
-           amount + " with " + WinningHandDescription(pot.winnerValues[0]);
+    return text + vbCrLf + "  ***" + pot.winnerNames[0] +
+           (pot.mainPot ? " wins " : " takes pot of ") + amount + " with " +
+           WinningHandDescription(pot.winnerValues[0]);
   }
   const std::string share = AmountText(ShareOfPot(pot.amount, winners));
   text += vbCrLf + vbCrLf + (pot.mainPot ? "Main pot SPLIT: " : "Sidepot SPLIT: ") + vbCrLf;
@@ -114,7 +115,8 @@ std::string PotCaptionText(const PotAnnouncement& pot) {
   std::string eachWinner;
   for (const auto& name : pot.winnerNames) eachWinner += name + ", ";
   if (pot.mainPot) {
-    if (winners == 1) return pot.winnerNames[0] + " wins the main pot of " + amount + " with " + desc;
+    if (winners == 1)
+      return pot.winnerNames[0] + " wins the main pot of " + amount + " with " + desc;
     return "The pot was split evenly at " + share + " each by " + eachWinner + "each with " + desc;
   }
   const std::string involving = "Sidepot involving " + JoinedNames(pot.eligibleNames, ", ") + ". ";

@@ -75,7 +75,8 @@ void AwardUncontestedPot(int32_t& lngPot) {
       DrawSeatChipStack(winner, lngPot);
       if (!zipping) PlaySoundEffect("CHIPSPAIDOUT");
       BringCornerSeatCardsForward(winner);
-      AppendActionReviewText(vbCrLf + CurrentTable().strPlayerNames.at(static_cast<size_t>(winner)) +
+      AppendActionReviewText(vbCrLf +
+                             CurrentTable().strPlayerNames.at(static_cast<size_t>(winner)) +
                              " wins a pot of " + AmountText(lngPot) + UncontestedEnding(rake));
     }
 

@@ -36,10 +36,10 @@ struct RaiseCase {
 
 TEST_F(BettingTest, RaiseSizesIncludingShortAllIns) {
   const std::vector<RaiseCase> cases = {
-      {100, 100, 0, 300, 300, 200},   // a full raise to 300 over a bet of 100
-      {100, 100, 0, 130, 130, 30},    // all-in for 130 with nothing in yet
-      {100, 100, 100, 20, 120, 120},  // the big blind all-in for 20 more after limpers
-      {400, 300, 100, 500, 600, 200}, // short of a full raise: the increment is added
+      {100, 100, 0, 300, 300, 200},    // a full raise to 300 over a bet of 100
+      {100, 100, 0, 130, 130, 30},     // all-in for 130 with nothing in yet
+      {100, 100, 100, 20, 120, 120},   // the big blind all-in for 20 more after limpers
+      {400, 300, 100, 500, 600, 200},  // short of a full raise: the increment is added
   };
   for (const auto& c : cases) {
     FlopAtSilentTable();
@@ -185,8 +185,8 @@ TEST_F(BettingTest, UncalledChipsAreRefundedAboveTheNextContribution) {
   // bettor gets back the 100 that only a folded seat's 150 stood against.
   SeatTable({100, 1000, 1000}, 3, 2);
   StartHand();  // button 3, blinds 1 (50) and 2 (100)
-  ScriptActions({{"Raise", 150}, {"Call", 50}, {"Call", 50}, {"Check", 0}, {"Bet", 100},
-                 {"Fold", 0}});
+  ScriptActions(
+      {{"Raise", 150}, {"Call", 50}, {"Call", 50}, {"Check", 0}, {"Bet", 100}, {"Fold", 0}});
   HandFlags flags;
   PlayBettingRound(1, flags);
   EXPECT_FALSE(flags.runOut);

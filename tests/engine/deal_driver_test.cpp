@@ -1,6 +1,7 @@
+#include "engine/deal_driver.h"
+
 #include <algorithm>
 
-#include "engine/deal_driver.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "tests/engine/engine_fixture.h"
@@ -66,8 +67,15 @@ TEST_F(DealDriverTest, FoldingSeatOneZipsTheRestOfTheHand) {
   booUseAILogicForHumanPlay = true;
   udtPreferences.booZipToEndOfHandWhenFolded = true;
   SeatTable({1000, 1000, 1000}, 1);
-  ScriptActions({{"Fold", 0}, {"Call", 50}, {"Check", 0}, {"Check", 0}, {"Check", 0},
-                 {"Check", 0}, {"Check", 0}, {"Check", 0}, {"Check", 0}});
+  ScriptActions({{"Fold", 0},
+                 {"Call", 50},
+                 {"Check", 0},
+                 {"Check", 0},
+                 {"Check", 0},
+                 {"Check", 0},
+                 {"Check", 0},
+                 {"Check", 0},
+                 {"Check", 0}});
   frmTable_cmdDeal_Click();
   EXPECT_EQ(ActionsLeft(), 0u);
   EXPECT_TRUE(udtHand.booZipActive);
@@ -87,8 +95,10 @@ TEST_F(DealDriverTest, DealtCardsShowFaceDownOrFaceUp) {
   frmTable_cmdDeal_Click();
   TableForm& form = *frmTable;
   EXPECT_EQ(form.imgDealtCards[1].Picture, "Purple Haze-2 Dealt-Seat 1");
-  EXPECT_EQ(form.img1stFaceUpCard[2].Picture, "Little-" + udtCards[udtHand.lngDealtFirstCards[2]].strCardCode);
-  EXPECT_EQ(form.img2ndFaceUpCard[2].Picture, "Little-" + udtCards[udtHand.lngDealtSecondCards[2]].strCardCode);
+  EXPECT_EQ(form.img1stFaceUpCard[2].Picture,
+            "Little-" + udtCards[udtHand.lngDealtFirstCards[2]].strCardCode);
+  EXPECT_EQ(form.img2ndFaceUpCard[2].Picture,
+            "Little-" + udtCards[udtHand.lngDealtSecondCards[2]].strCardCode);
 }
 
 }  // namespace

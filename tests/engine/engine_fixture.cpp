@@ -48,7 +48,8 @@ void EngineTest::SeatTable(const std::vector<int32_t>& stacks, int32_t button, i
   udtEvent.lngSmallBlind = 50;
   udtEvent.lngBigBlind = 100;
   for (int32_t s = 1; s <= 10; ++s) udtEvent.lngSeatChairs[static_cast<size_t>(s)] = s;
-  if (udtTables.size() <= static_cast<size_t>(table)) udtTables.resize(static_cast<size_t>(table) + 1);
+  if (udtTables.size() <= static_cast<size_t>(table))
+    udtTables.resize(static_cast<size_t>(table) + 1);
   TableRecord& record = udtTables[static_cast<size_t>(table)];
   record = TableRecord{};
   for (size_t i = 0; i < stacks.size(); ++i) {

@@ -1,6 +1,7 @@
+#include "engine/hand_setup.h"
+
 #include <set>
 
-#include "engine/hand_setup.h"
 #include "platform/runtime.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -117,7 +118,8 @@ TEST_F(HandSetupTest, CardsAreNeverDealtTwiceAndSlotOneHoldsTheHigherRank) {
       seen.insert(seat.lngHoleCards[1]);
       seen.insert(seat.lngHoleCards[2]);
     }
-    for (int32_t i = 1; i <= 5; ++i) seen.insert(udtHand.lngDrawnBoardCards[static_cast<size_t>(i)]);
+    for (int32_t i = 1; i <= 5; ++i)
+      seen.insert(udtHand.lngDrawnBoardCards[static_cast<size_t>(i)]);
     EXPECT_EQ(seen.size(), 25u);
     EXPECT_EQ(seen.count(0), 0u);
   }

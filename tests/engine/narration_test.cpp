@@ -21,10 +21,16 @@ TEST_F(NarrationTest, AScriptedHandIsToldLineByLine) {
   udtPreferences.booDisableAIRealismActions = true;
   SeatTable({1500, 1500, 1500}, 1);
   ScriptRnd(Draws({"As", "Ad", "7c", "2d", "Kh", "Kc", "2h", "5s", "9c", "Jd", "3c"}));
-  ScriptActions({{"Raise", 300}, {"Fold", 0}, {"Call", 200},  // preflop: button, blinds
-                 {"Check", 0}, {"Bet", 400}, {"Call", 400},   // flop
-                 {"Check", 0}, {"Check", 0},                  // turn
-                 {"Bet", 800}, {"Call", 800}});               // river
+  ScriptActions({{"Raise", 300},
+                 {"Fold", 0},
+                 {"Call", 200},  // preflop: button, blinds
+                 {"Check", 0},
+                 {"Bet", 400},
+                 {"Call", 400},  // flop
+                 {"Check", 0},
+                 {"Check", 0},  // turn
+                 {"Bet", 800},
+                 {"Call", 800}});  // river
   frmTable_cmdDeal_Click();
   EXPECT_EQ(ActionsLeft(), 0u);
   EXPECT_EQ(udtHand.strActionReviewText,

@@ -1,4 +1,5 @@
 #include "engine/showdown.h"
+
 #include "engine/showdown_texts.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
@@ -49,15 +50,16 @@ TEST_F(ShowdownTest, SidePotsAreSettledFromTheOutermostInwards) {
   EXPECT_EQ(Stack(3), 900);
   EXPECT_EQ(Stack(4), 500);
   EXPECT_EQ(udtHand.lngPot, 1400);
-  EXPECT_EQ(udtHand.strActionReviewText,
-            "P1 shows 2c - 2d (Max elig: 400)\r\n"
-            "P2 shows 2h - 2s (Max elig: 1,000)\r\n"
-            "P3 shows 3c - 3d\r\n"
-            "\r\nUncontested sidepot: \r\n\r\n  ***P3 takes sidepot of 400 without opposition.\r\n"
-            "\r\nSidepot involving: \r\n\r\n  -P2\r\n  -P3\r\n  ***P2 takes pot of 600 with Two-Pair."
-            "\r\n"
-            "\r\nMain pot involving: \r\n\r\n  -P1\r\n  -P2\r\n  ***P1 wins 400 with a Set."
-            "\r\n");
+  EXPECT_EQ(
+      udtHand.strActionReviewText,
+      "P1 shows 2c - 2d (Max elig: 400)\r\n"
+      "P2 shows 2h - 2s (Max elig: 1,000)\r\n"
+      "P3 shows 3c - 3d\r\n"
+      "\r\nUncontested sidepot: \r\n\r\n  ***P3 takes sidepot of 400 without opposition.\r\n"
+      "\r\nSidepot involving: \r\n\r\n  -P2\r\n  -P3\r\n  ***P2 takes pot of 600 with Two-Pair."
+      "\r\n"
+      "\r\nMain pot involving: \r\n\r\n  -P1\r\n  -P2\r\n  ***P1 wins 400 with a Set."
+      "\r\n");
   EXPECT_EQ(frmTable->lblTextHandOutcome.Caption, "P1 wins the main pot of 400 with a Set.");
   const Grid& grid = frmTable->flxResultSummaryDisplay;
   EXPECT_EQ(grid.TextMatrix(1, 0), "1");
@@ -124,6 +126,8 @@ TEST_F(ShowdownTest, CashGameRakeQualifiesAndCaps) {
       {{200, 200}, {200, 100}, "The rake for this hand was $3.", {397, 0}},
       // A main pot of 6 split two ways is raked (3 each is above the rake of 2).
       {{2, 19, 19}, {300, 300, 100}, "The rake for this hand was $2.", {2, 36, 0}},
+      // A main pot of 4 split two ways is not (2 each is not above the rake of 2).
+      {{2, 28}, {300, 300}, "There was no rake for this hand (non-qualified pot).", {2, 28}},
   };
   for (const auto& c : cases) {
     udtEvent.strGameType = "Cash Game";
@@ -182,10 +186,17 @@ TEST_F(ShowdownTest, SidePotStepWaitsForNextPotAndEndsWhenTheWindowCloses) {
 TEST(ShowdownTextTest, GridHandTexts) {
   ResetGameState();
   const std::vector<std::pair<double, std::string>> cases = {
-      {14.13090705, "High Card"},       {108.141312, "Pair (88)"}, {213.0509, "Two-Pair (KK/55)"},
-      {214.1302, "Two-Pair (AA/KK)"},   {210.0914, "Two-Pair (TT/99)"},
-      {307.1412, "Set (777)"},          {410, "Straight"},         {514.1109, "Heart Flush"},
-      {612.04, "Full House"},           {709.14, "Quads"},         {814, "Straight Flush"},
+      {14.13090705, "High Card"},
+      {108.141312, "Pair (88)"},
+      {213.0509, "Two-Pair (KK/55)"},
+      {214.1302, "Two-Pair (AA/KK)"},
+      {210.0914, "Two-Pair (TT/99)"},
+      {307.1412, "Set (777)"},
+      {410, "Straight"},
+      {514.1109, "Heart Flush"},
+      {612.04, "Full House"},
+      {709.14, "Quads"},
+      {814, "Straight Flush"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(ResultGridHandText(value, 3), text);
   for (int32_t top = 3; top <= 14; ++top) {

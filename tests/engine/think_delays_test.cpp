@@ -1,4 +1,5 @@
 #include "engine/think_delays.h"
+
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "tests/engine/engine_fixture.h"
@@ -23,18 +24,13 @@ TEST_F(ThinkDelaysTest, StepsByActionAndSituation) {
   const std::vector<StepCase> cases = {
       {"Fold", 1, 0, 120, true, 1, 0.99, 0},     // nothing put in preflop: instant
       {"Fold", 2, 100, 114, true, 0, 0.99, 17},  // a strong hand folded
-      {"Fold", 2, 100, 114, true, 0, 0.0, 6},
-      {"Fold", 4, 100, 50, true, 0, 0.99, 7},
-      {"Fold", 3, 100, 50, true, 0, 0.99, 0},    // the user did not lead
-      {"Fold", 3, 100, 50, false, 1, 0.99, 3},
-      {"Check", 2, 100, 50, true, 0, 0.99, 0},
-      {"Check", 4, 100, 50, true, 0, 0.5, 3},
-      {"Check", 3, 100, 50, true, 0, 0.99, 3},
-      {"Call", 1, 100, 50, true, 0, 0.99, 1},    // a limp takes exactly one step
-      {"Call", 4, 100, 50, false, 0, 0.0, 2},
-      {"Bet", 2, 100, 50, true, 0, 0.99, 5},
-      {"Raise", 2, 100, 50, true, 0, 0.99, 7},
-      {"Shove", 2, 100, 50, true, 0, 0.99, 0},
+      {"Fold", 2, 100, 114, true, 0, 0.0, 6},   {"Fold", 4, 100, 50, true, 0, 0.99, 7},
+      {"Fold", 3, 100, 50, true, 0, 0.99, 0},  // the user did not lead
+      {"Fold", 3, 100, 50, false, 1, 0.99, 3},  {"Check", 2, 100, 50, true, 0, 0.99, 0},
+      {"Check", 4, 100, 50, true, 0, 0.5, 3},   {"Check", 3, 100, 50, true, 0, 0.99, 3},
+      {"Call", 1, 100, 50, true, 0, 0.99, 1},  // a limp takes exactly one step
+      {"Call", 4, 100, 50, false, 0, 0.0, 2},   {"Bet", 2, 100, 50, true, 0, 0.99, 5},
+      {"Raise", 2, 100, 50, true, 0, 0.99, 7},  {"Shove", 2, 100, 50, true, 0, 0.99, 0},
   };
   for (const auto& c : cases) {
     SeatTable({1000, 1000, 1000}, 1);

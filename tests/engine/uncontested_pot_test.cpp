@@ -1,5 +1,6 @@
-#include "engine/seat_labels.h"
 #include "engine/uncontested_pot.h"
+
+#include "engine/seat_labels.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "tests/engine/engine_fixture.h"
@@ -31,8 +32,10 @@ struct UncontestedCase {
 
 TEST_F(UncontestedPotTest, RakeOnlyAfterTheFlopOnTheCalledPart) {
   const std::vector<UncontestedCase> cases = {
-      {"Cash Game", -1, 1, 400, 100, 400, " without a showdown (no rake, non-qualified pot).", "$300"},
-      {"Cash Game", -1, 2, 208, 200, 208, " without a showdown (no rake, non-qualified pot).", "$8"},
+      {"Cash Game", -1, 1, 400, 100, 400, " without a showdown (no rake, non-qualified pot).",
+       "$300"},
+      {"Cash Game", -1, 2, 208, 200, 208, " without a showdown (no rake, non-qualified pot).",
+       "$8"},
       {"Cash Game", -1, 2, 40, 10, 38, " without a showdown ($2 rake).", "$28"},
       {"Cash Game", -1, 3, 50, 0, 48, " without a showdown ($2 rake).", "$48"},
       {"Cash Game", -1, 4, 70, 0, 67, " without a showdown ($3 rake).", "$67"},
@@ -45,8 +48,8 @@ TEST_F(UncontestedPotTest, RakeOnlyAfterTheFlopOnTheCalledPart) {
     WinAlone(c.round, c.pot, c.uncalled);
     EXPECT_EQ(Stack(2), 1000 + c.won) << c.ending;
     EXPECT_EQ(udtHand.lngPot, c.won);
-    const std::string amount = Format(c.won, c.gameType == "Cash Game" ? "$###,###,###,##0"
-                                                                       : "###,###,###,##0");
+    const std::string amount =
+        Format(c.won, c.gameType == "Cash Game" ? "$###,###,###,##0" : "###,###,###,##0");
     EXPECT_EQ(udtHand.strActionReviewText, "\r\nP2 wins a pot of " + amount + c.ending + "\r\n");
     EXPECT_EQ(frmTable->flxResultSummaryDisplay.TextMatrix(1, 2), c.grid);
     EXPECT_EQ(frmTable->flxResultSummaryDisplay.TextMatrix(1, 3), "------");
