@@ -2,6 +2,7 @@
 
 #include "core/deck.h"
 #include "core/lookup_tables.h"
+#include "core/nickname_roster.h"
 
 namespace velmora {
 
@@ -15,7 +16,6 @@ void ResetGameState() {
   udtPreferences = {};
   udtHumanProfile = {};
   udtTolerances = {};
-  udtNicknames = {};
   udtStartingHands = {};
   udtChipDenominations = {};
   strSuitNames = {};
@@ -30,6 +30,7 @@ void ResetGameState() {
   strSessionHeader.clear();
   strRecordedHands.clear();
   lngRecordedHandCount = 0;
+  StoreNicknameRoster();
   BuildDeck();
   InitLookupTables();
 }

@@ -49,7 +49,8 @@ inline std::vector<std::string> strRecordedHands;  // texts 1 to lngRecordedHand
 inline int32_t lngRecordedHandCount = 0;
 
 // Puts every variable above back to its state after start-up has built the deck and the
-// lookup tables: records, lists and flags empty, the fixed tables filled. For tests.
+// lookup tables: records, lists and flags empty, the roster and the fixed tables filled.
+// For tests.
 void ResetGameState();
 
 }  // namespace velmora

@@ -1,4 +1,5 @@
 #include "core/game_state.h"
+#include "core/nickname_roster.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(GameStateTest, ResetRestoresTheStartUpState) {
   EXPECT_EQ(udtPreferences.lngCashGameRakeThePot, 0);
   EXPECT_EQ(udtHumanProfile.dblHumanSmallestOpenRaiseBB, 0.0);
   EXPECT_EQ(udtTolerances.lngToleranceSet, 60);
-  EXPECT_EQ(udtNicknames[1].strNickname, "");
+  EXPECT_EQ(udtNicknames[1].strNickname, RosterNames()[0]);
   EXPECT_EQ(udtNicknames[1].strPersonality, "");
   EXPECT_FALSE(udtNicknames[1].booInUse);
   EXPECT_EQ(udtStartingHands[1].strHandName, "AK");
