@@ -7,6 +7,7 @@
 #include "core/pauses.h"
 #include "core/sound_effects.h"
 #include "core/starting_hand_classes.h"
+#include "engine/betting_controls.h"
 #include "engine/betting_round.h"
 #include "engine/between_hands.h"
 #include "engine/hand_context.h"
@@ -223,6 +224,12 @@ void frmTable_cmdDeal_Click() {
 
 void AttachHandEngineHandlers() {
   SetDealHandler(frmTable_cmdDeal_Click);
+  static bool attached = false;
+  if (attached) return;
+  attached = true;
+  frmTable.AddBuildHook([](TableForm& form) {
+    form.cmdSidepotAcknowledge.Click = frmTable_cmdSidepotAcknowledge_Click;
+  });
 }
 
 }  // namespace velmora

@@ -15,7 +15,8 @@ void frmTable_cmdDeal_Click();
 // rounds and the showdown or uncontested pot. Only table 1 is drawn, narrated and paced.
 void PlayTableHand(int32_t table);
 
-// Makes frmTable_cmdDeal_Click the table window's Deal command. Call once at start-up.
+// Makes frmTable_cmdDeal_Click the table window's Deal command and attaches the engine's
+// controls to every table window built. Call once at start-up.
 void AttachHandEngineHandlers();
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 #include "engine/showdown.h"
 
+#include "engine/deal_driver.h"
 #include "engine/showdown_texts.h"
+#include "platform/forms/user_actions.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "tests/engine/engine_fixture.h"
@@ -164,10 +166,12 @@ TEST_F(ShowdownTest, MainPotSplitTexts) {
 TEST_F(ShowdownTest, SidePotStepWaitsForNextPotAndEndsWhenTheWindowCloses) {
   udtPreferences.booShowAllSidepotAction = true;
   int32_t presses = 0;
+  AttachHandEngineHandlers();
+  frmTable.Reset();
   SetWaitHooks({[&] {
                   if (!frmTable->cmdSidepotAcknowledge.Visible) return;
                   ++presses;
-                  udtAIDecision.strName = "Next Pot";
+                  Click(frmTable->cmdSidepotAcknowledge);
                 },
                 nullptr});
   Showdown({100, 1000, 1000}, {100, 300, 300}, {300.0, 200.0, 100.0});
