@@ -104,7 +104,9 @@ void PlayTableHand(int32_t table) {
   udtEvent.lngCurrentTable = table;
   HandFlags flags;
   ResetHandAndMoveButton();
-  if (udtHand.lngPlayersDealtIn == 1) return;
+  // One player left plays no hand; a table nobody sits at with chips (never played in a
+  // running event) is passed over the same way rather than searched for blinds forever.
+  if (udtHand.lngPlayersDealtIn < 2) return;
 
   const TableRecord& seats = CurrentTable();
   for (int32_t seat = 1; seat <= udtEvent.lngSeatsPerTable; ++seat) {

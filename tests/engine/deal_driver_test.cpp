@@ -19,6 +19,7 @@ class DealDriverTest : public EngineTest {
 
 TEST_F(DealDriverTest, ATableWithOnePlayerLeftPlaysNoHand) {
   booUseAILogicForHumanPlay = true;
+  SeatTable({0, 0, 0}, 1, 3);  // nobody with chips: passed over too
   SeatTable({1000, 1000, 1000}, 1, 2);
   SeatTable({1000, 0, 0}, 1, 1);
   ScriptActions({{"Fold", 0}, {"Fold", 0}});

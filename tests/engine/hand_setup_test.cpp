@@ -47,6 +47,26 @@ TEST_F(HandSetupTest, ButtonAndPositionCodes) {
   }
 }
 
+TEST_F(HandSetupTest, PositionsCountDownFromTheButtonAtEveryTableSize) {
+  for (int32_t seats = 2; seats <= 10; ++seats) {
+    for (int32_t button = 1; button <= seats; ++button) {
+      SeatTable(std::vector<int32_t>(static_cast<size_t>(seats), 1000), button);
+      StartHand();
+      for (int32_t k = 0; k < seats; ++k) {
+        // The seat k places before the button in the playing direction has code k + 1.
+        const int32_t seat = (button - 1 - k + seats) % seats + 1;
+        EXPECT_EQ(udtSeats[static_cast<size_t>(seat)].lngPositionCode, k + 1)
+            << seats << " seats, button " << button;
+      }
+      const auto code = [](int32_t seat) {
+        return udtSeats[static_cast<size_t>(seat)].lngPositionCode;
+      };
+      EXPECT_EQ(code(udtHand.lngSmallBlindSeat), seats == 2 ? 1 : seats);
+      EXPECT_EQ(code(udtHand.lngBigBlindSeat), seats == 2 ? 2 : seats - 1);
+    }
+  }
+}
+
 TEST_F(HandSetupTest, OtherTablesKeepTableOnesNarrationAndCopies) {
   SeatTable({1000, 1000, 1000}, 1, 2);
   udtHand.strActionReviewText = "table 1 story";
