@@ -1,5 +1,6 @@
 #include "engine/apply_action.h"
 
+#include <array>
 #include <exception>
 
 #include "core/game_state.h"
@@ -157,26 +158,34 @@ void ApplyBet(Acting& a, int32_t amount, RoundCounts& counts) {
   if (a.tableOne) udtHand.lngUncalledBet = amount;
 }
 
+// The class of a preflop raise by the raiser's position; a blind at position code 5 or lower,
+// and the button or cutoff of a hand dealt to five or fewer, leave it as it was.
+struct RaiseClassRow {
+  int32_t lowestCode, highestCode;
+  bool blind;
+  int32_t mostDealtInExcluded;  // the row needs more players dealt in than this
+  bool HandRecord::*flag;
+  const char* positionClass;
+};
+
+constexpr std::array<RaiseClassRow, 4> kRaiseClasses{{
+    {6, 10, true, 0, &HandRecord::booRaiseFromBlinds, "Blinds"},
+    {6, 8, false, 0, &HandRecord::booRaiseFromEarly, "Early"},
+    {3, 5, false, 0, &HandRecord::booRaiseFromMiddle, "Middle"},
+    {1, 2, false, 5, &HandRecord::booRaiseFromLate, "Late"},
+}};
+
 void ClassifyPreflopRaise(const SeatRecord& raiser) {
   const int32_t code = raiser.lngPositionCode;
   const bool blind = !raiser.strBlindMarker.empty();
-  // The first row whose position matches decides; its blind condition may then leave the
-  // class as it was.
-  if (code > 5) {
-    if (blind) {
-      udtHand.booRaiseFromBlinds = true;
-      udtHand.strRaiserPositionClass = "Blinds";
+  for (const RaiseClassRow& row : kRaiseClasses) {
+    if (code < row.lowestCode || code > row.highestCode || blind != row.blind ||
+        udtHand.lngPlayersDealtIn <= row.mostDealtInExcluded) {
+      continue;
     }
-  } else if (code >= 3) {
-    if (!blind) {
-      udtHand.booRaiseFromMiddle = true;
-      udtHand.strRaiserPositionClass = "Middle";
-    }
-  } else if (code >= 1 && udtHand.lngPlayersDealtIn > 5) {
-    if (!blind) {
-      udtHand.booRaiseFromLate = true;
-      udtHand.strRaiserPositionClass = "Late";
-    }
+    udtHand.*row.flag = true;
+    udtHand.strRaiserPositionClass = row.positionClass;
+    return;
   }
 }
 

@@ -80,12 +80,22 @@ TEST_F(BettingTest, PreflopRaiseClassAndStealFlags) {
   EXPECT_EQ(udtHand.strRaiserPositionClass, "Late");
   EXPECT_TRUE(udtSeats[8].booStealRaise);
   EXPECT_EQ(udtHand.lngFirstPreflopRaiserSeat, 8);
-  Act(3, "Raise", 800);
+  Act(4, "Raise", 900);  // position code 6, no blind
+  EXPECT_TRUE(udtHand.booRaiseFromEarly);
+  EXPECT_EQ(udtHand.strRaiserPositionClass, "Early");
+  Act(3, "Raise", 900);
   EXPECT_TRUE(udtHand.booRaiseFromBlinds);
   EXPECT_EQ(udtHand.strRaiserPositionClass, "Blinds");
   EXPECT_FALSE(udtSeats[3].booStealRaise);
-  EXPECT_EQ(udtHand.lngPreflopRaises, 2);
+  EXPECT_EQ(udtHand.lngPreflopRaises, 3);
   EXPECT_EQ(udtHand.lngFirstPreflopRaiserSeat, 8);
+
+  SeatTable(std::vector<int32_t>(5, 1000), 1);
+  StartHand();  // five dealt in: the button's raise and the big blind's (code 4) keep no class
+  Act(1, "Raise", 300);
+  Act(3, "Raise", 800);
+  EXPECT_EQ(udtHand.strRaiserPositionClass, "");
+  EXPECT_FALSE(udtHand.booRaiseFromLate || udtHand.booRaiseFromBlinds);
 }
 
 TEST_F(BettingTest, FoldsChecksAndCallsKeepTheCounters) {
