@@ -37,8 +37,14 @@ void PauseOrResume() {
 }  // namespace
 
 std::string VersionText() {
-  return "V" + Format(kVersionMajor, "#0") + "." + Format(kVersionMinor, "#0") + "." +
-         Format(kVersionRevision, "#0");
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "V" + std::string.
+  std::string text = "V";
+  text += Format(kVersionMajor, "#0");
+  text += ".";
+  text += Format(kVersionMinor, "#0");
+  text += ".";
+  text += Format(kVersionRevision, "#0");
+  return text;
 }
 
 void AttachSplashscreenHandlers(SplashscreenForm& form) {
