@@ -3,7 +3,7 @@
 # Fetches nothing when everything is already there.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libsqlitecpp-dev
-  libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev "$@")
+  libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation "$@")
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -93,10 +95,37 @@ class LabelView : public ControlView {
   std::optional<std::tuple<int32_t, int32_t, int32_t>> colors_;
 };
 
+// A caption too long for one line breaks between words and stays centred, as classic buttons
+// show it; the access key keeps its underline. A picture button draws as Qt lays it out.
+class CaptionButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!icon().isNull()) {
+      QPushButton::paintEvent(event);
+      return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    QRect room = rect().adjusted(kInset, kInset, -kInset, -kInset);
+    if (isDown()) room.translate(1, 1);
+    painter.drawItemText(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                         palette(), isEnabled(), text(), QPalette::ButtonText);
+  }
+
+ private:
+  static constexpr int kInset = 3;  // the bevel's width
+};
+
 class ButtonView : public ControlView {
  public:
   ButtonView(FormWindow& window, CommandButton& button)
-      : ControlView(window, button, new QPushButton(&window)) {
+      : ControlView(window, button, new CaptionButton(&window)) {
     auto* widget = static_cast<QPushButton*>(Widget());
     widget->setAutoDefault(false);
     QObject::connect(widget, &QPushButton::clicked, widget,

@@ -1,8 +1,9 @@
 #include "platform/qt/qt_conversions.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/forms/caption_text.h"
 
@@ -40,6 +41,43 @@ constexpr KeyPair kKeys[] = {
     {Qt::Key_Insert, vbKeyInsert},  {Qt::Key_Delete, vbKeyDelete},
 };
 
+// The classic faces are not on this system: each maps to an installed face with the same
+// character widths, so captions fit the room they were given. The classic dialog faces are
+// narrower than Arial by about a twentieth; the Arial-wide face is drawn that much narrower.
+struct Face {
+  const char* classic;
+  const char* screen;
+  QFont::StyleHint kind;
+  int stretch;  // percent of the screen face's width
+};
+
+constexpr int kDialogStretch = 95;
+
+constexpr Face kSans{"", "Liberation Sans", QFont::SansSerif, QFont::Unstretched};
+
+constexpr Face kFaces[] = {
+    {"MS Sans Serif", "Liberation Sans", QFont::SansSerif, kDialogStretch},
+    {"Microsoft Sans Serif", "Liberation Sans", QFont::SansSerif, kDialogStretch},
+    {"MS Shell Dlg", "Liberation Sans", QFont::SansSerif, kDialogStretch},
+    {"Tahoma", "Liberation Sans", QFont::SansSerif, kDialogStretch},
+    {"Small Fonts", "Liberation Sans", QFont::SansSerif, kDialogStretch},
+    {"Arial", "Liberation Sans", QFont::SansSerif, QFont::Unstretched},
+    {"Verdana", "Liberation Sans", QFont::SansSerif, QFont::Unstretched},
+    {"Times New Roman", "Liberation Serif", QFont::Serif, QFont::Unstretched},
+    {"MS Serif", "Liberation Serif", QFont::Serif, QFont::Unstretched},
+    {"Courier New", "Liberation Mono", QFont::Monospace, QFont::Unstretched},
+    {"Courier", "Liberation Mono", QFont::Monospace, QFont::Unstretched},
+};
+
+// Unknown names get the plain sans face.
+const Face& FaceFor(const std::string& classicName) {
+  const QString name = QString::fromStdString(classicName);
+  for (const Face& face : kFaces) {
+    if (name.compare(QLatin1String(face.classic), Qt::CaseInsensitive) == 0) return face;
+  }
+  return kSans;
+}
+
 }  // namespace
 
 QColor ToQColor(int32_t color) {
@@ -54,10 +92,12 @@ QColor ToQColor(int32_t color) {
 }
 
 QFont ToQFont(const FontSpec& spec) {
-  // The classic default face is not on this system; the general sans face stands in.
-  QFont font = spec.Name == "MS Sans Serif" ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
-                                            : QFont(QString::fromStdString(spec.Name));
-  if (spec.Size > 0) font.setPointSizeF(spec.Size);
+  const Face& face = FaceFor(spec.Name);
+  QFont font(QLatin1String(face.screen));
+  font.setStyleHint(face.kind);
+  font.setStretch(face.stretch);
+  // Points at 96 pixels per inch, as the forms were laid out, whatever the screen reports.
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.Size * 96 / 72))));
   font.setBold(spec.Bold);
   font.setItalic(spec.Italic);
   font.setUnderline(spec.Underline);

@@ -14,6 +14,8 @@
 namespace velmora {
 
 QColor ToQColor(int32_t color);
+// An installed face with the classic one's character widths (a plain sans for unknown names),
+// sized in pixels (points at 96 per inch) so every platform lays text out alike.
 QFont ToQFont(const FontSpec& font);
 Qt::CursorShape ToCursorShape(int32_t mousePointer);
 // The classic key code of a Qt key, 0 for keys that have none.

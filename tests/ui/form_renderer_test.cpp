@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QFontInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <cmath>
@@ -285,6 +288,102 @@ TEST_F(FormRendererTest, AutosizedLabelsAndGridHeadersAreMeasuredInTheirFonts) {
   auto* table = static_cast<QTableWidget*>(WidgetOf(grid));
   EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Winning hand      ");
   EXPECT_EQ(table->columnWidth(0), grid.ColWidth(0));
+}
+
+TEST_F(FormRendererTest, ClassicFacesMapToInstalledFacesSizedAt96PixelsPerInch) {
+  struct Case {
+    const char* classic;
+    double points;
+    const char* family;
+    int pixels;
+  };
+  const Case cases[] = {
+      {"MS Sans Serif", 8, "Liberation Sans", 11},   {"MS Sans Serif", 8.25, "Liberation Sans", 11},
+      {"Tahoma", 9.75, "Liberation Sans", 13},       {"Arial", 12, "Liberation Sans", 16},
+      {"Small Fonts", 6.75, "Liberation Sans", 9},   {"Times New Roman", 14, "Liberation Serif", 19},
+      {"Courier New", 10, "Liberation Mono", 13},    {"Comic Sans MS", 18, "Liberation Sans", 24},
+      {"courier new", 8, "Liberation Mono", 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.classic);
+    FontSpec spec;
+    spec.Name = c.classic;
+    spec.Size = c.points;
+    spec.Bold = true;
+    const QFont font = ToQFont(spec);
+    EXPECT_EQ(QFontInfo(font).family(), c.family);
+    EXPECT_EQ(font.pixelSize(), c.pixels);
+    EXPECT_TRUE(font.bold());
+  }
+  FontSpec dialog, arial;
+  arial.Name = "Arial";
+  const QString text = "Starting chipstacks:";
+  EXPECT_LT(QFontMetricsF(ToQFont(dialog)).horizontalAdvance(text),
+            QFontMetricsF(ToQFont(arial)).horizontalAdvance(text));
+}
+
+// Rows of the widget's inside (past a bevel of `inset` pixels) that hold dark text pixels, as
+// bands: one entry per run of such rows. `spill` tells whether ink touches the inside's edges.
+std::vector<int> InkBands(QWidget* widget, int inset, bool* spill) {
+  const QImage image = widget->grab().toImage();
+  std::vector<int> bands;
+  bool previous = false;
+  *spill = false;
+  for (int y = inset; y < image.height() - inset; ++y) {
+    bool ink = false;
+    for (int x = inset; x < image.width() - inset; ++x) {
+      if (image.pixelColor(x, y).lightness() >= 100) continue;
+      ink = true;
+      if (x == inset || x == image.width() - inset - 1) *spill = true;
+    }
+    if (ink && !previous) bands.push_back(y);
+    previous = ink;
+  }
+  return bands;
+}
+
+TEST_F(FormRendererTest, ButtonCaptionsTooLongForOneLineBreakBetweenWords) {
+  struct Case {
+    const char* caption;
+    size_t bands;  // lines of text, and the access key's underline below its line
+  };
+  const Case cases[] = {
+      {"Resume Saved Game", 2}, {"Create New Structure", 2}, {"Exit", 1}, {"&Exit", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    form.cmdGo.Move(20, 150, 76, 36);
+    form.cmdGo.Caption = c.caption;
+    DoEvents();
+    bool spill = false;
+    EXPECT_EQ(InkBands(WidgetOf(form.cmdGo), 3, &spill).size(), c.bands);
+    EXPECT_FALSE(spill);
+  }
+  EXPECT_EQ(static_cast<QPushButton*>(WidgetOf(form.cmdGo))->shortcut(),
+            QKeySequence(Qt::ALT | Qt::Key_E));
+}
+
+TEST_F(FormRendererTest, CheckBoxAndOptionCaptionsFitTheWidthsTheyWereDesignedFor) {
+  struct Case {
+    const char* caption;
+    int32_t width;
+  };
+  const Case cases[] = {{"Always display AI personalities", 170},
+                        {"Advise when empty seats filled", 175},
+                        {"Turbo blinds (50% faster)", 140},
+                        {"Activate Office Magician", 140}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    form.chkSound.Move(20, 60, c.width, 16);
+    form.chkSound.Caption = c.caption;
+    DoEvents();
+    auto* box = static_cast<QCheckBox*>(WidgetOf(form.chkSound));
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    EXPECT_LE(std::ceil(QFontMetricsF(box->font()).horizontalAdvance(box->text())),
+              room.width());
+  }
 }
 
 // The top edge of the outline, one character per pixel: '#' where the border colour shows.
