@@ -114,8 +114,8 @@ class CaptionButton : public QPushButton {
     painter.drawControl(QStyle::CE_PushButton, option);
     QRect room = rect().adjusted(kInset, kInset, -kInset, -kInset);
     if (isDown()) room.translate(1, 1);
-    painter.drawItemText(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                         palette(), isEnabled(), text(), QPalette::ButtonText);
+    painter.drawItemText(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                         isEnabled(), text(), QPalette::ButtonText);
   }
 
  private:

@@ -162,6 +162,8 @@ void ReadScreen() {
 }  // namespace
 
 void InstallQtSeams() {
+  // Message boxes and input boxes speak in the forms' default face.
+  QApplication::setFont(ToQFont(FontSpec{}));
   ReadScreen();
   FormRenderer::Instance();
   SetWaitHooks({QtDoEvents, QtWaitUntil});

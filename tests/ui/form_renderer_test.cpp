@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontMetricsF>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -298,10 +298,10 @@ TEST_F(FormRendererTest, ClassicFacesMapToInstalledFacesSizedAt96PixelsPerInch) 
     int pixels;
   };
   const Case cases[] = {
-      {"MS Sans Serif", 8, "Liberation Sans", 11},   {"MS Sans Serif", 8.25, "Liberation Sans", 11},
-      {"Tahoma", 9.75, "Liberation Sans", 13},       {"Arial", 12, "Liberation Sans", 16},
-      {"Small Fonts", 6.75, "Liberation Sans", 9},   {"Times New Roman", 14, "Liberation Serif", 19},
-      {"Courier New", 10, "Liberation Mono", 13},    {"Comic Sans MS", 18, "Liberation Sans", 24},
+      {"MS Sans Serif", 8, "Liberation Sans", 11}, {"MS Sans Serif", 8.25, "Liberation Sans", 11},
+      {"Tahoma", 9.75, "Liberation Sans", 13},     {"Arial", 12, "Liberation Sans", 16},
+      {"Small Fonts", 6.75, "Liberation Sans", 9}, {"Times New Roman", 14, "Liberation Serif", 19},
+      {"Courier New", 10, "Liberation Mono", 13},  {"Comic Sans MS", 18, "Liberation Sans", 24},
       {"courier new", 8, "Liberation Mono", 11},
   };
   for (const Case& c : cases) {
@@ -381,8 +381,7 @@ TEST_F(FormRendererTest, CheckBoxAndOptionCaptionsFitTheWidthsTheyWereDesignedFo
     option.initFrom(box);
     option.text = box->text();
     const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-    EXPECT_LE(std::ceil(QFontMetricsF(box->font()).horizontalAdvance(box->text())),
-              room.width());
+    EXPECT_LE(std::ceil(QFontMetricsF(box->font()).horizontalAdvance(box->text())), room.width());
   }
 }
 
