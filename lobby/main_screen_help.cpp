@@ -5,6 +5,7 @@
 #include <array>
 
 #include "lobby/frmMainSignUp.h"
+#include "table/view/help_text_box.h"
 
 namespace velmora {
 
@@ -324,21 +325,13 @@ std::span<const MainScreenHelp> MainScreenHelpBoxes() {
 void ShowMainScreenHelpText(const int32_t& lngHeight, const int32_t& lngLeft, const int32_t& lngTop,
                             const std::string& strText) {
   MainSignUpForm& form = *frmMainSignUp;
-  form.picHelpTextBox.Enabled = true;
-  form.picHelpTextBox.Left = lngLeft;
-  form.picHelpTextBox.Top = lngTop;
-  form.picHelpTextBox.Height = lngHeight + 35;
-  form.lblHelpTextBackground.Height = lngHeight + 19;
-  form.txtHelpText.Height = lngHeight;
-  form.txtHelpText.Text = strText;
-  form.picHelpTextBox.Visible = true;
+  ShowHelpTextBox(form.picHelpTextBox, form.lblHelpTextBackground, form.txtHelpText, lngHeight,
+                  lngLeft, lngTop, strText);
 }
 
 void HideMainScreenHelpText() {
   MainSignUpForm& form = *frmMainSignUp;
-  form.picHelpTextBox.Visible = false;
-  form.txtHelpText.Text.clear();
-  form.picHelpTextBox.Enabled = false;
+  HideHelpTextBox(form.picHelpTextBox, form.txtHelpText);
 }
 
 void AttachMainScreenHelp(MainSignUpForm& form) {

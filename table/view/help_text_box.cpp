@@ -4,25 +4,35 @@
 
 namespace velmora {
 
+void ShowHelpTextBox(PictureBox& box, Label& background, TextBox& text, int32_t lngHeight,
+                     int32_t lngLeft, int32_t lngTop, const std::string& strText) {
+  box.Enabled = true;
+  box.Left = lngLeft;
+  box.Top = lngTop;
+  box.Height = lngHeight + 35;
+  background.Height = lngHeight + 19;
+  text.Height = lngHeight;
+  text.Text = strText;
+  box.Visible = true;
+}
+
+void HideHelpTextBox(PictureBox& box, TextBox& text) {
+  box.Visible = false;
+  text.Text.clear();
+  box.Enabled = false;
+}
+
 void ShowTableHelpText(int32_t lngHeight, int32_t lngLeft, int32_t lngTop,
                        const std::string& strText) {
   TableForm& form = *frmTable;
-  form.picHelpTextBox.Enabled = true;
-  form.picHelpTextBox.Left = lngLeft;
-  form.picHelpTextBox.Top = lngTop;
-  form.picHelpTextBox.Height = lngHeight + 35;
-  form.lblHelpTextBackground.Height = lngHeight + 19;
-  form.txtHelpText.Height = lngHeight;
-  form.txtHelpText.Text = strText;
-  form.picHelpTextBox.Visible = true;
+  ShowHelpTextBox(form.picHelpTextBox, form.lblHelpTextBackground, form.txtHelpText, lngHeight,
+                  lngLeft, lngTop, strText);
 }
 
 void HideTableHelpText() {
   TableForm& form = *frmTable;
-  form.picHelpTextBox.Visible = false;
-  form.txtHelpText.Text.clear();
+  HideHelpTextBox(form.picHelpTextBox, form.txtHelpText);
   form.txtHelpText.Font.Size = 8.25;
-  form.picHelpTextBox.Enabled = false;
 }
 
 }  // namespace velmora
