@@ -9,7 +9,11 @@
 #include "core/starting_hand_classes.h"
 #include "engine/betting_controls.h"
 #include "engine/betting_round.h"
-#include "engine/between_hands.h"
+#include "engine/ai_rebuys.h"
+#include "engine/blind_levels.h"
+#include "engine/end_of_hand_stats.h"
+#include "engine/human_outcome.h"
+#include "engine/seat_changes.h"
 #include "engine/hand_context.h"
 #include "engine/hand_setup.h"
 #include "engine/narration.h"
@@ -148,6 +152,7 @@ namespace {
 void LeaveTable(TableForm& form) {
   udtEvent.lngWindowTop = form.Top;
   udtEvent.lngWindowLeft = form.Left;
+  ShowMainScreenFromTable();
   form.Unload();
 }
 
