@@ -109,7 +109,7 @@ void ConfirmQuit(TableForm& form, bool& cancel) {
   udtEvent.lngWindowTop = form.Top;
   udtEvent.lngWindowLeft = form.Left;
   udtEvent.booLeaveTable = true;
-  if (State().hooks.showMainScreen) State().hooks.showMainScreen();
+  ShowMainScreenFromTable();
 }
 
 }  // namespace
@@ -132,6 +132,10 @@ bool DealIsRunning() {
 
 void SetTableWindowHooks(TableWindowHooks hooks) {
   State().hooks = std::move(hooks);
+}
+
+void ShowMainScreenFromTable() {
+  if (State().hooks.showMainScreen) State().hooks.showMainScreen();
 }
 
 void AttachTableWindowHandlers() {
@@ -191,6 +195,8 @@ void frmTable_Form_KeyDown(int32_t& keyCode, int32_t) {
   try {
     if (!form.cmdShowGameOptions.Enabled) return;
     if (keyCode == kKeyBuyChips && udtEvent.strGameType == "Cash Game") {
+      // Chips are added only between hands, so refunds and side pots stay exact.
+      if (DealIsRunning() || udtEvent.booHandInProgress) return;
       int32_t& stack = udtTables.at(1).lngStacks[1];
       if (stack >= udtEvent.lngStartingChips) return;
       udtEvent.lngBuyIn = AddL(udtEvent.lngBuyIn, SubL(udtEvent.lngStartingChips, stack));

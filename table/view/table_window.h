@@ -25,6 +25,9 @@ struct TableWindowHooks {
   std::function<void()> endProgram;         // the system is shutting the program down
 };
 void SetTableWindowHooks(TableWindowHooks hooks);
+// Shows the main screen through the hook above (nothing when none is set); for the engine
+// when the user's event is over.
+void ShowMainScreenFromTable();
 
 void frmTable_Form_Load();
 void frmTable_cmdStartGame_Click();
