@@ -11,6 +11,7 @@
 #include "engine/decision_dispatch.h"
 #include "engine/hand_context.h"
 #include "engine/hand_setup.h"
+#include "engine/human_habits.h"
 #include "engine/human_turn.h"
 #include "engine/narration.h"
 #include "engine/seat_labels.h"
@@ -52,6 +53,7 @@ void AdvanceToNextSeatInHand() {
 void Decide() {
   const int32_t seat = udtHand.lngActingSeat;
   if (AtTableOne() && seat == 1 && !booUseAILogicForHumanPlay) {
+    CountHumanTurnHabits();
     if (udtHand.booZipActive) {
       udtAIDecision = NamedAmountRecord{"Fold", 0};
     } else {
@@ -224,6 +226,7 @@ void PlayBettingRound(int32_t round, HandFlags& flags) {
   if (AtTableOne()) {
     AddGMRunningNote("------Betting round: " + Format(round, "#0") + "--------");
     NarrateRoundHeader();
+    if (round == 2) CountHumanFlopSeen();
   }
   RoundCounts counts;
   if (round > 1) AnalyzeBoard();

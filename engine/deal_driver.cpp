@@ -234,9 +234,7 @@ void AttachHandEngineHandlers() {
   static bool attached = false;
   if (attached) return;
   attached = true;
-  frmTable.AddBuildHook([](TableForm& form) {
-    form.cmdSidepotAcknowledge.Click = frmTable_cmdSidepotAcknowledge_Click;
-  });
+  frmTable.AddBuildHook(AttachBettingControls);
 }
 
 }  // namespace velmora
