@@ -28,7 +28,7 @@ class EndToEnd : public LobbyTest {
 
   // Start-up until the splash screen has made way for the main screen; then one fixed run of
   // the cards, so a failure can be replayed.
-  MainSignUpForm& StartProgram() {
+  void StartProgram() {
     Main();
     SplashscreenForm& splash = *frmSplashscreen;
     while (Tick(splash.timerSplashscreenSelfErase)) {
@@ -36,7 +36,6 @@ class EndToEnd : public LobbyTest {
     EXPECT_TRUE(splash.WasUnloaded());
     EXPECT_TRUE(frmMainSignUp->Visible());
     Randomize(20261212);
-    return *frmMainSignUp;
   }
 
   // The game type's option on the main screen, then Play.
