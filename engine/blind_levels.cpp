@@ -30,10 +30,10 @@ void ShowBanner(TableForm& form) {
   banner.Enabled = true;
   banner.Left = kBannerLeft;
   banner.Top = kBannerTop;
-  banner.Caption = "The Antes/Blinds Are Being Raised To: " +
-                   Format(udtEvent.lngAnte, "###########0") + "/" +
-                   Format(udtEvent.lngSmallBlind, "###########0") + "/" +
-                   Format(udtEvent.lngBigBlind, "###########0");
+  banner.Caption =
+      "The Antes/Blinds Are Being Raised To: " + Format(udtEvent.lngAnte, "###########0") + "/" +
+      Format(udtEvent.lngSmallBlind, "###########0") + "/" +
+      Format(udtEvent.lngBigBlind, "###########0");
   banner.Visible = true;
   form.Enabled = false;
   PauseSeconds(kBannerSeconds);
@@ -98,12 +98,13 @@ void UpdateBlindLevel() {
     if (LastLevel(e.lngBlindLevel)) {
       form.lblBlindLevelCountdown.Caption = "Max";
       if (udtPreferences.booAdviseWhenBlindsIncrease) {
-        MsgBox("The blind structure has reached it's maximum level. Be advised, all "
-               "Antes/Blinds will" +
-                   vbCrLf +
-                   "remain static at their current levels for the duration of this event. "
-                   "Good luck!",
-               vbOKOnly, "Cardroom Manager");
+        MsgBox(
+            "The blind structure has reached it's maximum level. Be advised, all "
+            "Antes/Blinds will" +
+                vbCrLf +
+                "remain static at their current levels for the duration of this event. "
+                "Good luck!",
+            vbOKOnly, "Cardroom Manager");
       }
     }
   } catch (const std::exception&) {

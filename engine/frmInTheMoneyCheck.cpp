@@ -50,11 +50,10 @@ void frmInTheMoneyCheck_Form_Load() {
   PlaySoundEffect("LETSPLAYGAMEBEEP");
   form.lblCheckDate.Caption = Format(Now(), "Short Date");
   form.lblPayee.Caption = udtPreferences.strHumanPlayerName;
-  form.lblCheckMemo.Caption =
-      e.lngHumanFinishPlace == 1
-          ? "*** For placing 1st overall in '" + e.strGameType + "' play."
-          : "*** For finishing in the money at #" + Format(e.lngHumanFinishPlace, "###0") +
-                " overall.";
+  form.lblCheckMemo.Caption = e.lngHumanFinishPlace == 1
+                                  ? "*** For placing 1st overall in '" + e.strGameType + "' play."
+                                  : "*** For finishing in the money at #" +
+                                        Format(e.lngHumanFinishPlace, "###0") + " overall.";
   if (e.lngBuyIn < 1) {
     form.lblCheckAmount.Caption = "Freeroll";
   } else {

@@ -27,6 +27,13 @@ int32_t& UserStack() {
   return udtTables.at(1).lngStacks.at(1);
 }
 
+// Chips given back to a busted user put the user back in the field the statistics counted
+// without them, so a later bust is placed among the right number of players.
+void ReturnUserToTheField(int32_t stack) {
+  UserStack() = stack;
+  udtEvent.lngPlayersRemaining = AddL(udtEvent.lngPlayersRemaining, 1);
+}
+
 bool IsPrizeEvent(const std::string& type) {
   return type == "Tournament" || type == "Sit and Go";
 }
@@ -64,8 +71,9 @@ void AnnounceWin() {
                Format(e.dblHumanPrizeMoney, kPrizePattern) + "!",
            vbOKOnly, "Tournament Director");
   } else {
-    MsgBox("You won the " + event + "! Unfortunately, since it's a Freeroll there is no cash prize.",
-           vbOKOnly, "Tournament Director");
+    MsgBox(
+        "You won the " + event + "! Unfortunately, since it's a Freeroll there is no cash prize.",
+        vbOKOnly, "Tournament Director");
   }
 }
 
@@ -96,12 +104,8 @@ int32_t TableAverageCredit() {
 void CreditNeverGoBroke() {
   const bool cash = IsCashGame();
   const int32_t credit = cash ? 0 : TableAverageCredit();
-  if (cash) {
-    UserStack() = udtEvent.lngStartingChips;
-    udtEvent.lngBuyIn = AddL(udtEvent.lngBuyIn, udtEvent.lngStartingChips);
-  } else {
-    UserStack() = credit;
-  }
+  ReturnUserToTheField(cash ? udtEvent.lngStartingChips : credit);
+  if (cash) udtEvent.lngBuyIn = AddL(udtEvent.lngBuyIn, udtEvent.lngStartingChips);
   const int32_t stack = UserStack();
   ClearUserFaceUpCards();
   RefreshSeatLabels();
@@ -121,13 +125,13 @@ void CreditNeverGoBroke() {
 
 bool AcceptRebuy() {
   const VbMsgBoxResult answer = MsgBox(
-      "Would you like to Rebuy back into the Tournament? For record keeping purposes any" +
-          vbCrLf + "additional cost will be added to your original entry fee. You have made (" +
+      "Would you like to Rebuy back into the Tournament? For record keeping purposes any" + vbCrLf +
+          "additional cost will be added to your original entry fee. You have made (" +
           Format(udtHumanProfile.lngHumanRebuys, "####0") + ") rebuy(s) to this point.",
       vbYesNoCancel, "Cashier Rebuy");
   if (answer != vbYes) return false;
   udtEvent.lngHumanFinishPlace = 0;
-  UserStack() = udtEvent.lngStartingChips;
+  ReturnUserToTheField(udtEvent.lngStartingChips);
   udtHumanProfile.lngHumanRebuys = AddL(udtHumanProfile.lngHumanRebuys, 1);
   ClearUserFaceUpCards();
   RefreshSeatLabels();
@@ -172,7 +176,7 @@ void SettleCashGameBust() {
     EndEvent(0, 0);
     return;
   }
-  UserStack() = udtEvent.lngStartingChips;
+  ReturnUserToTheField(udtEvent.lngStartingChips);
   udtEvent.lngBuyIn = AddL(udtEvent.lngBuyIn, udtEvent.lngStartingChips);
   ClearTableForNewHand();
   RefreshSeatLabels();

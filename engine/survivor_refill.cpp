@@ -36,15 +36,14 @@ std::string CeilingNotice() {
 }
 
 void BlankLeaderboard(TableForm& form) {
-  for (Label* label :
-       {&form.lblLeaderboard1st, &form.lblLeaderboard2nd, &form.lblLeaderboard3rd,
-        &form.lblFirstPlaceName, &form.lblSecondPlaceName, &form.lblThirdPlaceName,
-        &form.lblFirstPlaceChipstack, &form.lblSecondPlaceChipstack,
-        &form.lblThirdPlaceChipstack}) {
+  for (Label* label : {&form.lblLeaderboard1st, &form.lblLeaderboard2nd, &form.lblLeaderboard3rd,
+                       &form.lblFirstPlaceName, &form.lblSecondPlaceName, &form.lblThirdPlaceName,
+                       &form.lblFirstPlaceChipstack, &form.lblSecondPlaceChipstack,
+                       &form.lblThirdPlaceChipstack}) {
     label->Caption.clear();
   }
-  for (Label* label : {&form.lblFirstPlaceName, &form.lblSecondPlaceName,
-                       &form.lblThirdPlaceName}) {
+  for (Label* label :
+       {&form.lblFirstPlaceName, &form.lblSecondPlaceName, &form.lblThirdPlaceName}) {
     label->ToolTipText.clear();
   }
 }
@@ -81,8 +80,8 @@ void RefillSurvivorTable() {
       ShowNewcomerLabels(seat, "###,###,###,##0");
       if (udtPreferences.booAdviseWhenSeatsFilled) {
         MsgBox("Please welcome " + table.strPlayerNames[static_cast<size_t>(seat)] +
-                   " to the table. He" + vbCrLf + "will be filling Seat #" +
-                   Format(seat, "##0") + ".",
+                   " to the table. He" + vbCrLf + "will be filling Seat #" + Format(seat, "##0") +
+                   ".",
                vbOKOnly, "New Player");
       }
     } else if (capped && stack > cap) {
