@@ -28,6 +28,8 @@ void SeatEvent(int32_t tables) {
   udtEvent.lngSmallBlind = 50;
   udtEvent.lngBigBlind = 100;
   udtEvent.lngHandsDealt = 1;
+  udtEvent.lngPlayersRemaining = tables * kSeats;
+  udtPreferences.booNeverGoBroke = true;  // the user's seat plays every Deal
   for (int32_t s = 1; s <= kSeats; ++s) udtEvent.lngSeatChairs[static_cast<size_t>(s)] = s;
   udtTables.assign(static_cast<size_t>(tables) + 1, TableRecord{});
   for (int32_t t = 1; t <= tables; ++t) {
@@ -73,9 +75,12 @@ void BM_HundredTableDeal(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     for (int32_t t = 1; t <= 100; ++t) RefillTable(t);
+    // Every table full again: no table is broken before the hands.
+    udtEvent.lngNumTables = 100;
+    udtEvent.lngPlayersRemaining = 100 * kSeats;
+    udtEvent.booRebalanceTables = false;
     state.ResumeTiming();
     frmTable_cmdDeal_Click();
-    ++udtEvent.lngHandsDealt;
   }
   frmTable.Reset();
 }

@@ -34,6 +34,10 @@ TEST_F(NarrationTest, AScriptedHandIsToldLineByLine) {
   frmTable_cmdDeal_Click();
   EXPECT_EQ(ActionsLeft(), 0u);
   EXPECT_EQ(udtHand.strActionReviewText,
+            "Starting hands:\r\n\r\n"
+            "Seat 1:  As - Ad\t(P1)\r\n"
+            "Seat 2:  7c - 2d\t(P2)\r\n"
+            "Seat 3:  Kh - Kc\t(P3)\r\n\r\n\r\n"
             "Hand 1:\r\n\r\n"
             "Antes/Blinds:  0/50/100\r\n\r\n"
             "1.P1(T) began w/1,500 chips.\r\n"
@@ -79,11 +83,16 @@ TEST_F(NarrationTest, CashGameAmountsEmptyChairsAndAnUncontestedEnd) {
   booUseAILogicForHumanPlay = true;
   udtPreferences.booDisableAIRealismActions = true;
   udtEvent.strGameType = "Cash Game";
+  udtEvent.lngStartingChips = 200;  // nobody has lost or won enough to leave or buy chips
   SeatTable({200, 0, 150, 180}, 1);
   udtTables[1].strPlayerNames[2] = "Gone";  // a seated player without chips is an empty chair
+  ScriptRnd({RndForRoll(100)});             // and no newcomer takes it
   ScriptActions({{"Fold", 0}, {"All-in", 150}, {"Fold", 0}});
   frmTable_cmdDeal_Click();
-  EXPECT_EQ(udtHand.strActionReviewText,
+  // The starting hands of the statistics step come first; the narration follows them.
+  const std::string& review = udtHand.strActionReviewText;
+  EXPECT_EQ(review.substr(0, 19), "Starting hands:\r\n\r\n");
+  EXPECT_EQ(review.substr(review.find("Hand 1:")),
             "Hand 1:\r\n\r\n"
             "Antes/Blinds:  $0/$50/$100\r\n\r\n"
             "1.P1(T) began w/$200\r\n"

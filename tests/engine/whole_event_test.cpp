@@ -1,6 +1,8 @@
 #include <set>
 
 #include "engine/deal_driver.h"
+#include "engine/frmInTheMoneyCheck.h"
+#include "platform/forms/user_actions.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "tests/engine/engine_fixture.h"
@@ -12,14 +14,41 @@ namespace {
 // there (less the rake), no stack is negative and no card was dealt twice at a table.
 class WholeEventTest : public EngineTest {
  protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    // The prize cheque of a won event is cashed as soon as it is shown.
+    SetWaitHooks({.doEvents =
+                      [] {
+                        if (frmInTheMoneyCheck.Exists() && frmInTheMoneyCheck->Visible()) {
+                          Click(frmInTheMoneyCheck->cmdCashCheck);
+                        }
+                      },
+                  .waitUntil = nullptr});
+  }
+  void TearDown() override {
+    frmInTheMoneyCheck.Reset();
+    EngineTest::TearDown();
+  }
   void SetUpEvent(const std::string& gameType, int32_t tables, int32_t seats, int32_t chips) {
     booUseAILogicForHumanPlay = true;
+    udtPreferences.booDisableHistoryTracking = true;
     udtEvent.strGameType = gameType;
     udtEvent.lngNumTables = tables;
+    udtEvent.lngStartingChips = chips;
+    udtEvent.lngTotalPlayers = tables * seats;
+    udtEvent.lngPlayersRemaining = tables * seats;
+    udtEvent.lngHandsDealt = 0;
+    udtEvent.booLeaveTable = false;
     for (int32_t t = tables; t >= 1; --t) {
       SeatTable(std::vector<int32_t>(static_cast<size_t>(seats), chips), 1 + t % seats, t);
     }
     udtEvent.lngNumTables = tables;
+  }
+  // The chips dealt with at table 1's last hand: a cash game's chairs change between hands.
+  static int64_t ChipsAtTheDeal() {
+    int64_t chips = 0;
+    for (int32_t stack : udtHand.lngStartingStacks) chips += stack;
+    return chips;
   }
   int64_t ChipsInPlay() const {
     int64_t chips = 0;
@@ -68,28 +97,38 @@ class WholeEventTest : public EngineTest {
     EXPECT_EQ(std::set<int32_t>(tableOne.begin(), tableOne.end()).size(), tableOne.size());
     EXPECT_EQ(std::set<int32_t>(lastTable.begin(), lastTable.end()).size(), lastTable.size());
   }
-  // Plays Deals until every table is down to one player; returns the Deals played.
+  // Plays Deals until the user's event is over or every table is down to one player;
+  // returns the Deals played. A cash game brings players and chips to the table between
+  // hands, so there the chips are counted from each hand's deal.
   int32_t PlayOut(int32_t mostDeals) {
+    const bool cash = udtEvent.strGameType == "Cash Game";
     const int64_t start = ChipsInPlay();
     int64_t raked = 0;
     int32_t deals = 0;
-    while (!EveryTableDown() && deals < mostDeals) {
-      const int64_t before = ChipsInPlay();
+    while (!udtEvent.booLeaveTable && !EveryTableDown() && deals < mostDeals) {
+      const int64_t before = cash ? 0 : ChipsInPlay();
+      const int32_t buyIn = udtEvent.lngBuyIn;
       frmTable_cmdDeal_Click();
       ++deals;
-      ++udtEvent.lngHandsDealt;  // the statistics step's count, not built yet
-      const int64_t lost = before - ChipsInPlay();
+      EXPECT_EQ(udtEvent.lngHandsDealt, deals);
+      // A busted user's buy-back comes after the hand.
+      const int64_t after = ChipsInPlay() - (udtEvent.lngBuyIn - buyIn);
+      const int64_t lost = (cash ? ChipsAtTheDeal() : before) - after;
       if (lost != 0) {
         EXPECT_TRUE(lost >= 1 && lost <= 3) << "hand " << deals;
         EXPECT_EQ(frmTable->lblRake.Caption, "Rake: $" + std::to_string(lost));
       }
       raked += lost;
-      EXPECT_EQ(ChipsInPlay() + raked, start) << "hand " << deals;
-      EXPECT_TRUE(frmTable->cmdDeal.Enabled) << "hand " << deals;
+      if (!cash) {
+        EXPECT_EQ(ChipsInPlay() + raked, start) << "hand " << deals;
+      }
+      if (!udtEvent.booLeaveTable) {
+        EXPECT_TRUE(frmTable->cmdDeal.Enabled) << "hand " << deals;
+      }
       ExpectNoCardTwice();
       if (HasFailure()) break;
     }
-    EXPECT_TRUE(dialogs_->Shown().empty());
+    for (const MsgBoxCall& box : dialogs_->Shown()) EXPECT_NE(box.title, "Corrupted Data");
     return deals;
   }
 
@@ -103,17 +142,17 @@ class WholeEventTest : public EngineTest {
       seatEvent();
       hands += PlayOut(5000);
       if (downToOne) {
-        EXPECT_TRUE(EveryTableDown()) << "seed " << seed;
+        EXPECT_TRUE(udtEvent.booLeaveTable) << "seed " << seed;
       }
     }
   }
 };
 
-TEST_F(WholeEventTest, SitAndGosOfTenPlayDownToOneWinner) {
+TEST_F(WholeEventTest, SitAndGosOfTenPlayToTheUsersFinish) {
   PlayEvents([this] { SetUpEvent("Sit and Go", 1, 10, 1500); }, true);
 }
 
-TEST_F(WholeEventTest, TournamentTablesEachPlayDownWithAntes) {
+TEST_F(WholeEventTest, TournamentTablesPlayToTheUsersFinishWithAntes) {
   PlayEvents(
       [this] {
         SetUpEvent("Tournament", 4, 6, 1000);
