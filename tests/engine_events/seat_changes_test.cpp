@@ -96,6 +96,15 @@ TEST_F(SeatChangesTest, DepartureMessagesByRoll) {
   for (const Case& c : cases) EXPECT_STREQ(DepartureMessage(c.won, c.roll), c.text) << c.roll;
 }
 
+TEST_F(SeatChangesTest, TheWinBandOfALargeBuyInDoesNotOverflow) {
+  // Eight times 300,000,000 passes the 32-bit range: the largest stack is still below it.
+  SetUpCashGame({1000, 2147483647}, 300000000);
+  ScriptRnd({RndForRoll(1)});
+  CashGameDepartures();
+  EXPECT_EQ(Stack(2), 2147483647);
+  EXPECT_EQ(ScriptedRndLeft(), 1u);
+}
+
 TEST_F(SeatChangesTest, NewcomersFillEmptyChairs) {
   // Nobody at the table but the user: the first empty chair is filled whatever the roll.
   SetUpCashGame({1000, 0, 0}, 1000);
