@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/betting_controls.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "tests/engine/engine_fixture.h"
@@ -50,8 +51,9 @@ TEST_F(DealDriverTest, TheInTheMoneyNoticeComesOnceAndNeverForTheComputer) {
   udtEvent.lngPlacesPaid = 3;
   udtEvent.lngPlayersRemaining = 3;
   SeatTable({1000, 1000, 1000}, 1);
-  ScriptActions({});         // everybody folds to the big blind
-  frmTable_cmdDeal_Click();  // the user's turn is a fold until it is built
+  ScriptActions({});  // everybody folds to the big blind
+  SetWaitHooks({[] { frmTable_cmdFoldOrCheck_Click(); }, nullptr});  // and so does the user
+  frmTable_cmdDeal_Click();
   frmTable_cmdDeal_Click();
   ASSERT_EQ(dialogs_->Shown().size(), 1u);
   EXPECT_EQ(dialogs_->Shown()[0].title, "Tournament Director");
