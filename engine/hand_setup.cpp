@@ -49,13 +49,12 @@ int32_t PreviousSeatDealtIn(int32_t seat) {
   return seat;
 }
 
+// Each seat dealt in is numbered once; the walk ends back at the button.
 void NumberPositions() {
-  const int32_t button = CurrentTable().lngButtonSeat;
-  udtHand.lngActingSeat = button;
-  for (int32_t code = 1;; ++code) {
+  udtHand.lngActingSeat = CurrentTable().lngButtonSeat;
+  for (int32_t code = 1; code <= udtHand.lngPlayersDealtIn; ++code) {
     udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).lngPositionCode = code;
     udtHand.lngActingSeat = PreviousSeatDealtIn(udtHand.lngActingSeat);
-    if (udtHand.lngActingSeat == button) break;
   }
 }
 
@@ -159,8 +158,11 @@ void ResetHandAndMoveButton() {
     // A table with nobody holding chips is never played; it keeps its button.
     if (udtHand.lngPlayersDealtIn == 0) return;
 
-    if (udtEvent.lngHandsDealt > 0) {
-      CurrentTable().lngButtonSeat = NextSeatDealtIn(CurrentTable().lngButtonSeat);
+    // The first hand keeps the launch's button, unless its chair is empty: a button on a
+    // chair nobody plays from would leave the blinds and positions without a start.
+    int32_t& button = CurrentTable().lngButtonSeat;
+    if (udtEvent.lngHandsDealt > 0 || !udtSeats.at(static_cast<size_t>(button)).booInHand) {
+      button = NextSeatDealtIn(button);
     }
     if (AtTableOne()) PlaceDealerButton();
     NumberPositions();

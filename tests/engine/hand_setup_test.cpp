@@ -27,6 +27,9 @@ TEST_F(HandSetupTest, ButtonAndPositionCodes) {
       // Empty and busted seats are skipped, and the button wraps from the last seat to seat 1.
       {{1000, 0, 1000, 0, 1000, 1000}, 6, 1, 1, {1, 0, 4, 0, 3, 2}},
       {{1000, 0, 1000, 0, 1000, 1000}, 3, 1, 5, {3, 0, 2, 0, 1, 4}},
+      // A first hand whose button chair is empty: the button goes on to the next seat dealt in.
+      {{0, 1000, 1000, 1000}, 1, 0, 2, {0, 1, 3, 2}},
+      {{1000, 0, 1000}, 2, 0, 3, {2, 0, 1}},
   };
   for (const auto& c : cases) {
     SeatTable(c.stacks, c.button);
