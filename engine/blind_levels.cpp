@@ -5,8 +5,10 @@
 #include "core/game_state.h"
 #include "core/pauses.h"
 #include "core/sound_effects.h"
+#include "engine/hand_context.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
+#include "table/view/event_caption.h"
 
 namespace velmora {
 
@@ -49,33 +51,6 @@ int32_t HandsPerLevelInForce(int32_t handsPerLevel, bool turbo) {
   return handsPerLevel;
 }
 
-std::string BlindLevelCaption() {
-  const EventRecord& e = udtEvent;
-  const std::string d = " - ";
-  const std::string blinds = "Antes/Blinds " + Format(e.lngAnte, "###########0") + "/" +
-                             Format(e.lngSmallBlind, "############") + "/" +
-                             Format(e.lngBigBlind, "############");
-  const std::string seated = Format(e.lngSeatsPerTable, "##") + " Seated";
-  const std::string players = Format(e.lngTotalPlayers, "###,###") + " players";
-  if (e.strGameType == "Tournament") {
-    const std::string kind = !e.booRebuysAllowed ? "Tournament"
-                             : e.booAddOnAllowed ? "Rebuy Tournament (w/Add-on)"
-                                                 : "Rebuy Tournament (No Add-on)";
-    const std::string entry = e.lngBuyIn > 0
-                                  ? Format(e.lngBuyIn, "$###,###,###,###") + " Buy-in" + d + kind
-                                  : "Freeroll" + d + "Tournament" + d + "No-limit Hold'em";
-    return entry + d + seated + d + players + d + blinds;
-  }
-  if (e.strGameType == "Sit and Go") {
-    return Format(e.lngBuyIn, "$###,###,###,##0") + " Buy-in" + d + "Sit and Go" + d +
-           "No-limit Hold'em" + d + seated + d + blinds;
-  }
-  if (e.strGameType == "Survivor") {
-    return "Survivor" + d + "No-limit Hold'em" + d + seated + d + blinds;
-  }
-  return "";
-}
-
 void UpdateBlindLevel() {
   try {
     EventRecord& e = udtEvent;
@@ -91,7 +66,8 @@ void UpdateBlindLevel() {
     TableForm& form = *frmTable;
     form.lblBlindLevelCountdown.Caption =
         Format(static_cast<double>(e.lngHandsDealt) + e.lngHandsToNextBlindLevel, "###########0");
-    const std::string caption = BlindLevelCaption();
+    // A cash game has no blind levels, so its caption is never rewritten here.
+    const std::string caption = IsCashGame() ? "" : EventCaption();
     if (!caption.empty()) form.Caption = caption;
     PlaySoundEffect("BLINDSRISINGCHIMES");
     if (udtPreferences.booAdviseWhenBlindsIncrease) ShowBanner(form);

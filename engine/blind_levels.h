@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace velmora {
 
@@ -15,9 +14,5 @@ void UpdateBlindLevel();
 // Hands of one level: half of `handsPerLevel` (halves to even) with turbo blinds, unless a
 // level is a single hand.
 int32_t HandsPerLevelInForce(int32_t handsPerLevel, bool turbo);
-
-// The table window's caption for the running event and its amounts in force; "" for a game
-// type without one here.
-std::string BlindLevelCaption();
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
+#include "table/view/event_caption.h"
 #include "table/view/personality_word.h"
 #include "table/view/seat_layout.h"
 #include "table/view/table_picture_keys.h"
@@ -18,34 +19,6 @@ constexpr int32_t kStackElements = 16;
 void ShowIf(Control& control, bool shown) {
   control.Enabled = shown;
   control.Visible = shown;
-}
-
-std::string EventCaption() {
-  const EventRecord& e = udtEvent;
-  const std::string blinds = "Antes/Blinds " + Format(e.lngAnte, "###########0") + "/" +
-                             Format(e.lngSmallBlind, "############") + "/" +
-                             Format(e.lngBigBlind, "############");
-  const std::string seated = Format(e.lngSeatsPerTable, "##") + " Seated";
-  const std::string players = Format(e.lngTotalPlayers, "###,###") + " players";
-  if (e.strGameType == "Tournament") {
-    if (e.lngBuyIn == 0) {
-      return "Freeroll - Tournament - No-limit Hold'em - " + seated + " - " + players + " - " +
-             blinds;
-    }
-    const std::string kind = !e.booRebuysAllowed ? "Tournament"
-                             : e.booAddOnAllowed ? "Rebuy Tournament (w/Add-on)"
-                                                 : "Rebuy Tournament (No Add-on)";
-    return Format(e.lngBuyIn, "$###,###,###,###") + " Buy-in - " + kind + " - " + seated + " - " +
-           players + " - " + blinds;
-  }
-  if (e.strGameType == "Sit and Go") {
-    return Format(e.lngBuyIn, "$###,###,###,##0") + " Buy-in - Sit and Go - No-limit Hold'em - " +
-           seated + " - " + blinds;
-  }
-  if (e.strGameType == "Survivor" || e.strGameType == "Cash Game") {
-    return e.strGameType + " - No-limit Hold'em - " + seated + " - " + blinds;
-  }
-  return frmTable->Caption;
 }
 
 // The window's icon by game type; another game type keeps the icon it has.
@@ -159,7 +132,8 @@ void frmTable_Form_Load() {
     form.imgFoldedCards[seat].Picture =
         FoldedCardsKey(udtEvent.strDeckStyle, udtEvent.lngSeatChairs.at(static_cast<size_t>(seat)));
   }
-  form.Caption = EventCaption();
+  const std::string caption = EventCaption();
+  if (!caption.empty()) form.Caption = caption;
   form.Icon = EventIcon();
   ShowSeatLabels(form);
   SetUpButtons(form);

@@ -19,6 +19,7 @@ class BlindLevelsTest : public EventsTest {
     }
     udtEvent.lngHandsPerBlindLevel = 10;
     udtEvent.lngHandsToNextBlindLevel = 0;
+    udtEvent.lngBlindLevel = 1;
     SeatTable({1000, 1000});
   }
 };
@@ -130,19 +131,20 @@ TEST_F(BlindLevelsTest, TheWindowCaptionNamesTheEventAndItsAmounts) {
        "$0 Buy-in - Sit and Go - No-limit Hold'em - 9 Seated - Antes/Blinds 25/100/200"},
       {"Survivor", 0, false, false,
        "Survivor - No-limit Hold'em - 9 Seated - Antes/Blinds 25/100/200"},
-      {"Cash Game", 0, false, false, ""},
+      {"Cash Game", 0, false, false, ""},  // no caption of its own: the old one stays
   };
   for (const Case& c : cases) {
+    SetUpStructure(20);
+    udtEvent.lngLevelAntes[2] = 25;  // the level the rise reaches: 25/100/200
     udtEvent.strGameType = c.gameType;
     udtEvent.lngBuyIn = c.buyIn;
     udtEvent.booRebuysAllowed = c.rebuys;
     udtEvent.booAddOnAllowed = c.addOn;
     udtEvent.lngSeatsPerTable = 9;
     udtEvent.lngTotalPlayers = 90;
-    udtEvent.lngAnte = 25;
-    udtEvent.lngSmallBlind = 100;
-    udtEvent.lngBigBlind = 200;
-    EXPECT_EQ(BlindLevelCaption(), c.caption);
+    frmTable->Caption = "Kept";
+    UpdateBlindLevel();
+    EXPECT_EQ(frmTable->Caption, *c.caption ? c.caption : "Kept") << c.gameType;
   }
 
   SetUpStructure(20);
