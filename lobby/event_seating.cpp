@@ -1,5 +1,6 @@
 #include "core/game_state.h"
 #include "core/nickname_roster.h"
+#include "engine/newcomer_seating.h"
 #include "lobby/event_launch.h"
 #include "platform/runtime.h"
 
@@ -10,21 +11,9 @@ namespace {
 // Above this many players the roster cannot name everyone; seats get numbered names.
 constexpr int32_t kRosterEventLimit = 5000;
 
-std::string DrawPersonality() {
-  const int32_t roll = PercentRoll();
-  if (roll <= udtEvent.dblDeadMoneyPercentile * 100) return "Dead Money";
-  return PercentRoll() > 10 ? "Tough" : "Aggressive";
-}
-
-// Rnd x 100 in single precision, rounded halves to even: 0 to 100.
-int32_t DrawAggroGene() {
-  const float roll = static_cast<float>(Rnd()) * 100.0f;
-  return CLng(Round(static_cast<double>(roll)));
-}
-
 void SeatComputerPlayer(TableRecord& table, int32_t t, int32_t s) {
   const auto i = static_cast<size_t>(s);
-  table.strPersonalities[i] = DrawPersonality();
+  table.strPersonalities[i] = DrawNewcomerPersonality();
   const bool deadMoney = table.strPersonalities[i] == "Dead Money";
   table.strPlayerNames[i] = udtEvent.lngPlayersRemaining <= kRosterEventLimit
                                 ? DrawRosterNickname(deadMoney)

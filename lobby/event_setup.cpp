@@ -1,4 +1,5 @@
 #include "core/game_state.h"
+#include "engine/blind_levels.h"
 #include "lobby/event_launch.h"
 #include "payouts/payouts.h"
 #include "platform/runtime.h"
@@ -124,7 +125,7 @@ void SetUpEventRecord(int32_t windowTop, int32_t windowLeft) {
 
   const int32_t hands = g.handsPerLevel;
   e.booTurboBlinds = !cash && p.booTurboBlindsPref && hands > 1;
-  e.lngHandsToNextBlindLevel = cash ? 0 : e.booTurboBlinds ? CLng(Round(hands / 2.0)) : hands;
+  e.lngHandsToNextBlindLevel = cash ? 0 : HandsPerLevelInForce(hands, e.booTurboBlinds);
 
   if (p.strCurrentGameType == "Tournament" || p.strCurrentGameType == "Sit and Go") {
     BuildPayoutSchedule();
