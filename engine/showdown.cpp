@@ -10,6 +10,7 @@
 #include "engine/action_review.h"
 #include "engine/hand_context.h"
 #include "engine/rake.h"
+#include "engine/seat_clearing.h"
 #include "engine/seat_labels.h"
 #include "engine/showdown_texts.h"
 #include "engine/table_pictures.h"
@@ -17,6 +18,7 @@
 #include "table/model/frmTable.h"
 #include "table/view/card_images.h"
 #include "table/view/chip_stacks.h"
+#include "table/view/dealt_cards.h"
 #include "table/view/showdown_highlight.h"
 
 namespace velmora {
@@ -191,7 +193,7 @@ void WaitForNextPot(const Pot& pot) {
   if (!pot.eligible[1] && SeatAt(1).booInHand) {
     EmptyAndHide(form.imgHumanCardsShown[1]);
     EmptyAndHide(form.imgHumanCardsShown[2]);
-    ShowSeatCardsFaceDown(1);
+    ShowSeatCardsFaceDown(1, 2);
   }
   CommandButton& sidepot = form.cmdSidepotAcknowledge;
   sidepot.Enabled = true;
@@ -302,23 +304,6 @@ void ShowPayouts(const Showdown& sd, int32_t lngPot) {
   }
 }
 
-void EmptySeat(TableRecord& table, size_t s) {
-  table.strPlayerNames[s].clear();
-  table.strPersonalities[s].clear();
-  table.lngStacks[s] = 0;
-  table.lngAggroGenes[s] = 0;
-  table.lngUnusedSeatValues[s] = 0;
-}
-
-void ReleaseNickname(const std::string& name) {
-  for (size_t i = 1; i < udtNicknames.size(); ++i) {
-    if (udtNicknames[i].strNickname == name) {
-      udtNicknames[i].booInUse = false;
-      return;
-    }
-  }
-}
-
 void PayAndEmptyBustedSeats(const Showdown& sd) {
   TableRecord& table = CurrentTable();
   for (int32_t seat = 1; seat <= Seats(); ++seat) {
@@ -339,7 +324,7 @@ void PayAndEmptyBustedSeats(const Showdown& sd) {
       if (udtEvent.strGameType == "Survivor" || IsCashGame())
         ReleaseNickname(table.strPlayerNames[s]);
     }
-    EmptySeat(table, s);
+    ClearSeat(table, seat);
   }
 }
 
