@@ -18,13 +18,11 @@
 #include "engine/hand_setup.h"
 #include "engine/narration.h"
 #include "engine/showdown.h"
-#include "engine/table_pictures.h"
 #include "engine/uncontested_pot.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
-#include "table/view/card_images.h"
+#include "table/view/dealt_cards.h"
 #include "table/view/table_display.h"
-#include "table/view/table_picture_keys.h"
 #include "table/view/table_window.h"
 
 namespace velmora {
@@ -73,22 +71,8 @@ void StartHandAtTableOne() {
 }
 
 void ShowDealtCardsAtOnce() {
-  TableForm& form = *frmTable;
   for (int32_t seat = 1; seat <= udtEvent.lngSeatsPerTable; ++seat) {
-    const SeatRecord& record = udtSeats.at(static_cast<size_t>(seat));
-    if (!record.booInHand) continue;
-    if (seat == 1 && !udtPreferences.booHideHumanCards) {
-      for (int32_t card = 1; card <= 2; ++card) {
-        Image& image = form.imgHumanCardsShown[card];
-        image.Picture = BigCardKey(record.lngHoleCards.at(static_cast<size_t>(card)));
-        image.Enabled = true;
-        image.Visible = true;
-      }
-    } else if (seat != 1 && booDealAllCardsFaceup) {
-      ShowSeatCardsFaceUp(seat);
-    } else {
-      ShowSeatCardsFaceDown(seat);
-    }
+    if (udtSeats.at(static_cast<size_t>(seat)).booInHand) ShowSeatDealtCards(seat, 2);
   }
 }
 

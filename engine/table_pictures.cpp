@@ -4,21 +4,8 @@
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "table/view/card_images.h"
-#include "table/view/table_picture_keys.h"
 
 namespace velmora {
-
-void ShowSeatCardsFaceDown(int32_t seat) {
-  const int32_t chair = udtEvent.lngSeatChairs.at(static_cast<size_t>(seat));
-  ShowFaceDownCards(frmTable->imgDealtCards[seat], DealtCardsKey(udtEvent.strDeckStyle, 2, chair));
-}
-
-void ShowSeatCardsFaceUp(int32_t seat) {
-  const SeatRecord& record = udtSeats.at(static_cast<size_t>(seat));
-  TableForm& form = *frmTable;
-  ShowFaceUpCard(form.img1stFaceUpCard[seat], LittleCardKey(record.lngHoleCards[1]));
-  ShowFaceUpCard(form.img2ndFaceUpCard[seat], LittleCardKey(record.lngHoleCards[2]));
-}
 
 void MuckFaceUpCards(int32_t seat) {
   TableForm& form = *frmTable;

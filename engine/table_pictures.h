@@ -5,10 +5,6 @@
 
 namespace velmora {
 
-// The seat's two face-down cards at its chair, in the event's deck style.
-void ShowSeatCardsFaceDown(int32_t seat);
-// Turns the seat's two hole cards face up in the small seat images, brought to the front.
-void ShowSeatCardsFaceUp(int32_t seat);
 // Empties, hides and disables the seat's small face-up images and sends them to the back.
 void MuckFaceUpCards(int32_t seat);
 // Seats drawn at chairs 1 to 3 and 9 to 10 have chips that would cover their face-up cards.

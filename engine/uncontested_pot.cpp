@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "table/view/chip_stacks.h"
+#include "table/view/dealt_cards.h"
 #include "table/view/table_display.h"
 #include "table/view/table_picture_keys.h"
 

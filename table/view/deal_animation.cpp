@@ -8,7 +8,7 @@
 #include "core/sound_effects.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
-#include "table/view/card_images.h"
+#include "table/view/dealt_cards.h"
 #include "table/view/table_display.h"
 #include "table/view/table_picture_keys.h"
 
@@ -94,22 +94,6 @@ int32_t StepTowards(int32_t from, int32_t to) {
   return from;
 }
 
-void ShowLandedCard(TableForm& form, int32_t seat) {
-  const int32_t cardNo = udtHand.lngDealAnimCardNo;
-  if (cardNo != 1 && cardNo != 2) return;
-  const SeatRecord& record = udtSeats.at(static_cast<size_t>(seat));
-  const int32_t chair = udtEvent.lngSeatChairs.at(static_cast<size_t>(seat));
-  if (seat == 1 && !udtPreferences.booHideHumanCards) {
-    ShowFaceUpCard(form.imgHumanCardsShown[cardNo], BigCardKey(record.lngHoleCards[cardNo]));
-  } else if (seat != 1 && booDealAllCardsFaceup) {
-    ShowFaceUpCard(form.img1stFaceUpCard[seat], LittleCardKey(record.lngHoleCards[1]));
-    ShowFaceUpCard(form.img2ndFaceUpCard[seat], LittleCardKey(record.lngHoleCards[2]));
-  } else {
-    ShowFaceDownCards(form.imgDealtCards[seat],
-                      DealtCardsKey(udtEvent.strDeckStyle, cardNo, chair));
-  }
-}
-
 }  // namespace
 
 void AnimateHoleCardDeal() {
@@ -155,7 +139,8 @@ void frmTable_timerSeat_Timer(int32_t index) {
     if (card.Left != target.Left || card.Top != target.Top) return;
     form.timerSeat[index].Enabled = false;
     card.Visible = false;
-    ShowLandedCard(form, index);
+    const int32_t cardNo = udtHand.lngDealAnimCardNo;
+    if (cardNo == 1 || cardNo == 2) ShowSeatDealtCards(index, cardNo);
   } catch (const std::exception&) {
   }
 }
