@@ -198,6 +198,12 @@ TEST_F(SoundsAndPauses, EveryWavePlayedIsASoundFileAndEveryFileIsPlayed) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() == ".wav") files.insert(entry.path().stem().string());
   }
+  // The cardrooms' own bird calls are filed apart and built in as "AMBIENCESPECIFIC-<call>".
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "ambience-calls")) {
+    if (entry.path().extension() == ".wav") {
+      files.insert("AMBIENCESPECIFIC-" + entry.path().stem().string());
+    }
+  }
   EXPECT_EQ(played.size(), 34u);
   EXPECT_EQ(played, files);
 }
