@@ -20,49 +20,60 @@ void Ink(Label& label) {
 }  // namespace
 
 InTheMoneyCheckForm::InTheMoneyCheckForm() : Form("frmInTheMoneyCheck") {
-  Caption = "In The Money";
-  ScaleWidth = 480;
-  ScaleHeight = 220;
+  Caption = "";
+  ScaleWidth = 642;
+  ScaleHeight = 313;
   BackColor = kChequePaper;
 
-  lblCheckDate.Move(340, 16, 120, 20);
-  labelPayTo.Move(16, 56, 150, 20);
-  labelPayTo.Caption = "Pay to the order of:";
-  lblPayee.Move(170, 56, 290, 20);
-  lblPayee.Font.Bold = true;
-  lblCheckAmount.Move(300, 90, 160, 24);
-  lblCheckAmount.Font.Bold = true;
-  lblCheckMemo.Move(16, 130, 444, 40);
-  lblCheckMemo.WordWrap = true;
-  for (Label* label : {&lblCheckDate, &labelPayTo, &lblPayee, &lblCheckAmount, &lblCheckMemo}) {
+  lblIssuer.Move(24, 16, 300, 24);
+  lblIssuer.Caption = "Velmora Cardroom";
+  lblIssuer.Font.Bold = true;
+  lblIssuerStreet.Move(24, 40, 300, 18);
+  lblIssuerStreet.Caption = "1 Riverboat Landing";
+  lblIssuerTown.Move(24, 58, 300, 18);
+  lblIssuerTown.Caption = "Velmora Bay";
+  lblCheckNumber.Move(540, 16, 80, 18);
+  lblCheckNumber.Caption = "No. 1001";
+  lblMoneyCheckDate.Move(480, 48, 140, 20);
+  lbMoneyCheckPlayerName.Move(24, 110, 420, 24);
+  lbMoneyCheckPlayerName.Font.Bold = true;
+  lblPayThisAmount.Move(320, 150, 130, 24);
+  lblPayThisAmount.Caption = "Pay this amount ...";
+  lblMoneyCheckAmount.Move(450, 148, 170, 26);
+  lblMoneyCheckAmount.Font.Bold = true;
+  lblPlacementAndTourneyDescription.Move(24, 200, 596, 40);
+  lblPlacementAndTourneyDescription.WordWrap = true;
+  for (Label* label : {&lblIssuer, &lblIssuerStreet, &lblIssuerTown, &lblCheckNumber,
+                       &lblMoneyCheckDate, &lbMoneyCheckPlayerName, &lblPayThisAmount,
+                       &lblMoneyCheckAmount, &lblPlacementAndTourneyDescription}) {
     Ink(*label);
   }
-  cmdCashCheck.Move(380, 180, 80, 28);
-  cmdCashCheck.Caption = "OK";
+  cmdAcceptCheck.Move(500, 262, 120, 32);
+  cmdAcceptCheck.Caption = "Accept check";
 
   Form_Load = frmInTheMoneyCheck_Form_Load;
-  cmdCashCheck.Click = frmInTheMoneyCheck_cmdCashCheck_Click;
+  cmdAcceptCheck.Click = frmInTheMoneyCheck_cmdAcceptCheck_Click;
 }
 
 void frmInTheMoneyCheck_Form_Load() {
   InTheMoneyCheckForm& form = *frmInTheMoneyCheck;
   const EventRecord& e = udtEvent;
   PlaySoundEffect("LETSPLAYGAMEBEEP");
-  form.lblCheckDate.Caption = Format(Now(), "Short Date");
-  form.lblPayee.Caption = udtPreferences.strHumanPlayerName;
-  form.lblCheckMemo.Caption = e.lngHumanFinishPlace == 1
-                                  ? "*** For placing 1st overall in '" + e.strGameType + "' play."
-                                  : "*** For finishing in the money at #" +
-                                        Format(e.lngHumanFinishPlace, "###0") + " overall.";
+  form.lblMoneyCheckDate.Caption = Format(Now(), "Short Date");
+  form.lbMoneyCheckPlayerName.Caption = udtPreferences.strHumanPlayerName;
+  form.lblPlacementAndTourneyDescription.Caption =
+      e.lngHumanFinishPlace == 1 ? "*** For placing 1st overall in '" + e.strGameType + "' play."
+                                 : "*** For finishing in the money at #" +
+                                       Format(e.lngHumanFinishPlace, "###0") + " overall.";
   if (e.lngBuyIn < 1) {
-    form.lblCheckAmount.Caption = "Freeroll";
+    form.lblMoneyCheckAmount.Caption = "Freeroll";
   } else {
-    form.lblCheckAmount.Caption = Format(e.dblHumanPrizeMoney, "$###,###,###,##0.00");
+    form.lblMoneyCheckAmount.Caption = Format(e.dblHumanPrizeMoney, "$###,###,###,##0.00");
   }
-  form.lblCheckAmount.Font.Size = e.dblHumanPrizeMoney > kLargePrize ? 10 : 12;
+  form.lblMoneyCheckAmount.Font.Size = e.dblHumanPrizeMoney > kLargePrize ? 10 : 12;
 }
 
-void frmInTheMoneyCheck_cmdCashCheck_Click() {
+void frmInTheMoneyCheck_cmdAcceptCheck_Click() {
   frmInTheMoneyCheck->Unload();
 }
 

@@ -9,12 +9,16 @@ class InTheMoneyCheckForm : public Form {
  public:
   InTheMoneyCheckForm();
 
-  Label lblCheckDate{*this, "lblCheckDate"};
-  Label labelPayTo{*this, "labelPayTo"};
-  Label lblPayee{*this, "lblPayee"};
-  Label lblCheckMemo{*this, "lblCheckMemo"};
-  Label lblCheckAmount{*this, "lblCheckAmount"};
-  CommandButton cmdCashCheck{*this, "cmdCashCheck"};
+  Label lblIssuer{*this, "lblIssuer"};
+  Label lblIssuerStreet{*this, "lblIssuerStreet"};
+  Label lblIssuerTown{*this, "lblIssuerTown"};
+  Label lblCheckNumber{*this, "lblCheckNumber"};
+  Label lblMoneyCheckDate{*this, "lblMoneyCheckDate"};
+  Label lbMoneyCheckPlayerName{*this, "lbMoneyCheckPlayerName"};
+  Label lblPayThisAmount{*this, "lblPayThisAmount"};
+  Label lblMoneyCheckAmount{*this, "lblMoneyCheckAmount"};
+  Label lblPlacementAndTourneyDescription{*this, "lblPlacementAndTourneyDescription"};
+  CommandButton cmdAcceptCheck{*this, "cmdAcceptCheck"};
 };
 
 inline FormInstance<InTheMoneyCheckForm> frmInTheMoneyCheck;
@@ -23,6 +27,6 @@ inline FormInstance<InTheMoneyCheckForm> frmInTheMoneyCheck;
 // the cheque's beep.
 void frmInTheMoneyCheck_Form_Load();
 // Unloads the cheque.
-void frmInTheMoneyCheck_cmdCashCheck_Click();
+void frmInTheMoneyCheck_cmdAcceptCheck_Click();
 
 }  // namespace velmora

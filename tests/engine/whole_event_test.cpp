@@ -20,7 +20,7 @@ class WholeEventTest : public EngineTest {
     SetWaitHooks({.doEvents =
                       [] {
                         if (frmInTheMoneyCheck.Exists() && frmInTheMoneyCheck->Visible()) {
-                          Click(frmInTheMoneyCheck->cmdCashCheck);
+                          Click(frmInTheMoneyCheck->cmdAcceptCheck);
                         }
                       },
                   .waitUntil = nullptr});

@@ -38,9 +38,9 @@ void EventsTest::SetUp() {
                     [this] {
                       if (frmInTheMoneyCheck.Exists() && frmInTheMoneyCheck->Visible()) {
                         ++chequesShown_;
-                        chequeAmount_ = frmInTheMoneyCheck->lblCheckAmount.Caption;
-                        chequeMemo_ = frmInTheMoneyCheck->lblCheckMemo.Caption;
-                        Click(frmInTheMoneyCheck->cmdCashCheck);
+                        chequeAmount_ = frmInTheMoneyCheck->lblMoneyCheckAmount.Caption;
+                        chequeMemo_ = frmInTheMoneyCheck->lblPlacementAndTourneyDescription.Caption;
+                        Click(frmInTheMoneyCheck->cmdAcceptCheck);
                       }
                     },
                 .waitUntil = nullptr});
