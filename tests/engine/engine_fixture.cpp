@@ -11,14 +11,6 @@
 
 namespace velmora {
 
-int32_t CardOf(const std::string& code) {
-  for (int32_t card = 1; card <= 52; ++card) {
-    if (udtCards[static_cast<size_t>(card)].strCardCode == code) return card;
-  }
-  ADD_FAILURE() << "no card " << code;
-  return 0;
-}
-
 void EngineTest::SetUp() {
   ResetRuntime();
   ResetGameState();
@@ -73,9 +65,9 @@ void EngineTest::StartHand() {
 }
 
 void EngineTest::GiveCards(int32_t seat, const std::string& first, const std::string& second) {
-  udtSeats[static_cast<size_t>(seat)].lngHoleCards = {0, CardOf(first), CardOf(second)};
-  udtCards[static_cast<size_t>(CardOf(first))].booDealt = true;
-  udtCards[static_cast<size_t>(CardOf(second))].booDealt = true;
+  udtSeats[static_cast<size_t>(seat)].lngHoleCards = {0, CardNo(first), CardNo(second)};
+  udtCards[static_cast<size_t>(CardNo(first))].booDealt = true;
+  udtCards[static_cast<size_t>(CardNo(second))].booDealt = true;
 }
 
 void EngineTest::ScriptActions(std::vector<NamedAmountRecord> actions) {

@@ -14,11 +14,9 @@
 #include "platform/dialog_script.h"
 #include "platform/fake_clock.h"
 #include "platform/sound.h"
+#include "tests/support/card_codes.h"
 
 namespace velmora {
-
-// Card number of a two-character code ("As", "Td").
-int32_t CardOf(const std::string& code);
 
 class EngineTest : public ::testing::Test {
  protected:

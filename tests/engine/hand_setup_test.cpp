@@ -151,14 +151,14 @@ TEST_F(HandSetupTest, CardsAreNeverDealtTwiceAndSlotOneHoldsTheHigherRank) {
 TEST_F(HandSetupTest, HoleCardPlacementFollowsTheDraws) {
   SeatTable({1000, 1000}, 1);
   StartHand();
-  auto draw = [](const std::string& code) { return (CardOf(code) - 1) / 52.0 + 1e-9; };
+  auto draw = [](const std::string& code) { return (CardNo(code) - 1) / 52.0 + 1e-9; };
   // Seat 1: a pair, the first drawn stays in slot 1; seat 2: low card first, high card second.
   ScriptRnd({draw("7h"), draw("7c"), draw("4d"), draw("Qs")});
   DealHoleCards();
-  EXPECT_EQ(udtSeats[1].lngHoleCards[1], CardOf("7h"));
-  EXPECT_EQ(udtSeats[1].lngHoleCards[2], CardOf("7c"));
-  EXPECT_EQ(udtSeats[2].lngHoleCards[1], CardOf("Qs"));
-  EXPECT_EQ(udtSeats[2].lngHoleCards[2], CardOf("4d"));
+  EXPECT_EQ(udtSeats[1].lngHoleCards[1], CardNo("7h"));
+  EXPECT_EQ(udtSeats[1].lngHoleCards[2], CardNo("7c"));
+  EXPECT_EQ(udtSeats[2].lngHoleCards[1], CardNo("Qs"));
+  EXPECT_EQ(udtSeats[2].lngHoleCards[2], CardNo("4d"));
 }
 
 TEST_F(HandSetupTest, BoardShownThreeOneOneAtTableOne) {

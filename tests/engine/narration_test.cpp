@@ -11,7 +11,7 @@ class NarrationTest : public EngineTest {
   // The Rnd() values that draw the given cards, in order.
   static std::vector<double> Draws(const std::vector<std::string>& codes) {
     std::vector<double> values;
-    for (const auto& code : codes) values.push_back((CardOf(code) - 1) / 52.0 + 1e-9);
+    for (const auto& code : codes) values.push_back((CardNo(code) - 1) / 52.0 + 1e-9);
     return values;
   }
 };
@@ -72,7 +72,7 @@ TEST_F(NarrationTest, AScriptedHandIsToldLineByLine) {
   EXPECT_EQ(Stack(2), 1450);
   EXPECT_EQ(Stack(3), 0);
   EXPECT_EQ(frmTable->txtGMRunningNotes.Text, "New hand:  1\r\n");
-  EXPECT_EQ(udtHand.lngDealtFirstCards[3], CardOf("Kh"));
+  EXPECT_EQ(udtHand.lngDealtFirstCards[3], CardNo("Kh"));
   EXPECT_EQ(udtHand.strStartingPlayerNames[2], "P2");
   EXPECT_TRUE(frmTable->cmdDeal.Enabled);
   EXPECT_EQ(frmTable->cmdReview.Caption, "Review Action");

@@ -101,7 +101,7 @@ class HumanHabitsTest : public UserTableTest {
     udtHand.lngPreflopSeatsToPass = 0;
     for (auto& seat : udtSeats) seat.booEnteredPot = false;
     // A board of queen, nine, four.
-    udtHand.lngSortedBoardCards = {0, CardOf("Qd"), CardOf("9c"), CardOf("4s"), 0, 0};
+    udtHand.lngSortedBoardCards = {0, CardNo("Qd"), CardNo("9c"), CardNo("4s"), 0, 0};
   }
   void Apply(const Act& act) {
     udtHand.lngActingSeat = act.seat;
@@ -394,7 +394,7 @@ TEST_F(HumanHabitsTest, CountersPerAction) {
     booDeactivateHumanProfiling = c.profilerOff;
     StartHand(c.button, c.user.amount == 2000 ? 2000 : 10'000);
     const std::string cards = c.cards;
-    udtSeats[1].lngHoleCards = {0, CardOf(cards.substr(0, 2)), CardOf(cards.substr(2, 2))};
+    udtSeats[1].lngHoleCards = {0, CardNo(cards.substr(0, 2)), CardNo(cards.substr(2, 2))};
     udtSeats[1].dblHandValue = c.value;
     udtSeats[1].dblOwnHandValue = c.own;
     counts_ = RoundCounts{};

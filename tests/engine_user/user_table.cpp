@@ -9,14 +9,6 @@
 
 namespace velmora {
 
-int32_t CardOf(const std::string& code) {
-  for (int32_t card = 1; card <= 52; ++card) {
-    if (udtCards[static_cast<size_t>(card)].strCardCode == code) return card;
-  }
-  ADD_FAILURE() << "no card " << code;
-  return 0;
-}
-
 void UserTableTest::SetUp() {
   ResetRuntime();
   ResetGameState();

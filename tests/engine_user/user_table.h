@@ -15,6 +15,7 @@
 #include "platform/dialog_script.h"
 #include "platform/fake_clock.h"
 #include "platform/sound.h"
+#include "tests/support/card_codes.h"
 
 namespace velmora {
 
@@ -49,8 +50,5 @@ class UserTableTest : public ::testing::Test {
   std::optional<ScriptedDialogs> dialogs_;
   int32_t deals_ = 0;  // Deal commands the "d" key asked for
 };
-
-// Card number of a two-character code ("As", "Td").
-int32_t CardOf(const std::string& code);
 
 }  // namespace velmora

@@ -11,16 +11,9 @@
 #include "core/game_state.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
+#include "tests/support/card_codes.h"
 
 namespace velmora {
-
-// "Ah" -> the card number 4 x (rank - 2) + suit.
-inline int32_t CardNo(const std::string& code) {
-  const std::string ranks = "23456789TJQKA";
-  const std::string suits = "cdhs";
-  return 4 * static_cast<int32_t>(ranks.find(code.at(0))) +
-         static_cast<int32_t>(suits.find(code.at(1))) + 1;
-}
 
 // "Kh 9c 4d" -> card numbers.
 inline std::vector<int32_t> CardNos(const std::string& codes) {

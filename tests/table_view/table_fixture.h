@@ -20,17 +20,9 @@
 #include "table/model/frmTable.h"
 #include "table/view/table_picture_keys.h"
 #include "table/view/table_window.h"
+#include "tests/support/card_codes.h"
 
 namespace velmora {
-
-// The card number of a code such as "As".
-inline int32_t CardNo(const std::string& code) {
-  for (int32_t card = 1; card <= 52; ++card) {
-    if (udtCards[static_cast<size_t>(card)].strCardCode == code) return card;
-  }
-  ADD_FAILURE() << "no card " << code;
-  return 0;
-}
 
 inline std::vector<std::string> Words(const std::string& text) {
   std::istringstream in(text);
