@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "lobby/main_screen_boxes.h"
+#include "table/model/help_box_definition.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr int32_t kDarkGrey = RGB(64, 64, 64);
-constexpr int32_t kBlue = RGB(0, 0, 255);
 constexpr int32_t kPaleYellow = RGB(255, 255, 192);
 
 void PlaceIn(Control& child, Control* container, int32_t left, int32_t top, int32_t width,
@@ -223,22 +222,7 @@ void MainSignUpForm::DefinePreferenceBoxes() {
 }
 
 void MainSignUpForm::DefineHelpBox() {
-  PlaceIn(picHelpTextBox, nullptr, 0, 0, 302, 35);
-  picHelpTextBox.BackColor = kDarkGrey;
-  picHelpTextBox.Visible = false;
-  picHelpTextBox.Enabled = false;
-  PlaceIn(lblHelpTextBackground, &picHelpTextBox, 5, 5, 286, 19);
-  lblHelpTextBackground.BackColor = kBlue;
-  PlaceIn(txtHelpText, &picHelpTextBox, 15, 15, 265, 0);
-  txtHelpText.BackColor = kBlue;
-  txtHelpText.ForeColor = kPaleYellow;
-  txtHelpText.Font.Name = "MS Sans Serif";
-  txtHelpText.Font.Size = 8.25;
-  txtHelpText.Font.Bold = true;
-  txtHelpText.MultiLine = true;
-  txtHelpText.Locked = true;
-  txtHelpText.ScrollBars = vbSBNone;
-  txtHelpText.BorderStyle = vbBSNone;
+  DefineHelpTextBox(picHelpTextBox, lblHelpTextBackground, txtHelpText, 0, 0, 0);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "table/model/frmTable.h"
+#include "table/model/help_box_definition.h"
 #include "table/model/table_definition.h"
 
 namespace velmora {
@@ -72,21 +73,8 @@ void TableForm::DefineStudyBoxes() {
   lblMagnifiedPotData.Font.Size = 12;
   lblMagnifiedPotData.Font.Bold = true;
 
-  const int32_t h = kInitialHelpTextHeight;
-  Place(picHelpTextBox, {kOffscreenLeft, 620, 302, h + 35});
-  picHelpTextBox.BackColor = kDarkGrey;
-  HideAndDisable(picHelpTextBox);
-  PlaceIn(lblHelpTextBackground, picHelpTextBox, {5, 5, 286, h + 19});
-  lblHelpTextBackground.BackColor = kBlue;
-  PlaceIn(txtHelpText, picHelpTextBox, {15, 15, 265, h});
-  txtHelpText.BackColor = kBlue;
-  txtHelpText.ForeColor = kPaleYellow;
-  txtHelpText.Font.Size = 8.25;
-  txtHelpText.Font.Bold = true;
-  txtHelpText.MultiLine = true;
-  txtHelpText.Locked = true;
-  txtHelpText.ScrollBars = vbSBNone;
-  txtHelpText.BorderStyle = vbBSNone;
+  DefineHelpTextBox(picHelpTextBox, lblHelpTextBackground, txtHelpText, kOffscreenLeft, 620,
+                    kInitialHelpTextHeight);
 }
 
 }  // namespace velmora
