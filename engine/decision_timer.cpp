@@ -6,6 +6,7 @@
 #include "core/sound_effects.h"
 #include "engine/betting_controls.h"
 #include "platform/runtime.h"
+#include "table/model/frmOfficeMagician.h"
 #include "table/model/frmTable.h"
 
 namespace velmora {
@@ -43,6 +44,14 @@ void CountDown(DecisionClock& clock) {
   const double now = Timer();
   // Past midnight the clock starts again from 0.
   if (now < clock.start) clock.deadline = clock.start - kSecondsPerDay;
+  // Behind the Office Magician the user cannot act, so the countdown stands still.
+  if (TableBehindOfficeMagician()) {
+    clock.deadline += std::max(now - clock.lastSeen, 0.0);
+    clock.lastSeen = now;
+    clock.lastUpdate = now;
+    return;
+  }
+  clock.lastSeen = now;
   if (now > clock.lastUpdate + kBarRedrawSeconds) {
     frmTable->prbDecisionTimer.Value = std::max(clock.deadline - now, 0.0);
     clock.lastUpdate = now;
@@ -63,6 +72,7 @@ void StartDecisionTimer(DecisionClock& clock) {
   bar.Visible = true;
   bar.Value = udtPreferences.lngDecisionTimerValue;
   clock.start = Timer();
+  clock.lastSeen = clock.start;
   clock.deadline = clock.start + udtPreferences.lngDecisionTimerValue;
 }
 

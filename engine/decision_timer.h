@@ -9,6 +9,7 @@ struct DecisionClock {
   double start = 0;
   double deadline = 0;
   double lastUpdate = 0;  // the last redraw of the bar
+  double lastSeen = 0;    // the last pass with the table window in view
   bool warned = false;
 };
 

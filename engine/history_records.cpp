@@ -102,7 +102,7 @@ constexpr std::array<HistoryTable, 4> kHistoryTables{{
 
 }  // namespace
 
-void SaveEventToHistory(int32_t lngFinish, double dblPrize) {
+bool SaveEventToHistory(int32_t lngFinish, double dblPrize) {
   const std::string& gameType = udtEvent.strGameType;
   for (const HistoryTable& history : kHistoryTables) {
     if (gameType != history.gameType) continue;
@@ -118,12 +118,13 @@ void SaveEventToHistory(int32_t lngFinish, double dblPrize) {
       db.Close();
     } catch (const std::exception&) {
       // A lost result is told, not dropped in silence.
-      if (stored) return;
+      if (stored) return true;
       ShowCorruptedData(std::string(kDatabaseAccessErrorText) + vbCrLf + "Your result of this " +
                         gameType + " was not saved in your history.");
     }
-    return;
+    return stored;
   }
+  return false;
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@ namespace velmora {
 // Adds one row describing the user's event to the history table of udtEvent.strGameType.
 // lngFinish and dblPrize count only for Tournament and Sit and Go rows. A row that cannot be
 // written is reported in the "Corrupted Data" box; an unknown game type writes nothing.
-void SaveEventToHistory(int32_t lngFinish, double dblPrize);
+// Returns whether the row was stored.
+bool SaveEventToHistory(int32_t lngFinish, double dblPrize);
 
 }  // namespace velmora

@@ -17,6 +17,7 @@
 #include "lobby/single_instance.h"
 #include "platform/forms/form.h"
 #include "platform/runtime.h"
+#include "table/commands/table_commands.h"
 #include "table/view/table_window.h"
 
 namespace velmora {
@@ -42,6 +43,7 @@ const std::string kStartupFailed =
 void ConnectProgramWindows() {
   AttachTableWindowHandlers();
   AttachHandEngineHandlers();
+  AttachTableCommands();
   SetTableWindowHooks({RefreshSeatLabels, [] { frmMainSignUp->Show(vbModeless); }, EndProgram});
 }
 

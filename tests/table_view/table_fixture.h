@@ -21,6 +21,7 @@
 #include "table/view/table_picture_keys.h"
 #include "table/view/table_window.h"
 #include "tests/support/card_codes.h"
+#include "tests/support/seated_table.h"
 
 namespace velmora {
 
@@ -62,25 +63,7 @@ class TableFixture : public ::testing::Test {
 
   // An event of `seats` seats at table 1 of one table, every seat named, 1,500 chips each.
   void SeatEvent(int32_t seats, const std::string& gameType = "Tournament") {
-    udtEvent.strGameType = gameType;
-    udtEvent.strCardroomName = "18th Hole";
-    udtEvent.strTableColor = "Sapphire Blue";
-    udtEvent.strDeckStyle = "Purple Haze";
-    udtEvent.lngSeatsPerTable = seats;
-    udtEvent.lngNumTables = 1;
-    udtEvent.lngCurrentTable = 1;
-    udtEvent.lngStartingChips = 1500;
-    udtEvent.lngTotalPlayers = seats;
-    udtEvent.lngPlayersRemaining = seats;
-    udtTables.assign(2, TableRecord{});
-    TableRecord& table = udtTables[1];
-    for (int32_t seat = 1; seat <= seats; ++seat) {
-      const auto s = static_cast<size_t>(seat);
-      table.strPlayerNames[s] = seat == 1 ? "Hero" : "Player " + std::to_string(seat);
-      table.strPersonalities[s] = seat == 1 ? "Human Player (you)" : "Tough";
-      table.lngAggroGenes[s] = 50;
-      table.lngStacks[s] = 1500;
-    }
+    SeatOneTableEvent(seats, gameType);
   }
 
   TableForm& LoadTable() {

@@ -1,0 +1,125 @@
+#include "table/commands/options_menu.h"
+
+#include <exception>
+#include <initializer_list>
+#include <string>
+
+#include "core/game_state.h"
+#include "engine/history_records.h"
+#include "platform/runtime.h"
+#include "table/commands/cash_out_remarks.h"
+#include "table/commands/command_steps.h"
+#include "table/model/frmTable.h"
+#include "table/model/table_definition.h"
+#include "table/view/table_display.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int32_t kLightGrey = RGB(192, 192, 192);
+
+const char* const kRecorded =
+    " Your session results have been recorded to your personal archive (unless disabled or "
+    "max'ed out).";
+const char* const kNotRecorded =
+    " Your session results have not been recorded to your personal archive.";
+
+void ShowCashOutResult(bool recorded) {
+  const int32_t stack = udtTables.at(1).lngStacks[1];
+  const int32_t buyIn = udtEvent.lngBuyIn;
+  const auto profit = static_cast<double>(static_cast<int64_t>(stack) - buyIn);
+  MsgBox("You bought in for a total of " + Format(buyIn, "$###,###,###,###") +
+             " and cashed out for " + Format(stack, "$###,###,###,##0") +
+             " (session profit: " + Format(profit, "$###,###,###,##0") + "). " +
+             CashOutRemark(stack, buyIn) + (recorded ? kRecorded : kNotRecorded),
+         vbOKOnly, "Cardroom Manager");
+}
+
+}  // namespace
+
+void frmTable_cmdShowGameOptions_Click() {
+  try {
+    TableForm& form = *frmTable;
+    for (CommandButton* button : {&form.cmdQuit, &form.cmdChangePreferences, &form.cmdCashout,
+                                  &form.cmdRebuy, &form.cmdArchiveHand, &form.cmdSaveSession}) {
+      button->BackColor = kLightGrey;
+    }
+    form.cmdSaveSession.Caption = "Save Game";
+    form.cmdSaveSession.Enabled = true;
+    form.cmdCancel.BackColor = kLightGrey;
+    form.picGameOptionsBox.Enabled = true;
+    form.picGameOptionsBox.Move(278, 115, 234, 234);
+    form.picGameOptionsBox.Visible = true;
+    ClosePreferencePanel(form);
+  } catch (const std::exception&) {
+  }
+}
+
+void frmTable_cmdCancel_Click() {
+  TableForm& form = *frmTable;
+  CloseOptionsMenu(form);
+  ClosePreferencePanel(form);
+}
+
+void frmTable_cmdCashout_Click() {
+  try {
+    TableForm& form = *frmTable;
+    CloseOptionsMenu(form);
+    ClosePreferencePanel(form);
+    // Only a row actually written may be called recorded.
+    const bool recorded = !udtPreferences.booDisableHistoryTracking && SaveEventToHistory(0, 0);
+    ClearTableForNewHand();
+    ShowCashOutResult(recorded);
+    HandPositionToMainScreen(form);
+  } catch (const std::exception&) {
+    // The user asked to leave: the table goes even when the result cannot be told.
+  }
+  ShowMainScreenAndUnloadTable();
+}
+
+void frmTable_cmdQuit_Click() {
+  try {
+    // Quitting asks what the close box asks; the window's own close handling clears the
+    // table, asks, and on Yes hands over to the main screen before the unload.
+    frmTable->Unload(vbFormControlMenu);
+  } catch (const std::exception&) {
+    ShowMainScreenAndUnloadTable();
+  }
+}
+
+void frmTable_cmdSaveSession_Click() {
+  TableForm& form = *frmTable;
+  CloseOptionsMenu(form);
+  ClosePreferencePanel(form);
+  MsgBox("Saving a session to finish it later is not available in this version of Velmora.",
+         vbOKOnly, "Cardroom Manager");
+}
+
+void frmTable_cmdShowGMNotes_Click() {
+  try {
+    TableForm& form = *frmTable;
+    const bool show = !form.txtGMRunningNotes.Visible;
+    for (Control* control : std::initializer_list<Control*>{&form.txtGMRunningNotes,
+                                                            &form.cmdFirstBetPercentileOfPot}) {
+      control->Enabled = show;
+      control->Visible = show;
+    }
+  } catch (const std::exception&) {
+  }
+}
+
+bool HandleOptionsMenuKey(int32_t keyAscii) {
+  if (keyAscii != vbKeyEscape) return false;
+  TableForm& form = *frmTable;
+  if (!form.cmdShowGameOptions.Enabled) return true;
+  if (form.picGameOptionsBox.Visible) {
+    CloseOptionsMenu(form);
+    ClosePreferencePanel(form);
+  } else {
+    frmTable_cmdShowGameOptions_Click();
+  }
+  return true;
+}
+
+}  // namespace velmora
