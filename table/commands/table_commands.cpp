@@ -2,8 +2,12 @@
 
 #include <utility>
 
+#include "table/commands/chip_commands.h"
+#include "table/commands/hand_archive.h"
 #include "table/commands/office_magician.h"
 #include "table/commands/options_menu.h"
+#include "table/commands/review_command.h"
+#include "table/commands/small_windows.h"
 #include "table/commands/table_help.h"
 #include "table/model/frmTable.h"
 
@@ -24,6 +28,9 @@ void AttachToTable(TableForm& form) {
   form.cmdSaveSession.Click = frmTable_cmdSaveSession_Click;
   form.cmdShowGMNotes.Click = frmTable_cmdShowGMNotes_Click;
   form.cmdOfficeMagician.Click = frmTable_cmdOfficeMagician_Click;
+  form.cmdRebuy.Click = frmTable_cmdRebuy_Click;
+  form.cmdArchiveHand.Click = frmTable_cmdArchiveHand_Click;
+  form.cmdReview.Click = frmTable_cmdReview_Click;
   AttachTableHelp(form);
 }
 
@@ -34,6 +41,7 @@ void AttachTableCommands() {
   if (attached) return;
   attached = true;
   AttachOfficeMagician();
+  AttachSmallWindows();
   frmTable.AddBuildHook(AttachToTable);
 }
 

@@ -1,5 +1,6 @@
 // The table window's commands above the hand engine: the options menu and leaving the table,
-// the Office Magician, and the help boxes.
+// the Office Magician, rebuys, the hand archive, review, the small windows and the help
+// boxes.
 #pragma once
 
 namespace velmora {

@@ -42,6 +42,22 @@ const std::array kHelpTexts{
              "screen from view to reveal the Windows Desktop (or other application running "
              "beneath the game), and leaving no trace of the game on your desktop or task bar "
              "except a small retrieval button in the lower right hand corner."},
+    HelpText{TABLE_CONTROL(cmdRebuy), 70, 250, 105,
+             "Allows you buy more chips in a cash game (you can also use F3 to reload), or to "
+             "'rebuy' back into a tournament for the original tournament fee (assuming your "
+             "preferences allow it), after you have been busted out."},
+    HelpText{TABLE_CONTROL(cmdArchiveHand), 160, 250, 45,
+             "While only hardcore players might be interested in archiving every hand they ever "
+             "played, many students of the game might be interested in saving specific hands "
+             "for later review. This feature allows you to save the hand that just ended into "
+             "your personal Hand Archive (you can also use F4 on keyboard), removing the need "
+             "to 'cut and paste' the hand into a text program in the middle of your session. "
+             "These 'Archived' hands may then be accessed from your personal history screen at "
+             "your convenience."},
+    HelpText{TABLE_CONTROL(cmdReview), 70, 460, 340,
+             "This button allows review of a running text description of the hand as it "
+             "unfolds. It also allows review of the starting cards of all players (if that "
+             "preference has been checked), once the hand is over."},
 };
 
 #undef TABLE_CONTROL

@@ -1,0 +1,52 @@
+#include "table/commands/hand_archive.h"
+
+#include <exception>
+
+#include "core/game_database.h"
+#include "core/game_state.h"
+#include "platform/runtime.h"
+#include "table/commands/command_steps.h"
+#include "table/model/frmTable.h"
+
+namespace velmora {
+
+namespace {
+
+// Appends the text as a new row; the database numbers it.
+void StoreArchivedHand(const std::string& text) {
+  Database db = OpenGameDatabase();
+  Recordset archive = db.OpenRecordset("Hand Archive");
+  archive.AddNew();
+  archive.SetField("HandDataText", text);
+  archive.Update();
+  archive.Close();
+  db.Close();
+}
+
+}  // namespace
+
+std::string ArchivedHandText(const std::string& strNote) {
+  return strSessionHeader + vbCrLf + "Hand Notes: " + strNote + vbCrLf + vbCrLf +
+         udtHand.strActionReviewText + vbCrLf + std::string(42, '*') + vbCrLf;
+}
+
+void frmTable_cmdArchiveHand_Click() {
+  TableForm& form = *frmTable;
+  CloseOptionsMenu(form);
+  ClosePreferencePanel(form);
+  try {
+    const std::string note = InputBox(
+        "If you wish to attach any relevant notes to this hand you may type them in below:",
+        "Hand Notes", "(No notes)");
+    if (!note.empty()) StoreArchivedHand(ArchivedHandText(note));
+  } catch (const std::exception&) {
+    MsgBox(
+        "There was an error when attempting to perform the desired action. If this problem "
+        "persists, or the software fails to perform properly, you may need to reinstall the "
+        "application.",
+        vbOKOnly, "Software Error");
+  }
+  CloseOptionsMenu(form);
+}
+
+}  // namespace velmora
