@@ -1,0 +1,76 @@
+#include "guide/hand_guide_texts.h"
+
+#include <array>
+#include <cstddef>
+#include <exception>
+#include <string_view>
+
+#include "core/game_state.h"
+#include "guide/guide_errors.h"
+#include "guide/hand_guide_text_entries.h"
+#include "platform/runtime.h"
+
+namespace velmora {
+
+namespace {
+
+// Reads of the hand's facts check their numbers as the table arrays bound them: a seat
+// outside 0 to 10, a card outside 0 to 52 or a rank outside 0 to 14 is an error.
+template <typename Array>
+const auto& Checked(const Array& array, int64_t index) {
+  if (index < 0 || index >= static_cast<int64_t>(array.size())) {
+    throw RuntimeError(errSubscriptOutOfRange, "Subscript out of range");
+  }
+  return array[static_cast<size_t>(index)];
+}
+
+const std::string& PlayerNameAtTableOne(int32_t seat) {
+  return Checked(Checked(udtTables, 1).strPlayerNames, seat);
+}
+
+const std::string& RankWordOfHoleCard(size_t element) {
+  const int32_t card = udtSeats[1].lngHoleCards[element];
+  return Checked(strRankWords, Checked(udtCards, card).lngRank);
+}
+
+// The text of a marker, read at the moment its entry is assigned.
+std::string MarkerText(std::string_view marker) {
+  if (marker == "raiser") return PlayerNameAtTableOne(udtHand.lngLastAggressorSeat);
+  if (marker == "big blind") return PlayerNameAtTableOne(udtHand.lngBigBlindSeat);
+  if (marker == "players behind") return Format(udtSeats[1].lngPositionCode + 1.0, "#");
+  if (marker == "high card") return RankWordOfHoleCard(1);
+  if (marker == "low card") return RankWordOfHoleCard(2);
+  throw RuntimeError(errInvalidProcedureCall, "Unknown guide text marker");
+}
+
+// Joins the literal pieces and the markers' texts left to right, adding nothing between.
+std::string Compose(std::string_view text) {
+  std::string out;
+  size_t from = 0;
+  for (size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', from)) {
+    const size_t close = text.find('}', open);
+    out.append(text.substr(from, open - from));
+    out.append(MarkerText(text.substr(open + 1, close - open - 1)));
+    from = close + 1;
+  }
+  out.append(text.substr(from));
+  return out;
+}
+
+}  // namespace
+
+void BuildHandGuideTexts() {
+  strHandGuideTexts.assign(kHighestGuideTextNo + 1, std::string());
+  strHandGuideTexts[0] = booGMMode ? "Error ..." : "";
+  try {
+    for (const auto part : HandGuideTextParts()) {
+      for (const HandGuideTextEntry& entry : part) {
+        strHandGuideTexts[static_cast<size_t>(entry.index)] = Compose(entry.text);
+      }
+    }
+  } catch (const std::exception& error) {
+    CountGuideError("BuildHandGuideTexts", error);
+  }
+}
+
+}  // namespace velmora
