@@ -58,6 +58,14 @@ constexpr std::array<Level, 40> kBuiltInSchedule{{
     {200000, 1000000, 2000000},
 }};
 
+// Moves to the first row of that exact name; false when the walk ends without one.
+bool SeekStructure(Recordset& structures, const std::string& name) {
+  while (!structures.Eof() && structures.Field("StructureName").AsString() != name) {
+    structures.MoveNext();
+  }
+  return !structures.Eof();
+}
+
 }  // namespace
 
 BlindLevels BuiltInBlindLevels() {
@@ -95,15 +103,12 @@ void LoadDefaultBlindStructure() {
   }
 }
 
-void SaveBlindStructure(const std::string& strStructureName, int32_t lngRecommendedChips,
+bool SaveBlindStructure(const std::string& strStructureName, int32_t lngRecommendedChips,
                         int32_t lngRecommendedHands) {
   try {
     Database db = OpenGameDatabase();
     Recordset structures = db.OpenRecordset("Blind Structures");
-    while (!structures.Eof() && structures.Field("StructureName").AsString() != strStructureName) {
-      structures.MoveNext();
-    }
-    if (structures.Eof()) {
+    if (!SeekStructure(structures, strStructureName)) {
       structures.AddNew();
     } else {
       structures.Edit();
@@ -117,21 +122,53 @@ void SaveBlindStructure(const std::string& strStructureName, int32_t lngRecommen
     structures.Update();
     structures.Close();
     db.Close();
+    return true;
   } catch (const std::exception&) {
     ShowCorruptedData(kSaveBlindStructureErrorText);
+    return false;
   }
 }
 
 int32_t FindBlindStructureID(const std::string& strStructureName) {
   Database db = OpenGameDatabase();
   Recordset structures = db.OpenRecordset("Blind Structures");
-  while (!structures.Eof()) {
-    if (structures.Field("StructureName").AsString() == strStructureName) {
-      return structures.Field("StructureID").AsLong();
-    }
-    structures.MoveNext();
+  return SeekStructure(structures, strStructureName) ? structures.Field("StructureID").AsLong() : 0;
+}
+
+std::vector<StructureListing> ListBlindStructures() {
+  Database db = OpenGameDatabase();
+  Recordset structures = db.OpenRecordset("Blind Structures");
+  std::vector<StructureListing> listings;
+  for (; !structures.Eof(); structures.MoveNext()) {
+    listings.push_back(
+        {structures.Field("StructureName").AsString(), structures.Field("StructureID").AsLong()});
   }
-  return 0;
+  return listings;
+}
+
+std::optional<StoredBlindStructure> ReadBlindStructure(const std::string& strStructureName) {
+  Database db = OpenGameDatabase();
+  Recordset structures = db.OpenRecordset("Blind Structures");
+  if (!SeekStructure(structures, strStructureName)) return std::nullopt;
+  StoredBlindStructure stored;
+  stored.id = structures.Field("StructureID").AsLong();
+  stored.recommendedChips = structures.Field("RecommendedStartingChipstack").AsLong();
+  stored.recommendedHands = structures.Field("RecommendedHandsPerLevel").AsLong();
+  for (int32_t n = 1; n <= kBlindLevels; ++n) {
+    const auto i = static_cast<size_t>(n);
+    stored.levels.antes[i] = structures.Field(BlindLevelColumn(n, "Ante")).AsLong();
+    stored.levels.smallBlinds[i] = structures.Field(BlindLevelColumn(n, "SB")).AsLong();
+    stored.levels.bigBlinds[i] = structures.Field(BlindLevelColumn(n, "BB")).AsLong();
+  }
+  return stored;
+}
+
+bool DeleteBlindStructure(const std::string& strStructureName) {
+  Database db = OpenGameDatabase();
+  Recordset structures = db.OpenRecordset("Blind Structures");
+  if (!SeekStructure(structures, strStructureName)) return false;
+  structures.Delete();
+  return true;
 }
 
 }  // namespace velmora

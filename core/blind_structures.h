@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/recordset.h"
 
@@ -35,10 +37,33 @@ void WriteBlindStructureRow(Recordset& structures, const std::string& name, int3
 void LoadDefaultBlindStructure();
 // Stores the event's level arrays as the structure of that name, replacing a structure of
 // the same name; on a database failure shows the "Corrupted Data" box and saves nothing.
-void SaveBlindStructure(const std::string& strStructureName, int32_t lngRecommendedChips,
+// Returns whether the row was stored, so no caller reports a save that did not happen.
+bool SaveBlindStructure(const std::string& strStructureName, int32_t lngRecommendedChips,
                         int32_t lngRecommendedHands);
 // The StructureID of the first structure of that exact name, 0 when there is none. Callers
 // look "Velmora Default" up by name rather than assume its ID. Raises errDatabase on failure.
 int32_t FindBlindStructureID(const std::string& strStructureName);
+
+// A stored structure's name and ID, as the structure lists show them.
+struct StructureListing {
+  std::string name;
+  int32_t id = 0;
+};
+// Every stored structure in table order. Raises errDatabase on failure.
+std::vector<StructureListing> ListBlindStructures();
+
+// One stored structure whole.
+struct StoredBlindStructure {
+  int32_t id = 0;
+  int32_t recommendedChips = 0;
+  int32_t recommendedHands = 0;
+  BlindLevels levels;
+};
+// The first structure of that exact name, nothing when there is none. A database failure or
+// a level without a value raises an error.
+std::optional<StoredBlindStructure> ReadBlindStructure(const std::string& strStructureName);
+// Deletes the first structure of that exact name; false when there is none. Raises errDatabase
+// on failure.
+bool DeleteBlindStructure(const std::string& strStructureName);
 
 }  // namespace velmora

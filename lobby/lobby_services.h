@@ -1,7 +1,8 @@
 // Windows the main screen opens that live in other parts of the program (the setup dialogs,
 // the blind-structure editor, the history window), and the end of the program. The app
 // installs them; each opener shows its window modally and returns when it closes. An opener
-// that is not installed opens nothing.
+// that is not installed opens nothing, but for the setup dialogs and the blind-structure
+// editor, which the lobby opens itself unless an opener stands in for them.
 #pragma once
 
 #include <functional>

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/profile_store.h"
 #include "lobby/frmMainSignUp.h"
+#include "lobby/frmSitAndGoSetup.h"
 #include "lobby/lobby_services.h"
 #include "lobby/main_screen_boxes.h"
 #include "lobby/main_screen_panel.h"
@@ -80,6 +81,15 @@ void ToggleDeveloperMode(MainSignUpForm& form) {
 
 void OpenIfInstalled(const std::function<void()>& opener) {
   if (opener) opener();
+}
+
+// An opener installed in the lobby's place (a test's), else the lobby's own window.
+void OpenEither(const std::function<void()>& installed, void (*own)()) {
+  if (installed) {
+    installed();
+  } else if (own) {
+    own();
+  }
 }
 
 }  // namespace
@@ -293,16 +303,17 @@ void frmMainSignUp_cmdSetupStructure_Click() {
   const LobbyWindows& windows = InstalledLobbyWindows();
   const std::function<void()>* openers[4] = {&windows.tournamentSetup, &windows.sitAndGoSetup,
                                              &windows.survivorSetup, &windows.cashGameSetup};
+  void (*const own[4])() = {nullptr, ShowSitAndGoSetup, nullptr, nullptr};
   for (int32_t i = 0; i <= 3; ++i) {
     if (form.optGameType[i].Value()) {
-      OpenIfInstalled(*openers[i]);
+      OpenEither(*openers[i], own[i]);
       return;
     }
   }
 }
 
 void frmMainSignUp_cmdCreateNewStructure_Click() {
-  OpenIfInstalled(InstalledLobbyWindows().createNewStructure);
+  OpenEither(InstalledLobbyWindows().createNewStructure, nullptr);
 }
 
 void frmMainSignUp_cmdViewHistory_Click() {
