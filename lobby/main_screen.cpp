@@ -14,6 +14,7 @@
 #include "lobby/profile_list.h"
 #include "lobby/reported_failure.h"
 #include "platform/runtime.h"
+#include "table/commands/preference_advice.h"
 
 namespace velmora {
 
@@ -232,22 +233,7 @@ void frmMainSignUp_txtAIDelay_Validate(bool&) {
     } else if (v > 5) {
       udtPreferences.dblComputerAIDelay = 5.0;
       box.Text = "5.0";
-      MsgBox(
-          "The maximum AI Delay time allowed is (5) seconds. A lid had to be placed "
-          "somewhere." +
-              vbCrLf +
-              "Slowing AI actions any further would reduce the game to a crawl. If you can "
-              "think of" +
-              vbCrLf +
-              "any beneficial reason how a longer AI delay might improve the learning "
-              "potential of" +
-              vbCrLf +
-              "the software, feel free to send me an e-mail stating your case. If your "
-              "suggestion" +
-              vbCrLf +
-              "is found to have merit I will certainly extend the max delay option in future "
-              "versions.",
-          vbOKOnly, "AI Maximum Limitations");
+      MsgBox(kAIDelayMaximumAdvice, vbOKOnly, "AI Maximum Limitations");
     } else {
       udtPreferences.dblComputerAIDelay = v;
       box.Text = Format(v, "##.0");

@@ -7,29 +7,11 @@
 #include "lobby/main_screen.h"
 #include "lobby/main_screen_boxes.h"
 #include "platform/runtime.h"
+#include "table/commands/preference_advice.h"
 
 namespace velmora {
 
 namespace {
-
-const std::string kNeverGoBrokeInSurvivor =
-    "The currently active game is Survivor, and the purpose of this game is to last as long" +
-    vbCrLf +
-    "as you can protect your chipstack. By introducing the Never-Go-Broke construct you would" +
-    vbCrLf +
-    "be defeating that purpose. You may use the Never-Go-Broke option with any other game" +
-    vbCrLf + "except this one. Apologies.";
-
-const std::string kStaticBlindsInSurvivor =
-    "The currently active game is Survivor, and the purpose of this game is to put you under" +
-    vbCrLf +
-    "growing pressure due to the constantly rising blinds, therefore you can not freeze the" +
-    vbCrLf +
-    "the blinds under any conditions. If you wish to play a one-table game without increasing" +
-    vbCrLf + "blinds you may accomplish the same objective with a 'Sit & Go', or Cash Game.";
-
-const std::string kStaticBlindsInCashGame =
-    "The currently active game type is 'Cash Game', which already has static blinds.";
 
 const std::string kTurboInCashGame =
     "The currently active game type is 'Cash Game', which has static blinds.";

@@ -6,6 +6,7 @@
 #include "table/commands/hand_archive.h"
 #include "table/commands/office_magician.h"
 #include "table/commands/options_menu.h"
+#include "table/commands/preference_panel.h"
 #include "table/commands/review_command.h"
 #include "table/commands/small_windows.h"
 #include "table/commands/table_help.h"
@@ -31,6 +32,7 @@ void AttachToTable(TableForm& form) {
   form.cmdRebuy.Click = frmTable_cmdRebuy_Click;
   form.cmdArchiveHand.Click = frmTable_cmdArchiveHand_Click;
   form.cmdReview.Click = frmTable_cmdReview_Click;
+  AttachPreferencePanel(form);
   AttachTableHelp(form);
 }
 

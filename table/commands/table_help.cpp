@@ -42,6 +42,8 @@ const std::array kHelpTexts{
              "screen from view to reveal the Windows Desktop (or other application running "
              "beneath the game), and leaving no trace of the game on your desktop or task bar "
              "except a small retrieval button in the lower right hand corner."},
+    HelpText{TABLE_CONTROL(cmdChangePreferences), 30, 250, 85,
+             "Allows you to alter most personal preferences during the course of an event."},
     HelpText{TABLE_CONTROL(cmdRebuy), 70, 250, 105,
              "Allows you buy more chips in a cash game (you can also use F3 to reload), or to "
              "'rebuy' back into a tournament for the original tournament fee (assuming your "
