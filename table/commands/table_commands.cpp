@@ -4,6 +4,7 @@
 
 #include "table/commands/chip_commands.h"
 #include "table/commands/hand_archive.h"
+#include "table/commands/leaderboard_box.h"
 #include "table/commands/office_magician.h"
 #include "table/commands/options_menu.h"
 #include "table/commands/preference_panel.h"
@@ -32,6 +33,8 @@ void AttachToTable(TableForm& form) {
   form.cmdRebuy.Click = frmTable_cmdRebuy_Click;
   form.cmdArchiveHand.Click = frmTable_cmdArchiveHand_Click;
   form.cmdReview.Click = frmTable_cmdReview_Click;
+  form.fraLeaderboard.MouseDown = frmTable_fraLeaderboard_MouseDown;
+  form.fraLeaderboard.MouseUp = frmTable_fraLeaderboard_MouseUp;
   AttachPreferencePanel(form);
   AttachTableHelp(form);
 }

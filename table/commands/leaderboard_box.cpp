@@ -1,0 +1,100 @@
+#include "table/commands/leaderboard_box.h"
+
+#include <exception>
+
+#include "core/game_state.h"
+#include "platform/runtime.h"
+#include "table/model/frmTable.h"
+#include "table/model/table_definition.h"
+#include "table/view/help_text_box.h"
+
+namespace velmora {
+
+namespace {
+
+const std::string kLeaderboardHelp =
+    "In single table events, displays the current top three players in chip position at the "
+    "table. In multi-table events displays the current top three players in chip position from "
+    "all tables." +
+    vbCrLf + vbCrLf +
+    "Left-click 'Leaderboard' and hold down the mouse button to see additional current event "
+    "data such as total chips in play, the average stack size, and how your stack compares.";
+
+struct ChipsInPlay {
+  int64_t chips = 0;
+  int64_t holders = 0;  // the divisor of the average
+};
+
+// A tournament counts every stack bought: the entrants', every rebuy's and add-on's, in 64
+// bits so no event overflows it; other events count the chips at the user's table.
+ChipsInPlay CountChipsInPlay() {
+  const EventRecord& e = udtEvent;
+  const HumanProfileRecord& h = udtHumanProfile;
+  ChipsInPlay count;
+  if (e.strGameType == "Sit and Go" || e.strGameType == "Tournament") {
+    const int64_t stack = e.lngStartingChips;
+    count.chips = stack * e.lngTotalPlayers;
+    if (e.booRebuysAllowed) count.chips += (int64_t{h.lngHumanRebuys} + e.lngAIRebuys) * stack;
+    if (e.booAddOnAllowed) count.chips += (int64_t{h.lngHumanAddOns} + e.lngAIAddOns) * stack;
+    count.holders = e.lngPlayersRemaining;
+    return count;
+  }
+  const TableRecord& table = udtTables.at(1);
+  for (int32_t seat = 1; seat <= e.lngSeatsPerTable; ++seat) {
+    const auto s = static_cast<size_t>(seat);
+    const int32_t chips =
+        e.booHandInProgress ? udtHand.lngStartingStacks.at(s) : table.lngStacks.at(s);
+    if (chips < 1) continue;
+    count.chips += chips;
+    ++count.holders;
+  }
+  return count;
+}
+
+}  // namespace
+
+std::string LeaderboardDataText() {
+  const EventRecord& e = udtEvent;
+  const bool tournament = e.strGameType == "Sit and Go" || e.strGameType == "Tournament";
+  const char* whole = tournament ? "###,###,###,###" : "$###,###,###,###";
+  const char* stackPattern = tournament ? "###,###,###,##0" : "$###,###,###,##0";
+  const ChipsInPlay inPlay = CountChipsInPlay();
+  const auto chips = static_cast<double>(inPlay.chips);
+  const double average = Round(chips / static_cast<double>(inPlay.holders));
+  const double stack = udtTables.at(1).lngStacks[1];
+  const double forcedBets = static_cast<double>(e.lngSmallBlind) + e.lngBigBlind +
+                            static_cast<double>(udtHand.lngPlayersDealtIn) * e.lngAnte;
+  // The pot has no ratio to a stack of nothing (the user all-in).
+  const bool potToStack = e.lngCurrentTable == 1 && e.booHandInProgress && stack > 0;
+  return " Chips in Play: " + Format(chips, whole) + vbCrLf +
+         " Ave Chipstack: " + Format(average, whole) + vbCrLf +
+         " Your Chipstack: " + Format(stack, stackPattern) + vbCrLf +
+         " Overall Share: " + Format(stack / chips, "###.0#######%") + vbCrLf + " " +
+         std::string(39, '-') + vbCrLf +
+         " Stack multiple of BB: " + Format(stack / e.lngBigBlind, "###.0x") + vbCrLf +
+         " Stack 'M' factor: " + Format(stack / forcedBets, "###.0m") + vbCrLf +
+         " Pot to Stack: " + (potToStack ? Format(udtHand.lngPot / stack, "###.0#%") : "---");
+}
+
+void frmTable_fraLeaderboard_MouseDown(int32_t button, int32_t, float, float) {
+  if (button == vbRightButton) {
+    ShowTableHelpText(128, 30, 305, kLeaderboardHelp);
+    return;
+  }
+  if (button != vbLeftButton) return;
+  try {
+    TextBox& box = frmTable->txtLeaderboardData;
+    box.Text = LeaderboardDataText();
+    box.Move(5, 345);
+    box.Enabled = true;
+    box.Visible = true;
+  } catch (const std::exception&) {
+  }
+}
+
+void frmTable_fraLeaderboard_MouseUp(int32_t button, int32_t, float, float) {
+  if (button == vbLeftButton) HideAndDisable(frmTable->txtLeaderboardData);
+  if (button == vbRightButton) HideTableHelpText();
+}
+
+}  // namespace velmora
