@@ -53,11 +53,10 @@ void ShowChipsPutIn(const Acting& a, int32_t roundTotal) {
 
 void TakeFoldedCardsAway(const Acting& a) {
   TableForm& form = *frmTable;
-  if (booDealAllCardsFaceup) {
-    for (Image* image : {&form.img1stFaceUpCard[a.seat], &form.img2ndFaceUpCard[a.seat]}) {
-      EmptyAndHide(*image);
-      image->ZOrder(vbSendToBack);
-    }
+  // Folded cards are never left face up: dealt face up, or peeked at while the seat folds.
+  for (Image* image : {&form.img1stFaceUpCard[a.seat], &form.img2ndFaceUpCard[a.seat]}) {
+    EmptyAndHide(*image);
+    image->ZOrder(vbSendToBack);
   }
   form.imgDealtCards[a.seat].Enabled = false;
   form.imgDealtCards[a.seat].Visible = false;

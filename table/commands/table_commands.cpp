@@ -4,6 +4,7 @@
 
 #include "table/commands/chip_commands.h"
 #include "table/commands/hand_archive.h"
+#include "table/commands/hole_card_actions.h"
 #include "table/commands/leaderboard_box.h"
 #include "table/commands/office_magician.h"
 #include "table/commands/options_menu.h"
@@ -33,6 +34,12 @@ void AttachToTable(TableForm& form) {
   form.cmdRebuy.Click = frmTable_cmdRebuy_Click;
   form.cmdArchiveHand.Click = frmTable_cmdArchiveHand_Click;
   form.cmdReview.Click = frmTable_cmdReview_Click;
+  form.imgDealtCards.MouseDown = frmTable_imgDealtCards_MouseDown;
+  form.imgDealtCards.MouseUp = frmTable_imgDealtCards_MouseUp;
+  form.imgHumanCardsShown.MouseDown = frmTable_imgHumanCardsShown_MouseDown;
+  form.imgHumanCardsShown.MouseUp = frmTable_imgHumanCardsShown_MouseUp;
+  form.cmdRabbitCam.MouseDown = frmTable_cmdRabbitCam_MouseDown;
+  form.cmdRabbitCam.MouseUp = frmTable_cmdRabbitCam_MouseUp;
   form.fraLeaderboard.MouseDown = frmTable_fraLeaderboard_MouseDown;
   form.fraLeaderboard.MouseUp = frmTable_fraLeaderboard_MouseUp;
   AttachPreferencePanel(form);
