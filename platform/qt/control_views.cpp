@@ -252,13 +252,17 @@ class TextView : public ControlView {
   void Apply(Control& control) override {
     auto& box = static_cast<TextBox&>(control);
     const QString text = DisplayText(box.Text);
+    // Each setting is applied only when it changes: Qt's setters reset the caret and the
+    // selection or repaint even when the value is the same, and a sync runs at every event.
     if (multiLine_) {
       auto* widget = static_cast<QPlainTextEdit*>(Widget());
       const QSignalBlocker block(widget);
       if (widget->toPlainText() != text) widget->setPlainText(text);
-      widget->setReadOnly(box.Locked);
-      widget->setVerticalScrollBarPolicy(box.ScrollBars & vbVertical ? Qt::ScrollBarAsNeeded
-                                                                     : Qt::ScrollBarAlwaysOff);
+      if (Changed(locked_, box.Locked)) widget->setReadOnly(box.Locked);
+      if (Changed(scrollBars_, box.ScrollBars)) {
+        widget->setVerticalScrollBarPolicy(box.ScrollBars & vbVertical ? Qt::ScrollBarAsNeeded
+                                                                       : Qt::ScrollBarAlwaysOff);
+      }
       if (Changed(selStart_, box.SelStart)) {
         QTextCursor cursor = widget->textCursor();
         cursor.setPosition(std::clamp<int>(box.SelStart, 0, static_cast<int>(text.size())));
@@ -269,10 +273,16 @@ class TextView : public ControlView {
       auto* widget = static_cast<QLineEdit*>(Widget());
       const QSignalBlocker block(widget);
       if (widget->text() != text) widget->setText(text);
-      widget->setReadOnly(box.Locked);
-      widget->setMaxLength(box.MaxLength > 0 ? box.MaxLength : 32767);
-      widget->setEchoMode(box.PasswordChar.empty() ? QLineEdit::Normal : QLineEdit::Password);
-      widget->setAlignment(TextAlignment(box.Alignment) & Qt::AlignHorizontal_Mask);
+      if (Changed(locked_, box.Locked)) widget->setReadOnly(box.Locked);
+      if (Changed(maxLength_, box.MaxLength)) {
+        widget->setMaxLength(box.MaxLength > 0 ? box.MaxLength : 32767);
+      }
+      if (Changed(password_, !box.PasswordChar.empty())) {
+        widget->setEchoMode(*password_ ? QLineEdit::Password : QLineEdit::Normal);
+      }
+      if (Changed(alignment_, box.Alignment)) {
+        widget->setAlignment(TextAlignment(box.Alignment) & Qt::AlignHorizontal_Mask);
+      }
       if (Changed(selStart_, box.SelStart)) widget->setCursorPosition(box.SelStart);
     }
     if (Changed(colors_, std::pair(box.ForeColor, box.BackColor))) {
@@ -280,7 +290,8 @@ class TextView : public ControlView {
     }
   }
   bool multiLine_;
-  std::optional<int32_t> selStart_;
+  std::optional<bool> locked_, password_;
+  std::optional<int32_t> selStart_, maxLength_, alignment_, scrollBars_;
   std::optional<std::pair<int32_t, int32_t>> colors_;
 };
 
