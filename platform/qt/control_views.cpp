@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "platform/qt/changed.h"
 #include "platform/qt/form_window.h"
@@ -171,15 +172,22 @@ class CheckView : public ControlView {
     auto* widget = static_cast<QCheckBox*>(Widget());
     if (Changed(caption_, box.Caption)) widget->setText(DisplayText(box.Caption));
     const QSignalBlocker block(widget);
-    widget->setTristate(box.Value() == vbGrayed);
-    widget->setCheckState(box.Value() == vbChecked  ? Qt::Checked
-                          : box.Value() == vbGrayed ? Qt::PartiallyChecked
-                                                    : Qt::Unchecked);
+    // Setting the same state repaints the box; a sync runs at every event.
+    if (Changed(value_, box.Value()) || widget->checkState() != CheckStateOf(box.Value())) {
+      widget->setTristate(box.Value() == vbGrayed);
+      widget->setCheckState(CheckStateOf(box.Value()));
+    }
     if (Changed(colors_, std::pair(box.ForeColor, box.BackColor))) {
       ApplyColors(widget, box.ForeColor, box.BackColor, true);
     }
   }
+  static Qt::CheckState CheckStateOf(int32_t value) {
+    return value == vbChecked  ? Qt::Checked
+           : value == vbGrayed ? Qt::PartiallyChecked
+                               : Qt::Unchecked;
+  }
   std::optional<std::string> caption_;
+  std::optional<int32_t> value_;
   std::optional<std::pair<int32_t, int32_t>> colors_;
 };
 
@@ -383,12 +391,13 @@ class FrameView : public ControlView {
     auto& frame = static_cast<Frame&>(control);
     auto* widget = static_cast<QGroupBox*>(Widget());
     if (Changed(caption_, frame.Caption)) widget->setTitle(DisplayText(frame.Caption));
-    widget->setFlat(frame.BorderStyle == vbBSNone);
+    if (Changed(border_, frame.BorderStyle)) widget->setFlat(frame.BorderStyle == vbBSNone);
     if (Changed(colors_, std::pair(frame.ForeColor, frame.BackColor))) {
       ApplyColors(widget, frame.ForeColor, frame.BackColor, true);
     }
   }
   std::optional<std::string> caption_;
+  std::optional<int32_t> border_;
   std::optional<std::pair<int32_t, int32_t>> colors_;
 };
 
@@ -588,9 +597,13 @@ class ProgressView : public ControlView {
   void Apply(Control& control) override {
     auto& bar = static_cast<ProgressBar&>(control);
     auto* widget = static_cast<QProgressBar*>(Widget());
-    widget->setRange(static_cast<int>(bar.Min), static_cast<int>(bar.Max));
-    widget->setValue(static_cast<int>(bar.Value));
+    const std::tuple<int, int, int> now(static_cast<int>(bar.Min), static_cast<int>(bar.Max),
+                                        static_cast<int>(bar.Value));
+    if (!Changed(state_, now)) return;
+    widget->setRange(std::get<0>(now), std::get<1>(now));
+    widget->setValue(std::get<2>(now));
   }
+  std::optional<std::tuple<int, int, int>> state_;
 };
 
 class SliderView : public ControlView {
@@ -620,13 +633,20 @@ class SliderView : public ControlView {
     auto& slider = static_cast<Slider&>(control);
     auto* widget = static_cast<QSlider*>(Widget());
     const QSignalBlocker block(widget);
-    widget->setOrientation(slider.Vertical ? Qt::Vertical : Qt::Horizontal);
-    widget->setRange(slider.Min, slider.Max);
-    widget->setSingleStep(slider.SmallChange);
-    widget->setPageStep(slider.LargeChange);
-    widget->setTickInterval(slider.TickFrequency);
+    const std::tuple<bool, int32_t, int32_t, int32_t, int32_t, int32_t> scale(
+        slider.Vertical, slider.Min, slider.Max, slider.SmallChange, slider.LargeChange,
+        slider.TickFrequency);
+    // The tick interval repaints the slider even when it is the same.
+    if (Changed(scale_, scale)) {
+      widget->setOrientation(slider.Vertical ? Qt::Vertical : Qt::Horizontal);
+      widget->setRange(slider.Min, slider.Max);
+      widget->setSingleStep(slider.SmallChange);
+      widget->setPageStep(slider.LargeChange);
+      widget->setTickInterval(slider.TickFrequency);
+    }
     if (!widget->isSliderDown()) widget->setValue(slider.Value);
   }
+  std::optional<std::tuple<bool, int32_t, int32_t, int32_t, int32_t, int32_t>> scale_;
 };
 
 class UpDownView : public ControlView {

@@ -16,6 +16,7 @@
 #include "platform/qt/picture_provider.h"
 #include "platform/qt/qt_conversions.h"
 #include "platform/runtime.h"
+#include "platform/runtime_state.h"
 
 namespace velmora {
 
@@ -36,6 +37,16 @@ void QtDoEvents() {
   FormRenderer::Instance().SyncAll();
 }
 
+// On a test clock time passes only when the window system has nothing left to do: the wait
+// then moves the clock to its deadline, as the headless wait does.
+void PassTestTimeTo(double deadline) {
+  if (deadline < 0 || !AdvanceClockTo(deadline)) {
+    throw RuntimeError(errInvalidProcedureCall,
+                       "A wait that nothing can end: the window system is idle and the test "
+                       "clock has no deadline to move to.");
+  }
+}
+
 // Blocks in the event loop (never spinning) until the condition holds, the deadline passes
 // or waits are cancelled; each event that arrives may be the one that ends the wait.
 bool QtWaitUntil(const std::function<bool()>& done, double deadline) {
@@ -43,10 +54,17 @@ bool QtWaitUntil(const std::function<bool()>& done, double deadline) {
   QEventLoop loop;
   QTimer wake;
   wake.setSingleShot(true);
+  const bool testClock = !ClockIsSystem();
   while (!done() && !WaitsCancelled()) {
+    if (deadline >= 0 && SecondsLeft(deadline) <= 0) break;
+    if (testClock) {
+      const bool handled = loop.processEvents(QEventLoop::AllEvents);
+      FormRenderer::Instance().SyncAll();
+      if (!handled) PassTestTimeTo(deadline);
+      continue;
+    }
     if (deadline >= 0) {
       const double left = SecondsLeft(deadline);
-      if (left <= 0) break;
       wake.start(static_cast<int>(std::ceil(std::min(left, kSecondsPerDay) * 1000)));
     }
     loop.processEvents(QEventLoop::WaitForMoreEvents);
