@@ -26,6 +26,7 @@
 #include "platform/qt/qt_conversions.h"
 #include "platform/qt/qt_seams.h"
 #include "platform/runtime.h"
+#include "tests/ui/shown_form.h"
 
 namespace velmora {
 namespace {
@@ -71,41 +72,7 @@ struct DemoForm : Form {
   Shape shpLine{*this, "shpLine"};
 };
 
-class FormRendererTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-  }
-  void SetUp() override {
-    ResetRuntime();
-    InstallQtSeams();
-    form.Show();
-    DoEvents();
-  }
-  void TearDown() override {
-    form.Unload();
-    DoEvents();
-    ClearPictureProviders();
-    ResetRuntime();
-  }
-  QWidget* WidgetOf(const Control& control) { return FormRenderer::Instance().WidgetFor(control); }
-  // A press (and release) a few pixels inside the widget's left edge, on a check box's box.
-  static void Press(QWidget* widget, Qt::MouseButton button, bool release = true) {
-    const QPointF at(6, widget->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    if (!release) return;
-    QMouseEvent up(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button, Qt::NoButton,
-                   Qt::NoModifier);
-    QApplication::sendEvent(widget, &up);
-  }
-
-  DemoForm form;
-};
+using FormRendererTest = ShownFormTest<DemoForm>;
 
 TEST_F(FormRendererTest, WidgetsStandWhereTheModelPutsThemInsideTheirContainers) {
   FormWindow* window = FormRenderer::Instance().WindowFor(form);

@@ -10,6 +10,7 @@
 #include "platform/qt/form_renderer.h"
 #include "platform/qt/qt_seams.h"
 #include "platform/runtime.h"
+#include "tests/ui/shown_form.h"
 
 namespace velmora {
 namespace {
@@ -88,29 +89,18 @@ class RepaintCounter : public QObject {
   }
 };
 
-class QuietSyncTest : public ::testing::Test {
+class QuietSyncTest : public ShownFormTest<EveryKindForm> {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-  }
   void SetUp() override {
-    ResetRuntime();
-    InstallQtSeams();
-    form.Show();
+    ShownFormTest::SetUp();
     for (int i = 0; i < 5; ++i) DoEvents();  // the first paint of every widget
     QApplication::instance()->installEventFilter(&repaints);
   }
   void TearDown() override {
     QApplication::instance()->removeEventFilter(&repaints);
-    form.Unload();
-    DoEvents();
-    ResetRuntime();
+    ShownFormTest::TearDown();
   }
 
-  EveryKindForm form;
   RepaintCounter repaints;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/qt/form_renderer.h"
 #include "platform/qt/qt_seams.h"
 #include "platform/runtime.h"
+#include "tests/ui/shown_form.h"
 
 namespace velmora {
 namespace {
@@ -27,26 +28,12 @@ struct DelayForm : Form {
   TextBox txtDelay{*this, "txtDelay"};
 };
 
-class TextBoxEditingTest : public ::testing::Test {
+class TextBoxEditingTest : public ShownFormTest<DelayForm> {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-  }
   void SetUp() override {
-    ResetRuntime();
-    InstallQtSeams();
     form.txtDelay.Change = [this] { ++changes; };
-    form.Show();
-    DoEvents();
-    edit = static_cast<QLineEdit*>(FormRenderer::Instance().WidgetFor(form.txtDelay));
-  }
-  void TearDown() override {
-    form.Unload();
-    DoEvents();
-    ResetRuntime();
+    ShownFormTest::SetUp();
+    edit = static_cast<QLineEdit*>(WidgetOf(form.txtDelay));
   }
   void Type(char c) {
     const QString text(QChar::fromLatin1(c));
@@ -57,7 +44,6 @@ class TextBoxEditingTest : public ::testing::Test {
     DoEvents();
   }
 
-  DelayForm form;
   QLineEdit* edit = nullptr;
   int changes = 0;
 };

@@ -21,6 +21,7 @@
 #include "platform/sound.h"
 #include "table/model/frmTable.h"
 #include "table/view/table_window.h"
+#include "tests/support/qt_widgets_app.h"
 
 namespace velmora {
 namespace {
@@ -40,12 +41,7 @@ class WakeUpCounter : public QObject {
 
 class WaitingTurnTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_ui_turn";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { EnsureWidgetsApplication(); }
   void SetUp() override {
     ResetRuntime();
     ResetGameState();
