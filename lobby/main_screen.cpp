@@ -6,8 +6,11 @@
 #include "core/default_preferences.h"
 #include "core/game_state.h"
 #include "core/profile_store.h"
+#include "lobby/frmCashGameSetup.h"
 #include "lobby/frmMainSignUp.h"
 #include "lobby/frmSitAndGoSetup.h"
+#include "lobby/frmSurvivorSetup.h"
+#include "lobby/frmTournamentSetup.h"
 #include "lobby/lobby_services.h"
 #include "lobby/main_screen_boxes.h"
 #include "lobby/main_screen_panel.h"
@@ -289,7 +292,8 @@ void frmMainSignUp_cmdSetupStructure_Click() {
   const LobbyWindows& windows = InstalledLobbyWindows();
   const std::function<void()>* openers[4] = {&windows.tournamentSetup, &windows.sitAndGoSetup,
                                              &windows.survivorSetup, &windows.cashGameSetup};
-  void (*const own[4])() = {nullptr, ShowSitAndGoSetup, nullptr, nullptr};
+  void (*const own[4])() = {ShowTournamentSetup, ShowSitAndGoSetup, ShowSurvivorSetup,
+                            ShowCashGameSetup};
   for (int32_t i = 0; i <= 3; ++i) {
     if (form.optGameType[i].Value()) {
       OpenEither(*openers[i], own[i]);

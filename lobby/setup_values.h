@@ -80,6 +80,8 @@ struct StepperRow {
   const StepRule* rule;
   const char* pattern;
   std::string (*text)(int32_t value) = nullptr;
+  double (*read)(const std::string& caption) = nullptr;  // the label's number, where a
+                                                         // text is not just digits
 };
 
 // A label's whole number, its fraction dropped; raises errOverflow beyond 32 bits.
@@ -92,7 +94,9 @@ void AttachStepperRows(F& form, std::span<const StepperRow<F>> rows,
     AttachStepper(form.*row.stepper, [&form, &row, after](bool up) {
       Label& label = form.*row.label;
       try {
-        const int32_t value = StepValue(*row.rule, LabelWholePart(label.Caption), up);
+        const int32_t shown =
+            row.read ? CLng(Int(row.read(label.Caption))) : LabelWholePart(label.Caption);
+        const int32_t value = StepValue(*row.rule, shown, up);
         label.Caption = row.text ? row.text(value) : Format(value, row.pattern);
       } catch (const std::exception&) {
         return;  // a label beyond any step's reach stays as it is

@@ -7,7 +7,10 @@
 
 #include "core/blind_structures.h"
 #include "core/profile_store.h"
+#include "lobby/frmCashGameSetup.h"
 #include "lobby/frmSitAndGoSetup.h"
+#include "lobby/frmSurvivorSetup.h"
+#include "lobby/frmTournamentSetup.h"
 #include "tests/lobby/lobby_fixture.h"
 
 namespace velmora {
@@ -23,7 +26,12 @@ class SetupTest : public LobbyTest {
     ResetSetupForms();
     LobbyTest::TearDown();
   }
-  static void ResetSetupForms() { frmSitAndGoSetup.Reset(); }
+  static void ResetSetupForms() {
+    frmSitAndGoSetup.Reset();
+    frmTournamentSetup.Reset();
+    frmSurvivorSetup.Reset();
+    frmCashGameSetup.Reset();
+  }
 
   // A structure of `levels` levels: small blind 25 x n, big blind twice it, no ante.
   static void StoreStructure(const std::string& name, int32_t levels, int32_t chips = 0,
