@@ -2,6 +2,7 @@
 // from there the windows drive the program until the last one closes.
 #include <QApplication>
 
+#include "history/history_screen.h"
 #include "lobby/lobby_services.h"
 #include "lobby/startup_main.h"
 #include "platform/qt/picture_provider.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   velmora::InstallQtSoundSink();
   velmora::AddPictureProvider(velmora::PicturePixmap);
   velmora::SetProgramEndHook([] { QApplication::quit(); });
+  velmora::InstallHistoryScreen();
   velmora::Main();
   if (velmora::ProgramEndRequested()) return 0;
   return QApplication::exec();
