@@ -54,14 +54,10 @@ void AttachHelp(HistoryForm& form) {
   for (const HistoryHelp& help : kHelp) {
     for (Control* control : form.Controls()) {
       if (control->Name != help.control) continue;
-      control->MouseDown = [&help](int32_t button, int32_t, float, float) {
-        if (button == vbRightButton) {
-          ShowHistoryHelpText(help.textHeight, help.left, help.top, help.text);
-        }
-      };
-      control->MouseUp = [](int32_t button, int32_t, float, float) {
-        if (button == vbRightButton) HideHistoryHelpText();
-      };
+      AttachRightButtonHelp(
+          *control,
+          [&help] { ShowHistoryHelpText(help.textHeight, help.left, help.top, help.text); },
+          HideHistoryHelpText);
     }
   }
 }

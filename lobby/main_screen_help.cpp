@@ -338,14 +338,10 @@ void AttachMainScreenHelp(MainSignUpForm& form) {
   for (const MainScreenHelp& help : kHelp) {
     for (Control* control : form.Controls()) {
       if (control->Name != help.control || control->Index != help.index) continue;
-      control->MouseDown = [&help](int32_t button, int32_t, float, float) {
-        if (button == vbRightButton) {
-          ShowMainScreenHelpText(help.height, help.left, help.top, help.text);
-        }
-      };
-      control->MouseUp = [](int32_t button, int32_t, float, float) {
-        if (button == vbRightButton) HideMainScreenHelpText();
-      };
+      AttachRightButtonHelp(
+          *control,
+          [&help] { ShowMainScreenHelpText(help.height, help.left, help.top, help.text); },
+          HideMainScreenHelpText);
     }
   }
 }

@@ -22,6 +22,16 @@ void HideHelpTextBox(PictureBox& box, TextBox& text) {
   box.Enabled = false;
 }
 
+void AttachRightButtonHelp(Control& control, std::function<void()> show,
+                           std::function<void()> hide) {
+  control.MouseDown = [show = std::move(show)](int32_t button, int32_t, float, float) {
+    if (button == vbRightButton) show();
+  };
+  control.MouseUp = [hide = std::move(hide)](int32_t button, int32_t, float, float) {
+    if (button == vbRightButton) hide();
+  };
+}
+
 void ShowTableHelpText(int32_t lngHeight, int32_t lngLeft, int32_t lngTop,
                        const std::string& strText) {
   TableForm& form = *frmTable;

@@ -1,15 +1,11 @@
-// The history screen on a game database of its own: fresh shared state, scripted boxes, the
-// active player "Hero", and builders that write history and archive rows the way the game
-// stores them.
+// The history screen on the main screen's fixture (a game database of its own, fresh shared
+// state, a fake clock, scripted boxes), with the active player "Hero" and builders that write
+// history and archive rows the way the game stores them.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <filesystem>
-#include <functional>
-#include <optional>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,12 +14,10 @@
 #include "core/game_state.h"
 #include "history/frmHistory.h"
 #include "history/history_screen.h"
-#include "lobby/frmMainSignUp.h"
 #include "platform/db/database.h"
-#include "platform/dialog_script.h"
-#include "platform/fake_clock.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime.h"
+#include "tests/lobby/lobby_fixture.h"
 
 namespace velmora::testing {
 
@@ -63,40 +57,20 @@ struct CashGameRow {
 
 using Fields = std::vector<std::pair<std::string, DbValue>>;
 
-class HistoryTest : public ::testing::Test {
+class HistoryTest : public LobbyTest {
  protected:
   void SetUp() override {
-    ResetRuntime();
-    ResetGameState();
-    static std::atomic<int> counter{0};
-    folder_ = std::filesystem::temp_directory_path() /
-              ("velmora-history-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(folder_);
-    SetGameDatabasePath(folder_ / kGameDatabaseFileName);
+    LobbyTest::SetUp();
     EnsureGameDatabase();
-    clock_.emplace(36000);
-    dialogs_.emplace();
-    SetWaitHooks({.doEvents =
-                      [this] {
-                        if (onEvents) onEvents();
-                      },
-                  .waitUntil = nullptr});
     udtPreferences.strHumanPlayerName = "Hero";
     udtPreferences.strCurrentGameType = "Tournament";
-    ResetForms();
+    frmHistory.Reset();
   }
 
   void TearDown() override {
-    ResetForms();
-    dialogs_.reset();
-    clock_.reset();
-    ResetRuntime();
-    SetGameDatabasePath({});
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    frmHistory.Reset();
+    LobbyTest::TearDown();
   }
-
-  static void ResetForms();
 
   // Adds one row; returns its key.
   int32_t AddRow(const std::string& table, const Fields& fields) {
@@ -217,19 +191,7 @@ class HistoryTest : public ::testing::Test {
     return figures;
   }
 
-  const std::vector<MsgBoxCall>& Boxes() const { return dialogs_->Shown(); }
   ScriptedDialogs& Dialogs() { return *dialogs_; }
-
-  std::filesystem::path folder_;
-  std::optional<FakeClock> clock_;
-  std::optional<ScriptedDialogs> dialogs_;
-  // Runs on every yield to the window system (a modal window's wait).
-  std::function<void()> onEvents;
 };
-
-inline void HistoryTest::ResetForms() {
-  frmHistory.Reset();
-  frmMainSignUp.Reset();
-}
 
 }  // namespace velmora::testing
