@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "history/frmHistory.h"
+#include "history/history_deletion.h"
 #include "history/history_views.h"
 #include "lobby/frmMainSignUp.h"
 #include "lobby/lobby_services.h"
@@ -123,6 +124,8 @@ void AttachHistoryHandlers(HistoryForm& form) {
   form.Form_Load = frmHistory_Form_Load;
   form.cboGameType.Click = frmHistory_cboGameType_Click;
   form.cmdExit.Click = frmHistory_cmdExit_Click;
+  form.cmdDeleteAll.Click = frmHistory_cmdDeleteAll_Click;
+  form.cmdDeleteEntry.Click = frmHistory_cmdDeleteEntry_Click;
   form.imgToggleInlineBrickMortar.Click = frmHistory_imgToggleInlineBrickMortar_Click;
   AttachHelp(form);
 }

@@ -148,7 +148,8 @@ class HistoryTest : public LobbyTest {
     db.Close();
   }
   // The keys of a table's rows in stored order.
-  std::vector<int32_t> Keys(const std::string& table, const std::string& keyColumn = "MasterID") {
+  std::vector<int32_t> StoredKeys(const std::string& table,
+                                  const std::string& keyColumn = "MasterID") {
     Database db = OpenGameDatabase();
     Recordset rs = db.OpenRecordset(table);
     std::vector<int32_t> keys;
