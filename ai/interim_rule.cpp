@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 
 #include "core/game_state.h"
 #include "platform/runtime.h"
@@ -33,42 +32,38 @@ void Decide(const char* word, int64_t amount) {
 }  // namespace
 
 void DecideByInterimRule() {
-  try {
-    const int32_t seat = udtHand.lngActingSeat;
-    const int64_t stack = udtTables.at(udtEvent.lngCurrentTable).lngStacks.at(seat);
-    const int64_t roundBet = udtSeats.at(seat).lngRoundBets.at(udtHand.lngBettingRound);
-    const int64_t currentBet = udtHand.lngCurrentBet;
-    const int64_t toCall = std::max<int64_t>(0, currentBet - roundBet);
-    const int64_t bigBlind = udtEvent.lngBigBlind;
-    const int64_t minimumRaise = std::max<int64_t>(udtHand.lngLastRaiseSize, bigBlind);
-    const bool othersCanAct = udtHand.lngPlayersAllIn < udtHand.lngPlayersInHand - 1;
-    const int32_t roll = PercentRoll();
+  const int32_t seat = udtHand.lngActingSeat;
+  const int64_t stack = udtTables.at(udtEvent.lngCurrentTable).lngStacks.at(seat);
+  const int64_t roundBet = udtSeats.at(seat).lngRoundBets.at(udtHand.lngBettingRound);
+  const int64_t currentBet = udtHand.lngCurrentBet;
+  const int64_t toCall = std::max<int64_t>(0, currentBet - roundBet);
+  const int64_t bigBlind = udtEvent.lngBigBlind;
+  const int64_t minimumRaise = std::max<int64_t>(udtHand.lngLastRaiseSize, bigBlind);
+  const bool othersCanAct = udtHand.lngPlayersAllIn < udtHand.lngPlayersInHand - 1;
+  const int32_t roll = PercentRoll();
 
-    if (toCall == 0) {
-      if (roll <= kCheckUpTo || !othersCanAct || stack < 1) {
-        Decide("Check", 0);
-        return;
-      }
-      // With a bet already standing (the big blind's option) chips in are a raise over it.
-      const bool raising = currentBet > 0;
-      const int64_t amount = roll <= kSizedBetUpTo
-                                 ? std::min(stack, DrawIncrement(raising ? minimumRaise : bigBlind))
-                                 : stack;
-      Decide(raising ? "Raise" : "Bet", amount);
+  if (toCall == 0) {
+    if (roll <= kCheckUpTo || !othersCanAct || stack < 1) {
+      Decide("Check", 0);
       return;
     }
+    // With a bet already standing (the big blind's option) chips in are a raise over it.
+    const bool raising = currentBet > 0;
+    const int64_t amount = roll <= kSizedBetUpTo
+                               ? std::min(stack, DrawIncrement(raising ? minimumRaise : bigBlind))
+                               : stack;
+    Decide(raising ? "Raise" : "Bet", amount);
+    return;
+  }
 
-    if (roll <= kFoldUpTo) {
-      Decide("Fold", 0);
-    } else if (roll <= kCallUpTo || !othersCanAct || stack <= toCall) {
-      Decide("Call", std::min(toCall, stack));
-    } else {
-      const int64_t amount =
-          roll <= kSizedRaiseUpTo ? std::min(stack, toCall + DrawIncrement(minimumRaise)) : stack;
-      Decide("Raise", amount);
-    }
-  } catch (const std::exception&) {
-    // A seat or table outside the records: the engine plays the untouched action as a fold.
+  if (roll <= kFoldUpTo) {
+    Decide("Fold", 0);
+  } else if (roll <= kCallUpTo || !othersCanAct || stack <= toCall) {
+    Decide("Call", std::min(toCall, stack));
+  } else {
+    const int64_t amount =
+        roll <= kSizedRaiseUpTo ? std::min(stack, toCall + DrawIncrement(minimumRaise)) : stack;
+    Decide("Raise", amount);
   }
 }
 

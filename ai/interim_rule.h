@@ -15,7 +15,8 @@ namespace velmora {
 //   stack; a stack that cannot cover more than the call can only call.
 // - When every other player still in the hand is all-in there is nobody left to bet into:
 //   the seat checks, calls or folds.
-// On a run-time failure it leaves the pending action as it found it.
+// A run-time failure (a seat or table outside the records) ends it; the procedure's error
+// boundary then leaves its error result.
 void DecideByInterimRule();
 
 }  // namespace velmora

@@ -1,11 +1,16 @@
-# velmora_library(<target> <folder>... DEPENDS <targets>...)
-# Builds every .cpp directly in the given folders into one static library. A folder
-# without sources yet gives an interface library, so the dependency graph stays whole.
+# velmora_library(<target> <folder>... [RECURSE] DEPENDS <targets>...)
+# Builds every .cpp directly in the given folders (with RECURSE, also in every folder below
+# them) into one static library. A folder without sources yet gives an interface library, so
+# the dependency graph stays whole.
 function(velmora_library target)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPENDS" ${ARGN})
+  set(glob GLOB)
+  if(ARG_RECURSE)
+    set(glob GLOB_RECURSE)
+  endif()
   set(sources "")
   foreach(folder IN LISTS ARG_UNPARSED_ARGUMENTS)
-    file(GLOB found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+    file(${glob} found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
     list(APPEND sources ${found})
   endforeach()
   if(sources)

@@ -1,7 +1,10 @@
 #include "engine/decision_dispatch.h"
 
 #include <array>
+#include <iostream>
 
+#include "ai/common/decision_boundary.h"
+#include "ai/common/seat_reading.h"
 #include "ai/headsup/facing_raises_decisions.h"
 #include "ai/headsup/postflop_decisions.h"
 #include "ai/headsup/preflop_decisions.h"
@@ -12,11 +15,6 @@
 #include "ai/preflop/preflop_decisions.h"
 #include "ai/preflop/reraised_pot_decisions.h"
 #include "core/game_state.h"
-
-#define VELMORA_DECIDER(procedure) \
-  Decider {                        \
-#procedure, &procedure         \
-  }
 
 namespace velmora {
 
@@ -39,26 +37,45 @@ enum PostflopSituation {
 
 const std::array<StreetDeciders, 9>& PostflopDeciders() {
   static const std::array<StreetDeciders, 9> table{{
-      {VELMORA_DECIDER(DecideFlopVsMultiRaise), VELMORA_DECIDER(DecideTurnVsMultiRaise),
-       VELMORA_DECIDER(DecideRiverVsMultiRaise)},
-      {VELMORA_DECIDER(DecideHeadsUpFlopVsMultiRaise),
-       VELMORA_DECIDER(DecideHeadsUpTurnVsMultiRaise),
-       VELMORA_DECIDER(DecideHeadsUpRiverVsMultiRaise)},
-      {VELMORA_DECIDER(DecideHeadsUpFlopVsRaise), VELMORA_DECIDER(DecideHeadsUpTurnVsRaise),
-       VELMORA_DECIDER(DecideHeadsUpRiverVsRaise)},
-      {VELMORA_DECIDER(DecideFlopAfterBetRaised), VELMORA_DECIDER(DecideTurnAfterBetRaised),
-       VELMORA_DECIDER(DecideRiverAfterBetRaised)},
-      {VELMORA_DECIDER(DecideFlopVsRaise), VELMORA_DECIDER(DecideTurnVsRaise),
-       VELMORA_DECIDER(DecideRiverVsRaise)},
-      {VELMORA_DECIDER(DecideFlopVsBet), VELMORA_DECIDER(DecideTurnVsBet),
-       VELMORA_DECIDER(DecideRiverVsBet)},
-      {VELMORA_DECIDER(DecideHeadsUpFlopVsBet), VELMORA_DECIDER(DecideHeadsUpTurnVsBet),
-       VELMORA_DECIDER(DecideHeadsUpRiverVsBet)},
-      {VELMORA_DECIDER(DecideFlopFirstAction), VELMORA_DECIDER(DecideTurnFirstAction),
-       VELMORA_DECIDER(DecideRiverFirstAction)},
-      {VELMORA_DECIDER(DecideHeadsUpFlopFirstAction), VELMORA_DECIDER(DecideHeadsUpTurnFirstAction),
-       VELMORA_DECIDER(DecideHeadsUpRiverFirstAction)},
+      {DeciderOf(DecideFlopVsMultiRaise), DeciderOf(DecideTurnVsMultiRaise),
+       DeciderOf(DecideRiverVsMultiRaise)},
+      {DeciderOf(DecideHeadsUpFlopVsMultiRaise), DeciderOf(DecideHeadsUpTurnVsMultiRaise),
+       DeciderOf(DecideHeadsUpRiverVsMultiRaise)},
+      {DeciderOf(DecideHeadsUpFlopVsRaise), DeciderOf(DecideHeadsUpTurnVsRaise),
+       DeciderOf(DecideHeadsUpRiverVsRaise)},
+      {DeciderOf(DecideFlopAfterBetRaised), DeciderOf(DecideTurnAfterBetRaised),
+       DeciderOf(DecideRiverAfterBetRaised)},
+      {DeciderOf(DecideFlopVsRaise), DeciderOf(DecideTurnVsRaise), DeciderOf(DecideRiverVsRaise)},
+      {DeciderOf(DecideFlopVsBet), DeciderOf(DecideTurnVsBet), DeciderOf(DecideRiverVsBet)},
+      {DeciderOf(DecideHeadsUpFlopVsBet), DeciderOf(DecideHeadsUpTurnVsBet),
+       DeciderOf(DecideHeadsUpRiverVsBet)},
+      {DeciderOf(DecideFlopFirstAction), DeciderOf(DecideTurnFirstAction),
+       DeciderOf(DecideRiverFirstAction)},
+      {DeciderOf(DecideHeadsUpFlopFirstAction), DeciderOf(DecideHeadsUpTurnFirstAction),
+       DeciderOf(DecideHeadsUpRiverFirstAction)},
   }};
+  return table;
+}
+
+// The preflop procedures, multi-way and heads-up.
+struct PreflopPair {
+  Decider multiWay;
+  Decider headsUp;
+};
+struct PreflopDeciderTable {
+  PreflopPair open{DeciderOf(DecidePreflopOpen), DeciderOf(DecideHeadsUpPreflopOpen)};
+  PreflopPair limped{DeciderOf(DecidePreflopVsLimpers), DeciderOf(DecideHeadsUpPreflopVsLimp)};
+  PreflopPair raiseAfterLimp{DeciderOf(DecidePreflopVsRaiseAfterLimp),
+                             DeciderOf(DecideHeadsUpPreflopVsRaiseAfterLimp)};
+  PreflopPair raise{DeciderOf(DecidePreflopVsRaise), DeciderOf(DecideHeadsUpPreflopVsRaise)};
+  PreflopPair reraise{DeciderOf(DecidePreflopVsReraise), DeciderOf(DecideHeadsUpPreflopVsReraise)};
+  Decider doubleRaise = DeciderOf(DecidePreflopVsDoubleRaise);
+  PreflopPair multiRaise{DeciderOf(DecidePreflopVsMultiRaise),
+                         DeciderOf(DecideHeadsUpPreflopVsMultiRaise)};
+};
+
+const PreflopDeciderTable& PreflopDeciders() {
+  static const PreflopDeciderTable table;
   return table;
 }
 
@@ -76,36 +93,24 @@ int32_t ActingRoundBet() {
 }
 
 Decider PreflopDecider() {
+  const PreflopDeciderTable& table = PreflopDeciders();
   const bool headsUp = HeadsUp();
+  auto pick = [headsUp](const PreflopPair& pair) { return headsUp ? pair.headsUp : pair.multiWay; };
   const int32_t raises = udtHand.lngRaisesThisRound;
   const SeatRecord& seat = ActingSeat();
-  if (udtHand.lngPlayersEntered == 0) {
-    return headsUp ? VELMORA_DECIDER(DecideHeadsUpPreflopOpen) : VELMORA_DECIDER(DecidePreflopOpen);
-  }
-  if (raises == 0) {
-    return headsUp ? VELMORA_DECIDER(DecideHeadsUpPreflopVsLimp)
-                   : VELMORA_DECIDER(DecidePreflopVsLimpers);
-  }
+  if (udtHand.lngPlayersEntered == 0) return pick(table.open);
+  if (raises == 0) return pick(table.limped);
   if (raises == 1) {
     const bool limped = seat.strBlindMarker != "BB" && ActingRoundBet() == udtEvent.lngBigBlind;
-    if (limped) {
-      return headsUp ? VELMORA_DECIDER(DecideHeadsUpPreflopVsRaiseAfterLimp)
-                     : VELMORA_DECIDER(DecidePreflopVsRaiseAfterLimp);
-    }
-    return headsUp ? VELMORA_DECIDER(DecideHeadsUpPreflopVsRaise)
-                   : VELMORA_DECIDER(DecidePreflopVsRaise);
+    return pick(limped ? table.raiseAfterLimp : table.raise);
   }
   if (raises == 2) {
     const int64_t reraisedBet =
         static_cast<int64_t>(udtHand.lngCurrentBet) - udtHand.lngLastRaiseSize;
-    if (ActingRoundBet() != reraisedBet && !seat.booRaisedThisRound) {
-      return VELMORA_DECIDER(DecidePreflopVsDoubleRaise);
-    }
-    return headsUp ? VELMORA_DECIDER(DecideHeadsUpPreflopVsReraise)
-                   : VELMORA_DECIDER(DecidePreflopVsReraise);
+    if (ActingRoundBet() != reraisedBet && !seat.booRaisedThisRound) return table.doubleRaise;
+    return pick(table.reraise);
   }
-  return headsUp ? VELMORA_DECIDER(DecideHeadsUpPreflopVsMultiRaise)
-                 : VELMORA_DECIDER(DecidePreflopVsMultiRaise);
+  return pick(table.multiRaise);
 }
 
 PostflopSituation PostflopSituationOfActingSeat() {
@@ -127,14 +132,61 @@ std::function<void()>& ReplacementDecider() {
   return decider;
 }
 
+std::function<void(const DecisionReport&)>& DecisionObserver() {
+  static std::function<void(const DecisionReport&)> observer;
+  return observer;
+}
+
+int64_t& InvariantBreaches() {
+  static int64_t count = 0;
+  return count;
+}
+
+#ifdef NDEBUG
+int32_t CheckSeatAsked() {
+  return 0;
+}
+int32_t CheckToCallOf(const Decider&, int64_t) {
+  return 0;
+}
+#else
+// The engine's promises to the procedures it asks; a broken one is counted and logged, and
+// the procedure still decides, so nothing here changes play.
+int32_t Expect(bool holds, const char* promise) {
+  if (holds) return 0;
+  ++InvariantBreaches();
+  std::cerr << "Engine promise broken (table " << udtEvent.lngCurrentTable << ", seat "
+            << udtHand.lngActingSeat << ", round " << udtHand.lngBettingRound << "): " << promise
+            << '\n';
+  return 1;
+}
+
+int32_t CheckSeatAsked() {
+  return Expect(ActingStack() >= 1, "the seat asked has chips") +
+         Expect(udtEvent.lngCurrentTable != 1 || udtHand.lngStartingStacks[1] > 0,
+                "seat 1 is dealt in at table 1");
+}
+
+int32_t CheckToCallOf(const Decider& procedure, int64_t toCall) {
+  switch (procedure.toCall) {
+    case ToCallAtEntry::kSomething:
+      return Expect(toCall > 0, "a facing procedure has chips to call");
+    case ToCallAtEntry::kNothing:
+      return Expect(toCall == 0, "a first action has nothing to call");
+    case ToCallAtEntry::kAny:
+      break;
+  }
+  return 0;
+}
+#endif
+
 }  // namespace
 
 Decider SpecialChecksForActingSeat() {
   if (udtHand.lngBettingRound == 1) {
-    return udtEvent.lngCurrentTable == 1 ? VELMORA_DECIDER(RunPreflopSpecialChecks) : Decider{};
+    return udtEvent.lngCurrentTable == 1 ? DeciderOf(RunPreflopSpecialChecks) : Decider{};
   }
-  return HeadsUp() ? VELMORA_DECIDER(RunHeadsUpSpecialChecks)
-                   : VELMORA_DECIDER(RunPostflopSpecialChecks);
+  return HeadsUp() ? DeciderOf(RunHeadsUpSpecialChecks) : DeciderOf(RunPostflopSpecialChecks);
 }
 
 Decider SituationDeciderForActingSeat() {
@@ -148,20 +200,42 @@ void DecideForComputerSeat() {
     ReplacementDecider()();
     return;
   }
+  DecisionReport report;
+  report.fullToCall = FullToCall();
+  report.stack = ActingStack();
+  report.invariantsBroken = CheckSeatAsked();
+  const int64_t errorTailsBefore = ErrorTailCount();
   const Decider special = SpecialChecksForActingSeat();
   if (special.decide != nullptr) {
-    special.decide();
-    if (!udtAIDecision.strName.empty()) return;
+    RunSpecialChecks(special);
+    report.procedure = special;
   }
-  SituationDeciderForActingSeat().decide();
+  if (udtAIDecision.strName.empty()) {
+    const Decider situation = SituationDeciderForActingSeat();
+    report.invariantsBroken += CheckToCallOf(situation, report.fullToCall);
+    report.madeLegal = RunSituationProcedure(situation, report.fullToCall);
+    report.procedure = situation;
+  }
+  if (!DecisionObserver()) return;
+  report.errorTail = ErrorTailCount() != errorTailsBefore;
+  report.action = udtAIDecision;
+  DecisionObserver()(report);
 }
-
-}  // namespace velmora
-
-namespace velmora {
 
 void SetComputerDecider(std::function<void()> decider) {
   ReplacementDecider() = std::move(decider);
+}
+
+void SetDecisionObserver(std::function<void(const DecisionReport&)> observer) {
+  DecisionObserver() = std::move(observer);
+}
+
+int64_t EngineInvariantBreaches() {
+  return InvariantBreaches();
+}
+
+void ResetEngineInvariantBreaches() {
+  InvariantBreaches() = 0;
 }
 
 }  // namespace velmora

@@ -85,12 +85,12 @@ TEST_F(InterimRuleTest, RollsReachEveryWordWithLegalAmounts) {
   }
 }
 
-TEST_F(InterimRuleTest, ASeatOutsideTheRecordsLeavesThePendingActionAlone) {
+// The procedure's error boundary, not the rule, decides what a failure leaves.
+TEST_F(InterimRuleTest, ASeatOutsideTheRecordsEndsTheRuleWithAnError) {
   SetUpSituation(ActingWith(5000, 0, 2, 0, 0));
   udtEvent.lngCurrentTable = 7;
-  EXPECT_NO_THROW(DecideByInterimRule());
+  EXPECT_ANY_THROW(DecideByInterimRule());
   EXPECT_EQ(udtAIDecision.strName, "");
-  EXPECT_EQ(udtAIDecision.lngAmount, 0);
 }
 
 // Random situations of every shape: each decision must be one the engine can apply, and

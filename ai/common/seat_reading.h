@@ -1,0 +1,51 @@
+// Quantities of the acting seat that several decision procedures define the same way.
+// Each reads the shared records for `lngActingSeat` at the table being played.
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+// Chips behind of the acting seat.
+int32_t ActingStack();
+// What the acting seat must put in to match the current bet: `lngCurrentBet` less its round
+// bet, before any cap at the stack; 0 when nothing is to be called.
+int64_t FullToCall();
+// The same, lowered to the stack when the stack does not cover it (the call of a short stack).
+int64_t ToCallCappedAtStack();
+
+// Whole big blinds in a stack, Int(stack / BB). A big blind below 1 breaks an engine rule and
+// raises errDivisionByZero, so the procedure leaves its error result.
+int32_t StackInBigBlinds(int64_t stack, int64_t bigBlind);
+// x / stack in big blinds, where a stack below one big blind (0 whole big blinds) is never
+// divided by: the seat is committed, so the quotient counts as above every threshold
+// (+infinity; a test "quotient < t" is then false).
+double PerStackBigBlinds(double x, int32_t stackInBigBlinds);
+
+// Pot odds in hundredths, halves away from zero: pot / to-call; when the stack does not cover
+// the to-call, (pot - (to-call - stack)) / to-call, still divided by the uncapped to-call.
+// 0 when nothing is to be called. A pot of 300 facing 120 with a stack of 100 gives 233.
+int64_t PotOddsHundredths(int64_t pot, int64_t fullToCall, int64_t stack);
+
+// Which stack "covers the human" compares, and in which events.
+enum class CoverStack { kWholeStack, kAfterCall };    // after the (capped) call or not
+enum class CoverGames { kAnyGame, kTournamentLike };  // tournament-like: not "Cash Game"
+// At table 1 only: the acting seat's stack (less the capped to-call with kAfterCall) is at
+// least the user's stack at seat 1. Always false at other tables.
+bool CoversTheHuman(CoverStack stack, CoverGames games);
+
+// The share of its stack at the deal that the acting seat has put in this hand:
+// `lngHandTotalBet` / `lngStartingStacks`(seat).
+double CommitmentRatio();
+// The acting seat's stack is more than the pot and the uncapped to-call together ("deep",
+// "stack beyond pot"; with nothing to call, more than the pot).
+bool StackBeyondPot();
+
+// A habit of the user as a ratio, count / (chances + 1), so no chances gives 0.
+double HabitRatio(int32_t count, int32_t chances);
+// "ratio x 100 >= roll" without rounding: count x 100 >= roll x (chances + 1).
+bool HabitPercentReaches(int32_t count, int32_t chances, int32_t roll);
+// How often the user stabs at a pot: `lngHumanStabs` / (`lngHumanStabChances` + 1).
+double StabRate();
+
+}  // namespace velmora
