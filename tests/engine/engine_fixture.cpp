@@ -8,6 +8,7 @@
 #include "engine/hand_setup.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
+#include "tests/support/seat_names.h"
 
 namespace velmora {
 
@@ -48,7 +49,7 @@ void EngineTest::SeatTable(const std::vector<int32_t>& stacks, int32_t button, i
     const size_t s = i + 1;
     record.lngStacks[s] = stacks[i];
     if (stacks[i] > 0) {
-      record.strPlayerNames[s] = "P" + std::to_string(s);
+      record.strPlayerNames[s] = SeatName("P", s);
       record.strPersonalities[s] = "Tough";
     }
   }

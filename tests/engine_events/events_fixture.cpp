@@ -11,6 +11,7 @@
 #include "engine/frmInTheMoneyCheck.h"
 #include "platform/forms/user_actions.h"
 #include "table/model/frmTable.h"
+#include "tests/support/seat_names.h"
 
 namespace velmora {
 
@@ -82,8 +83,7 @@ void EventsTest::SeatTable(const std::vector<int32_t>& stacks, int32_t table) {
     const size_t s = i + 1;
     record.lngStacks[s] = stacks[i];
     if (stacks[i] <= 0) continue;
-    record.strPlayerNames[s] = table == 1 ? "P" + std::to_string(s)
-                                          : "T" + std::to_string(table) + "-" + std::to_string(s);
+    record.strPlayerNames[s] = table == 1 ? SeatName("P", s) : SeatName("T", table, "-", s);
     record.strPersonalities[s] = "Tough";
     record.lngAggroGenes[s] = 50;
   }

@@ -10,6 +10,7 @@
 #include "engine/hand_setup.h"
 #include "table/model/frmTable.h"
 #include "tests/engine_user/user_table.h"
+#include "tests/support/seat_names.h"
 
 namespace velmora {
 namespace {
@@ -86,7 +87,9 @@ class HumanHabitsTest : public UserTableTest {
   void StartHand(int32_t button, int32_t stackOfSeatOne = 10'000) {
     Put({});
     udtTables[1].lngStacks = {0, stackOfSeatOne, 10'000, 10'000, 10'000, 10'000, 10'000};
-    for (int32_t s = 1; s <= 6; ++s) udtTables[1].strPlayerNames[static_cast<size_t>(s)] = "P";
+    for (int32_t s = 1; s <= 6; ++s) {
+      udtTables[1].strPlayerNames[static_cast<size_t>(s)] = SeatName("P");
+    }
     udtTables[1].lngButtonSeat = button;
     ResetHandAndMoveButton();
     for (size_t s = 1; s <= 6; ++s) udtHand.lngStartingStacks[s] = udtTables[1].lngStacks[s];

@@ -13,6 +13,7 @@
 #include "table/model/frmTable.h"
 #include "table/view/table_window.h"
 #include "tests/engine_user/user_table.h"
+#include "tests/support/seat_names.h"
 
 namespace velmora {
 namespace {
@@ -61,7 +62,7 @@ class UserPlaysTest : public UserTableTest {
     for (int32_t s = 1; s <= 10; ++s) udtEvent.lngSeatChairs[static_cast<size_t>(s)] = s;
     udtTables.assign(2, TableRecord{});
     for (size_t s = 1; s <= 6; ++s) {
-      udtTables[1].strPlayerNames[s] = "P" + std::to_string(s);
+      udtTables[1].strPlayerNames[s] = SeatName("P", s);
       udtTables[1].strPersonalities[s] = "Tough";
       udtTables[1].lngStacks[s] = 1500;
     }
