@@ -287,6 +287,13 @@ void frmMainSignUp_cmdExit_Click() {
   EndProgram();
 }
 
+void frmMainSignUp_Form_QueryUnload(bool& cancel, int32_t unloadMode) {
+  if (unloadMode != vbFormControlMenu) return;
+  // Exit unloads the window itself; this unload gives way to it.
+  cancel = true;
+  frmMainSignUp_cmdExit_Click();
+}
+
 void frmMainSignUp_cmdSetupStructure_Click() {
   MainSignUpForm& form = *frmMainSignUp;
   const LobbyWindows& windows = InstalledLobbyWindows();

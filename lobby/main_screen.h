@@ -26,6 +26,8 @@ void frmMainSignUp_txtAIDelay_Validate(bool& cancel);
 void frmMainSignUp_txtUserSetDecisionTimer_Validate(bool& cancel);
 void frmMainSignUp_cmdSaveProfile_Click();
 void frmMainSignUp_cmdExit_Click();
+// The window's close box is Exit: the preferences are kept and the program ends.
+void frmMainSignUp_Form_QueryUnload(bool& cancel, int32_t unloadMode);
 void frmMainSignUp_cmdSetupStructure_Click();
 void frmMainSignUp_cmdCreateNewStructure_Click();
 void frmMainSignUp_cmdViewHistory_Click();

@@ -45,6 +45,7 @@ void AttachMainScreenHandlers(MainSignUpForm& form) {
   form.Form_Load = frmMainSignUp_Form_Load;
   form.Form_Activate = frmMainSignUp_Form_Activate;
   form.Form_KeyDown = frmMainSignUp_Form_KeyDown;
+  form.Form_QueryUnload = frmMainSignUp_Form_QueryUnload;
   form.cboHumanPlayerNames.Click = frmMainSignUp_cboHumanPlayerNames_Click;
   form.optGameType.Click = frmMainSignUp_optGameType_Click;
   form.optPlayerSkillLevel.Click = frmMainSignUp_optPlayerSkillLevel_Click;

@@ -54,6 +54,7 @@ void AttachSplashscreenHandlers(SplashscreenForm& form) {
   form.lblHelpfulHintText.Click = frmSplashscreen_lblHelpfulHintText_Click;
   form.lblLoadingAdvisement.Click = frmSplashscreen_lblLoadingAdvisement_Click;
   form.timerSplashscreenSelfErase.Timer = frmSplashscreen_timerSplashscreenSelfErase_Timer;
+  form.Form_QueryUnload = frmSplashscreen_Form_QueryUnload;
 }
 
 void frmSplashscreen_Form_Load() {
@@ -101,6 +102,12 @@ void frmSplashscreen_timerSplashscreenSelfErase_Timer() {
     frmMainSignUp->Show(vbModeless);
     form.Unload();
   }
+}
+
+void frmSplashscreen_Form_QueryUnload(bool&, int32_t unloadMode) {
+  if (unloadMode != vbFormControlMenu) return;
+  frmSplashscreen->timerSplashscreenSelfErase.Enabled = false;
+  frmMainSignUp->Show(vbModeless);
 }
 
 }  // namespace velmora

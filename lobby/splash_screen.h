@@ -2,6 +2,7 @@
 // after about eight seconds, and pausing it to finish reading.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace velmora {
@@ -23,5 +24,8 @@ void frmSplashscreen_labelHelpfulHint_Click();
 void frmSplashscreen_lblHelpfulHintText_Click();
 void frmSplashscreen_lblLoadingAdvisement_Click();
 void frmSplashscreen_timerSplashscreenSelfErase_Timer();
+// Closing the splash by its window (a window-manager shortcut can) skips the rest of the
+// countdown: the main screen comes at once, as it would have at the end.
+void frmSplashscreen_Form_QueryUnload(bool& cancel, int32_t unloadMode);
 
 }  // namespace velmora

@@ -38,6 +38,7 @@ FormRenderer::FormRenderer() : QObject(QCoreApplication::instance()) {
 }
 
 FormRenderer::~FormRenderer() {
+  const RendererAtWork work;
   SetFormsObserver({});
   for (auto& [serial, window] : windows_) delete window.data();
 }
@@ -50,6 +51,7 @@ void FormRenderer::ScheduleSync() {
 
 void FormRenderer::SyncAll() {
   if (syncing_) return;
+  const RendererAtWork work;
   syncing_ = true;
   syncScheduled_ = false;
   std::set<uint64_t> live;

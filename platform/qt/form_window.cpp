@@ -157,10 +157,26 @@ class InputWatcher : public QObject {
 
 }  // namespace
 
-// ---- ControlHandle and ControlView ---------------------------------------------------------
+// ---- RendererAtWork, ControlHandle and ControlView -----------------------------------------
+
+namespace {
+int rendererWorkDepth = 0;
+}  // namespace
+
+RendererAtWork::RendererAtWork() {
+  ++rendererWorkDepth;
+}
+
+RendererAtWork::~RendererAtWork() {
+  --rendererWorkDepth;
+}
+
+bool RendererAtWork::Active() {
+  return rendererWorkDepth > 0;
+}
 
 void ControlHandle::Deliver(const std::function<void(Control&)>& action) const {
-  if (!window_) return;
+  if (!window_ || !window_->TakesUserInput()) return;
   FormWindow* window = window_;
   const uint64_t serial = serial_;
   window->Deliver([window, serial, &action] {
@@ -174,6 +190,7 @@ ControlView::ControlView(FormWindow& window, Control& control, QWidget* widget)
 }
 
 ControlView::~ControlView() {
+  const RendererAtWork work;
   if (widget_) {
     widget_->hide();
     widget_->deleteLater();  // its own handlers may still be on the stack
@@ -234,7 +251,12 @@ FormWindow::FormWindow(Form& form) : form_(&form), formSerial_(form.Serial()) {
   setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() {
+  // The widgets go while the window still stands: whatever they signal on the way is ours.
+  const RendererAtWork work;
+  hide();
+  views_.clear();
+}
 
 Form* FormWindow::Model() const {
   const auto& forms = AllForms();
@@ -268,6 +290,11 @@ Control* FormWindow::ControlOf(const QWidget* widget) const {
 
 void FormWindow::Deliver(const std::function<void()>& action) {
   FormRenderer::Instance().Deliver(action);
+}
+
+bool FormWindow::TakesUserInput() const {
+  const Form* form = Model();
+  return !RendererAtWork::Active() && isVisible() && form && form->Visible();
 }
 
 void FormWindow::Sync() {
@@ -414,6 +441,17 @@ void FormWindow::SyncFocus(Form& form) {
 }
 
 void FormWindow::FocusArrived(uint64_t serial) {
+  if (!isVisible()) return;  // the focus leaving a window that is hidden or going
+  if (RendererAtWork::Active()) {
+    // A sync moved the focus (the control that had it was hidden): the model follows from
+    // the event loop, where the focus ended up, never from inside the sync.
+    QTimer::singleShot(0, this, [this, serial] {
+      if (Control* control = FindControl(serial); control && ControlOf(focusWidget()) == control) {
+        FocusArrived(serial);
+      }
+    });
+    return;
+  }
   Form* form = Model();
   Control* control = FindControl(serial);
   if (!form || !control || form->ActiveControl() == control) return;

@@ -17,6 +17,18 @@ namespace velmora {
 
 class FormWindow;
 
+// Marks the renderer's own work on the widgets: syncing them with the models, hiding and
+// tearing down windows. Widgets signal during it (an editable combo's line edit that loses
+// the focus finishes its edit), but none of that is the user's doing: no handler hears it.
+class RendererAtWork {
+ public:
+  RendererAtWork();
+  ~RendererAtWork();
+  RendererAtWork(const RendererAtWork&) = delete;
+  RendererAtWork& operator=(const RendererAtWork&) = delete;
+  static bool Active();
+};
+
 // A control as its widget's signal handlers reach it: safe after the view, the window or
 // the model control is gone (the action then does nothing).
 class ControlHandle {
@@ -79,6 +91,9 @@ class FormWindow : public QWidget {
   bool FireTimer(uint64_t serial);
   void FocusArrived(uint64_t serial);
   void Deliver(const std::function<void()>& action);
+  // Whether input from the window's widgets can be the user's: the window is shown, its
+  // form too, and the renderer is not at work on the widgets.
+  bool TakesUserInput() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
