@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "core/game_database.h"
+#include "platform/runtime.h"
 
 namespace velmora {
 
@@ -23,6 +25,14 @@ HeldLock& Held() {
   return held;
 }
 
+void ReportNoLock(const std::filesystem::path& path, int error) {
+  MsgBox("Velmora cannot use its lock file" + vbCrLf + path.string() + vbCrLf + "(" +
+             std::strerror(error) + ")." + vbCrLf + vbCrLf +
+             "Without it a second copy of Velmora could write into the same game database, so "
+             "Velmora will close now. Please make the file readable for you, or remove it.",
+         vbOKOnly | vbCritical, "Lock File");
+}
+
 }  // namespace
 
 std::filesystem::path InstanceLockPath(const std::filesystem::path& databasePath) {
@@ -36,12 +46,20 @@ bool AnotherInstanceIsRunning() {
   ReleaseInstanceLock();
   std::error_code ignored;
   std::filesystem::create_directories(path.parent_path(), ignored);
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A lock file left by a run under another account may be only readable; flock locks a
+  // file opened for reading just as well.
+  if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    ReportNoLock(path, errno);
+    return true;
+  }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const bool heldElsewhere = errno == EWOULDBLOCK;
+    const int error = errno;
     ::close(fd);
-    return heldElsewhere;
+    if (error == EWOULDBLOCK) return true;
+    ReportNoLock(path, error);
+    return true;
   }
   held = {fd, path};
   return false;

@@ -10,7 +10,9 @@ namespace velmora {
 std::filesystem::path InstanceLockPath(const std::filesystem::path& databasePath);
 
 // Takes the lock for the game database's folder unless this process holds it already; true
-// when another process holds it. A lock file that cannot be made at all stops nobody.
+// when this copy must not run: another process holds the lock, or the lock cannot be taken
+// at all (the user is told why in a box), since running without it could let two copies
+// write into one database. A lock file this user may only read still serves.
 bool AnotherInstanceIsRunning();
 
 // Gives up this process's lock (tests that start the program more than once).
