@@ -1,12 +1,8 @@
 #include "core/game_database.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -19,22 +15,6 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<fs::path>& PathOverride() {
-  static std::optional<fs::path> path;
-  return path;
-}
-
-bool Writable(const fs::path& folder) {
-  return ::access(folder.c_str(), W_OK) == 0;
-}
-
-fs::path UserDataFolder() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg != nullptr && *xdg != '\0') return fs::path(xdg) / "Velmora";
-  const char* home = std::getenv("HOME");
-  return fs::path(home != nullptr ? home : ".") / ".local" / "share" / "Velmora";
-}
 
 DbTable PlayerPreferencesTable() {
   DbTable table{"Player Preferences", {}};
@@ -176,24 +156,6 @@ void RequireWholeFile(const fs::path& path) {
 }
 
 }  // namespace
-
-fs::path GameDatabasePath() {
-  if (PathOverride()) return *PathOverride();
-  std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (!error && Writable(program.parent_path())) {
-    return program.parent_path() / kGameDatabaseFileName;
-  }
-  return UserDataFolder() / kGameDatabaseFileName;
-}
-
-void SetGameDatabasePath(fs::path path) {
-  if (path.empty()) {
-    PathOverride().reset();
-  } else {
-    PathOverride() = std::move(path);
-  }
-}
 
 const DbSchema& GameDatabaseSchema() {
   static const DbSchema schema = MakeSchema();

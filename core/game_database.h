@@ -11,8 +11,8 @@ namespace velmora {
 
 inline constexpr char kGameDatabaseFileName[] = "VelmoraDB.MDB";
 
-// The file in the executable's folder, or in $XDG_DATA_HOME/Velmora (~/.local/share/Velmora)
-// when that folder cannot be written to; or the path set below.
+// The file in the program's folder, or in $XDG_DATA_HOME/Velmora (~/.local/share/Velmora)
+// when it cannot be written there (see game_database_place.h); or the path set below.
 std::filesystem::path GameDatabasePath();
 // Points the game at another file (tests); an empty path goes back to the usual place.
 void SetGameDatabasePath(std::filesystem::path path);

@@ -1,8 +1,13 @@
 #include "lobby/startup_main.h"
 
 #include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "core/deck.h"
+#include "core/game_database.h"
+#include "core/game_database_place.h"
 #include "core/game_state.h"
 #include "core/lookup_tables.h"
 #include "core/nickname_roster.h"
@@ -38,6 +43,31 @@ const std::string kStartupFailed =
     vbCrLf + "is not likely. If you have tampered with the application files, please do not" +
     vbCrLf + "do so again.";
 
+// A database beside a program folder this user cannot write to is carried over to the data
+// folder, and the user told once where it lives now. False when it could not be: the
+// program must not go on with a fresh, empty database while the user's own exists.
+bool CarryOverDatabase() {
+  try {
+    if (const std::optional<std::filesystem::path> from = AdoptDatabaseBesideProgram()) {
+      MsgBox(
+          "Velmora cannot write in its program folder, so your game database (profiles and "
+          "history) was copied from" +
+              vbCrLf + from->string() + vbCrLf + "to" + vbCrLf + GameDatabasePath().string() +
+              vbCrLf + vbCrLf +
+              "Velmora keeps it there from now on; the file beside the program is no longer "
+              "changed.",
+          vbOKOnly | vbInformation, "Game Database Moved");
+    }
+    return true;
+  } catch (const RuntimeError& error) {
+    MsgBox(std::string(error.what()) + vbCrLf + vbCrLf +
+               "Velmora will close now rather than start on an empty database. Nothing was "
+               "changed.",
+           vbOKOnly | vbCritical, "Game Database");
+    return false;
+  }
+}
+
 }  // namespace
 
 void ConnectProgramWindows() {
@@ -58,7 +88,7 @@ void Main() {
     booUseAILogicForHumanPlay = false;
     booDealAllCardsFaceup = false;
     booDeactivateHumanProfiling = false;
-    if (AnotherInstanceIsRunning()) {
+    if (AnotherInstanceIsRunning() || !CarryOverDatabase()) {
       EndProgram();
       return;
     }

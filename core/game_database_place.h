@@ -1,0 +1,21 @@
+// Where the game database lives: beside the program while it can be written there, else in
+// the user's data folder, where a database found beside the program is carried over whole.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace velmora {
+
+// The folder the program pretends to run from (tests); an empty path goes back to the
+// executable's own folder.
+void SetProgramFolder(std::filesystem::path folder);
+
+// When the game database belongs in the data folder and there is none there yet, but one
+// beside the program: copies it (and a journal it still needs) into the data folder, whole or
+// not at all, so the user's profiles and history come along instead of a fresh file. Returns
+// the file it copied, or nothing when there was nothing to copy. Raises errDatabase when the
+// copy fails; then nothing is left in the data folder.
+std::optional<std::filesystem::path> AdoptDatabaseBesideProgram();
+
+}  // namespace velmora
