@@ -35,6 +35,9 @@ inline constexpr std::string_view kMissingProfileText =
     "preferences may then be altered in any way you wish to re-establish your personal\r\n"
     "settings.";
 
+// Why a save of the preferences was left out: the profile, named or not, was never read.
+std::string ProfileNotSavedText(const std::string& name);
+
 // The "Corrupted Data" box with one OK button.
 void ShowCorruptedData(std::string_view text);
 

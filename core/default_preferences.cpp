@@ -1,6 +1,7 @@
 #include "core/default_preferences.h"
 
 #include "core/game_state.h"
+#include "core/profile_store.h"
 
 namespace velmora {
 
@@ -158,6 +159,8 @@ const PreferencesRecord kDeveloperDefaults{
 
 void SetDefaultPreferences() {
   udtPreferences = booGMMode ? kDeveloperDefaults : kNormalDefaults;
+  // A whole set of values again, so a new profile made from them may be saved.
+  udtUnreadProfiles.booActiveUnread = false;
 }
 
 }  // namespace velmora

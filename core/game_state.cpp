@@ -3,6 +3,7 @@
 #include "core/deck.h"
 #include "core/lookup_tables.h"
 #include "core/nickname_roster.h"
+#include "core/profile_store.h"
 
 namespace velmora {
 
@@ -14,6 +15,7 @@ void ResetGameState() {
   udtHand = {};
   udtAIDecision = {};
   udtPreferences = {};
+  udtUnreadProfiles = {};
   udtHumanProfile = {};
   udtTolerances = {};
   udtStartingHands = {};

@@ -41,9 +41,23 @@ std::optional<PreferencesRecord> ReadProfile(const std::string& name) {
   return record;
 }
 
+// The record now holds that profile whole: read from its row, or its defaults about to be
+// saved as a new one.
+void HoldProfile(PreferencesRecord record, const std::string& name) {
+  udtPreferences = std::move(record);
+  udtUnreadProfiles.booActiveUnread = false;
+  udtUnreadProfiles.strNames.erase(name);
+}
+
 }  // namespace
 
+bool ProfileSaveWithheld(const std::string& strName) {
+  return udtUnreadProfiles.booActiveUnread || udtUnreadProfiles.strNames.contains(strName);
+}
+
 void LoadLastActiveProfile() {
+  // Until a profile is read whole, the record holds nothing of the user's to save.
+  udtUnreadProfiles.booActiveUnread = true;
   try {
     EnsureGameDatabase();
     std::optional<std::string> lastActive;
@@ -67,10 +81,11 @@ void LoadLastActiveProfile() {
     }
     // A "Hero" profile kept from before "GM Data" was emptied is loaded, not overwritten.
     if (std::optional<PreferencesRecord> hero = ReadProfile("Hero")) {
-      udtPreferences = std::move(*hero);
+      HoldProfile(std::move(*hero), "Hero");
       return;
     }
     SetDefaultPreferences();
+    HoldProfile(udtPreferences, "Hero");
     SavePlayerPreferences("Hero");
   } catch (const std::exception&) {
     ShowCorruptedData(kDatabaseAccessErrorText);
@@ -97,25 +112,32 @@ void LoadProfileNames() {
 }
 
 void LoadPlayerPreferences(const std::string& strName) {
+  // The argument is usually udtPreferences.strHumanPlayerName itself, which loading
+  // overwrites.
+  const std::string requested = strName;
   try {
-    std::optional<PreferencesRecord> profile = ReadProfile(strName);
+    std::optional<PreferencesRecord> profile = ReadProfile(requested);
     if (profile) {
-      udtPreferences = std::move(*profile);
+      HoldProfile(std::move(*profile), requested);
       return;
     }
     MsgBox(std::string(kMissingProfileText), vbOKOnly, "Missing Database File");
-    // The argument is usually udtPreferences.strHumanPlayerName itself, which the defaults
-    // overwrite.
-    const std::string requested = strName;
     SetDefaultPreferences();
     udtPreferences.strHumanPlayerName = requested;
+    HoldProfile(udtPreferences, requested);
     SavePlayerPreferences(requested);
   } catch (const std::exception&) {
+    // The row is still there with values the record lacks; it keeps them until it reads.
+    udtUnreadProfiles.strNames.insert(requested);
     ShowCorruptedData(kDatabaseAccessErrorText);
   }
 }
 
 void SavePlayerPreferences(const std::string& strName) {
+  if (ProfileSaveWithheld(strName)) {
+    MsgBox(ProfileNotSavedText(strName), vbOKOnly, "Cardroom Manager");
+    return;
+  }
   try {
     const std::string name = strName;
     Database db = OpenGameDatabase();
@@ -140,6 +162,8 @@ void SavePlayerPreferences(const std::string& strName) {
 }
 
 void SaveLastActivePlayerName() {
+  // A profile that did not load is not made the one the next start loads.
+  if (ProfileSaveWithheld(udtPreferences.strHumanPlayerName)) return;
   try {
     Database db = OpenGameDatabase();
     Recordset gmData = db.OpenRecordset(kGMDataTable);

@@ -2,9 +2,23 @@
 // preferences.
 #pragma once
 
+#include <set>
 #include <string>
 
 namespace velmora {
+
+// Preferences the store could not read: it never writes them back. `booActiveUnread` is on
+// while udtPreferences holds no profile read whole (start-up failed before one was);
+// `strNames` are the profiles whose last load failed, held back until one succeeds.
+struct UnreadProfilesRecord {
+  bool booActiveUnread = false;
+  std::set<std::string> strNames;
+};
+inline UnreadProfilesRecord udtUnreadProfiles;
+
+// True when saving udtPreferences under that name could put values that were never read over
+// the user's own.
+bool ProfileSaveWithheld(const std::string& strName);
 
 // Start-up: makes the profile named in "GM Data" the active one. On a fresh "GM Data" the
 // profile is "Hero": its row when there is one, else the defaults saved as "Hero". Makes the
@@ -15,9 +29,11 @@ void LoadProfileNames();
 // Makes the profile of that name the active one. A missing profile comes back with the
 // default preferences under its own name. After a failure the active profile is unchanged.
 void LoadPlayerPreferences(const std::string& strName);
-// Writes udtPreferences as the row of that name, adding the row when there is none.
+// Writes udtPreferences as the row of that name, adding the row when there is none. A save
+// that ProfileSaveWithheld holds back writes nothing and tells the user why.
 void SavePlayerPreferences(const std::string& strName);
-// Writes the active profile's name into "GM Data"; quiet on failure.
+// Writes the active profile's name into "GM Data"; quiet on failure, and quietly left out
+// while that profile's save is withheld.
 void SaveLastActivePlayerName();
 
 }  // namespace velmora

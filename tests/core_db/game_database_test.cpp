@@ -91,7 +91,9 @@ std::vector<Procedure> Procedures() {
 
 class UnusableFile : public GameDatabaseTest {
  protected:
+  // Each procedure as if it ran alone: a failed load before it would hold its save back.
   void RunAndExpectItsBox(const Procedure& procedure) {
+    udtUnreadProfiles = {};
     udtPreferences.strHumanPlayerName = "Hero";
     procedure.run();
     const std::vector<Box> boxes = TakeBoxes();

@@ -6,12 +6,16 @@
 #include "core/default_preferences.h"
 #include "core/preference_columns.h"
 #include "tests/core_db/db_fixture.h"
+#include "tests/support/raw_cells.h"
 
 namespace velmora::testing {
 namespace {
 
 const Box kAccessError{"Corrupted Data", std::string(kDatabaseAccessErrorText)};
 const Box kSaveError{"Corrupted Data", std::string(kSavePreferencesErrorText)};
+Box NotSaved(const std::string& name) {
+  return {"Cardroom Manager", ProfileNotSavedText(name)};
+}
 const Box kMissingProfile{
     "Missing Database File",
     "The personal preferences for the active player have been deleted from the DB (by a,\r\n"
@@ -76,6 +80,9 @@ class ProfileStore : public GameDatabaseTest {
   }
   std::vector<std::string> ProfileNames() {
     return Texts("Player Preferences", "GeneralHumanPlayerName");
+  }
+  void SetFirstRowCell(const std::string& column, const DbValue& value) {
+    SetFirstProfileCell(DbPath(), column, value);
   }
 };
 
@@ -230,9 +237,102 @@ TEST_F(ProfileStore, AMissingColumnFailsReadsAndSavesWithTheirBoxes) {
   LoadPlayerPreferences("Ann");
   SavePlayerPreferences("Ann");
   SavePlayerPreferences("Bo");
-  EXPECT_EQ(TakeBoxes(), (std::vector<Box>{kAccessError, kSaveError, kSaveError}));
+  // The profile that failed to load is held back; another name only fails.
+  EXPECT_EQ(TakeBoxes(), (std::vector<Box>{kAccessError, NotSaved("Ann"), kSaveError}));
   ExpectSameProfile(udtPreferences, Distinctive("Bo"));
   EXPECT_EQ(Bytes(DbPath()), before);
+}
+
+// One bad cell in a row, as another program or a damaged file leaves it.
+struct BadCell {
+  const char* what;
+  const char* column;
+  DbValue value;
+};
+
+const std::vector<BadCell>& BadCells() {
+  static const std::vector<BadCell> cells{
+      {"a Null", "SurvivorBlindStructureName", DbValue()},
+      {"text in a number column", "TournamentStartingChipStacks", DbValue("lots")},
+      {"a number too large", "GeneralUseThisDecisionTimerValue", DbValue(int64_t{1} << 40)},
+      {"text in a flag column", "GeneralShowPotOdds", DbValue("yes")},
+  };
+  return cells;
+}
+
+// A preference that was not read is never written: after a failed load nothing is saved
+// under that profile, and the user is told why, until a load of it succeeds.
+TEST_F(ProfileStore, AProfileThatFailedToLoadIsNeverSavedOver) {
+  for (const BadCell& cell : BadCells()) {
+    SCOPED_TRACE(cell.what);
+    SetUp();
+    Deliver({Distinctive("Ann"), Distinctive("Bo")}, "Ann");
+    SetFirstRowCell(cell.column, cell.value);
+    const std::string before = Bytes(DbPath());
+    LoadLastActiveProfile();
+    EXPECT_EQ(TakeBoxes(), std::vector<Box>{kAccessError});
+    SavePlayerPreferences(udtPreferences.strHumanPlayerName);
+    SaveLastActivePlayerName();
+    EXPECT_EQ(TakeBoxes(), std::vector<Box>{NotSaved("Ann")});
+    EXPECT_TRUE(Bytes(DbPath()) == before);
+
+    // Another profile loads and saves as usual; the failed one stays held back.
+    LoadPlayerPreferences("Bo");
+    udtPreferences.lngDecisionTimerValue = 42;
+    SavePlayerPreferences("Bo");
+    SaveLastActivePlayerName();
+    SavePlayerPreferences("Ann");
+    EXPECT_EQ(TakeBoxes(), std::vector<Box>{NotSaved("Ann")});
+    udtPreferences.strHumanPlayerName = "Ann";
+    SaveLastActivePlayerName();
+    EXPECT_EQ(Texts("GM Data", "LastActivePlayerName"), std::vector<std::string>{"Bo"});
+    LoadPlayerPreferences("Ann");
+    EXPECT_EQ(TakeBoxes(), std::vector<Box>{kAccessError});
+    EXPECT_EQ(udtPreferences.lngDecisionTimerValue, 42);
+
+    // Once the row reads again, the profile is saved again.
+    for (const PreferenceColumn& column : PreferenceColumns()) {
+      if (std::string_view(column.name) == cell.column) {
+        SetFirstRowCell(cell.column, PreferenceValue(Distinctive("Ann"), column));
+      }
+    }
+    LoadPlayerPreferences("Ann");
+    udtPreferences.lngDecisionTimerValue = 43;
+    SavePlayerPreferences("Ann");
+    EXPECT_TRUE(TakeBoxes().empty());
+    udtPreferences = {};
+    LoadPlayerPreferences("Ann");
+    EXPECT_EQ(udtPreferences.lngDecisionTimerValue, 43);
+    TearDown();
+  }
+}
+
+// The file held by another program through start-up, then free: the blank record that
+// start-up was left with is never saved, under any name, nor made the last active profile.
+TEST_F(ProfileStore, AStartUpThatCouldNotReadTheFileSavesNothing) {
+  Deliver({Distinctive("Ann"), Distinctive("Bo")}, "Ann");
+  const std::string before = Bytes(DbPath());
+  {
+    Database other = OpenDatabase(DbPath());
+    LoadLastActiveProfile();
+  }
+  EXPECT_EQ(TakeBoxes(), std::vector<Box>{kAccessError});
+  for (const char* name : {"", "Ann", "Bo", "New"}) {
+    udtPreferences.strHumanPlayerName = name;
+    SavePlayerPreferences(name);
+    SaveLastActivePlayerName();
+    EXPECT_EQ(TakeBoxes(), std::vector<Box>{NotSaved(name)});
+  }
+  EXPECT_TRUE(Bytes(DbPath()) == before);
+
+  // A new profile starts from a whole set of defaults, so it may be saved.
+  SetDefaultPreferences();
+  udtPreferences.strHumanPlayerName = "New";
+  SavePlayerPreferences("New");
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(ProfileNames(), (std::vector<std::string>{"Ann", "Bo", "New"}));
+  LoadPlayerPreferences("Ann");
+  ExpectSameProfile(udtPreferences, Distinctive("Ann"));
 }
 
 TEST_F(ProfileStore, LastActiveNameIsWrittenIntoTheOneRowOfGMData) {

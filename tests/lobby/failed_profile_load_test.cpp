@@ -1,0 +1,133 @@
+// A start-up that could not read the active profile, then each command that saves it: the
+// profile's row, and the whole file, stay exactly as they were, and the user hears why.
+#include <functional>
+
+#include "core/database_messages.h"
+#include "core/default_preferences.h"
+#include "lobby/event_launch.h"
+#include "lobby/main_screen.h"
+#include "lobby/startup_main.h"
+#include "lobby_fixture.h"
+#include "tests/core_db/db_fixture.h"
+#include "tests/support/raw_cells.h"
+
+namespace velmora {
+namespace {
+
+struct SaveCommand {
+  const char* name;
+  std::function<void()> press;
+  // Play stops before its save, on the blank settings a failed start-up leaves, with a
+  // "Corrupted Data" box of its own.
+  const char* title;
+};
+
+const std::vector<SaveCommand>& SaveCommands() {
+  static const std::vector<SaveCommand> commands{
+      {"Exit", [] { Click(frmMainSignUp->cmdExit); }, "Cardroom Manager"},
+      {"Play", [] { frmMainSignUp_cmdPlayEvent_Click(); }, "Corrupted Data"},
+      {"Save Active Profile", [] { Click(frmMainSignUp->cmdSaveProfile); }, "Cardroom Manager"},
+  };
+  return commands;
+}
+
+class FailedProfileLoad : public LobbyTest {
+ protected:
+  // "Ann" is the last active profile, with a row of her own settings, and "Hero" beside it.
+  void DeliverAnn() {
+    EnsureGameDatabase();
+    for (const char* name : {"Ann", "Hero"}) {
+      SetDefaultPreferences();
+      udtPreferences.strHumanPlayerName = name;
+      udtPreferences.lngDecisionTimerValue = 77;
+      SavePlayerPreferences(name);
+    }
+    udtPreferences.strHumanPlayerName = "Ann";
+    SaveLastActivePlayerName();
+    ResetGameState();
+    ASSERT_TRUE(Boxes().empty());
+  }
+  // Start-up as the program runs it, then the splash's hand-over to the main screen.
+  void StartUp(const std::function<void()>& whileStarting = nullptr) {
+    if (whileStarting) {
+      whileStarting();
+    } else {
+      Main();
+    }
+    frmMainSignUp->Show(vbModeless);
+  }
+  void ExpectEachCommandSavesNothing(const std::function<void()>& makeUnreadable,
+                                     const std::function<void()>& startUp,
+                                     const std::string& heldName) {
+    for (const SaveCommand& command : SaveCommands()) {
+      SCOPED_TRACE(command.name);
+      TearDown();
+      SetUp();
+      DeliverAnn();
+      makeUnreadable();
+      const std::string before = testing::Bytes(GameDatabasePath());
+      startUp();
+      ASSERT_EQ(LastBoxTitle(), "Corrupted Data");
+      const size_t shown = Boxes().size();
+      command.press();
+      ASSERT_EQ(Boxes().size(), shown + 1);
+      EXPECT_EQ(Boxes()[shown].title, command.title);
+      if (Boxes()[shown].title == "Cardroom Manager") {
+        EXPECT_EQ(Boxes()[shown].prompt, ProfileNotSavedText(heldName));
+      }
+      EXPECT_TRUE(testing::Bytes(GameDatabasePath()) == before);
+    }
+  }
+};
+
+TEST_F(FailedProfileLoad, ABadCellInTheRowIsNeverSavedOver) {
+  const std::vector<std::pair<const char*, DbValue>> cells{
+      {"GeneralCardroomName", DbValue()},
+      {"TournamentEntryFee", DbValue("free")},
+      {"CashGameBigBlindSize", DbValue(int64_t{1} << 33)},
+  };
+  for (const auto& [column, value] : cells) {
+    SCOPED_TRACE(column);
+    ExpectEachCommandSavesNothing([&] { SetFirstProfileCell(GameDatabasePath(), column, value); },
+                                  [this] { StartUp(); }, "Ann");
+  }
+}
+
+// Another program holds the file through start-up and lets it go a moment later.
+TEST_F(FailedProfileLoad, AFileLockedAtStartUpAndThenFreeIsNeverSavedOver) {
+  ExpectEachCommandSavesNothing([] {},
+                                [this] {
+                                  StartUp([] {
+                                    Database other = OpenDatabase(GameDatabasePath());
+                                    Main();
+                                  });
+                                },
+                                "");
+}
+
+// Deleting the active profile switches to the first one left; when that one fails to load,
+// the deleted profile's settings stay in memory under its name, and Play must not save them
+// there.
+TEST_F(FailedProfileLoad, PlayAfterASwitchThatFailedLeavesTheRowAlone) {
+  DeliverAnn();
+  udtPreferences.strHumanPlayerName = "Hero";
+  SaveLastActivePlayerName();
+  ResetGameState();
+  StartUp();
+  ASSERT_TRUE(Boxes().empty());
+  SetFirstProfileCell(GameDatabasePath(), "GeneralDeckStyle", DbValue());
+  dialogs_->Answer(vbYes);
+  Click(frmMainSignUp->cmdDeletePlayerProfile);
+  ASSERT_EQ(LastBoxTitle(), "Corrupted Data");
+  const std::string before = testing::Bytes(GameDatabasePath());
+  const size_t shown = Boxes().size();
+  frmMainSignUp_cmdPlayEvent_Click();
+  ASSERT_EQ(Boxes().size(), shown + 1);
+  EXPECT_EQ(Boxes()[shown].title, "Cardroom Manager");
+  EXPECT_EQ(Boxes()[shown].prompt, ProfileNotSavedText("Ann"));
+  EXPECT_TRUE(frmTable.Exists() && frmTable->Visible());
+  EXPECT_TRUE(testing::Bytes(GameDatabasePath()) == before);
+}
+
+}  // namespace
+}  // namespace velmora
