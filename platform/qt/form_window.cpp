@@ -79,8 +79,22 @@ class InputWatcher : public QObject {
     return {index.row() + offset, index.column()};
   }
 
+  // A press that a control inside this one ignored (a check box takes only the left button)
+  // travels on to its container; it is still the inner control's, never the container's.
+  bool PassedOnByInnerControl(QObject* watched, QPoint pos) const {
+    if (watched != controlWidget_ || !window_) return false;
+    QWidget* under = controlWidget_->childAt(pos);
+    if (!under || !under->isEnabled()) return false;
+    const Control* owner = window_->ControlOf(under);
+    return owner && owner != window_->FindControl(serial_);
+  }
+
   bool Mouse(QObject* watched, QMouseEvent* event) {
     if (!controlWidget_ || !controlWidget_->isEnabled()) return false;
+    if (event->type() != QEvent::MouseMove &&
+        PassedOnByInnerControl(watched, event->position().toPoint())) {
+      return true;
+    }
     auto* source = static_cast<QWidget*>(watched);
     const QPointF at = source == controlWidget_
                            ? event->position()
