@@ -52,9 +52,10 @@ void TableForm::DefineCentre() {
   lblTextHandOutcome.Alignment = vbCenter;
   lblTextHandOutcome.Caption = "*** Hand outcome text line ***";
   HideAndDisable(lblTextHandOutcome);
-  Place(lblTotalPot, {449, 384, 121, 12});
+  // Below the bottom-right seat's stack and above the user's name, so that neither is hidden.
+  Place(lblTotalPot, {449, 396, 121, 12});
   HideAndDisable(lblTotalPot);
-  Place(lblPotOdds, {449, 396, 121, 12});
+  Place(lblPotOdds, {449, 408, 121, 12});
   HideAndDisable(lblPotOdds);
   Place(lblRake, {273, 440, 51, 12});
   HideAndDisable(lblRake);
