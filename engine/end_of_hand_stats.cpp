@@ -101,9 +101,13 @@ FieldScan ScanField() {
 }
 
 std::string StandingText(const FieldScan& scan) {
-  const int32_t n = scan.standing;
+  // A user the showdown just knocked out stands at the finishing place it gave him: counting
+  // the stacks left would rank him above a bigger stack that went out in the same hand.
+  const bool knockedOut = udtTables.at(1).lngStacks.at(1) <= 0 && udtEvent.lngHumanFinishPlace > 0;
+  const int32_t n = knockedOut ? udtEvent.lngHumanFinishPlace : scan.standing;
+  const bool tie = scan.tie && !knockedOut;
   const char* suffix = n == 1 ? "st" : n == 2 ? "nd" : n == 3 ? "rd" : n <= 20 ? "th" : "";
-  return Format(n, "######0") + suffix + (scan.tie ? "-t" : "");
+  return Format(n, "######0") + suffix + (tie ? "-t" : "");
 }
 
 void ShowLeaderboard(TableForm& form, const FieldScan& scan) {
