@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/profile_store.h"
 #include "lobby/frmCashGameSetup.h"
+#include "lobby/frmCreateNewBlindStructure.h"
 #include "lobby/frmMainSignUp.h"
 #include "lobby/frmSitAndGoSetup.h"
 #include "lobby/frmSurvivorSetup.h"
@@ -310,7 +311,7 @@ void frmMainSignUp_cmdSetupStructure_Click() {
 }
 
 void frmMainSignUp_cmdCreateNewStructure_Click() {
-  OpenEither(InstalledLobbyWindows().createNewStructure, nullptr);
+  OpenEither(InstalledLobbyWindows().createNewStructure, ShowCreateNewBlindStructure);
 }
 
 void frmMainSignUp_cmdViewHistory_Click() {

@@ -65,6 +65,17 @@ std::optional<int32_t> CreateDefaultStructure() {
   return FindBlindStructureID(kDefaultBlindStructureName);
 }
 
+std::optional<int32_t> EnsureDefaultListed(ComboBox& list) {
+  for (int32_t i = 0; i < list.ListCount(); ++i) {
+    if (list.List[static_cast<size_t>(i)] == kDefaultBlindStructureName) {
+      return list.ItemData[static_cast<size_t>(i)];
+    }
+  }
+  const std::optional<int32_t> id = CreateDefaultStructure();
+  if (id) AddStructureEntry(list, kDefaultBlindStructureName, *id);
+  return id;
+}
+
 void FillStructureList(ComboBox& list, std::optional<StructureChoice> onEmptyTable,
                        std::optional<StructureChoice> preferred) {
   if (ListBlindStructures().empty() && onEmptyTable) {
@@ -76,17 +87,8 @@ void FillStructureList(ComboBox& list, std::optional<StructureChoice> onEmptyTab
   ListStoredStructures(list);
   if (preferred && SelectStructureEntry(list, *preferred->name)) return;
 
-  std::optional<int32_t> defaultID;
-  for (int32_t i = 0; i < list.ListCount() && !defaultID; ++i) {
-    if (list.List[static_cast<size_t>(i)] == kDefaultBlindStructureName) {
-      defaultID = list.ItemData[static_cast<size_t>(i)];
-    }
-  }
-  if (!defaultID) {
-    defaultID = CreateDefaultStructure();
-    if (!defaultID) return;
-    AddStructureEntry(list, kDefaultBlindStructureName, *defaultID);
-  }
+  const std::optional<int32_t> defaultID = EnsureDefaultListed(list);
+  if (!defaultID) return;
   if (preferred) {
     *preferred->name = kDefaultBlindStructureName;
     *preferred->id = *defaultID;

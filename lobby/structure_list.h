@@ -36,6 +36,10 @@ void ListStoredStructures(ComboBox& list);
 // has told the user).
 std::optional<int32_t> CreateDefaultStructure();
 
+// The ID of the first listed "Velmora Default", the built-in structure written and listed
+// first when there is none; nothing when it could not be stored.
+std::optional<int32_t> EnsureDefaultListed(ComboBox& list);
+
 // Fills the list and selects the preferred structure. An empty table first gets the built-in
 // structure, and `onEmptyTable` is pointed at it. A preferred structure that is not stored
 // falls back to "Velmora Default" (created when missing), the profile is pointed at it and

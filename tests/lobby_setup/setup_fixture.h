@@ -8,9 +8,11 @@
 #include "core/blind_structures.h"
 #include "core/profile_store.h"
 #include "lobby/frmCashGameSetup.h"
+#include "lobby/frmCreateNewBlindStructure.h"
 #include "lobby/frmSitAndGoSetup.h"
 #include "lobby/frmSurvivorSetup.h"
 #include "lobby/frmTournamentSetup.h"
+#include "lobby/structure_list.h"
 #include "tests/lobby/lobby_fixture.h"
 
 namespace velmora {
@@ -31,6 +33,7 @@ class SetupTest : public LobbyTest {
     frmTournamentSetup.Reset();
     frmSurvivorSetup.Reset();
     frmCashGameSetup.Reset();
+    frmCreateNewBlindStructure.Reset();
   }
 
   // A structure of `levels` levels: small blind 25 x n, big blind twice it, no ante.
