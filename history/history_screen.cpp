@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/game_state.h"
+#include "history/frmHandArchiveReview.h"
 #include "history/frmHistory.h"
 #include "history/history_deletion.h"
 #include "history/history_views.h"
@@ -109,6 +110,14 @@ void frmHistory_cmdExit_Click() {
   frmHistory->Unload();
 }
 
+void frmHistory_cmdHandArchive_Click() {
+  try {
+    frmHandArchiveReview->Show(vbModal);
+  } catch (const std::exception&) {
+    if (frmHandArchiveReview.Exists()) frmHandArchiveReview->Unload();
+  }
+}
+
 void ShowHistoryHelpText(int32_t textHeight, int32_t left, int32_t top, const std::string& text) {
   HistoryForm& form = *frmHistory;
   ShowHelpTextBox(form.picHelpTextBox, form.lblHelpTextBackground, form.txtHelpText, textHeight,
@@ -124,6 +133,7 @@ void AttachHistoryHandlers(HistoryForm& form) {
   form.Form_Load = frmHistory_Form_Load;
   form.cboGameType.Click = frmHistory_cboGameType_Click;
   form.cmdExit.Click = frmHistory_cmdExit_Click;
+  form.cmdHandArchive.Click = frmHistory_cmdHandArchive_Click;
   form.cmdDeleteAll.Click = frmHistory_cmdDeleteAll_Click;
   form.cmdDeleteEntry.Click = frmHistory_cmdDeleteEntry_Click;
   form.imgToggleInlineBrickMortar.Click = frmHistory_imgToggleInlineBrickMortar_Click;

@@ -16,6 +16,8 @@ void InstallHistoryScreen();
 
 void frmHistory_Form_Load();
 void frmHistory_cmdExit_Click();
+// Shows the hand archive browser modally over the history screen.
+void frmHistory_cmdHandArchive_Click();
 
 // Shows the help box at (left, top) with a text area `textHeight` high; hides it again.
 void ShowHistoryHelpText(int32_t textHeight, int32_t left, int32_t top, const std::string& text);
