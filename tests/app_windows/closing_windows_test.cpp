@@ -1,39 +1,22 @@
 // The program's own windows under the real renderer (offscreen): each closed by its window's
 // close box, as a user or the window manager closes it. No window may leave a hidden process
 // behind, and the renderer's own hiding and teardown may reach no handler of the user's.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <atomic>
 #include <deque>
-#include <filesystem>
 #include <functional>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "core/game_database.h"
-#include "core/game_state.h"
-#include "core/profile_store.h"
-#include "lobby/frmMainSignUp.h"
-#include "lobby/frmScreenResolutionAdvisement.h"
-#include "lobby/frmSplashscreen.h"
-#include "lobby/lobby_services.h"
-#include "lobby/single_instance.h"
 #include "lobby/startup_main.h"
-#include "platform/dialog_script.h"
-#include "platform/forms/forms.h"
 #include "platform/qt/form_renderer.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_seams.h"
-#include "platform/runtime.h"
-#include "table/model/frmTable.h"
+#include "tests/lobby/lobby_fixture.h"
 #include "tests/support/qt_widgets_app.h"
 
 namespace velmora {
@@ -72,45 +55,28 @@ void CountUserHandlers(Form& form, int32_t& count) {
   }
 }
 
-class ClosingWindowsTest : public ::testing::Test {
+// The lobby's fixture (a database of its own, scripted boxes) with the real renderer: Qt's
+// waits and windows, the boxes still answered from the script.
+class ClosingWindowsTest : public LobbyTest {
  protected:
   static void SetUpTestSuite() { EnsureWidgetsApplication(); }
 
   void SetUp() override {
-    ResetRuntime();
-    ResetGameState();
-    ResetProgramEnd();
-    ReleaseInstanceLock();
+    LobbyTest::SetUp();
+    clock_.reset();  // Play pauses and the table's timers tick on the real clock
+    dialogs_.reset();
     InstallQtSeams();
+    dialogs_.emplace();
     Screen.Width = 800 * 15;
     Screen.Height = 600 * 15;
-    static std::atomic<int> counter{0};
-    folder_ = std::filesystem::temp_directory_path() /
-              ("velmora-closing-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(folder_);
-    SetGameDatabasePath(folder_ / kGameDatabaseFileName);
-    dialogs_.emplace();
     SetProgramEndHook([] { QCoreApplication::exit(0); });
-    ResetForms();
   }
 
   void TearDown() override {
     ResetForms();
     DoEvents();
     SetProgramEndHook({});
-    ReleaseInstanceLock();
-    dialogs_.reset();
-    ResetRuntime();
-    SetGameDatabasePath({});
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
-  static void ResetForms() {
-    frmMainSignUp.Reset();
-    frmSplashscreen.Reset();
-    frmScreenResolutionAdvisement.Reset();
-    frmTable.Reset();
+    LobbyTest::TearDown();
   }
 
   // Starts the program as main() does and runs its event loop; each step runs from the loop
@@ -168,8 +134,6 @@ class ClosingWindowsTest : public ::testing::Test {
     return udtPreferences.strHumanPlayerName;
   }
 
-  std::filesystem::path folder_;
-  std::optional<ScriptedDialogs> dialogs_;
   std::deque<std::function<void()>> steps_;
 };
 
