@@ -16,4 +16,7 @@ void BuildPayoutSchedule();
 // rather than passing off the missing schedule as a prize of $0.00.
 double GetPrizeForPlace();
 
+// The event's prize pool: every entry, rebuy and add-on costs the buy-in.
+double EventPrizePool();
+
 }  // namespace velmora

@@ -4,11 +4,8 @@
 
 namespace velmora {
 
-namespace {
-
-// Entry fees, rebuys and add-ons all cost the buy-in. Summed in doubles, so a large field
-// at a large buy-in never overflows 32 bits.
-double PrizePool() {
+// Summed in doubles, so a large field at a large buy-in never overflows 32 bits.
+double EventPrizePool() {
   const double buyIn = udtEvent.lngBuyIn;
   double pool = static_cast<double>(udtEvent.lngTotalPlayers) * buyIn;
   if (udtEvent.booRebuysAllowed) {
@@ -20,8 +17,6 @@ double PrizePool() {
   return pool;
 }
 
-}  // namespace
-
 double GetPrizeForPlace() {
   const int32_t place = udtEvent.lngHumanFinishPlace;
   if (place < 1 || place > udtEvent.lngPlacesPaid) return 0.0;
@@ -29,7 +24,8 @@ double GetPrizeForPlace() {
     throw RuntimeError(errSubscriptOutOfRange,
                        "The payout schedule holds no share for place " + CStr(place) + ".");
   }
-  const double rawPrize = PrizePool() * udtEvent.dblPayoutFractions[static_cast<size_t>(place)];
+  const double rawPrize =
+      EventPrizePool() * udtEvent.dblPayoutFractions[static_cast<size_t>(place)];
   // Through the cents text, so 2160 x 0.07 comes back as exactly 151.2.
   return Val(Format(rawPrize, "#########.#0"));
 }

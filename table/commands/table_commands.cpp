@@ -40,6 +40,9 @@ void AttachToTable(TableForm& form) {
   form.imgHumanCardsShown.MouseUp = frmTable_imgHumanCardsShown_MouseUp;
   form.cmdRabbitCam.MouseDown = frmTable_cmdRabbitCam_MouseDown;
   form.cmdRabbitCam.MouseUp = frmTable_cmdRabbitCam_MouseUp;
+  form.lblStructureView.DblClick = frmTable_lblStructureView_DblClick;
+  form.lblDisplayPrizePool.DblClick = frmTable_lblDisplayPrizePool_DblClick;
+  form.lblHandRankings.DblClick = frmTable_lblHandRankings_DblClick;
   form.fraLeaderboard.MouseDown = frmTable_fraLeaderboard_MouseDown;
   form.fraLeaderboard.MouseUp = frmTable_fraLeaderboard_MouseUp;
   AttachPreferencePanel(form);
