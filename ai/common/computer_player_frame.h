@@ -34,6 +34,18 @@
 // Random draws. PercentRoll() is the roll 1 to 100, RollOneTo(n) the other rolls,
 // SingleRoundedDraw(a, b) the single-precision multipliers. Draw in the order the rule is
 // written, only once the conditions before the roll hold, and draw an unused roll anyway.
+//
+// Tests. tests/support/scenario_fixture.h sets up a table in a few lines (seats with stacks,
+// personalities, genes, cards and bets; the board, pot, raises, event and the user's habits),
+// scripts the rolls, runs one procedure by name as the dispatch runs it and returns the
+// action, the amount, the plan, every note and the number of draws. A package's tests are
+// tables of such scenarios; the whole-hand test in tests/ai_common shows the engine keeps its
+// promises to the procedures (a seat asked has chips, a facing procedure has chips to call, a
+// first action none, seat 1 dealt in at table 1), which debug builds check at the dispatch.
+//
+// The decision lab (tools/decision_lab) plays silent hands with the computer on every seat and
+// shows how often each procedure is asked, what it answers, its error tails and the words the
+// legal-word step had to mend; a finished procedure shows zero in both columns.
 #pragma once
 
 #include "ai/common/board_reading.h"
