@@ -13,6 +13,7 @@
 #include "lobby/frmSurvivorSetup.h"
 #include "lobby/frmTournamentSetup.h"
 #include "lobby/structure_list.h"
+#include "table/model/frmBlindStructureView.h"
 #include "tests/lobby/lobby_fixture.h"
 
 namespace velmora {
@@ -34,6 +35,7 @@ class SetupTest : public LobbyTest {
     frmSurvivorSetup.Reset();
     frmCashGameSetup.Reset();
     frmCreateNewBlindStructure.Reset();
+    frmBlindStructureView.Reset();
   }
 
   // A structure of `levels` levels: small blind 25 x n, big blind twice it, no ante.
