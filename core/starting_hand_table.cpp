@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "core/game_state.h"
+#include "platform/runtime.h"
 
 namespace velmora {
 
@@ -115,19 +116,23 @@ void FillStartingHandTable() {
 }
 
 int32_t FindStartingHandRow(double dblHandValue) {
+  // Codes compare by their hundredths, so a code computed from the ranks finds its row
+  // whatever the last bit of the double (14.13 is 1413, a pair of aces 11400).
+  const auto key = [](double code) { return static_cast<int64_t>(Round(code * 100)); };
+  const int64_t value = key(dblHandValue);
   int32_t found = 0;
   for (int32_t row = 1; row <= 53; ++row) {
-    if (udtStartingHands[row].dblHandCode == dblHandValue) {
+    if (key(udtStartingHands[row].dblHandCode) == value) {
       found = row;
     }
   }
   if (found != 0) {
     return found;
   }
-  if (dblHandValue > 14.0 && dblHandValue <= 14.07) {
+  if (value > 1400 && value <= 1407) {
     return kAxRow;
   }
-  if (dblHandValue > 13.0 && dblHandValue <= 14.08) {
+  if (value > 1300 && value <= 1408) {
     return kKxRow;
   }
   return 0;

@@ -1,0 +1,277 @@
+// The guide box: its gates and messages, the values the entry passes on, the class lookup,
+// the advice kept for the hand, and the error and no-advice looks.
+#include "guide/starting_hand_guide.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/game_state.h"
+#include "guide/guide_display.h"
+#include "guide/guide_errors.h"
+#include "guide/hand_guide_texts.h"
+#include "platform/runtime.h"
+#include "table/model/frmTable.h"
+#include "tests/support/card_codes.h"
+
+namespace velmora {
+namespace {
+
+// A cash game at table 1 with ten players dealt in and the blinds 50/100 posted by seats 9
+// and 10; the user in seat 1, in middle position, faces his first decision holding A-K.
+class StartingHandGuideTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGameState();
+    ResetGuideErrorCount();
+    ClearRndScript();
+    strHandGuideTexts.clear();
+    udtTables.assign(2, TableRecord{});
+    udtEvent.lngCurrentTable = 1;
+    udtEvent.lngSeatsPerTable = 10;
+    udtEvent.lngBigBlind = 100;
+    udtEvent.lngBlindLevel = 1;
+    udtEvent.strGameType = "Cash Game";
+    udtPreferences.booEnableStartingHandGuide = true;
+    udtHand.lngBettingRound = 1;
+    udtHand.lngActingSeat = 1;
+    udtHand.lngPlayersDealtIn = 10;
+    udtHand.lngPot = 150;
+    udtHand.lngCurrentBet = 100;
+    udtHand.lngLastRaiseSize = 100;
+    udtHand.lngBigBlindSeat = 10;
+    for (int32_t seat = 1; seat <= 10; ++seat) {
+      udtSeats[seat].booInHand = true;
+      udtSeats[seat].lngPositionCode = (seat + 4) % 10 + 1;
+      udtTables[1].lngStacks[seat] = 3000;
+      udtTables[1].strPlayerNames[seat] = "Player " + std::to_string(seat);
+    }
+    Post(9, "SB", 50);
+    Post(10, "BB", 100);
+    GiveUser("As", "Kd");
+    frmTable->picGuideTextLogicDescription.Visible = false;
+    frmTable->picGuideTextLogicDescription.Enabled = false;
+    frmTable->lblGuideTextLogicDescription.Caption = "earlier";
+    frmTable->picGuideTextLogicDescription.Picture = "";
+  }
+
+  static void Post(int32_t seat, const char* marker, int32_t chips) {
+    udtSeats[seat].strBlindMarker = marker;
+    udtSeats[seat].lngRoundBets[1] = chips;
+    udtSeats[seat].lngHandTotalBet = chips;
+    udtTables[1].lngStacks[seat] -= chips;
+  }
+
+  static void Limp(int32_t seat) {
+    udtSeats[seat].lngRoundBets[1] = 100;
+    udtTables[1].lngStacks[seat] -= 100;
+    udtHand.lngPot += 100;
+  }
+
+  // The user's cards, the higher rank first, and their two-card code.
+  static void GiveUser(const std::string& first, const std::string& second) {
+    const int32_t a = CardNo(first);
+    const int32_t b = CardNo(second);
+    const int32_t high = udtCards[a].lngRank;
+    const int32_t low = udtCards[b].lngRank;
+    udtSeats[1].lngHoleCards = {0, a, b};
+    udtSeats[1].booSuited = udtCards[a].lngSuit == udtCards[b].lngSuit;
+    udtSeats[1].dblHandValue = high == low ? 100.0 + high : high + low / 100.0;
+  }
+
+  static std::string Caption() { return frmTable->lblGuideTextLogicDescription.Caption; }
+  static std::string Frame() { return frmTable->picGuideTextLogicDescription.Picture; }
+  static bool BoxShown() { return frmTable->picGuideTextLogicDescription.Visible; }
+};
+
+TEST_F(StartingHandGuideTest, APressOutsideTheUsersFirstPreflopDecisionDoesNothing) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"another table", [] { udtEvent.lngCurrentTable = 2; }},
+      {"another seat to act", [] { udtHand.lngActingSeat = 4; }},
+      {"the guide switched off", [] { udtPreferences.booEnableStartingHandGuide = false; }},
+      {"the flop", [] { udtHand.lngBettingRound = 2; }},
+      {"the user already limped", [] { udtSeats[1].booEnteredPot = true; }},
+  };
+  for (const auto& [what, spoil] : cases) {
+    SetUp();
+    spoil();
+    OpenStartingHandGuide();
+    EXPECT_FALSE(BoxShown()) << what;
+    EXPECT_FALSE(frmTable->picGuideTextLogicDescription.Enabled) << what;
+    EXPECT_EQ(Caption(), "earlier") << what;
+    EXPECT_EQ(udtHand.lngGuideTextNo, 0) << what;
+    EXPECT_TRUE(strHandGuideTexts.empty()) << what;
+  }
+}
+
+TEST_F(StartingHandGuideTest, FewPlayersOrLateTournamentBlindsShowAMessageInTheYellowFrame) {
+  udtHand.lngPlayersDealtIn = 5;
+  OpenStartingHandGuide();
+  EXPECT_TRUE(BoxShown());
+  EXPECT_TRUE(frmTable->picGuideTextLogicDescription.Enabled);
+  EXPECT_EQ(frmTable->picGuideTextLogicDescription.Top, 235);
+  EXPECT_EQ(frmTable->picGuideTextLogicDescription.Left, 278);
+  EXPECT_EQ(Caption(),
+            "Do to the need to loosen your starting hand requirements as players drop from the "
+            "table the Starting Hand Guide's hints and tips are only relevant to tables with six "
+            "or more players.");
+  EXPECT_EQ(Frame(), "SHG Yellow Frame");
+  EXPECT_EQ(udtHand.lngGuideTextNo, 0);
+
+  SetUp();
+  udtEvent.strGameType = "Tournament";
+  udtEvent.lngBlindLevel = 11;
+  OpenStartingHandGuide();
+  EXPECT_EQ(Caption(),
+            "Do to the need to loosen your starting hand requirements as the blinds grow larger "
+            "the Starting Hand Guide's hints and tips are relevant only to early tournament "
+            "play.");
+  EXPECT_EQ(Frame(), "SHG Yellow Frame");
+
+  for (const auto& [game, level] : {std::pair{"Tournament", 10}, std::pair{"Cash Game", 25}}) {
+    SetUp();
+    udtEvent.strGameType = game;
+    udtEvent.lngBlindLevel = level;
+    OpenStartingHandGuide();
+    EXPECT_NE(udtHand.lngGuideTextNo, 0) << game << " " << level;
+  }
+}
+
+TEST_F(StartingHandGuideTest, TheFirstPressAdvisesAndLaterPressesShowTheSameAdvice) {
+  ScriptRnd({0.99});
+  OpenStartingHandGuide();
+  // A-K first in from early position (code 6): "Greenlight" 1235-1239, the last text drawn.
+  EXPECT_EQ(udtHand.lngGuideTextNo, 1239);
+  EXPECT_EQ(Caption(), strHandGuideTexts[1239]);
+  EXPECT_EQ(Frame(), "SHG Green Frame");
+  EXPECT_EQ(udtHand.lngHumanStartingHandClass, 1);
+
+  CloseStartingHandGuide();
+  EXPECT_FALSE(BoxShown());
+  EXPECT_FALSE(frmTable->picGuideTextLogicDescription.Enabled);
+
+  strHandGuideTexts[1239] = "not rebuilt";
+  Limp(4);
+  OpenStartingHandGuide();
+  EXPECT_TRUE(BoxShown());
+  EXPECT_EQ(udtHand.lngGuideTextNo, 1239);
+  EXPECT_EQ(strHandGuideTexts[1239], "not rebuilt");
+  EXPECT_EQ(Frame(), "SHG Green Frame");
+  EXPECT_EQ(ScriptedRndLeft(), 0u);
+}
+
+TEST_F(StartingHandGuideTest, TheEntryPassesTheAmountToCallThePotOddsAndThePlayersIn) {
+  struct Case {
+    const char* what;
+    int32_t pot;
+    int32_t currentBet;
+    int32_t userRoundBet;
+    int32_t stack;
+    int32_t amount;
+    int64_t odds;
+  };
+  const Case cases[] = {
+      {"the big blind with nothing to call", 150, 100, 100, 3000, 0, 0},
+      {"a bet beyond the stack", 1000, 400, 0, 100, 100, 175},
+      {"pot 350, 100 to call", 350, 100, 0, 3000, 100, 350},
+      {"pot 100, 30 to call", 100, 30, 0, 3000, 30, 333},
+  };
+  for (const Case& c : cases) {
+    udtHand.lngPot = c.pot;
+    udtHand.lngCurrentBet = c.currentBet;
+    udtSeats[1].lngRoundBets[1] = c.userRoundBet;
+    udtTables[1].lngStacks[1] = c.stack;
+    const GuideEntryValues v = ComputeGuideEntryValues();
+    EXPECT_EQ(v.lngAmountToCall, c.amount) << c.what;
+    EXPECT_EQ(v.potOddsHundredths, c.odds) << c.what;
+  }
+
+  SetUp();
+  Limp(3);
+  Limp(5);
+  udtSeats[6].lngRoundBets[1] = 50;  // all-in for half a big blind
+  udtTables[1].lngStacks[6] = 0;
+  const GuideEntryValues v = ComputeGuideEntryValues();
+  EXPECT_EQ(v.lngEntrants, 3);
+  EXPECT_EQ(v.lngLimpers, 2);
+}
+
+TEST_F(StartingHandGuideTest, TheHandsRowIsFoundByItsCodeWithTheSmallAcesAndKingsFallingBack) {
+  const std::pair<std::pair<const char*, const char*>, int32_t> cases[] = {
+      {{"As", "2d"}, 7},  {{"Ac", "7c"}, 7},  {{"Ks", "2d"}, 12}, {{"Kh", "8d"}, 12},
+      {{"Qs", "7d"}, 0},  {{"Jh", "6h"}, 0},  {{"9s", "2d"}, 0},  {{"As", "Kd"}, 1},
+      {{"Th", "9h"}, 21}, {{"2s", "2d"}, 53}, {{"As", "Ah"}, 41}, {{"Ah", "8h"}, 6},
+  };
+  for (const auto& [cards, row] : cases) {
+    SetUp();
+    GiveUser(cards.first, cards.second);
+    BuildHandGuideTexts();
+    ShowStartingHandGuide();
+    EXPECT_EQ(udtHand.lngHumanStartingHandClass, row) << cards.first << cards.second;
+  }
+  EXPECT_EQ(GuideErrorCount(), 0);
+}
+
+TEST_F(StartingHandGuideTest, AnErrorShowsTheCyanFrameWithNoTextInsteadOfEarlierAdvice) {
+  frmTable->picGuideTextLogicDescription.Picture = "SHG Red Frame";
+  udtHand.lngGuideTextNo = 0;
+  udtHand.lngActingSeat = 11;  // no such seat
+  BuildHandGuideTexts();
+  ShowStartingHandGuide();
+  EXPECT_EQ(GuideErrorCount(), 1);
+  EXPECT_EQ(udtHand.lngGuideTextNo, 0);
+  EXPECT_EQ(Caption(), "");
+  EXPECT_EQ(Frame(), "SHG Cyan Frame");
+
+  // An advisor's own error takes the same path (the build of the texts stops at the same
+  // card, quietly).
+  SetUp();
+  udtSeats[1].lngHoleCards[2] = 60;
+  OpenStartingHandGuide();
+  EXPECT_EQ(GuideErrorCount(), 2);
+  EXPECT_EQ(Caption(), "");
+  EXPECT_EQ(Frame(), "SHG Cyan Frame");
+  EXPECT_TRUE(BoxShown());
+}
+
+TEST_F(StartingHandGuideTest, NoAdviceShowsTextZeroInTheCyanFrame) {
+  // A raise from the cut-off that nobody called, with the user in middle position: a seat
+  // order play cannot produce, for which the rules give no advice.
+  udtHand.lngPreflopRaises = 1;
+  udtHand.lngLastAggressorSeat = 7;
+  udtHand.lngPreflopRaiserPosition = 2;
+  udtHand.lngLastRaiseSize = 200;
+  udtHand.lngCurrentBet = 300;
+  udtSeats[7].lngRoundBets[1] = 300;
+  udtHand.lngPot = 450;
+  GiveUser("As", "Jd");
+  frmTable->picGuideTextLogicDescription.Picture = "SHG Red Frame";
+  OpenStartingHandGuide();
+  EXPECT_EQ(udtHand.lngGuideTextNo, 0);
+  EXPECT_EQ(Caption(), "");
+  EXPECT_EQ(Frame(), "SHG Cyan Frame");
+  EXPECT_EQ(GuideErrorCount(), 0);
+
+  booGMMode = true;
+  OpenStartingHandGuide();  // the number is still 0, so the press advises again
+  EXPECT_EQ(Caption(), "Error ...");
+}
+
+TEST_F(StartingHandGuideTest, TheGuideWritesNoGameStateButItsTwoNumbers) {
+  const HandRecord hand = udtHand;
+  const auto stacks = udtTables[1].lngStacks;
+  const auto decision = udtAIDecision;
+  OpenStartingHandGuide();
+  EXPECT_NE(udtHand.lngGuideTextNo, 0);
+  EXPECT_EQ(udtHand.lngPot, hand.lngPot);
+  EXPECT_EQ(udtHand.lngCurrentBet, hand.lngCurrentBet);
+  EXPECT_EQ(udtHand.lngActingSeat, hand.lngActingSeat);
+  EXPECT_EQ(udtTables[1].lngStacks, stacks);
+  EXPECT_EQ(udtAIDecision.strName, decision.strName);
+  EXPECT_EQ(udtAIDecision.lngAmount, decision.lngAmount);
+  for (int32_t seat = 1; seat <= 10; ++seat) EXPECT_FALSE(udtSeats[seat].booEnteredPot);
+}
+
+}  // namespace
+}  // namespace velmora
