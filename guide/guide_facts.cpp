@@ -9,12 +9,10 @@ namespace velmora {
 
 namespace {
 
-template <typename Array>
-const auto& At(const Array& array, int64_t index) {
-  if (index < 0 || index >= static_cast<int64_t>(array.size())) {
-    throw RuntimeError(errSubscriptOutOfRange, "Subscript out of range");
-  }
-  return array[static_cast<size_t>(index)];
+// Numbers read from the hand index through at(), so a bad one is an error, not a stray read
+// (a negative number wraps far out of range).
+size_t Index(int64_t n) {
+  return static_cast<size_t>(n);
 }
 
 }  // namespace
@@ -28,7 +26,7 @@ bool GuideFacts::NameDigitsAdjacent() const {
 
 GuideFacts ReadGuideFacts(bool suited, int32_t lngEntrants, int32_t lngLimpers,
                           int32_t lngAmountToCall, int64_t potOddsHundredths) {
-  const TableRecord& table = At(udtTables, 1);
+  const TableRecord& table = udtTables.at(1);
   const SeatRecord& user = udtSeats[1];
   GuideFacts f;
   f.entrants = lngEntrants;
@@ -40,15 +38,15 @@ GuideFacts ReadGuideFacts(bool suited, int32_t lngEntrants, int32_t lngLimpers,
   f.bb = udtEvent.lngBigBlind;
   if (f.bb < 1) throw RuntimeError(errDivisionByZero, "Division by zero");
   f.code = PreflopKey(user.dblHandValue);
-  f.high = At(udtCards, user.lngHoleCards[1]).lngRank;
-  f.low = At(udtCards, user.lngHoleCards[2]).lngRank;
+  f.high = udtCards.at(Index(user.lngHoleCards[1])).lngRank;
+  f.low = udtCards.at(Index(user.lngHoleCards[2])).lngRank;
   f.position = user.lngPositionCode;
   f.marker = user.strBlindMarker;
-  f.roundChips = At(user.lngRoundBets, udtHand.lngBettingRound);
+  f.roundChips = user.lngRoundBets.at(Index(udtHand.lngBettingRound));
   f.handTotal = user.lngHandTotalBet;
 
   f.handClass = udtHand.lngHumanStartingHandClass;
-  const StartingHandRecord& row = At(udtStartingHands, f.handClass);
+  const StartingHandRecord& row = udtStartingHands.at(Index(f.handClass));
   f.rowName = row.strHandName;
   f.rowPositions = suited ? row.lngSuitedPositions : row.lngOffsuitPositions;
   f.ratingH =
@@ -64,8 +62,8 @@ GuideFacts ReadGuideFacts(bool suited, int32_t lngEntrants, int32_t lngLimpers,
   f.raiseSize = udtHand.lngLastRaiseSize;
   f.raiseCallers = udtHand.lngPreflopRaiseCallers;
   f.raiserPosition = udtHand.lngPreflopRaiserPosition;
-  f.raiserMarker = At(udtSeats, udtHand.lngLastAggressorSeat).strBlindMarker;
-  f.raiserStack = At(table.lngStacks, udtHand.lngLastAggressorSeat);
+  f.raiserMarker = udtSeats.at(Index(udtHand.lngLastAggressorSeat)).strBlindMarker;
+  f.raiserStack = table.lngStacks.at(Index(udtHand.lngLastAggressorSeat));
   f.earlyLimpers = udtHand.lngEarlyLimpers;
   f.raiseFromEarly = udtHand.booRaiseFromEarly;
   f.level = udtEvent.lngBlindLevel;

@@ -14,23 +14,19 @@ namespace velmora {
 
 namespace {
 
-// Reads of the hand's facts check their numbers as the table arrays bound them: a seat
-// outside 0 to 10, a card outside 0 to 52 or a rank outside 0 to 14 is an error.
-template <typename Array>
-const auto& Checked(const Array& array, int64_t index) {
-  if (index < 0 || index >= static_cast<int64_t>(array.size())) {
-    throw RuntimeError(errSubscriptOutOfRange, "Subscript out of range");
-  }
-  return array[static_cast<size_t>(index)];
+// Reads of the hand's facts go through at(): a seat outside 0 to 10, a card outside 0 to 52
+// or a rank outside 0 to 14 is an error (a negative number wraps far out of range).
+size_t Index(int64_t n) {
+  return static_cast<size_t>(n);
 }
 
 const std::string& PlayerNameAtTableOne(int32_t seat) {
-  return Checked(Checked(udtTables, 1).strPlayerNames, seat);
+  return udtTables.at(1).strPlayerNames.at(Index(seat));
 }
 
 const std::string& RankWordOfHoleCard(size_t element) {
   const int32_t card = udtSeats[1].lngHoleCards[element];
-  return Checked(strRankWords, Checked(udtCards, card).lngRank);
+  return strRankWords.at(Index(udtCards.at(Index(card)).lngRank));
 }
 
 // The text of a marker, read at the moment its entry is assigned.

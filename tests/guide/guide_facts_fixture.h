@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/starting_hand_table.h"
+#include "guide/advice_rows.h"
 #include "guide/guide_facts.h"
 
 namespace velmora::testing {
@@ -42,6 +45,40 @@ inline GuideFacts HandFacts(const std::string& hand) {
   f.position = 5;
   f.level = 1;
   return f;
+}
+
+// One raise of `size` chips (big blind 100) from `position`, the raiser keeping chips.
+inline void OneRaise(GuideFacts& f, int64_t size, int32_t position) {
+  f.raises = 1;
+  f.raiseSize = size;
+  f.raiserPosition = position;
+  f.raiserStack = 10000;
+  f.raiseFromEarly = position >= 6 && position <= 8;
+  f.toCall = 100 + size;
+}
+
+// A hand in a situation and the leaf its advisor must reach.
+struct AdviceCase {
+  const char* what;
+  const char* hand;
+  std::function<void(GuideFacts&)> setUp;
+  Verdict verdict;
+  int32_t first;
+  int32_t last;
+};
+
+inline void ExpectAdvice(const std::vector<AdviceCase>& cases,
+                         AdviceOutcome (*advise)(const GuideFacts&)) {
+  ResetGameState();
+  for (const AdviceCase& c : cases) {
+    GuideFacts f = HandFacts(c.hand);
+    c.setUp(f);
+    const AdviceOutcome o = advise(f);
+    EXPECT_EQ(o.kind, AdviceOutcome::Kind::Leaf) << c.what;
+    EXPECT_EQ(o.verdict, c.verdict) << c.what;
+    EXPECT_EQ(o.first, c.first) << c.what;
+    EXPECT_EQ(o.last, c.last) << c.what;
+  }
 }
 
 }  // namespace velmora::testing

@@ -1,7 +1,6 @@
 // The suited-hand advisor on the situations its rules single out.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "core/game_state.h"
@@ -11,42 +10,12 @@
 namespace velmora {
 namespace {
 
+using testing::ExpectAdvice;
 using testing::HandFacts;
-
-struct Case {
-  const char* what;
-  const char* hand;
-  std::function<void(GuideFacts&)> setUp;
-  Verdict verdict;
-  int32_t first;
-  int32_t last;
-};
-
-void ExpectOutcomes(const std::vector<Case>& cases, AdviceOutcome (*advise)(const GuideFacts&)) {
-  ResetGameState();
-  for (const Case& c : cases) {
-    GuideFacts f = HandFacts(c.hand);
-    c.setUp(f);
-    const AdviceOutcome o = advise(f);
-    EXPECT_EQ(o.kind, AdviceOutcome::Kind::Leaf) << c.what;
-    EXPECT_EQ(o.verdict, c.verdict) << c.what;
-    EXPECT_EQ(o.first, c.first) << c.what;
-    EXPECT_EQ(o.last, c.last) << c.what;
-  }
-}
-
-// One raise of `size` chips (big blind 100) from `position`, the raiser keeping chips.
-void OneRaise(GuideFacts& f, int64_t size, int32_t position) {
-  f.raises = 1;
-  f.raiseSize = size;
-  f.raiserPosition = position;
-  f.raiserStack = 10000;
-  f.raiseFromEarly = position >= 6 && position <= 8;
-  f.toCall = 100 + size;
-}
+using testing::OneRaise;
 
 TEST(SuitedAdvisorTest, ShortStacksRaisesAndUnraisedPots) {
-  ExpectOutcomes(
+  ExpectAdvice(
       {
           {"54s, 3 BB, no blind, no ante: connected", "54s", [](GuideFacts& f) { f.stack = 300; },
            Verdict::Greenlight, 1675, 1679},
@@ -128,7 +97,7 @@ TEST(SuitedAdvisorTest, ShortStacksRaisesAndUnraisedPots) {
 }
 
 TEST(SuitedAdvisorTest, OneRaise) {
-  ExpectOutcomes(
+  ExpectAdvice(
       {
           {"all-in raiser for 6 BB, AQs on the button", "AQs",
            [](GuideFacts& f) {
