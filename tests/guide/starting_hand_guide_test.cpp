@@ -247,15 +247,30 @@ TEST_F(StartingHandGuideTest, NoAdviceShowsTextZeroInTheCyanFrame) {
   udtHand.lngPot = 450;
   GiveUser("As", "Jd");
   frmTable->picGuideTextLogicDescription.Picture = "SHG Red Frame";
+  ScriptRnd({0.5});
   OpenStartingHandGuide();
   EXPECT_EQ(udtHand.lngGuideTextNo, 0);
   EXPECT_EQ(Caption(), "");
   EXPECT_EQ(Frame(), "SHG Cyan Frame");
   EXPECT_EQ(GuideErrorCount(), 0);
+  EXPECT_EQ(ScriptedRndLeft(), 1u);  // no advice draws nothing
 
   booGMMode = true;
   OpenStartingHandGuide();  // the number is still 0, so the press advises again
   EXPECT_EQ(Caption(), "Error ...");
+}
+
+// Play never asks a big blind who still owes chips in an unopened pot (he is all-in), yet the
+// rule stands: the green frame with text 0, its draw still made.
+TEST_F(StartingHandGuideTest, TheBigBlindWithSomethingToCallUnopenedGetsGreenWithTextZero) {
+  Post(1, "BB", 50);
+  udtSeats[1].lngPositionCode = 9;
+  ScriptRnd({0.5});
+  OpenStartingHandGuide();
+  EXPECT_EQ(udtHand.lngGuideTextNo, 0);
+  EXPECT_EQ(Caption(), "");
+  EXPECT_EQ(Frame(), "SHG Green Frame");
+  EXPECT_EQ(ScriptedRndLeft(), 0u);
 }
 
 TEST_F(StartingHandGuideTest, TheGuideWritesNoGameStateButItsTwoNumbers) {
