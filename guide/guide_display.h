@@ -8,7 +8,6 @@ namespace velmora {
 inline constexpr const char* kGuideGreenFrame = "SHG Green Frame";
 inline constexpr const char* kGuideCyanFrame = "SHG Cyan Frame";
 inline constexpr const char* kGuideRedFrame = "SHG Red Frame";
-inline constexpr const char* kGuideYellowFrame = "SHG Yellow Frame";
 
 // A leaf draws its text number Int(Rnd x width + first), keeps it in udtHand.lngGuideTextNo,
 // shows that text and the verdict's frame. "No advice" draws nothing and shows text 0 in

@@ -9,17 +9,8 @@
 #include "guide/advisors.h"
 #include "guide/guide_display.h"
 #include "guide/guide_errors.h"
-#include "guide/hand_guide_texts.h"
-#include "table/model/frmTable.h"
 
 namespace velmora {
-
-namespace {
-
-constexpr int32_t kGuideBoxTop = 235;
-constexpr int32_t kGuideBoxLeft = 278;
-
-}  // namespace
 
 GuideEntryValues ComputeGuideEntryValues() {
   GuideEntryValues values;
@@ -69,36 +60,6 @@ void ShowStartingHandGuide() {
     CountGuideError("ShowStartingHandGuide", error);
     ShowGuideError();
   }
-}
-
-void OpenStartingHandGuide() {
-  if (udtEvent.lngCurrentTable != 1 || udtHand.lngActingSeat != 1 ||
-      !udtPreferences.booEnableStartingHandGuide || udtHand.lngBettingRound != 1 ||
-      udtSeats[1].booEnteredPot) {
-    return;
-  }
-  auto& box = frmTable->picGuideTextLogicDescription;
-  auto& label = frmTable->lblGuideTextLogicDescription;
-  box.Enabled = true;
-  box.Top = kGuideBoxTop;
-  box.Left = kGuideBoxLeft;
-  if (udtHand.lngPlayersDealtIn < 6) {
-    label.Caption = kGuideFewPlayersMessage;
-    box.Picture = kGuideYellowFrame;
-  } else if (udtEvent.strGameType != "Cash Game" && udtEvent.lngBlindLevel > 10) {
-    label.Caption = kGuideLateBlindsMessage;
-    box.Picture = kGuideYellowFrame;
-  } else if (udtHand.lngGuideTextNo == 0) {
-    BuildHandGuideTexts();
-    ShowStartingHandGuide();
-  }
-  box.Visible = true;
-}
-
-void CloseStartingHandGuide() {
-  auto& box = frmTable->picGuideTextLogicDescription;
-  box.Visible = false;
-  box.Enabled = false;
 }
 
 }  // namespace velmora

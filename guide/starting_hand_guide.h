@@ -1,25 +1,11 @@
-// The starting hand guide: the advice box the user opens by holding the left mouse button on
-// his hole cards during his first decision before the flop, at table 1.
+// The starting hand guide's entry: the table window's press on the user's hole cards (during
+// his first decision before the flop at table 1) builds the advice texts and then asks it for
+// advice once per hand.
 #pragma once
 
 #include <cstdint>
 
 namespace velmora {
-
-inline constexpr const char* kGuideFewPlayersMessage =
-    "Do to the need to loosen your starting hand requirements as players drop from the table "
-    "the Starting Hand Guide's hints and tips are only relevant to tables with six or more "
-    "players.";
-inline constexpr const char* kGuideLateBlindsMessage =
-    "Do to the need to loosen your starting hand requirements as the blinds grow larger the "
-    "Starting Hand Guide's hints and tips are relevant only to early tournament play.";
-
-// The table window's handlers call these for a left-button press and release on the user's
-// own card images (the dealt-card image of seat 1, or his face-up cards). The press opens
-// the box only on the user's first preflop decision at table 1 with the guide switched on;
-// it computes advice once per hand and shows the kept advice on later presses.
-void OpenStartingHandGuide();
-void CloseStartingHandGuide();
 
 // What the guide entry passes to the advisors: the seats in the hand other than the big
 // blind's that put exactly one big blind in and still hold chips (the limpers), with them

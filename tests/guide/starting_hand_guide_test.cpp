@@ -1,10 +1,9 @@
-// The guide box: its gates and messages, the values the entry passes on, the class lookup,
-// the advice kept for the hand, and the error and no-advice looks.
+// The guide entry: the values it passes on, the class lookup, the advice shown, and the
+// error and no-advice looks.
 #include "guide/starting_hand_guide.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "core/game_state.h"
@@ -50,8 +49,6 @@ class StartingHandGuideTest : public ::testing::Test {
     Post(9, "SB", 50);
     Post(10, "BB", 100);
     GiveUser("As", "Kd");
-    frmTable->picGuideTextLogicDescription.Visible = false;
-    frmTable->picGuideTextLogicDescription.Enabled = false;
     frmTable->lblGuideTextLogicDescription.Caption = "earlier";
     frmTable->picGuideTextLogicDescription.Picture = "";
   }
@@ -69,6 +66,12 @@ class StartingHandGuideTest : public ::testing::Test {
     udtHand.lngPot += 100;
   }
 
+  // What the table window does on the first press of a hand.
+  static void AskForAdvice() {
+    BuildHandGuideTexts();
+    ShowStartingHandGuide();
+  }
+
   // The user's cards, the higher rank first, and their two-card code.
   static void GiveUser(const std::string& first, const std::string& second) {
     const int32_t a = CardNo(first);
@@ -82,83 +85,18 @@ class StartingHandGuideTest : public ::testing::Test {
 
   static std::string Caption() { return frmTable->lblGuideTextLogicDescription.Caption; }
   static std::string Frame() { return frmTable->picGuideTextLogicDescription.Picture; }
-  static bool BoxShown() { return frmTable->picGuideTextLogicDescription.Visible; }
 };
 
-TEST_F(StartingHandGuideTest, APressOutsideTheUsersFirstPreflopDecisionDoesNothing) {
-  const std::pair<const char*, std::function<void()>> cases[] = {
-      {"another table", [] { udtEvent.lngCurrentTable = 2; }},
-      {"another seat to act", [] { udtHand.lngActingSeat = 4; }},
-      {"the guide switched off", [] { udtPreferences.booEnableStartingHandGuide = false; }},
-      {"the flop", [] { udtHand.lngBettingRound = 2; }},
-      {"the user already limped", [] { udtSeats[1].booEnteredPot = true; }},
-  };
-  for (const auto& [what, spoil] : cases) {
-    SetUp();
-    spoil();
-    OpenStartingHandGuide();
-    EXPECT_FALSE(BoxShown()) << what;
-    EXPECT_FALSE(frmTable->picGuideTextLogicDescription.Enabled) << what;
-    EXPECT_EQ(Caption(), "earlier") << what;
-    EXPECT_EQ(udtHand.lngGuideTextNo, 0) << what;
-    EXPECT_TRUE(strHandGuideTexts.empty()) << what;
-  }
-}
-
-TEST_F(StartingHandGuideTest, FewPlayersOrLateTournamentBlindsShowAMessageInTheYellowFrame) {
-  udtHand.lngPlayersDealtIn = 5;
-  OpenStartingHandGuide();
-  EXPECT_TRUE(BoxShown());
-  EXPECT_TRUE(frmTable->picGuideTextLogicDescription.Enabled);
-  EXPECT_EQ(frmTable->picGuideTextLogicDescription.Top, 235);
-  EXPECT_EQ(frmTable->picGuideTextLogicDescription.Left, 278);
-  EXPECT_EQ(Caption(),
-            "Do to the need to loosen your starting hand requirements as players drop from the "
-            "table the Starting Hand Guide's hints and tips are only relevant to tables with six "
-            "or more players.");
-  EXPECT_EQ(Frame(), "SHG Yellow Frame");
-  EXPECT_EQ(udtHand.lngGuideTextNo, 0);
-
-  SetUp();
-  udtEvent.strGameType = "Tournament";
-  udtEvent.lngBlindLevel = 11;
-  OpenStartingHandGuide();
-  EXPECT_EQ(Caption(),
-            "Do to the need to loosen your starting hand requirements as the blinds grow larger "
-            "the Starting Hand Guide's hints and tips are relevant only to early tournament "
-            "play.");
-  EXPECT_EQ(Frame(), "SHG Yellow Frame");
-
-  for (const auto& [game, level] : {std::pair{"Tournament", 10}, std::pair{"Cash Game", 25}}) {
-    SetUp();
-    udtEvent.strGameType = game;
-    udtEvent.lngBlindLevel = level;
-    OpenStartingHandGuide();
-    EXPECT_NE(udtHand.lngGuideTextNo, 0) << game << " " << level;
-  }
-}
-
-TEST_F(StartingHandGuideTest, TheFirstPressAdvisesAndLaterPressesShowTheSameAdvice) {
+TEST_F(StartingHandGuideTest, TheGuideShowsOneTextOfItsLeafWithTheVerdictsFrame) {
   ScriptRnd({0.99});
-  OpenStartingHandGuide();
+  AskForAdvice();
   // A-K first in from early position (code 6): "Greenlight" 1235-1239, the last text drawn.
   EXPECT_EQ(udtHand.lngGuideTextNo, 1239);
   EXPECT_EQ(Caption(), strHandGuideTexts[1239]);
   EXPECT_EQ(Frame(), "SHG Green Frame");
   EXPECT_EQ(udtHand.lngHumanStartingHandClass, 1);
-
-  CloseStartingHandGuide();
-  EXPECT_FALSE(BoxShown());
-  EXPECT_FALSE(frmTable->picGuideTextLogicDescription.Enabled);
-
-  strHandGuideTexts[1239] = "not rebuilt";
-  Limp(4);
-  OpenStartingHandGuide();
-  EXPECT_TRUE(BoxShown());
-  EXPECT_EQ(udtHand.lngGuideTextNo, 1239);
-  EXPECT_EQ(strHandGuideTexts[1239], "not rebuilt");
-  EXPECT_EQ(Frame(), "SHG Green Frame");
   EXPECT_EQ(ScriptedRndLeft(), 0u);
+  EXPECT_EQ(GuideErrorCount(), 0);
 }
 
 TEST_F(StartingHandGuideTest, TheEntryPassesTheAmountToCallThePotOddsAndThePlayersIn) {
@@ -206,8 +144,7 @@ TEST_F(StartingHandGuideTest, TheHandsRowIsFoundByItsCodeWithTheSmallAcesAndKing
   for (const auto& [cards, row] : cases) {
     SetUp();
     GiveUser(cards.first, cards.second);
-    BuildHandGuideTexts();
-    ShowStartingHandGuide();
+    AskForAdvice();
     EXPECT_EQ(udtHand.lngHumanStartingHandClass, row) << cards.first << cards.second;
   }
   EXPECT_EQ(GuideErrorCount(), 0);
@@ -228,11 +165,10 @@ TEST_F(StartingHandGuideTest, AnErrorShowsTheCyanFrameWithNoTextInsteadOfEarlier
   // card, quietly).
   SetUp();
   udtSeats[1].lngHoleCards[2] = 60;
-  OpenStartingHandGuide();
+  AskForAdvice();
   EXPECT_EQ(GuideErrorCount(), 2);
   EXPECT_EQ(Caption(), "");
   EXPECT_EQ(Frame(), "SHG Cyan Frame");
-  EXPECT_TRUE(BoxShown());
 }
 
 TEST_F(StartingHandGuideTest, NoAdviceShowsTextZeroInTheCyanFrame) {
@@ -248,7 +184,7 @@ TEST_F(StartingHandGuideTest, NoAdviceShowsTextZeroInTheCyanFrame) {
   GiveUser("As", "Jd");
   frmTable->picGuideTextLogicDescription.Picture = "SHG Red Frame";
   ScriptRnd({0.5});
-  OpenStartingHandGuide();
+  AskForAdvice();
   EXPECT_EQ(udtHand.lngGuideTextNo, 0);
   EXPECT_EQ(Caption(), "");
   EXPECT_EQ(Frame(), "SHG Cyan Frame");
@@ -256,7 +192,7 @@ TEST_F(StartingHandGuideTest, NoAdviceShowsTextZeroInTheCyanFrame) {
   EXPECT_EQ(ScriptedRndLeft(), 1u);  // no advice draws nothing
 
   booGMMode = true;
-  OpenStartingHandGuide();  // the number is still 0, so the press advises again
+  AskForAdvice();  // the number is still 0, so the next press advises again
   EXPECT_EQ(Caption(), "Error ...");
 }
 
@@ -266,7 +202,7 @@ TEST_F(StartingHandGuideTest, TheBigBlindWithSomethingToCallUnopenedGetsGreenWit
   Post(1, "BB", 50);
   udtSeats[1].lngPositionCode = 9;
   ScriptRnd({0.5});
-  OpenStartingHandGuide();
+  AskForAdvice();
   EXPECT_EQ(udtHand.lngGuideTextNo, 0);
   EXPECT_EQ(Caption(), "");
   EXPECT_EQ(Frame(), "SHG Green Frame");
@@ -277,7 +213,7 @@ TEST_F(StartingHandGuideTest, TheGuideWritesNoGameStateButItsTwoNumbers) {
   const HandRecord hand = udtHand;
   const auto stacks = udtTables[1].lngStacks;
   const auto decision = udtAIDecision;
-  OpenStartingHandGuide();
+  AskForAdvice();
   EXPECT_NE(udtHand.lngGuideTextNo, 0);
   EXPECT_EQ(udtHand.lngPot, hand.lngPot);
   EXPECT_EQ(udtHand.lngCurrentBet, hand.lngCurrentBet);
