@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "guide/hand_guide_texts.h"
+#include "guide/starting_hand_guide.h"
 #include "table/model/frmTable.h"
 #include "table/model/table_definition.h"
 #include "table/view/card_images.h"
@@ -15,7 +16,7 @@ namespace velmora {
 namespace {
 
 std::function<void()>& StartingHandGuide() {
-  static std::function<void()> guide;
+  static std::function<void()> guide = ShowStartingHandGuide;
   return guide;
 }
 

@@ -18,9 +18,10 @@ void frmTable_imgHumanCardsShown_MouseUp(int32_t index, int32_t button, int32_t 
 void frmTable_cmdRabbitCam_MouseDown(int32_t button, int32_t shift, float x, float y);
 void frmTable_cmdRabbitCam_MouseUp(int32_t button, int32_t shift, float x, float y);
 
-// The seam for the starting-hand guide's ShowStartingHandGuide: it chooses the advice for the
-// user's cards (the guide box's caption and frame, and udtHand.lngGuideTextNo). Until one is
-// set the box shows no advice in the cyan frame, as the guide itself does when it fails.
+// The seam for the starting-hand guide's ShowStartingHandGuide, which it holds unless a test
+// sets another: it chooses the advice for the user's cards (the guide box's caption and
+// frame, and udtHand.lngGuideTextNo). An empty one shows no advice in the cyan frame, as the
+// guide itself does when it fails.
 void SetStartingHandGuide(std::function<void()> showStartingHandGuide);
 
 }  // namespace velmora
