@@ -23,6 +23,7 @@ void DefineCaptionLabel(Label& label, const char* caption, const Rect& r) {
   label.Font.Bold = true;
   label.Font.Size = 8.25;
   label.BackStyle = vbTransparent;
+  label.ForeColor = vbWhite;  // over the cardroom's picture
 }
 
 }  // namespace
@@ -40,6 +41,7 @@ HandArchiveReviewForm::HandArchiveReviewForm() : Form("frmHandArchiveReview") {
   lblHandArchiveHeader.Font.Size = 13.5;
   lblHandArchiveHeader.Alignment = vbCenter;
   lblHandArchiveHeader.BackStyle = vbTransparent;
+  lblHandArchiveHeader.ForeColor = vbWhite;
 
   Place(txtHandArchiveReview, {235, 35, 339, 446});
   txtHandArchiveReview.MultiLine = true;

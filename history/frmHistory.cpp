@@ -17,12 +17,13 @@ void Bold(Control& control, double size) {
   control.Font.Size = size;
 }
 
-// One fixed header row from the format string and no fixed column; the key column after the
-// named ones keeps the grid's default width.
+// One fixed header row from the format string and no fixed column. The key column after the
+// named ones holds each row's MasterID for sorting; it is kept out of sight.
 void DefineGrid(Grid& grid, const HistoryView& view) {
   grid.SetFixedCols(0);
   grid.SetFormatString(view.formatString);
   grid.SetCols(view.cols);
+  grid.ColWidth(view.KeyColumn()) = 0;
   grid.SetRows(1);
   Place(grid, {kGridLeft, 63, view.width, 375});
   HideAndDisable(grid);
@@ -50,6 +51,7 @@ HistoryForm::HistoryForm() : Form("frmHistory") {
   for (const HistoryView& view : HistoryViews()) cboGameType.AddItem(view.gameType);
   PlaceIn(lblActivePlayerNameHeader, fraGameType, {205, 20, 216, 21});
   lblActivePlayerNameHeader.ForeColor = RGB(0, 0, 255);
+  lblActivePlayerNameHeader.BackStyle = vbTransparent;
   Bold(lblActivePlayerNameHeader, 12);
   PlaceIn(cmdHandArchive, fraGameType, {640, 15, 116, 26});
   cmdHandArchive.Caption = "Hand Archive";
@@ -86,6 +88,8 @@ void HistoryForm::DefineSummary() {
     PlaceIn(value, Frame1, {right ? 395 : 150, top, right ? 171 : 96, 17});
     Bold(title, 8.25);
     Bold(value, 8.25);
+    title.BackStyle = vbTransparent;
+    value.BackStyle = vbTransparent;
     title.Visible = false;
     value.Visible = false;
   }
@@ -99,9 +103,8 @@ void HistoryForm::DefineSummary() {
   PlaceIn(cmdDeleteAll, Frame1, {575, 30, 116, 21});
   cmdDeleteAll.Caption = "Delete All";
   PlaceIn(cmdExit, Frame1, {710, 15, 36, 31});
+  // A caption alone reads better than a picture on a button this small.
   cmdExit.Caption = "Exit";
-  cmdExit.Style = 1;
-  cmdExit.Picture = "Sign-up";
 }
 
 void HistoryForm::DefineHelpBox() {
