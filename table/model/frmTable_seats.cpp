@@ -58,6 +58,11 @@ void Place(Control& control, Point at, Size size) {
   control.Move(at.left, at.top, size.width, size.height);
 }
 
+// The hand engine writes the names in white, pale yellow while a player thinks: a dark plate
+// under them keeps every seat's name readable over every felt and cardroom.
+constexpr int32_t kNameplate = RGB(0, 0, 0);
+constexpr int32_t kNameplateText = RGB(255, 255, 255);
+
 }  // namespace
 
 void TableForm::DefineSeats() {
@@ -68,6 +73,8 @@ void TableForm::DefineSeats() {
     const Size faceUpCard = chair == 2 || chair == 10 ? Size{42, 59} : Size{42, 57};
 
     Place(lblPlayerName[chair], c.name, seatLabel);
+    lblPlayerName[chair].BackColor = kNameplate;
+    lblPlayerName[chair].ForeColor = kNameplateText;
     Place(lblStackSize[chair], c.stack, seatLabel);
     Place(imgDealtCards[chair], c.dealt, c.dealtSize);
     Place(imgFoldedCards[chair], c.folded, c.foldedSize);
