@@ -184,8 +184,10 @@ Database OpenGameDatabase() {
   const fs::path path = GameDatabasePath();
   RequireWholeFile(path);
   Database db = OpenDatabase(path);
-  // A file without one of the tables is refused whole, so nothing is ever written into it.
+  // A file without one of the tables, or damaged anywhere (even in a table this operation
+  // does not read), is refused whole, so nothing is ever written into it.
   db.VerifySchema(GameDatabaseSchema());
+  db.VerifyIntegrity();
   return db;
 }
 

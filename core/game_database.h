@@ -26,7 +26,9 @@ const DbSchema& GameDatabaseSchema();
 // then no file is left behind.
 void EnsureGameDatabase();
 
-// The game database opened exclusively for one operation.
+// The game database opened exclusively for one operation, after the file has passed the
+// checks that keep a damaged one from being written: whole, every table there, and SQLite's
+// quick check of every page. Raises errDatabase when a check fails.
 Database OpenGameDatabase();
 
 }  // namespace velmora

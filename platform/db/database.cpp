@@ -148,6 +148,19 @@ void Database::VerifySchema(const DbSchema& schema) {
   if (!missing.empty()) RaiseDatabaseError(FileName(path_) + " lacks " + missing + ".");
 }
 
+void Database::VerifyIntegrity() {
+  const std::string findings = TranslateSqlErrors(FileName(path_), [&] {
+    SQLite::Statement check(Connection(), "PRAGMA quick_check");
+    std::string found;
+    while (check.executeStep()) {
+      const std::string line = check.getColumn(0).getString();
+      if (line != "ok") found += (found.empty() ? "" : "; ") + line;
+    }
+    return found;
+  });
+  if (!findings.empty()) RaiseDatabaseError(FileName(path_) + " is damaged: " + findings);
+}
+
 void Database::Close() {
   connection_.reset();
 }

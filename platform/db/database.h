@@ -31,6 +31,9 @@ class Database {
   // Raises errDatabase naming every table and column of `schema` that the file lacks; reads
   // only.
   void VerifySchema(const DbSchema& schema);
+  // Raises errDatabase with SQLite's findings when its quick check finds the file damaged in
+  // any table, read or not; reads only.
+  void VerifyIntegrity();
   // Releases the file. Recordsets of this database can no longer be used.
   void Close();
 

@@ -165,6 +165,49 @@ TEST_F(UnusableFile, AFileMissingATableTakesTheCorruptedDataPathUntouched) {
   }
 }
 
+// Damage inside a history table's pages, which none of the procedures reads: every open
+// checks the whole file, so each of them refuses it. Each flip hits a page's b-tree header or
+// its first cell pointers: the page type, the cell count, where the cells start.
+TEST_F(UnusableFile, BitFlipsInAHistoryTablesPagesTakeTheCorruptedDataPathUntouched) {
+  EnsureGameDatabase();
+  udtPreferences.strHumanPlayerName = "Hero";
+  SavePlayerPreferences("Hero");
+  SaveLastActivePlayerName();
+  const std::vector<std::string> tables{"History-Tournament", "History-SitAndGo",
+                                        "History-Survivor", "History-CashGame"};
+  {
+    Database db = OpenDatabase(DbPath());
+    for (const std::string& table : tables) {
+      Recordset rs = db.OpenRecordset(table);
+      for (int row = 0; row < 20; ++row) {
+        rs.AddNew();
+        rs.SetField("PlayerName", "Marker " + table);
+        rs.Update();
+      }
+    }
+  }
+  const std::string whole = Bytes(DbPath());
+  const size_t pageSize =
+      static_cast<unsigned char>(whole[16]) << 8 | static_cast<unsigned char>(whole[17]);
+  struct Flip {
+    size_t byte;
+    unsigned char bit;
+  };
+  const Flip flips[] = {{0, 0x02}, {3, 0x80}, {5, 0x80}, {8, 0x80}, {9, 0x01}};
+  for (const std::string& table : tables) {
+    const size_t marker = whole.find("Marker " + table);
+    ASSERT_NE(marker, std::string::npos) << table;
+    const size_t page = marker / pageSize * pageSize;
+    for (const Flip& flip : flips) {
+      SCOPED_TRACE(table + " byte " + std::to_string(flip.byte));
+      std::string damaged = whole;
+      damaged[page + flip.byte] = static_cast<char>(damaged[page + flip.byte] ^ flip.bit);
+      WriteBytes(DbPath(), damaged);
+      ExpectEveryProcedureRefusesTheFile();
+    }
+  }
+}
+
 // Another process holds the file open exclusively while every procedure tries it.
 TEST_F(UnusableFile, AFileHeldOpenByAnotherProcessTakesTheCorruptedDataPathUntouched) {
   EnsureGameDatabase();
