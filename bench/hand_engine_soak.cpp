@@ -1,8 +1,9 @@
 // A soak run of the hand engine, not a test: a million hands at silent tables with the
-// computer on every seat, events played to one winner and seated afresh, in a tournament and
-// a raked cash game. After every hand it checks that no chip was made or lost (the rake
-// aside), no stack is negative and no card was dealt twice; it reports the violations found
-// and the first of them.
+// computer on every seat, events played to one winner and seated afresh, in a tournament, a
+// raked cash game and a tournament of one- to three-chip stacks; and a million showdowns of
+// many tied winners on such stacks. After every hand it checks that no chip was made or lost
+// (the rake aside), no stack is negative and no card was dealt twice; it reports the
+// violations found and the first of them.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -11,6 +12,7 @@
 
 #include "core/game_state.h"
 #include "engine/deal_driver.h"
+#include "engine/showdown.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -20,6 +22,12 @@ constexpr int32_t kSeats = 10;
 constexpr int32_t kTable = 2;  // a silent table: nothing drawn, no pauses
 constexpr int64_t kHands = 1000000;
 
+// Between 1 and 3 chips.
+int32_t TinyStack() {
+  return 1 + static_cast<int32_t>(Int(Rnd() * 3));
+}
+
+// `chips` 0 seats every player with a tiny stack of its own.
 void SeatFreshEvent(const std::string& gameType, int32_t chips) {
   udtEvent.strGameType = gameType;
   udtEvent.lngNumTables = kTable;
@@ -31,7 +39,7 @@ void SeatFreshEvent(const std::string& gameType, int32_t chips) {
   for (int32_t s = 1; s <= kSeats; ++s) {
     table.strPlayerNames[static_cast<size_t>(s)] = "Player " + std::to_string(s);
     table.strPersonalities[static_cast<size_t>(s)] = "Tough";
-    table.lngStacks[static_cast<size_t>(s)] = chips;
+    table.lngStacks[static_cast<size_t>(s)] = chips > 0 ? chips : TinyStack();
   }
   table.lngButtonSeat = 1;
 }
@@ -52,6 +60,11 @@ int64_t ChipsAtTable(Soak& soak, int64_t hand) {
     chips += stack;
   }
   return chips;
+}
+
+void ReportSoak(benchmark::State& state, const Soak& soak) {
+  state.counters["violations"] = static_cast<double>(soak.violations);
+  if (soak.violations > 0) state.SkipWithError(soak.first.c_str());
 }
 
 bool EventOver() {
@@ -99,9 +112,53 @@ void SoakEvents(benchmark::State& state, const std::string& gameType, int32_t ch
       }
     }
   }
-  state.counters["violations"] = static_cast<double>(soak.violations);
-  if (soak.violations > 0) state.SkipWithError(soak.first.c_str());
+  ReportSoak(state, soak);
 }
+
+void BM_SoakTinyStackTournamentMillionHands(benchmark::State& state) {
+  SoakEvents(state, "Tournament", 0, 0);
+}
+BENCHMARK(BM_SoakTinyStackTournamentMillionHands)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Every seat put 1 to 3 chips in from a stack of 1 to 3; most of the seats still in hold the
+// same straight and the folded seats' chips leave pots that do not divide evenly.
+void SeatTiedShowdown() {
+  SeatFreshEvent("Tournament", 0);
+  udtEvent.lngCurrentTable = kTable;
+  udtHand = HandRecord{};
+  udtHand.lngBettingRound = 4;
+  TableRecord& table = udtTables[kTable];
+  for (int32_t s = 1; s <= kSeats; ++s) {
+    const auto seat = static_cast<size_t>(s);
+    const int32_t start = table.lngStacks[seat];
+    const int32_t in = 1 + static_cast<int32_t>(Int(Rnd() * start));
+    udtHand.lngStartingStacks[seat] = start;
+    table.lngStacks[seat] = start - in;
+    udtHand.lngPot += in;
+    udtSeats[seat] = SeatRecord{};
+    udtSeats[seat].booInHand = s <= 2 || Rnd() < 0.8;
+    udtSeats[seat].dblHandValue = Rnd() < 0.7 ? 410.0 : 300.0 + Int(Rnd() * 2);
+    if (udtSeats[seat].booInHand) ++udtHand.lngPlayersInHand;
+  }
+}
+
+void BM_SoakTiedShowdownsMillion(benchmark::State& state) {
+  ResetRuntime();
+  ResetGameState();
+  Randomize(20261213);
+  Soak soak;
+  for (auto _ : state) {
+    for (int64_t hand = 1; hand <= kHands; ++hand) {
+      SeatTiedShowdown();
+      const int64_t before = ChipsAtTable(soak, hand) + udtHand.lngPot;
+      ResolveShowdownAndPots(udtHand.lngPot);
+      const int64_t made = ChipsAtTable(soak, hand) - before;
+      if (made != 0) soak.Report(hand, "chips changed by " + std::to_string(made));
+    }
+  }
+  ReportSoak(state, soak);
+}
+BENCHMARK(BM_SoakTiedShowdownsMillion)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_SoakTournamentMillionHands(benchmark::State& state) {
   SoakEvents(state, "Tournament", 1500, 0);

@@ -76,7 +76,12 @@ std::string ResultGridHandText(double handValue, int32_t flushSuit) {
 }
 
 int32_t ShareOfPot(int32_t amount, int32_t winners) {
-  return CLng(Round(static_cast<double>(amount) / winners));
+  const int32_t rounded = CLng(Round(static_cast<double>(amount) / winners));
+  // The drawn winner takes what the others' shares leave. Where a share rounded up leaves
+  // less than nothing (9 among 6), the share is rounded down and the drawn winner takes the
+  // remainder, so no chip is made and no tied winner is paid below zero.
+  const int64_t left = int64_t{amount} - int64_t{winners - 1} * rounded;
+  return left < 0 ? amount / winners : rounded;  // pots are never negative
 }
 
 std::string PotReviewText(const PotAnnouncement& pot) {

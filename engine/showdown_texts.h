@@ -22,7 +22,8 @@ struct PotAnnouncement {
   std::vector<double> winnerValues;
 };
 
-// Round(amount / winners), halves to even: what each winner is said to receive.
+// Round(amount / winners), halves to even: what each winner receives and is said to receive;
+// rounded down instead where the rounded share would leave the drawn winner less than nothing.
 int32_t ShareOfPot(int32_t amount, int32_t winners);
 // The text appended to the action review for the pot.
 std::string PotReviewText(const PotAnnouncement& pot);

@@ -104,6 +104,43 @@ TEST_F(ShowdownTest, SplitPotsGiveTheOddChipsToOneWinnerAtRandom) {
   }
 }
 
+// Where the rounded share would leave the drawn winner less than nothing, the share is
+// rounded down and the drawn winner takes the rest; elsewhere the rounded share stands.
+TEST(SplitPotShareTest, TheDrawnWinnerIsNeverOwedLessThanNothing) {
+  struct Case {
+    int32_t amount, winners, share, drawn;
+  };
+  const Case cases[] = {
+      {9, 6, 1, 4},    // Round(1.5) = 2 would leave -1
+      {15, 10, 1, 6},  // Round(1.5) = 2 would leave -3
+      {7, 2, 4, 3},    // a share rounded up is paid back, as the rule has it
+      {5, 4, 1, 2},    // the odd chip goes to the drawn winner
+      {6, 4, 2, 0},    // exactly nothing left: the rule stands
+      {10, 3, 3, 4},
+  };
+  for (const Case& c : cases) {
+    const int32_t share = ShareOfPot(c.amount, c.winners);
+    EXPECT_EQ(share, c.share) << c.amount << " / " << c.winners;
+    EXPECT_EQ(c.amount - (c.winners - 1) * share, c.drawn) << c.amount << " / " << c.winners;
+  }
+}
+
+// Six all-in winners of one chip each and three folded chips: no chip is made, and the drawn
+// winner, who had nothing behind, is not emptied as busted.
+TEST_F(ShowdownTest, NineChipsAmongSixTiedWinnersOnOneChipStacks) {
+  for (const double lucky : {0.01, 0.5, 0.99}) {
+    ScriptRnd({lucky});
+    Showdown({1, 1, 1, 1, 1, 1, 5, 5, 5}, {1, 1, 1, 1, 1, 1, 1, 1, 1},
+             {250.5, 250.5, 250.5, 250.5, 250.5, 250.5, -1, -1, -1}, 2);
+    const int32_t drawn = static_cast<int32_t>(lucky * 6) + 1;
+    for (int32_t seat = 1; seat <= 6; ++seat) {
+      EXPECT_EQ(Stack(seat, 2), seat == drawn ? 4 : 1) << "seat " << seat;
+      EXPECT_NE(udtTables[2].strPlayerNames[static_cast<size_t>(seat)], "");
+    }
+    EXPECT_EQ(Total(9, 2), 9 + 3 * 4);
+  }
+}
+
 TEST_F(ShowdownTest, APotNoRemainingSeatCanClaimGoesToTheBestHandStillIn) {
   // Seat 3 put in 300 and folded; the players still in could win only 300 of the 500.
   Showdown({1000, 1000, 1000}, {100, 100, 300}, {150.0, 120.0, -1}, 2);
