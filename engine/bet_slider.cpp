@@ -124,7 +124,12 @@ int64_t SliderBoxAmount() {
 
 void frmTable_lblDisplaySlideBettingBar_MouseMove(int32_t, int32_t, float, float) {
   TableForm& form = *frmTable;
-  if (!form.lblDisplaySlideBettingBar.Caption.empty()) form.lblDisplaySlideBettingBar.Caption = "";
+  Label& hint = form.lblDisplaySlideBettingBar;
+  if (!hint.Caption.empty()) {
+    hint.Caption = "";
+    // The hint's area still opens the bar, but an empty box would say nothing.
+    hint.BackStyle = vbTransparent;
+  }
   form.picSliderBet.Move(kBoxLeft, kBoxTop);
   form.picSliderBet.Enabled = true;
   form.picSliderBet.Visible = true;
