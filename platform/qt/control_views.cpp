@@ -1,6 +1,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -72,7 +73,6 @@ class LabelView : public ControlView {
   LabelView(FormWindow& window, Label& label) : ControlView(window, label, new QLabel(&window)) {
     auto* widget = static_cast<QLabel*>(Widget());
     widget->setTextFormat(Qt::PlainText);
-    widget->setWordWrap(true);
     WatchInput(widget);
   }
 
@@ -82,6 +82,10 @@ class LabelView : public ControlView {
     auto* widget = static_cast<QLabel*>(Widget());
     if (Changed(caption_, label.Caption.str()))
       widget->setText(LabelText(label.Caption, label.UseMnemonic));
+    // A label with room for one line keeps its text on that line, cut at its width, rather
+    // than breaking a long name onto a line nobody can see.
+    const bool roomForLines = label.Height >= 2 * QFontMetrics(widget->font()).lineSpacing();
+    if (Changed(wraps_, roomForLines)) widget->setWordWrap(roomForLines);
     if (Changed(alignment_, label.Alignment)) widget->setAlignment(TextAlignment(label.Alignment));
     if (Changed(border_, label.BorderStyle)) {
       widget->setFrameStyle(label.BorderStyle == vbFixedSingle ? QFrame::Box | QFrame::Plain
@@ -92,6 +96,7 @@ class LabelView : public ControlView {
     }
   }
   std::optional<std::string> caption_;
+  std::optional<bool> wraps_;
   std::optional<int32_t> alignment_, border_;
   std::optional<std::tuple<int32_t, int32_t, int32_t>> colors_;
 };
