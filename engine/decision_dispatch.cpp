@@ -172,7 +172,10 @@ int32_t CheckToCallOf(const Decider& procedure, int64_t toCall) {
     case ToCallAtEntry::kSomething:
       return Expect(toCall > 0, "a facing procedure has chips to call");
     case ToCallAtEntry::kNothing:
-      return Expect(toCall == 0, "a first action has nothing to call");
+      return Expect(toCall == 0, "a first action has nothing to call") +
+             Expect(udtHand.lngPlayersDealtIn != 2 ||
+                        udtHand.lngPlayersAllIn < udtHand.lngPlayersInHand - 1,
+                    "a heads-up first action has an opponent who can still act");
     case ToCallAtEntry::kAny:
       break;
   }
@@ -204,13 +207,15 @@ void DecideForComputerSeat() {
   report.fullToCall = FullToCall();
   report.stack = ActingStack();
   report.invariantsBroken = CheckSeatAsked();
-  const int64_t errorTailsBefore = ErrorTailCount();
-  const Decider special = SpecialChecksForActingSeat();
-  if (special.decide != nullptr) {
-    RunSpecialChecks(special);
-    report.procedure = special;
+  int64_t errorTailsBefore = ErrorTailCount();
+  report.specialChecks = SpecialChecksForActingSeat();
+  if (report.specialChecks.decide != nullptr) {
+    RunSpecialChecks(report.specialChecks);
+    report.procedure = report.specialChecks;
+    report.specialErrorTail = ErrorTailCount() != errorTailsBefore;
   }
   if (udtAIDecision.strName.empty()) {
+    errorTailsBefore = ErrorTailCount();
     const Decider situation = SituationDeciderForActingSeat();
     report.invariantsBroken += CheckToCallOf(situation, report.fullToCall);
     report.madeLegal = RunSituationProcedure(situation, report.fullToCall);

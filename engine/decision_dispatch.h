@@ -26,11 +26,13 @@ void SetComputerDecider(std::function<void()> decider);
 
 // One computer decision as the engine receives it, for the decision lab.
 struct DecisionReport {
-  Decider procedure;         // the procedure that decided
-  NamedAmountRecord action;  // as the engine applies it
+  Decider specialChecks;          // the special checks asked first, if any (empty name: none)
+  bool specialErrorTail = false;  // a run-time error ended the special checks
+  Decider procedure;              // the procedure that decided
+  NamedAmountRecord action;       // as the engine applies it
   int64_t fullToCall = 0;
   int32_t stack = 0;
-  bool errorTail = false;        // a run-time error ended the procedure
+  bool errorTail = false;        // a run-time error ended the procedure that decided
   bool madeLegal = false;        // the legal-word step changed the action
   int32_t invariantsBroken = 0;  // engine promises found broken (debug builds)
 };
@@ -39,7 +41,8 @@ void SetDecisionObserver(std::function<void(const DecisionReport&)> observer);
 
 // Engine promises found broken at the dispatch since the last reset. Debug builds check that
 // the seat asked has chips, that a facing procedure has chips to call and a first action has
-// none, and that every hand at table 1 has seat 1 dealt in; release builds check nothing.
+// none (heads-up, with an opponent still able to act), and that every hand at table 1 has
+// seat 1 dealt in; release builds check nothing.
 int64_t EngineInvariantBreaches();
 void ResetEngineInvariantBreaches();
 

@@ -28,7 +28,15 @@ double Share(int64_t part, int64_t whole) {
 
 }  // namespace
 
+// Special checks are counted each time they are asked; their answers only when they decided.
 void LabTally::Count(const DecisionReport& report) {
+  if (report.specialChecks.decide != nullptr) {
+    ProcedureTally& special = procedures[report.specialChecks.name];
+    ++special.dispatched;
+    special.errorTails += report.specialErrorTail ? 1 : 0;
+    if (report.procedure.specialChecks) ++special.actions[ActionOf(report)];
+  }
+  if (report.procedure.specialChecks) return;
   ProcedureTally& t = procedures[report.procedure.name];
   ++t.dispatched;
   ++t.actions[ActionOf(report)];
@@ -46,16 +54,18 @@ void PrintLabReport(std::ostream& out, const LabTally& tally) {
     for (int64_t count : t.actions) out << Line(" %5.1f%%", Share(count, t.dispatched));
     out << Line(" %6lld %7lld\n", static_cast<long long>(t.errorTails),
                 static_cast<long long>(t.madeLegal));
-    total.dispatched += t.dispatched;
+    for (int64_t count : t.actions) total.dispatched += count;  // each decision once
     total.errorTails += t.errorTails;
     total.madeLegal += t.madeLegal;
     total.invariantsBroken += t.invariantsBroken;
     for (int a = 0; a < kLabActions; ++a) total.actions[a] += t.actions[a];
   }
-  out << Line("%-38s %11lld", "all procedures", static_cast<long long>(total.dispatched));
+  out << Line("%-38s %11lld", "all decisions", static_cast<long long>(total.dispatched));
   for (int64_t count : total.actions) out << Line(" %5.1f%%", Share(count, total.dispatched));
   out << Line(" %6lld %7lld\n", static_cast<long long>(total.errorTails),
               static_cast<long long>(total.madeLegal));
+  out << "Special checks count every time they are asked; the shares not shown are the times "
+         "they left no decision.\n";
   out << Line("engine promises broken at the dispatch: %lld (checked in debug builds only)\n\n",
               static_cast<long long>(total.invariantsBroken));
 
