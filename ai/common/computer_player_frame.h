@@ -27,9 +27,13 @@
 // (chip_amounts.h). Every comparison with a decimal goes through decimal_compare.h:
 // CompareTimes(raise, Dec("5.1"), bb) < 0, FloorTimes(Dec("0.85"), stack), pot odds and
 // two-decimal stacks in hundredths against InHundredths(Dec("2.5")), hand values through
-// ValueDigits and HandValueDecimals, preflop codes through PreflopKey, DM% through
-// DeadMoneyPercent(). Stacks in big blinds are whole (StackInBigBlinds); a quotient by them
+// ValueDigits and HandValueDecimals (the kicker of quads through QuadsKicker), preflop codes
+// through PreflopKey, DM% through DeadMoneyPercent(), a ratio kept as a double through
+// RatioHundredths. Stacks in big blinds are whole (StackInBigBlinds); a quotient by them
 // goes through PerStackBigBlinds, which treats a stack below one big blind as committed.
+//
+// Plans. Write plan strings exactly as given; read their families through plans.h
+// (IsCheckAndCallPlan, IsBluffingTheCallPlan, IsMaxPercentilePlan and the limit of the last).
 //
 // Random draws. PercentRoll() is the roll 1 to 100, RollOneTo(n) the other rolls,
 // SingleRoundedDraw(a, b) the single-precision multipliers. Draw in the order the rule is
@@ -54,6 +58,7 @@
 #include "ai/common/decision_boundary.h"
 #include "ai/common/decision_notes.h"
 #include "ai/common/legal_action_word.h"
+#include "ai/common/plans.h"
 #include "ai/common/random_draws.h"
 #include "ai/common/seat_reading.h"
 #include "platform/runtime.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game_state.h"
+#include "platform/decimal_digits.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -43,8 +44,18 @@ int64_t Hundredths(int64_t numerator, int64_t denominator) {
   return negative ? -magnitude : magnitude;
 }
 
+int64_t RatioHundredths(double ratio) {
+  DecimalDigits number = ToDecimalDigits(ratio);
+  RoundToDecimals(number, 2, HalfRounding::AwayFromZero);
+  return std::llround(ToDouble(number) * 100);
+}
+
 int64_t ValueDigits(double value) {
   return std::llround(value * kValueScale);
+}
+
+int32_t QuadsKicker(double handValue) {
+  return HandValueDecimals(handValue, 2);
 }
 
 int64_t PreflopKey(double handValue) {

@@ -57,6 +57,9 @@ std::strong_ordering CompareTimes(int64_t amount, Decimal k, int64_t base);
 // display masks render a ratio: pot odds, a stack in big blinds to two decimals. A
 // denominator of 0 raises errDivisionByZero.
 int64_t Hundredths(int64_t numerator, int64_t denominator);
+// A ratio kept as a double (`dblFirstBetPotRatio`) as the two-decimal display shows it, in
+// whole hundredths, halves away from zero: 1.155 -> 116, 0.645 -> 65.
+int64_t RatioHundredths(double ratio);
 // A threshold in hundredths: InHundredths(Dec("2.5")) is 250. At most two decimals.
 consteval int64_t InHundredths(Decimal d) {
   if (d.scale > 100) throw std::invalid_argument("more than two decimals");
@@ -69,6 +72,9 @@ consteval int64_t InHundredths(Decimal d) {
 // with HandValueDecimals (core/decimal_digits.h): HandValueDecimals(211.1, 2) is 10, the
 // second pair of jacks and tens.
 int64_t ValueDigits(double value);
+// The kicker of four of a kind: the first two decimals of its value (700 + rank + kicker /
+// 100), since the evaluator leaves `lngKickerRank` at 0 for quads. 710.14 -> 14.
+int32_t QuadsKicker(double handValue);
 // A preflop two-card code by its key Round(code x 100): 14.13 -> 1413, 114 -> 11400.
 int64_t PreflopKey(double handValue);
 

@@ -66,6 +66,23 @@ TEST(DecimalCompareTest, HandValuesCompareByTheirDigits) {
   EXPECT_EQ(PreflopKey(102), 10200);
 }
 
+TEST(DecimalCompareTest, RatiosKeptAsDoublesReadAsTheirTwoDecimals) {
+  EXPECT_EQ(RatioHundredths(1.155), 116);  // 1.15499999... as a double
+  EXPECT_EQ(RatioHundredths(0.645), 65);
+  EXPECT_EQ(RatioHundredths(0.6449), 64);
+  EXPECT_EQ(RatioHundredths(2.0 / 3), 67);
+  EXPECT_EQ(RatioHundredths(0), 0);
+  EXPECT_GT(RatioHundredths(1.155), InHundredths(Dec("1.15")));
+}
+
+// Ace quads with a king, and a seat holding the ace to board sevens: the kicker is read from
+// the value, since lngKickerRank stays 0 for four of a kind.
+TEST(DecimalCompareTest, TheKickerOfQuadsComesFromTheValue) {
+  EXPECT_EQ(QuadsKicker(714.13), 13);
+  EXPECT_EQ(QuadsKicker(707.14), 14);
+  EXPECT_EQ(QuadsKicker(702.1), 10);
+}
+
 TEST(DecimalCompareTest, DeadMoneyShareIsWholePercent) {
   EXPECT_EQ(WholePercent(0.29), 29);  // 0.29 x 100 is 28.999... as a double
   EXPECT_EQ(WholePercent(0.57), 57);
