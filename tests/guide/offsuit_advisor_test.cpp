@@ -45,6 +45,13 @@ TEST(OffsuitAdvisorTest, BranchesAToE) {
            Verdict::Greenlight, 460, 466},
           {"a raise above 14.5 BB against queens", "QQ",
            [](GuideFacts& f) { OneRaise(f, 1500, 5); }, Verdict::Greenlight, 2105, 2105},
+          {"unopened, the small blind with 7 BB: text 1080 is Greenlight for unsuited hands", "93o",
+           [](GuideFacts& f) {
+             f.marker = "SB";
+             f.position = 10;
+             f.stack = 700;
+           },
+           Verdict::Greenlight, 1080, 1080},
           {"unopened, the big blind with nothing to call", "72o",
            [](GuideFacts& f) {
              f.marker = "BB";
@@ -137,6 +144,21 @@ TEST(OffsuitAdvisorTest, BranchF) {
              f.position = 1;
            },
            Verdict::Optional, 240, 249},
+          {"QJ in the big blind against a button raise of 2 BB", "QJo",
+           [](GuideFacts& f) {
+             OneRaise(f, 200, 1);
+             f.position = 9;
+             f.marker = "BB";
+           },
+           Verdict::Optional, 1605, 1609},
+          {"QJ in the big blind against a small-blind raise", "QJo",
+           [](GuideFacts& f) {
+             OneRaise(f, 200, 10);
+             f.raiserMarker = "SB";
+             f.position = 9;
+             f.marker = "BB";
+           },
+           Verdict::Greenlight, 1625, 1625},
           {"QJ in the small blind against a cut-off raise", "QJo",
            [](GuideFacts& f) {
              OneRaise(f, 300, 2);

@@ -130,9 +130,15 @@ TEST_F(StartingHandGuideTest, TheEntryPassesTheAmountToCallThePotOddsAndThePlaye
   Limp(5);
   udtSeats[6].lngRoundBets[1] = 50;  // all-in for half a big blind
   udtTables[1].lngStacks[6] = 0;
-  const GuideEntryValues v = ComputeGuideEntryValues();
+  GuideEntryValues v = ComputeGuideEntryValues();
   EXPECT_EQ(v.lngEntrants, 3);
   EXPECT_EQ(v.lngLimpers, 2);
+
+  // The user's own seat is counted like any other when it holds one big blind in the round.
+  udtSeats[1].lngRoundBets[1] = 100;
+  v = ComputeGuideEntryValues();
+  EXPECT_EQ(v.lngEntrants, 4);
+  EXPECT_EQ(v.lngLimpers, 3);
 }
 
 TEST_F(StartingHandGuideTest, TheHandsRowIsFoundByItsCodeWithTheSmallAcesAndKingsFallingBack) {

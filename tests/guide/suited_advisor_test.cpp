@@ -69,6 +69,12 @@ TEST(SuitedAdvisorTest, ShortStacksRaisesAndUnraisedPots) {
              f.stack = 1100;
            },
            Verdict::Redlight, 1550, 1550},
+          {"unopened, the small blind with 7 BB: text 1080 is Optional for suited hands", "93s",
+           [](GuideFacts& f) {
+             f.marker = "SB";
+             f.stack = 700;
+           },
+           Verdict::Optional, 1080, 1080},
           {"unopened, the big blind with nothing to call", "93s",
            [](GuideFacts& f) { f.marker = "BB"; }, Verdict::Greenlight, 1680, 1680},
           {"unopened, the big blind with something to call", "93s",
