@@ -11,6 +11,9 @@ BlindStructureViewForm::BlindStructureViewForm() : Form("frmBlindStructureView")
   flexBlindStructure.Move(8, 8, 276, 296);
   flexBlindStructure.BackColor = vbWhite;
   flexBlindStructure.SetCols(4);
+  // Display only: no selection hides the current level's colour.
+  flexBlindStructure.HighLight = flexHighlightNever;
+  flexBlindStructure.FocusRect = false;
   labelStructureName.Move(8, 316, 40, 16);
   labelStructureName.Caption = std::string("Name:");
   lblStructureName.Move(48, 316, 150, 16);

@@ -72,6 +72,8 @@ DisplayPrizePoolForm::DisplayPrizePoolForm() : Form("frmDisplayPrizePool") {
   flxPrizeBreakdown.BackColorFixed = kDarkGrey;
   flxPrizeBreakdown.ForeColorFixed = kLightYellow;
   flxPrizeBreakdown.BackColorBkg = kDarkGrey;
+  flxPrizeBreakdown.HighLight = flexHighlightNever;
+  flxPrizeBreakdown.FocusRect = false;
   top = 382;
   for (const Row& row : kRebuyRows) {
     PlaceRow(*this, row, top);
