@@ -13,8 +13,8 @@ constexpr int32_t kLightBlue = RGB(192, 192, 255);
 void DefineValueRow(const ValueRowControls& row, Control& container, int32_t top,
                     const char* caption, int32_t min, int32_t max) {
   row.caption.Caption = caption;
-  PlaceIn(row.caption, container, {10, top + 4, 95, 16});
-  PlaceIn(row.slider, container, {105, top, 110, 26});
+  PlaceIn(row.caption, container, {8, top + 4, 112, 16});
+  PlaceIn(row.slider, container, {120, top, 96, 26});
   row.slider.Min = min;
   row.slider.Max = max;
   row.slider.LargeChange = std::max(1, (max - min) / 10);
