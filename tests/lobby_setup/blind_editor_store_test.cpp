@@ -41,6 +41,7 @@ TEST_F(BlindEditorStore, OpensOnTheGameTypesStructureOrFallsBackToTheDefault) {
   CreateNewBlindStructureForm& form = Open();
   EXPECT_EQ(form.cboStructuresList.Text, "Other");
   EXPECT_EQ(form.txtStructureID.Text, "2");
+  EXPECT_TRUE(form.txtStructureID.Locked);
   EXPECT_EQ(form.txtRecommendedHandsPerLevel.Text, "12");
   EXPECT_EQ(form.txtRecommendedStartingChipstack.Text, "3000");
   EXPECT_EQ(form.txtSmallBlindRoundIncrease[8].Text, "200");

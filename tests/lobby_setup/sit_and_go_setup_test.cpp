@@ -37,6 +37,7 @@ TEST_F(SitAndGoSetup, OpensOnTheProfilesValuesAndStructure) {
             (std::vector<std::string>{"Turbo", "Velmora Default"}));
   // The row's own ID replaces the profile's stale one, and Accept stores it.
   EXPECT_EQ(form.panel.txtStructureID.Text, "2");
+  EXPECT_TRUE(form.panel.txtStructureID.Locked);
   EXPECT_EQ(form.lblStartingChipStacks.ToolTipText, "Structure author recommends 2000.");
   EXPECT_EQ(form.lblHandsPerBlindLevel.ToolTipText, "Structure author recommends 10.");
   EXPECT_TRUE(Boxes().empty());
