@@ -32,6 +32,11 @@
 // RatioHundredths. Stacks in big blinds are whole (StackInBigBlinds); a quotient by them
 // goes through PerStackBigBlinds, which treats a stack below one big blind as committed.
 //
+// Readings. board_reading.h and seat_reading.h hold the quantities several situations define
+// alike: BoardStraightTop, BetterFlushCards, the to-call (whole or capped at the stack), pot
+// odds of a short stack, CoversTheHuman with its two choices, the user's flags (false away
+// from table 1), CommitmentRatio, StackBeyondPot ("deep"), StabRate and the habit ratios.
+//
 // Plans. Write plan strings exactly as given; read their families through plans.h
 // (IsCheckAndCallPlan, IsBluffingTheCallPlan, IsMaxPercentilePlan and the limit of the last).
 //

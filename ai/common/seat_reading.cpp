@@ -54,6 +54,19 @@ int64_t PotOddsHundredths(int64_t pot, int64_t fullToCall, int64_t stack) {
   return Hundredths(pot, fullToCall);
 }
 
+bool HumanInHand() {
+  return udtEvent.lngCurrentTable == kHumanTable && udtSeats.at(kHumanSeat).booInHand;
+}
+
+bool HumanHoldsTheLead() {
+  return udtEvent.lngCurrentTable == kHumanTable && udtHand.lngLastAggressorSeat == kHumanSeat;
+}
+
+bool HumanMadeLastPreflopRaise() {
+  return udtEvent.lngCurrentTable == kHumanTable &&
+         udtHand.lngPreflopRaiserPosition == udtSeats.at(kHumanSeat).lngPositionCode;
+}
+
 bool CoversTheHuman(CoverStack stack, CoverGames games) {
   if (udtEvent.lngCurrentTable != kHumanTable) return false;
   if (games == CoverGames::kTournamentLike && udtEvent.strGameType == "Cash Game") return false;

@@ -27,6 +27,14 @@ double PerStackBigBlinds(double x, int32_t stackInBigBlinds);
 // 0 when nothing is to be called. A pot of 300 facing 120 with a stack of 100 gives 233.
 int64_t PotOddsHundredths(int64_t pot, int64_t fullToCall, int64_t stack);
 
+// The user's flags: the user is seat 1 of table 1 only, so each is false at every other
+// table. In the hand: seat 1 has not folded. Holds the lead: seat 1 made the last bet or raise
+// (`lngLastAggressorSeat`). Made the last preflop raise: `lngPreflopRaiserPosition` is seat
+// 1's position code.
+bool HumanInHand();
+bool HumanHoldsTheLead();
+bool HumanMadeLastPreflopRaise();
+
 // Which stack "covers the human" compares, and in which events.
 enum class CoverStack { kWholeStack, kAfterCall };    // after the (capped) call or not
 enum class CoverGames { kAnyGame, kTournamentLike };  // tournament-like: not "Cash Game"

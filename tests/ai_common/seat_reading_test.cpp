@@ -94,6 +94,27 @@ TEST_F(SeatReadingTest, CoversTheHumanByStackSideAndGame) {
   }
 }
 
+TEST_F(SeatReadingTest, TheUserIsSeatOneOfTableOneOnly) {
+  udtSeats[1].booInHand = true;
+  udtSeats[1].lngPositionCode = 4;
+  udtHand.lngLastAggressorSeat = 1;
+  udtHand.lngPreflopRaiserPosition = 4;
+  EXPECT_TRUE(HumanInHand());
+  EXPECT_TRUE(HumanHoldsTheLead());
+  EXPECT_TRUE(HumanMadeLastPreflopRaise());
+  udtEvent.lngCurrentTable = 2;
+  EXPECT_FALSE(HumanInHand());
+  EXPECT_FALSE(HumanHoldsTheLead());
+  EXPECT_FALSE(HumanMadeLastPreflopRaise());
+  udtEvent.lngCurrentTable = 1;
+  udtSeats[1].booInHand = false;
+  udtHand.lngLastAggressorSeat = 3;
+  udtHand.lngPreflopRaiserPosition = 2;
+  EXPECT_FALSE(HumanInHand());
+  EXPECT_FALSE(HumanHoldsTheLead());
+  EXPECT_FALSE(HumanMadeLastPreflopRaise());
+}
+
 TEST_F(SeatReadingTest, CommitmentDepthAndHabitRatios) {
   udtHand.lngStartingStacks[3] = 1000;
   udtSeats[3].lngHandTotalBet = 800;
