@@ -32,7 +32,8 @@ const std::array<HelpEntry, 10> kHelp{{
 
 }  // namespace
 
-SitAndGoSetupForm::SitAndGoSetupForm() : Form("frmSitAndGoSetup") {
+SitAndGoSetupForm::SitAndGoSetupForm()
+    : StructureSetupForm("frmSitAndGoSetup", "Current 'Sit and Go' Blind Structure") {
   DefineDialogWindow(*this, "'Sit and Go' Setup");
   Place(fraValues, {55, 110, 396, 211});
   DefineValueRow({labelEntryFee, sldEntryFee, lblEntryFee, &updEntryFeeUpDownButtons}, fraValues,
@@ -49,6 +50,7 @@ SitAndGoSetupForm::SitAndGoSetupForm() : Form("frmSitAndGoSetup") {
   DefineNote(Label2, kSliderNote, {55, 330, 396, 40});
   DefineNote(Label1, kRecommendationNote, {55, 375, 396, 40});
   DefineDialogButtons(cmdCancel, cmdAcceptChanges, 370, 465);
+  KeepHelpOnTop();
   AttachHelpEntries(*this, kHelp, ShowSitAndGoHelpText, HideSitAndGoHelpText);
   AttachSitAndGoHandlers(*this);
 }

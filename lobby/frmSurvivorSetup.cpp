@@ -31,7 +31,8 @@ const std::array<HelpEntry, 9> kHelp{{
 
 }  // namespace
 
-SurvivorSetupForm::SurvivorSetupForm() : Form("frmSurvivorSetup") {
+SurvivorSetupForm::SurvivorSetupForm()
+    : StructureSetupForm("frmSurvivorSetup", "Current 'Survivor' Blind Structure") {
   DefineDialogWindow(*this, "'Survivor' Setup");
   Place(fraValues, {55, 110, 396, 211});
   DefineValueRow({labelStartingChipstacks, sldStartingChipStacks, lblStartingChipStacks, nullptr},
@@ -45,6 +46,7 @@ SurvivorSetupForm::SurvivorSetupForm() : Form("frmSurvivorSetup") {
   DefineNote(Label2, "*** Click and drag slider pins for smooth adjustments.", {55, 330, 396, 40});
   DefineNote(Label1, kRecommendationNote, {55, 375, 396, 40});
   DefineDialogButtons(cmdCancel, cmdAcceptChanges, 370, 465);
+  KeepHelpOnTop();
   AttachHelpEntries(*this, kHelp, ShowSurvivorHelpText, HideSurvivorHelpText);
   AttachSurvivorHandlers(*this);
 }

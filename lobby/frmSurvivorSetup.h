@@ -2,38 +2,14 @@
 // their sliders, the seats frame, Accept, Cancel and the help box.
 #pragma once
 
-#include "lobby/setup_help.h"
-#include "lobby/structure_display.h"
+#include "lobby/structure_setup_form.h"
 #include "platform/forms/forms.h"
 
 namespace velmora {
 
-class SurvivorSetupForm : public Form {
+class SurvivorSetupForm : public StructureSetupForm {
  public:
   SurvivorSetupForm();
-
-  StructurePanelControls panel{*this, "Current 'Survivor' Blind Structure"};
-
-  Frame fraValues{*this, "fraValues"};
-  Label labelStartingChipstacks{*this, "labelStartingChipstacks"};
-  Slider sldStartingChipStacks{*this, "sldStartingChipStacks"};
-  Label lblStartingChipStacks{*this, "lblStartingChipStacks"};
-  Label labelHandsPerLevel{*this, "labelHandsPerLevel"};
-  Slider sldHandsPerBlindLevel{*this, "sldHandsPerBlindLevel"};
-  Label lblHandsPerBlindLevel{*this, "lblHandsPerBlindLevel"};
-  Label Label46{*this, "Label46"};
-  Slider sldDeadMoneyPercentile{*this, "sldDeadMoneyPercentile"};
-  Label lblDeadMoneyPercentile{*this, "lblDeadMoneyPercentile"};
-  Frame fraNumPlayers{*this, "fraNumPlayers"};
-  Slider sldNumPlayers{*this, "sldNumPlayers"};
-  Label lblNumPlayers{*this, "lblNumPlayers"};
-
-  Label Label2{*this, "Label2"};
-  Label Label1{*this, "Label1"};
-  CommandButton cmdCancel{*this, "cmdCancel"};
-  CommandButton cmdAcceptChanges{*this, "cmdAcceptChanges"};
-
-  HelpBoxControls help{*this};
 };
 
 inline FormInstance<SurvivorSetupForm> frmSurvivorSetup;

@@ -61,7 +61,8 @@ const std::array<HelpEntry, 14> kHelp{{
 
 }  // namespace
 
-TournamentSetupForm::TournamentSetupForm() : Form("frmTournamentSetup") {
+TournamentSetupForm::TournamentSetupForm()
+    : StructureSetupForm("frmTournamentSetup", "Current Tournament Blind Structure") {
   DefineDialogWindow(*this, "Tournament Setup");
   Place(fraValues, {55, 110, 396, 250});
   DefineValueRow({labelEntryFee, sldEntryFee, lblEntryFee, &updEntryFeeUpDownButtons}, fraValues,
@@ -89,6 +90,7 @@ TournamentSetupForm::TournamentSetupForm() : Form("frmTournamentSetup") {
   DefineNote(Label2, kSliderNote, {55, 370, 396, 40});
   DefineNote(Label1, kRecommendationNote, {55, 415, 396, 40});
   DefineDialogButtons(cmdCancel, cmdAcceptChanges, 370, 465);
+  KeepHelpOnTop();
   AttachHelpEntries(*this, kHelp, ShowTournamentHelpText, HideTournamentHelpText);
   AttachTournamentHandlers(*this);
 }

@@ -3,51 +3,28 @@
 // rebuy and add-on boxes, Accept, Cancel and the help box.
 #pragma once
 
-#include "lobby/setup_help.h"
-#include "lobby/structure_display.h"
+#include "lobby/structure_setup_form.h"
 #include "platform/forms/forms.h"
 
 namespace velmora {
 
-class TournamentSetupForm : public Form {
+class TournamentSetupForm : public StructureSetupForm {
  public:
   TournamentSetupForm();
 
-  StructurePanelControls panel{*this, "Current Tournament Blind Structure"};
-
-  Frame fraValues{*this, "fraValues"};
   Label labelEntryFee{*this, "labelEntryFee"};
   Slider sldEntryFee{*this, "sldEntryFee"};
   Label lblEntryFee{*this, "lblEntryFee"};
   UpDown updEntryFeeUpDownButtons{*this, "updEntryFeeUpDownButtons"};
-  Label labelStartingChipstacks{*this, "labelStartingChipstacks"};
-  Slider sldStartingChipStacks{*this, "sldStartingChipStacks"};
-  Label lblStartingChipStacks{*this, "lblStartingChipStacks"};
   UpDown updStartingChipStacks{*this, "updStartingChipStacks"};
-  Label labelHandsPerLevel{*this, "labelHandsPerLevel"};
-  Slider sldHandsPerBlindLevel{*this, "sldHandsPerBlindLevel"};
-  Label lblHandsPerBlindLevel{*this, "lblHandsPerBlindLevel"};
   UpDown updHPLSlider{*this, "updHPLSlider"};
-  Label Label46{*this, "Label46"};
-  Slider sldDeadMoneyPercentile{*this, "sldDeadMoneyPercentile"};
-  Label lblDeadMoneyPercentile{*this, "lblDeadMoneyPercentile"};
   Label Label35{*this, "Label35"};
   Slider sldNumTableAdjust{*this, "sldNumTableAdjust"};
   Label lblTotalTables{*this, "lblTotalTables"};
   UpDown updSliderUpDownButtons{*this, "updSliderUpDownButtons"};
-  Frame fraNumPlayers{*this, "fraNumPlayers"};
-  Slider sldNumPlayers{*this, "sldNumPlayers"};
-  Label lblNumPlayers{*this, "lblNumPlayers"};
   Label lblPlayersPerTable{*this, "lblPlayersPerTable"};
   CheckBox chkRebuysAllowed{*this, "chkRebuysAllowed"};
   CheckBox chkAddOnAllowed{*this, "chkAddOnAllowed"};
-
-  Label Label2{*this, "Label2"};
-  Label Label1{*this, "Label1"};
-  CommandButton cmdCancel{*this, "cmdCancel"};
-  CommandButton cmdAcceptChanges{*this, "cmdAcceptChanges"};
-
-  HelpBoxControls help{*this};
 };
 
 inline FormInstance<TournamentSetupForm> frmTournamentSetup;
