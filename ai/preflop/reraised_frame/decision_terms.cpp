@@ -1,0 +1,61 @@
+#include "ai/preflop/reraised_frame/decision_terms.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ai/common/computer_player_frame.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+// Everything but the to-call in big blinds and the raise faced, which differ by street.
+DecisionTerms ReadCommonTerms() {
+  DecisionTerms t;
+  const auto seat = static_cast<size_t>(udtHand.lngActingSeat);
+  const TableRecord& table = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable));
+  const SeatRecord& record = udtSeats.at(seat);
+  t.stack = ActingStack();
+  // A big blind below 1 breaks an engine rule: this raises before anything divides by it.
+  t.stackBigBlinds = StackInBigBlinds(t.stack, udtEvent.lngBigBlind);
+  t.fullToCall = FullToCall();
+  t.potOddsHundredths = PotOddsHundredths(udtHand.lngPot, t.fullToCall, t.stack);
+  t.toCall = ToCallCappedAtStack();
+  t.personality = table.strPersonalities.at(seat);
+  t.gene = table.lngAggroGenes.at(seat);
+  t.tournamentLike = udtEvent.strGameType != "Cash Game";
+  t.humanInHand = HumanInHand();
+  t.humanHoldsLead = HumanHoldsTheLead();
+  t.handValue = record.dblHandValue;
+  t.ownHandValue = record.dblOwnHandValue;
+  return t;
+}
+
+}  // namespace
+
+DecisionTerms ReadPreflopTerms(ShortStackRaiseFaced shortStack) {
+  DecisionTerms t = ReadCommonTerms();
+  const double bigBlind = udtEvent.lngBigBlind;
+  t.toCallBigBlinds = static_cast<double>(t.fullToCall) / bigBlind;
+  if (t.fullToCall <= 0) {
+    t.raiseFacedBigBlinds = 0;
+  } else if (t.stack < t.fullToCall) {
+    const int64_t faced = shortStack == ShortStackRaiseFaced::kStack
+                              ? t.stack
+                              : std::min<int64_t>(t.stack, udtHand.lngLastRaiseSize);
+    t.raiseFacedBigBlinds = static_cast<double>(faced) / bigBlind;
+  } else {
+    t.raiseFacedBigBlinds = udtHand.lngLastRaiseSize / bigBlind;
+  }
+  return t;
+}
+
+DecisionTerms ReadPostflopTerms() {
+  DecisionTerms t = ReadCommonTerms();
+  t.toCallBigBlinds = static_cast<double>(t.toCall) / udtEvent.lngBigBlind;
+  t.madeHandCategory = static_cast<int32_t>(std::floor(t.ownHandValue / 100));
+  return t;
+}
+
+}  // namespace velmora

@@ -1,0 +1,43 @@
+// The quantities the facing-raise procedures of the preflop re-raised pots, the heads-up
+// turn and river facing a bet, the heads-up special checks and the multi-way flop and turn
+// after a raised bet work out before their first rule. Their rules use these by name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+// What "raise faced" counts when the stack does not cover the to-call.
+enum class ShortStackRaiseFaced {
+  kStack,                   // the stack (the reply to a re-raise)
+  kSmallerOfStackAndRaise,  // the smaller of the stack and the last raise
+};
+
+struct DecisionTerms {
+  int32_t stack = 0;                 // chips behind
+  int64_t fullToCall = 0;            // before the cap at the stack
+  int64_t toCall = 0;                // capped at the stack
+  double toCallBigBlinds = 0;        // preflop from the full to-call, postflop from the capped
+  int64_t potOddsHundredths = 0;     // short stacks keep the full to-call as divisor
+  double raiseFacedBigBlinds = 0;    // preflop only; 0 with nothing to call
+  int32_t stackBigBlinds = 0;        // whole big blinds, rounded down
+  std::string personality;           // the seat's personality as stored
+  int32_t gene = 0;                  // the seat's aggro gene
+  bool tournamentLike = false;       // any game but "Cash Game"
+  bool humanInHand = false;          // table 1, seat 1 still in the hand
+  bool humanHoldsLead = false;       // table 1, seat 1 made the last bet or raise
+  double handValue = 0;              // `dblHandValue`
+  double ownHandValue = 0;           // `dblOwnHandValue`
+  int32_t madeHandCategory = 0;      // postflop: Int(own value / 100)
+
+  // A gene of 0; each procedure adds its own conditions before its rock rule fires.
+  bool Rock() const { return gene == 0; }
+};
+
+// The terms of a preflop procedure facing raises.
+DecisionTerms ReadPreflopTerms(ShortStackRaiseFaced shortStack);
+// The terms of a postflop procedure facing a bet or raises, or of the heads-up special checks.
+DecisionTerms ReadPostflopTerms();
+
+}  // namespace velmora
