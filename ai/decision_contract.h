@@ -12,8 +12,10 @@
 // - "Raise": the amount to call plus the raise;
 // never more than the seat's stack. All-in is one of these words with the whole stack as the
 // amount. The procedure may write the seat's `strAIPlan` and explanation notes
-// (`AddGMRunningNote`) and changes nothing else. A run-time failure ends it quietly, and the
-// engine applies whatever the pending action then holds; the empty word counts as "Fold".
+// (WriteNote, ai/common/decision_notes.h) and changes nothing else. The dispatch runs it inside
+// its error boundary: a run-time failure ends it with the procedure's error result ("Fold" or
+// "Check", ai/decision_procedures.cpp). After it the dispatch makes the word legal for the
+// chips to call (ai/common/legal_action_word.h); an empty word left then counts as "Fold".
 //
 // A special-check procedure leaves the pending action empty when none of its special plays
 // applies; the engine then calls the procedure of the betting situation.
