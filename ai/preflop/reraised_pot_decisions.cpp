@@ -4,11 +4,8 @@
 
 namespace velmora {
 
-// The strategy of these situations is not built yet: each plays the interim rule.
-
-void DecidePreflopVsReraise() {
-  DecideByInterimRule();
-}
+// The strategy of these situations is not built yet: each plays the interim rule. The reply
+// to a re-raise lives in ai/preflop/reraised/.
 
 void DecidePreflopVsDoubleRaise() {
   DecideByInterimRule();

@@ -44,8 +44,8 @@ TEST_F(DecisionFrameTest, AShortStackKeepsTheWholeToCallAsThePotOddsDivisor) {
   const DecisionTerms t = ReadPreflopTerms(ShortStackRaiseFaced::kStack);
   EXPECT_EQ(t.fullToCall, 500);
   EXPECT_EQ(t.toCall, 300);
-  EXPECT_EQ(t.potOddsHundredths, 200);  // (1,200 - 200) / 500
-  EXPECT_DOUBLE_EQ(t.toCallBigBlinds, 5.0);  // preflop: before the cap
+  EXPECT_EQ(t.potOddsHundredths, 200);           // (1,200 - 200) / 500
+  EXPECT_DOUBLE_EQ(t.toCallBigBlinds, 5.0);      // preflop: before the cap
   EXPECT_DOUBLE_EQ(t.raiseFacedBigBlinds, 3.0);  // the stack
   EXPECT_EQ(t.stackBigBlinds, 3);
   EXPECT_EQ(t.personality, "Aggressive");
@@ -187,13 +187,10 @@ TEST_F(DecisionFrameTest, TheClosingBlockOfTheHeadsUpSpecialChecks) {
     int32_t closedAmount;
   };
   const std::vector<Case> cases = {
-      {0, "Check", 0, "Check", 0},
-      {200, "", 0, "", 0},
+      {0, "Check", 0, "Check", 0},       {200, "", 0, "", 0},
       {200, "Call", 0, "", 0},  // nothing decided: the street procedure decides
-      {200, "Raise", 0, "", 0},
-      {0, "Bet", 300, "Bet", 300},
-      {0, "Bet", 850, "Bet", 1000},
-      {200, "Call", 200, "Call", 200},
+      {200, "Raise", 0, "", 0},          {0, "Bet", 300, "Bet", 300},
+      {0, "Bet", 850, "Bet", 1000},      {200, "Call", 200, "Call", 200},
       {200, "Raise", 600, "Raise", 600},
   };
   for (const Case& c : cases) {
@@ -238,14 +235,17 @@ TEST_F(DecisionFrameTest, GoodDrawsWithTheirNotes) {
   const std::vector<Case> cases = {
       {"Kh 7h 2c", "Ah 5d", heartsTo(14), DrawReach::kMultiWay, true, false,
        "Seat 3: I found booDoIHaveAGOODFlushDraw (one card hidden) with 0 better flush cards "
-       "out there" + same},
+       "out there" +
+           same},
       {"Kh 7h 2c", "Qh 5d", heartsTo(12), DrawReach::kMultiWay, true, false,
        "Seat 3: I found booDoIHaveAGOODFlushDraw (one card hidden) with 1 better flush cards "
-       "out there" + same},
+       "out there" +
+           same},
       {"Kh 7h 2c", "Jh 5d", heartsTo(11), DrawReach::kMultiWay, false, false, ""},
       {"Kh 7h 2c", "Jh 5d", heartsTo(11), DrawReach::kHeadsUp, true, false,
        "Seat 3: I found booDoIHaveAGOODFlushDraw (one card hidden) with 2 better flush cards "
-       "out there" + same},
+       "out there" +
+           same},
       {"Kc 7h 2c", "Jh 5h", heartsTo(11), DrawReach::kMultiWay, true, false,
        "Seat 3: I found a 2-card hidden booDoIHaveAGOODFlushDraw."},
       {"Kc 7h 2c", "Jh 5h", heartsTo(11), DrawReach::kHeadsUp, true, false,
@@ -265,7 +265,8 @@ TEST_F(DecisionFrameTest, GoodDrawsWithTheirNotes) {
        },
        DrawReach::kMultiWay, false, true,
        "Seat 3: I found a booDoIHaveAGOODStraightDraw with two hidden holecards, and the top "
-       "card rank is 11" + same},
+       "card rank is 11" +
+           same},
       {"Kc 9h 8d", "Jd 2s",
        [](SeatRecord& seat) {
          seat.booGoodStraightDraw = true;
@@ -282,8 +283,8 @@ TEST_F(DecisionFrameTest, GoodDrawsWithTheirNotes) {
     const GoodDraws draws = FindGoodDraws(c.reach);
     EXPECT_EQ(draws.flush, c.flush);
     EXPECT_EQ(draws.straight, c.straight);
-    EXPECT_EQ(capture.Notes(), c.note.empty() ? std::vector<std::string>{}
-                                              : std::vector<std::string>{c.note});
+    EXPECT_EQ(capture.Notes(),
+              c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
   }
 }
 

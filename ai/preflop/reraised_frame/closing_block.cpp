@@ -8,8 +8,7 @@ namespace velmora {
 namespace {
 
 bool EverybodyElseAllIn(OthersAllInTest test) {
-  const int32_t others =
-      test == OthersAllInTest::kHeadsUp ? 1 : udtHand.lngPlayersInHand - 1;
+  const int32_t others = test == OthersAllInTest::kHeadsUp ? 1 : udtHand.lngPlayersInHand - 1;
   return udtHand.lngPlayersAllIn == others;
 }
 
@@ -41,7 +40,8 @@ void CloseHeadsUpSpecialChecks(const DraftDecision& draft) {
   if (draft.word == "Check" || draft.word.empty()) return Leave(draft.word, 0);
   if (draft.amount <= 0) return Leave("", 0);
   const int64_t toCall = ToCallCappedAtStack();
-  const int64_t amount = SettleAmount(draft.amount, ActingStack(), toCall, kHeadsUpFacingBetClosing);
+  const int64_t amount =
+      SettleAmount(draft.amount, ActingStack(), toCall, kHeadsUpFacingBetClosing);
   if (toCall == 0) return Leave("Bet", amount);
   Leave(amount <= toCall ? "Call" : "Raise", amount);
 }

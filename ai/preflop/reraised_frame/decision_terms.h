@@ -15,21 +15,21 @@ enum class ShortStackRaiseFaced {
 };
 
 struct DecisionTerms {
-  int32_t stack = 0;                 // chips behind
-  int64_t fullToCall = 0;            // before the cap at the stack
-  int64_t toCall = 0;                // capped at the stack
-  double toCallBigBlinds = 0;        // preflop from the full to-call, postflop from the capped
-  int64_t potOddsHundredths = 0;     // short stacks keep the full to-call as divisor
-  double raiseFacedBigBlinds = 0;    // preflop only; 0 with nothing to call
-  int32_t stackBigBlinds = 0;        // whole big blinds, rounded down
-  std::string personality;           // the seat's personality as stored
-  int32_t gene = 0;                  // the seat's aggro gene
-  bool tournamentLike = false;       // any game but "Cash Game"
-  bool humanInHand = false;          // table 1, seat 1 still in the hand
-  bool humanHoldsLead = false;       // table 1, seat 1 made the last bet or raise
-  double handValue = 0;              // `dblHandValue`
-  double ownHandValue = 0;           // `dblOwnHandValue`
-  int32_t madeHandCategory = 0;      // postflop: Int(own value / 100)
+  int32_t stack = 0;               // chips behind
+  int64_t fullToCall = 0;          // before the cap at the stack
+  int64_t toCall = 0;              // capped at the stack
+  double toCallBigBlinds = 0;      // preflop from the full to-call, postflop from the capped
+  int64_t potOddsHundredths = 0;   // short stacks keep the full to-call as divisor
+  double raiseFacedBigBlinds = 0;  // preflop only; 0 with nothing to call
+  int32_t stackBigBlinds = 0;      // whole big blinds, rounded down
+  std::string personality;         // the seat's personality as stored
+  int32_t gene = 0;                // the seat's aggro gene
+  bool tournamentLike = false;     // any game but "Cash Game"
+  bool humanInHand = false;        // table 1, seat 1 still in the hand
+  bool humanHoldsLead = false;     // table 1, seat 1 made the last bet or raise
+  double handValue = 0;            // `dblHandValue`
+  double ownHandValue = 0;         // `dblOwnHandValue`
+  int32_t madeHandCategory = 0;    // postflop: Int(own value / 100)
 
   // A gene of 0; each procedure adds its own conditions before its rock rule fires.
   bool Rock() const { return gene == 0; }

@@ -1,0 +1,427 @@
+#include "ai/preflop/reraised/special_plays.h"
+
+#include <string>
+
+#include "ai/common/computer_player_frame.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kDeadMoney = "Dead Money";
+constexpr const char* kAggressive = "Aggressive";
+constexpr const char* kPlanBetOut = "BetOutOnFlop";
+
+std::string& Plan() {
+  return udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strAIPlan;
+}
+
+bool HumanReraisedLight() {
+  return udtHumanProfile.lngHumanReraisesBelowKQ > 0;
+}
+
+// Section 1.
+bool PotCommittedPush(const ReraiseTerms& t, DraftDecision& d) {
+  const int64_t handTotal = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).lngHandTotalBet;
+  if (!t.table1 || t.stackBigBlinds > 18 || handTotal < 2LL * t.stack ||
+      t.key < UnpairedKey(14, 11)) {
+    return false;
+  }
+  SetAllIn(t, d);
+  return true;
+}
+
+// Section 2.
+bool ToughPreCheck(const ReraiseTerms& t, DraftDecision& d) {
+  if (t.personality != "Tough" || t.table1 || t.dealtIn < 6 || !(t.toCallBigBlinds > 2.5)) {
+    return false;
+  }
+  if (t.key == kAceKing || t.key >= PairKey(11)) return false;
+  SetFold(d);
+  return true;
+}
+
+// Section 3.
+bool LayDownToTightHuman(const ReraiseTerms& t, DraftDecision& d) {
+  if (t.personality == kDeadMoney || !t.humanHoldsLead || !t.profilingOn || t.skillLevel <= 1) {
+    return false;
+  }
+  const double p = PlayRatio();
+  const bool everyPairAtOdds = t.Pair() && t.PotOddsAtLeast(InHundredths(Dec("4")));
+  if (p >= 0.1 && (p >= 0.12 || !udtHand.booRaiseFromEarly)) {
+    if (HumanReraisedLight()) return false;
+    if (t.key == kAceQueen || t.key == kAceKing || t.key >= PairKey(8) || everyPairAtOdds) {
+      return false;
+    }
+    SetFold(d);
+    if (t.key >= UnpairedKey(14, 10)) {
+      WriteNote(": I'm laying down " + t.handClass +
+                " to human's reraise (of my initial raise or raise call) because he's never "
+                "reraised preflop with weenie hands (99818).");
+    }
+    return true;
+  }
+  if (t.key == kAceKing || t.key >= PairKey(10) || everyPairAtOdds) return false;
+  SetFold(d);
+  if (t.key >= UnpairedKey(14, 10)) {
+    WriteNote(": I'm laying down " + t.handClass +
+              " to human's reraise (of my initial raise or raise call) because he's playing very "
+              "tight. Sense a big hand (06789).");
+  }
+  return true;
+}
+
+// Section 4.
+bool RockCode(const ReraiseTerms& t, DraftDecision& d) {
+  if (t.personality == kAggressive || !t.table1 || !t.Rock() || t.dealtIn < 6) return false;
+  WriteNote(": 'Rock' code firing in preflop 'Should I Call a Reraise'(23236).");
+  const double q = LightReraiseRatio();
+  if (t.key >= PairKey(12)) {
+    SetAllIn(t, d);
+  } else if (t.raiseFacedBigBlinds > 10.5) {
+    SetFold(d);
+  } else if (t.key == kAceKing) {
+    SetCall(t, d);
+  } else if (!t.humanHoldsLead || !HumanReraisedLight()) {
+    SetFold(d);
+  } else if (q > 0.35 && t.key >= kAceQueen) {
+    SetAllIn(t, d);
+  } else if (q > 0.2 && t.key > PairKey(7)) {
+    SetAllIn(t, d);
+  } else {
+    SetFold(d);
+  }
+  return true;
+}
+
+// "BetOutOnFlop" when the seat is aggressive or a percentage roll is at most `limit`.
+void MaybePlanBetOut(const ReraiseTerms& t, int32_t limit) {
+  if (t.personality == kAggressive || PercentRoll() <= limit) Plan() = kPlanBetOut;
+}
+
+// Section 5, the user re-stole from a blind.
+bool ReplyToHumanResteal(const ReraiseTerms& t, DraftDecision& d) {
+  if (udtHumanProfile.lngHumanResteals < 1 || !(RestealRatio() > 0.2) ||
+      !(t.raiseFacedBigBlinds <= t.OwnRaiseTimes(Dec("3")))) {
+    return false;
+  }
+  const bool twoHighCards = t.firstRank >= 10;
+  if (t.key >= PairKey(9) || t.key == kAceKing) {
+    SetRaise(t, RaiseSize::kTwoToFour, d);
+    WriteNote(
+        ": I'm being perceived by human to be making a steal attempt, and he reraised me. "
+        "I'm playing here based on this data (59154)?");
+    if (PercentRoll() <= 80) Plan() = kPlanBetOut;
+    return true;
+  }
+  if (t.key >= PairKey(7) || t.key >= UnpairedKey(14, 10)) {
+    const int32_t r = PercentRoll();
+    if (RollAboveRestealRatio(r) || r > t.gene) {
+      SetCall(t, d);
+      MaybePlanBetOut(t, 35);
+      WriteNote(": Human fights back often enough that we're making the call here (55329)?");
+    } else {
+      SetRaise(t, RaiseSize::kTwoToThree, d);
+      WriteNote(
+          ": I'm being perceived by human to be making a steal attempt, but have a good "
+          "hand, and playing back based on the frequency he does this (58980)?");
+      MaybePlanBetOut(t, 65);
+    }
+    return true;
+  }
+  if (t.key == kKingQueen || t.key >= UnpairedKey(14, 7)) {
+    if (RollAboveRestealRatio(PercentRoll())) {
+      SetCall(t, d);
+      MaybePlanBetOut(t, 35);
+      WriteNote(": Human fights back often enough that we're making the call here (86229)?");
+    } else {
+      SetRaise(t, RaiseSize::kTwoToThree, d);
+      WriteNote(
+          ": I'm being perceived by human to be making a steal attempt, but have a good "
+          "hand, and playing back based on the frequency he does this (58980)?");
+      MaybePlanBetOut(t, 35);
+    }
+    return true;
+  }
+  const bool decentCards = t.key >= UnpairedKey(14, 0) || (twoHighCards && t.secondRank >= 9);
+  if (decentCards &&
+      (t.raiseFacedBigBlinds <= t.OwnRaiseTimes(Dec("2.1")) || WeakRestealRatio() > 0.25)) {
+    const int32_t r = PercentRoll();
+    if (RollAboveWeakRestealRatio(r) && t.gene < 70) {
+      SetCall(t, d);
+      MaybePlanBetOut(t, 65);
+      WriteNote(
+          ": The human raise was minimal, or human fights back often enough that we're "
+          "making the call here with decent cards (002119)?");
+    } else {
+      SetRaise(t, RaiseSize::kTwoToThree, d);
+      WriteNote(
+          ": I'm being perceived by human to be making a steal attempt, and he plays back "
+          "often with little in hand. I'm raising on an adequate hand due to his "
+          "propensity to defend with nothing (22154)?");
+      MaybePlanBetOut(t, 65);
+    }
+    return true;
+  }
+  if ((t.raiseFacedBigBlinds <= t.OwnRaiseTimes(Dec("1.45")) ||
+       t.PotOddsAtLeast(InHundredths(Dec("3")))) &&
+      (t.key >= UnpairedKey(13, 8) || (twoHighCards && t.secondRank >= 8))) {
+    SetCall(t, d);
+    WriteNote(
+        ": I'm being perceived by human to be making a steal attempt, and he reraised me, "
+        "but not forcefully. I'm calling here with two cards 10 or larger (49011)?");
+    return true;
+  }
+  return false;
+}
+
+// Section 5, another computer seat re-stole from a blind.
+bool ReplyToComputerResteal(const ReraiseTerms& t, DraftDecision& d) {
+  if (t.lastRaiserPersonality == kDeadMoney) return false;
+  if (t.key >= PairKey(13)) {
+    SetAllIn(t, d);
+    WriteNote(": AI coming over the top of another AI reraiser with a big hand (57654).");
+    return true;
+  }
+  if (t.raiseFacedBigBlinds <= t.OwnRaiseTimes(Dec("2.1")) &&
+      (t.key >= UnpairedKey(14, 7) || (t.firstRank >= 10 && t.secondRank >= 10))) {
+    SetCall(t, d);
+    WriteNote(
+        ": A tough AI player has come over the top of me, thinking I am stealing. I'm "
+        "smooth calling if the raise isn't too large (00211)?");
+    return true;
+  }
+  return false;
+}
+
+// Section 5.
+bool ReplyToResteal(const ReraiseTerms& t, DraftDecision& d) {
+  const SeatRecord& me = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
+  if (t.personality == kDeadMoney || !t.table1 || t.dealtIn < 6 || !me.booStealRaise ||
+      t.callers != 0 || t.inHand != 2 || t.lastRaiserBlind.empty()) {
+    return false;
+  }
+  return t.humanHoldsLead ? ReplyToHumanResteal(t, d) : ReplyToComputerResteal(t, d);
+}
+
+// Section 6, step 2.
+bool AggressivePushOnLightReraiser(const ReraiseTerms& t, DraftDecision& d) {
+  const int32_t r = PercentRoll();
+  if (!(r < t.gene || t.dealtIn >= 6) || !(!t.humanBlind.empty() || t.humanPosition <= 2) ||
+      !HumanReraisedLight() || t.key < kAceKing) {
+    return false;
+  }
+  if (CoversTheHuman(CoverStack::kAfterCall, CoverGames::kTournamentLike)) {
+    SetAllIn(t, d);
+    WriteNote(
+        ": Since I'm Aggro player, the human seems to be fighting back, we have him "
+        "covered, so we're gonna push hard (88765).");
+    return true;
+  }
+  if (t.cashGame && (t.key >= PairKey(8) || t.key == kAceKing)) {
+    SetAllIn(t, d);
+    WriteNote(
+        ": Since I'm Aggro player, the human seems to be fighting back, in cash game with "
+        "big hand (AK=>88), so we're gonna push hard (88765).");
+    return true;
+  }
+  return false;
+}
+
+// Section 6.
+bool AggressiveReplyToHuman(const ReraiseTerms& t, DraftDecision& d) {
+  if (t.personality != kAggressive || !t.humanHoldsLead || t.skillLevel <= 1) {
+    if (t.personality == kAggressive && t.humanInHand && t.skillLevel > 1 &&
+        (t.key >= PairKey(10) || t.key == kAceKing)) {
+      SetCall(t, d);
+      WriteNote(
+          ": I'm aggro player, not getting away from AK or a big pair without seeing a "
+          "flop (99391).");
+      return true;
+    }
+    return false;
+  }
+  if (t.key >= PairKey(9) || t.key == kAceKing) {
+    const bool honest = PlayRatio() <= 0.18 && !HumanReraisedLight() &&
+                        udtHumanProfile.lngHumanBluffBarrelStreet < 2;
+    if (!(honest && t.raiseFacedBigBlinds <= 14)) {
+      if (t.key >= PairKey(12) || t.key == kAceKing ||
+          CoversTheHuman(CoverStack::kAfterCall, CoverGames::kTournamentLike)) {
+        SetAllIn(t, d);
+        WriteNote(
+            ": Since I'm Aggro player, the human seems to be fighting back, we have him "
+            "covered, so we're gonna push hard (54467).");
+        return true;
+      }
+      if (!t.tournamentLike && t.key != PairKey(9)) {
+        if (5 * PercentRoll() <= t.gene) {
+          SetAllIn(t, d);
+          WriteNote(
+              ": Since I'm Aggro player, the human seems to be fighting back, in cash "
+              "game with big hand (TT/JJ), so we're going to occasionally push back "
+              "(79982).");
+        } else {
+          SetCall(t, d);
+          WriteNote(
+              ": Human reraised my raise, and I'm aggro. Not going to fold TT/JJ, but "
+              "rather smooth call here most of the time (77291).");
+        }
+        return true;
+      }
+    }
+  }
+  return AggressivePushOnLightReraiser(t, d);
+}
+
+struct DefenceBand {
+  double below;  // the band holds q below this
+  int32_t bigPairFrom;
+  bool bigAceQueen;
+  int32_t moderateAceTo;  // A8 up to this kicker
+  int32_t pushLimit;
+  int32_t raiseLimit;
+  int32_t callerLimit;
+  const char* bigAllIn;
+  const char* bigRaise;
+  const char* moderateAllIn;
+  const char* moderateRaise;
+  const char* moderateCall;
+};
+
+constexpr DefenceBand kDefenceBands[] = {
+    {0.35, 7, false, 12, 5, 15, 1,
+     ": Human SA DEFENSE-Raising All-in with big hand due to large pot (5624)",
+     ": Human SA DEFENSE-Raising with BS too often (6661)",
+     ": Human SA DEFENSE-Raising with BS too often (1231)",
+     ": Human SA DEFENSE-Raising with BS too often (5314)",
+     ": Human SA DEFENSE-Raising with BS too often (7238)"},
+    {0.5, 6, false, 12, 35, 35, 0,
+     ": Human SA DEFENSE-Raising All-in with big hand due to large pot (5064)",
+     ": Human SA DEFENSE-Raising with BS too often (5666)",
+     ": Human SA DEFENSE-Raising with BS too often (5237)",
+     ": Human SA DEFENSE-Raising with BS too often (3218)",
+     ": Human SA DEFENSE-Raising with BS too often (2193)"},
+    {2.0, 2, true, 11, 25, 50, 0,
+     ": Human SA DEFENSE-Raising All-in with big hand due to large pot (7024)",
+     ": Human SA DEFENSE-Raising with BS too often (7661)",
+     ": Human SA DEFENSE-Raising with BS too often (2313)",
+     ": Human SA DEFENSE-Raising with BS too often (6323)",
+     ": Human SA DEFENSE-Raising with BS too often (2136)"},
+};
+
+// Section 7.
+bool DefendAgainstLightReraises(const ReraiseTerms& t, DraftDecision& d) {
+  const double q = LightReraiseRatio();
+  if (t.personality == kDeadMoney || !t.humanHoldsLead || !t.profilingOn || t.handsDealt <= 25 ||
+      CompareTimes(udtHand.lngLastRaiseSize, Dec("12.5"), t.bigBlind) > 0 || !(q > 0.2)) {
+    return false;
+  }
+  const DefenceBand& band = q < 0.35  ? kDefenceBands[0]
+                            : q < 0.5 ? kDefenceBands[1]
+                                      : kDefenceBands[2];
+  const bool aces = t.key == PairKey(14);
+  const bool big = t.PairOf(band.bigPairFrom, 13) || t.key == kAceKing ||
+                   (band.bigAceQueen && t.key == kAceQueen);
+  const bool moderate = aces || t.Unpaired(14, 8, band.moderateAceTo) || t.key == kKingQueen;
+  if (!big && !moderate) return false;
+  const int32_t r = PercentRoll();
+  if (big) {
+    if (t.PotAbove(20) && r <= 70) {
+      SetAllIn(t, d);
+      WriteNote(band.bigAllIn);
+    } else {
+      SetRaise(t, RaiseSize::kTwoToThree, d);
+      WriteNote(band.bigRaise);
+    }
+    return true;
+  }
+  if (t.PotAbove(20) && r <= band.pushLimit) {
+    SetAllIn(t, d);
+    WriteNote(band.moderateAllIn);
+  } else if (t.personality == kAggressive || r <= band.raiseLimit || t.callers > band.callerLimit) {
+    SetRaise(t, RaiseSize::kTwoToThree, d);
+    WriteNote(band.moderateRaise);
+  } else if (aces) {
+    return false;
+  } else {
+    SetCall(t, d);
+    WriteNote(band.moderateCall);
+  }
+  return true;
+}
+
+// Section 8, the user holds the lead.
+bool ShortHandedAgainstHuman(const ReraiseTerms& t, DraftDecision& d) {
+  if (t.key >= PairKey(10) || t.handClass == "AK") {
+    if (t.key >= PairKey(13) && t.raiseFacedBigBlinds < 12) {
+      if (t.raiseFacedBigBlinds < t.OwnRaiseTimes(Dec("1.6"))) {
+        SetRaise(t, RaiseSize::kCallersPlusTwoToThree, d);
+      } else if (PercentRoll() <= t.gene) {
+        SetAllIn(t, d);
+      } else {
+        SetCall(t, d);
+        WriteNote(": Trapping human in shorthanded play (SH52118).");
+      }
+      return true;
+    }
+    SetAllIn(t, d);
+    return true;
+  }
+  if (t.raiseFacedBigBlinds > t.OwnRaiseTimes(Dec("2.6"))) {
+    if (t.cashGame || !HumanReraisedLight() || t.callers != 0 ||
+        !(t.key == kAceQueen || t.PairOf(5, 9))) {
+      SetFold(d);
+      return true;
+    }
+    const int32_t r = PercentRoll();
+    if (RollAbovePlayRatio(r) && t.gene >= 25) {
+      SetFold(d);
+    } else {
+      SetAllIn(t, d);
+    }
+    return true;
+  }
+  if (t.key == kKingQueen || t.Unpaired(14, 10, 12) || t.PairOf(2, 9)) {
+    if (PlayRatio() > 0.6 && HumanReraisedLight() && t.callers == 0 &&
+        CoversTheHuman(CoverStack::kAfterCall, CoverGames::kAnyGame) &&
+        (t.key >= PairKey(6) || t.handClass == "AQ") && t.tournamentLike &&
+        PercentRoll() <= t.gene) {
+      SetAllIn(t, d);
+    } else {
+      SetCall(t, d);
+    }
+    return true;
+  }
+  if (PlayRatio() >= 0.6 && t.raiseFacedBigBlinds <= 10.5 && t.key >= UnpairedKey(13, 10)) {
+    SetCall(t, d);
+    return true;
+  }
+  return false;
+}
+
+// Section 8.
+bool ShortHandedPlay(const ReraiseTerms& t, DraftDecision& d) {
+  if (t.personality == kDeadMoney || t.dealtIn >= 5) return false;
+  if (t.humanHoldsLead) return ShortHandedAgainstHuman(t, d);
+  if (t.key >= PairKey(10)) {
+    SetAllIn(t, d);
+    return true;
+  }
+  if (t.key >= UnpairedKey(14, 10) && t.raiseFacedBigBlinds <= 9.5) {
+    SetCall(t, d);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool DecideBySpecialPlays(const ReraiseTerms& t, DraftDecision& decision) {
+  return PotCommittedPush(t, decision) || ToughPreCheck(t, decision) ||
+         LayDownToTightHuman(t, decision) || RockCode(t, decision) || ReplyToResteal(t, decision) ||
+         AggressiveReplyToHuman(t, decision) || DefendAgainstLightReraises(t, decision) ||
+         ShortHandedPlay(t, decision);
+}
+
+}  // namespace velmora
