@@ -163,7 +163,10 @@ TEST_F(WholeEventsTest, SitAndGosEndWithTheUsersFinishAndOneRow) {
 TEST_F(WholeEventsTest, TournamentsBreakTablesDownToTheUsersFinish) {
   int32_t wins = 0;
   int32_t fewestTables = 4;
-  for (uint64_t seed = 1; seed <= 30 && !HasFailure(); ++seed) {
+  // The user wins about one event in 24 and the field rarely reaches the final table, so the
+  // seeds run until both have been seen rather than over a fixed few.
+  for (uint64_t seed = 1; seed <= 200 && !(wins > 0 && fewestTables == 1) && !HasFailure();
+       ++seed) {
     SeatEvent("Tournament", 4, 6, 1000);
     Randomize(seed);
     const int32_t rows = HistoryRows("History-Tournament");
