@@ -7,7 +7,7 @@
 namespace velmora {
 
 void DecidePreflopVsReraise() {
-  const ReraiseTerms t = ReadReraiseTerms();
+  const ReraiseTerms t = ReadReraiseTerms(ShortStackRaiseFaced::kStack);
   DraftDecision decision;
   if (!DecideBySpecialPlays(t, decision) && !DecideDeadMoneyShortHanded(t, decision)) {
     DecideByHandClass(t, decision);

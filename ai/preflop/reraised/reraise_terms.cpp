@@ -46,9 +46,9 @@ bool ReraiseTerms::PotAbove(int32_t bigBlinds) const {
   return static_cast<int64_t>(udtHand.lngPot) > bigBlinds * bigBlind;
 }
 
-ReraiseTerms ReadReraiseTerms() {
+ReraiseTerms ReadReraiseTerms(ShortStackRaiseFaced shortStack) {
   ReraiseTerms t;
-  static_cast<DecisionTerms&>(t) = ReadPreflopTerms(ShortStackRaiseFaced::kStack);
+  static_cast<DecisionTerms&>(t) = ReadPreflopTerms(shortStack);
   const auto seat = static_cast<size_t>(udtHand.lngActingSeat);
   const SeatRecord& me = udtSeats.at(seat);
   const TableRecord& table = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable));
@@ -58,9 +58,15 @@ ReraiseTerms ReadReraiseTerms() {
   t.firstRank = udtCards.at(static_cast<size_t>(me.lngHoleCards.at(1))).lngRank;
   t.secondRank = udtCards.at(static_cast<size_t>(me.lngHoleCards.at(2))).lngRank;
   t.bigBlind = udtEvent.lngBigBlind;
-  t.raiseFacedChips = t.fullToCall <= 0        ? 0
-                      : t.stack < t.fullToCall ? t.stack
-                                               : udtHand.lngLastRaiseSize;
+  if (t.fullToCall <= 0) {
+    t.raiseFacedChips = 0;
+  } else if (t.stack < t.fullToCall) {
+    t.raiseFacedChips = shortStack == ShortStackRaiseFaced::kStack
+                            ? t.stack
+                            : std::min<int64_t>(t.stack, udtHand.lngLastRaiseSize);
+  } else {
+    t.raiseFacedChips = udtHand.lngLastRaiseSize;
+  }
   t.ownRaiseChips = static_cast<int64_t>(me.lngRoundBets.at(kPreflop)) - t.bigBlind;
   t.raiseUnit = std::max<int64_t>(udtHand.lngCurrentBet, 3 * t.bigBlind);
   t.table1 = udtEvent.lngCurrentTable == 1;

@@ -77,7 +77,9 @@ struct ReraiseTerms : DecisionTerms {
   }
 };
 
-ReraiseTerms ReadReraiseTerms();
+// The terms of a preflop seat facing two or more raises; `shortStack` says what the raise
+// faced counts when the stack does not cover the to-call.
+ReraiseTerms ReadReraiseTerms(ShortStackRaiseFaced shortStack);
 
 // The user's habits as the rules read them.
 double PlayRatio();

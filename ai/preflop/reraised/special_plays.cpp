@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/preflop/reraised/tight_human_laydown.h"
 #include "core/game_state.h"
 
 namespace velmora {
@@ -29,46 +30,6 @@ bool PotCommittedPush(const ReraiseTerms& t, DraftDecision& d) {
     return false;
   }
   SetAllIn(t, d);
-  return true;
-}
-
-// Section 2.
-bool ToughPreCheck(const ReraiseTerms& t, DraftDecision& d) {
-  if (t.personality != "Tough" || t.table1 || t.dealtIn < 6 || !(t.toCallBigBlinds > 2.5)) {
-    return false;
-  }
-  if (t.key == kAceKing || t.key >= PairKey(11)) return false;
-  SetFold(d);
-  return true;
-}
-
-// Section 3.
-bool LayDownToTightHuman(const ReraiseTerms& t, DraftDecision& d) {
-  if (t.personality == kDeadMoney || !t.humanHoldsLead || !t.profilingOn || t.skillLevel <= 1) {
-    return false;
-  }
-  const double p = PlayRatio();
-  const bool everyPairAtOdds = t.Pair() && t.PotOddsAtLeast(InHundredths(Dec("4")));
-  if (p >= 0.1 && (p >= 0.12 || !udtHand.booRaiseFromEarly)) {
-    if (HumanReraisedLight()) return false;
-    if (t.key == kAceQueen || t.key == kAceKing || t.key >= PairKey(8) || everyPairAtOdds) {
-      return false;
-    }
-    SetFold(d);
-    if (t.key >= UnpairedKey(14, 10)) {
-      WriteNote(": I'm laying down " + t.handClass +
-                " to human's reraise (of my initial raise or raise call) because he's never "
-                "reraised preflop with weenie hands (99818).");
-    }
-    return true;
-  }
-  if (t.key == kAceKing || t.key >= PairKey(10) || everyPairAtOdds) return false;
-  SetFold(d);
-  if (t.key >= UnpairedKey(14, 10)) {
-    WriteNote(": I'm laying down " + t.handClass +
-              " to human's reraise (of my initial raise or raise call) because he's playing very "
-              "tight. Sense a big hand (06789).");
-  }
   return true;
 }
 
@@ -275,7 +236,6 @@ bool AggressiveReplyToHuman(const ReraiseTerms& t, DraftDecision& d) {
 }
 
 struct DefenceBand {
-  double below;  // the band holds q below this
   int32_t bigPairFrom;
   bool bigAceQueen;
   int32_t moderateAceTo;  // A8 up to this kicker
@@ -290,19 +250,19 @@ struct DefenceBand {
 };
 
 constexpr DefenceBand kDefenceBands[] = {
-    {0.35, 7, false, 12, 5, 15, 1,
+    {7, false, 12, 5, 15, 1,
      ": Human SA DEFENSE-Raising All-in with big hand due to large pot (5624)",
      ": Human SA DEFENSE-Raising with BS too often (6661)",
      ": Human SA DEFENSE-Raising with BS too often (1231)",
      ": Human SA DEFENSE-Raising with BS too often (5314)",
      ": Human SA DEFENSE-Raising with BS too often (7238)"},
-    {0.5, 6, false, 12, 35, 35, 0,
+    {6, false, 12, 35, 35, 0,
      ": Human SA DEFENSE-Raising All-in with big hand due to large pot (5064)",
      ": Human SA DEFENSE-Raising with BS too often (5666)",
      ": Human SA DEFENSE-Raising with BS too often (5237)",
      ": Human SA DEFENSE-Raising with BS too often (3218)",
      ": Human SA DEFENSE-Raising with BS too often (2193)"},
-    {2.0, 2, true, 11, 25, 50, 0,
+    {2, true, 11, 25, 50, 0,
      ": Human SA DEFENSE-Raising All-in with big hand due to large pot (7024)",
      ": Human SA DEFENSE-Raising with BS too often (7661)",
      ": Human SA DEFENSE-Raising with BS too often (2313)",
@@ -312,14 +272,9 @@ constexpr DefenceBand kDefenceBands[] = {
 
 // Section 7.
 bool DefendAgainstLightReraises(const ReraiseTerms& t, DraftDecision& d) {
-  const double q = LightReraiseRatio();
-  if (t.personality == kDeadMoney || !t.humanHoldsLead || !t.profilingOn || t.handsDealt <= 25 ||
-      CompareTimes(udtHand.lngLastRaiseSize, Dec("12.5"), t.bigBlind) > 0 || !(q > 0.2)) {
-    return false;
-  }
-  const DefenceBand& band = q < 0.35  ? kDefenceBands[0]
-                            : q < 0.5 ? kDefenceBands[1]
-                                      : kDefenceBands[2];
+  const int32_t bandIndex = LightReraiseDefenceBand(t);
+  if (bandIndex < 0) return false;
+  const DefenceBand& band = kDefenceBands[bandIndex];
   const bool aces = t.key == PairKey(14);
   const bool big = t.PairOf(band.bigPairFrom, 13) || t.key == kAceKing ||
                    (band.bigAceQueen && t.key == kAceQueen);
@@ -419,9 +374,9 @@ bool ShortHandedPlay(const ReraiseTerms& t, DraftDecision& d) {
 
 bool DecideBySpecialPlays(const ReraiseTerms& t, DraftDecision& decision) {
   return PotCommittedPush(t, decision) || ToughPreCheck(t, decision) ||
-         LayDownToTightHuman(t, decision) || RockCode(t, decision) || ReplyToResteal(t, decision) ||
-         AggressiveReplyToHuman(t, decision) || DefendAgainstLightReraises(t, decision) ||
-         ShortHandedPlay(t, decision);
+         LayDownToTightHuman(t, kReraiseLayDowns, decision) || RockCode(t, decision) ||
+         ReplyToResteal(t, decision) || AggressiveReplyToHuman(t, decision) ||
+         DefendAgainstLightReraises(t, decision) || ShortHandedPlay(t, decision);
 }
 
 }  // namespace velmora
