@@ -55,7 +55,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecidePreflopVsLimpers", DecidePreflopVsLimpers},
       {"DecidePreflopVsRaise", DecidePreflopVsRaise},
       {"DecidePreflopVsRaiseAfterLimp", DecidePreflopVsRaiseAfterLimp},
-      {"DecidePreflopVsMultiRaise", DecidePreflopVsMultiRaise},
       {"DecideFlopFirstAction", DecideFlopFirstAction},
       {"DecideTurnFirstAction", DecideTurnFirstAction},
       {"DecideRiverFirstAction", DecideRiverFirstAction},

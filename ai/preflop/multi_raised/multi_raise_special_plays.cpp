@@ -1,0 +1,132 @@
+#include "ai/preflop/multi_raised/multi_raise_special_plays.h"
+
+#include <string>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/preflop/multi_raised/multi_raise_terms.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kDeadMoney = "Dead Money";
+constexpr const char* kAggressive = "Aggressive";
+
+// Section 1.
+bool ToughPreCheck(const ReraiseTerms& t, DraftDecision& d) {
+  if (t.personality != "Tough" || t.table1 || t.dealtIn < 6 || t.key >= PairKey(13)) return false;
+  SetFold(d);
+  return true;
+}
+
+// Section 2.
+bool LayDownToTightHuman(const ReraiseTerms& t, DraftDecision& d) {
+  if (t.personality == kDeadMoney || !t.humanHoldsLead || !t.profilingOn || !(PlayRatio() < 0.1)) {
+    return false;
+  }
+  if (t.key == kAceKing || t.key >= PairKey(12) ||
+      (t.Pair() && t.PotOddsAtLeast(InHundredths(Dec("4"))))) {
+    return false;
+  }
+  SetFold(d);
+  if (t.key >= UnpairedKey(14, 10)) {
+    WriteColonNote("I'm laying down " + t.handClass +
+                   " to human's reraise (of my initial raise) because he's playing very "
+                   "tight-less than 10% of his hands. Sense a big hand (06789).");
+  }
+  return true;
+}
+
+// Section 3.
+bool RockCode(const ReraiseTerms& t, DraftDecision& d) {
+  if (!t.Rock() || t.personality == kAggressive || !t.table1 || t.dealtIn < 6) return false;
+  WriteColonNote("'Rock' code firing in preflop 'Should I Call a Multi raises'(23237).");
+  const double q = LightReraiseRatio();
+  if (t.key >= PairKey(13) && BigPot(t)) {
+    SetAllIn(t, d);
+  } else if (!BigPot(t)) {
+    SetFold(d);
+  } else if (!(t.humanHoldsLead && t.humanInHand && udtHumanProfile.lngHumanReraisesBelowKQ > 0)) {
+    SetFold(d);
+  } else if (q > 0.35 && t.key == kAceKing) {
+    SetAllIn(t, d);
+  } else if (q > 0.25 && t.key > PairKey(9)) {
+    SetAllIn(t, d);
+  } else {
+    SetFold(d);
+  }
+  return true;
+}
+
+// Section 4.
+bool DefendAgainstLightReraises(const ReraiseTerms& t, DraftDecision& d) {
+  const double q = LightReraiseRatio();
+  if (t.personality == kDeadMoney || !t.humanHoldsLead || !t.profilingOn || t.handsDealt <= 25 ||
+      udtHand.lngLastRaiseSize > 18LL * t.bigBlind || PreflopRaises() > 3 || !(q > 0.3)) {
+    return false;
+  }
+  const bool low = q < 0.5;
+  if (!(t.key >= PairKey(low ? 10 : 8) || t.key == kAceKing)) return false;
+  if (PercentRoll() > (low ? 35 : 50) || !BigPot(t)) return false;
+  SetAllIn(t, d);
+  WriteColonNote(low ? "Human SA DEFENSE-Raising All-in with big hand, despite multi raises to "
+                       "occasionally keep human honest on 3rd raise (3322)"
+                     : "Human SA DEFENSE-Raising All-in with big hand, despite multi raises to "
+                       "occasionally keep human honest on 3rd raise (3323)");
+  return true;
+}
+
+// Section 5, a seat other than "Dead Money" heads-up in a short-handed hand.
+bool ShortHandedHeadsUp(const ReraiseTerms& t, DraftDecision& d) {
+  if (t.humanHoldsLead) {
+    if (BigPot(t) && (t.key == kAceKing || t.key == PairKey(12))) {
+      SetAllIn(t, d);
+    } else if (t.PairOf(9, 13)) {
+      SetCall(t, d);
+    } else if (t.key == PairKey(14)) {
+      if (t.personality != kAggressive && (PercentRoll() > t.gene || !BigPot(t))) {
+        SetCall(t, d);
+        WriteColonNote("Trapping human in shorthanded play (SH50018).");
+      } else {
+        SetAllIn(t, d);
+      }
+    } else {
+      return false;
+    }
+    return true;
+  }
+  if (t.key >= PairKey(12)) {
+    SetAllIn(t, d);
+  } else if (t.key >= PairKey(9) || t.key == kAceKing) {
+    SetCall(t, d);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Section 5.
+bool ShortHandedPlay(const ReraiseTerms& t, DraftDecision& d) {
+  if (t.dealtIn >= 5) return false;
+  if (t.personality == kDeadMoney) {
+    if (t.key >= PairKey(7) && t.PotAbove(18)) {
+      SetAllIn(t, d);
+    } else if (t.Pair() || t.key == kAceKing) {
+      SetCall(t, d);
+    } else {
+      return false;
+    }
+    return true;
+  }
+  return t.inHand == 2 && ShortHandedHeadsUp(t, d);
+}
+
+}  // namespace
+
+bool DecideMultiRaiseBySpecialPlays(const ReraiseTerms& t, DraftDecision& d) {
+  return ToughPreCheck(t, d) || LayDownToTightHuman(t, d) || RockCode(t, d) ||
+         DefendAgainstLightReraises(t, d) || ShortHandedPlay(t, d);
+}
+
+}  // namespace velmora
