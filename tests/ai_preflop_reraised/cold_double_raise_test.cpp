@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "platform/runtime.h"
+#include "tests/ai_preflop_reraised/preflop_cases.h"
 #include "tests/support/scenario_fixture.h"
 
 namespace velmora {
@@ -14,14 +15,7 @@ namespace {
 
 constexpr const char* kProcedure = "DecidePreflopVsDoubleRaise";
 
-class ColdDoubleRaiseTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetRuntime(); }
-  void TearDown() override {
-    ResetRuntime();
-    ResetGameState();
-  }
-};
+using ColdDoubleRaiseTest = PreflopCaseTest;
 
 // Table 1, nine dealt in: seat 7 raised to 3 big blinds and the user (seat 1) re-raised by 6;
 // seat 4, with nothing in, holds `cards` and faces both.
@@ -51,13 +45,6 @@ Scenario DoubleRaised(const std::string& cards) {
   return s;
 }
 
-ScenarioSeat& Seat(Scenario& s, int32_t seat) {
-  for (ScenarioSeat& p : s.seats) {
-    if (p.seat == seat) return p;
-  }
-  throw std::out_of_range("no such seat");
-}
-
 // The user's re-raise by `tenths` tenths of a big blind over the 3 big blinds.
 void UserReraises(Scenario& s, int32_t tenths) {
   Seat(s, 1).roundBet = 300 + tenths * 10;
@@ -69,31 +56,8 @@ void HeadsUp(Scenario& s) {
   s.button = 1;
 }
 
-struct Case {
-  const char* name;
-  std::string cards;
-  std::function<void(Scenario&)> change;
-  std::vector<int32_t> rolls;
-  std::string action;
-  int32_t amount;
-  std::vector<std::string> notes;
-  std::string plan{};
-};
-
-void RunCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Scenario s = DoubleRaised(c.cards);
-    if (c.change) c.change(s);
-    for (const int32_t roll : c.rolls) s.draws.push_back(RndForRoll(roll));
-    const ScenarioOutcome o = RunScenario(s, kProcedure);
-    EXPECT_EQ(o.action, c.action);
-    EXPECT_EQ(o.amount, c.amount);
-    EXPECT_EQ(o.notes, c.notes);
-    EXPECT_EQ(o.plan, c.plan);
-    EXPECT_EQ(o.draws, c.rolls.size());
-    EXPECT_EQ(o.errorTails, 0);
-  }
+void RunCases(const std::vector<PreflopCase>& cases) {
+  RunPreflopCases(kProcedure, DoubleRaised, cases);
 }
 
 const std::string kSA = "Seat 4: Human SA DEFENSE-Raising with BS too often ";
@@ -135,7 +99,7 @@ TEST_F(ColdDoubleRaiseTest, TheSpecialPlays) {
       s.lastWord = [profiling] { booDeactivateHumanProfiling = !profiling; };
     };
   };
-  const std::vector<Case> cases = {
+  const std::vector<PreflopCase> cases = {
       {"away from table 1 a tough seat folds AQ", "Ah Qd", toughAway, {}, "Fold", 0, {}},
       {"and calls jacks, the user not being in its hand", "Jh Jd", toughAway, {}, "Call", 300, {}},
       {"a very tight user: AQ folds with a note",
@@ -259,7 +223,7 @@ TEST_F(ColdDoubleRaiseTest, TheHandClassGrid) {
       };
     };
   };
-  const std::vector<Case> cases = {
+  const std::vector<PreflopCase> cases = {
       {"a small pair pushes on a short user",
        "5h 5d",
        smallPair(1200, 0, 60, 3000),
@@ -312,7 +276,7 @@ TEST_F(ColdDoubleRaiseTest, TheImpendingFoldPass) {
   const std::string n82117 =
       "Seat 4: We have such high pot odds (Tough 4-1, DM 3-1), we've decided to see the flop "
       "(82117), since either the human or an AI Aggro player made the reraise.";
-  const std::vector<Case> cases = {
+  const std::vector<PreflopCase> cases = {
       {"pot odds 7.5 turn a fold into a call",
        "7h 2d",
        [](Scenario& s) {

@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "platform/runtime.h"
+#include "tests/ai_preflop_reraised/preflop_cases.h"
 #include "tests/support/scenario_fixture.h"
 
 namespace velmora {
@@ -14,14 +15,7 @@ namespace {
 
 constexpr const char* kProcedure = "DecidePreflopVsMultiRaise";
 
-class MultiRaiseTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetRuntime(); }
-  void TearDown() override {
-    ResetRuntime();
-    ResetGameState();
-  }
-};
+using MultiRaiseTest = PreflopCaseTest;
 
 // Table 1, nine dealt in: seat 7 raised to 3 big blinds, seat 4 re-raised to 9 and the user
 // (seat 1) to 21. Seat 4 holds `cards` and faces 12 big blinds.
@@ -54,13 +48,6 @@ Scenario ThreeRaises(const std::string& cards) {
   return s;
 }
 
-ScenarioSeat& Seat(Scenario& s, int32_t seat) {
-  for (ScenarioSeat& p : s.seats) {
-    if (p.seat == seat) return p;
-  }
-  throw std::out_of_range("no such seat");
-}
-
 // Keeps the first `n` dealt-in seats of 1, 4, 7, 9, 8 and folds seat 7.
 void DealtIn(Scenario& s, size_t n, bool seatSevenIn = false) {
   std::vector<ScenarioSeat> kept;
@@ -78,29 +65,8 @@ void UserRaises(Scenario& s, int32_t tenths) {
   s.lastRaiseSize = tenths * 10;
 }
 
-struct Case {
-  const char* name;
-  std::string cards;
-  std::function<void(Scenario&)> change;
-  std::vector<int32_t> rolls;
-  std::string action;
-  int32_t amount;
-  std::vector<std::string> notes;
-};
-
-void RunCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Scenario s = ThreeRaises(c.cards);
-    if (c.change) c.change(s);
-    for (const int32_t roll : c.rolls) s.draws.push_back(RndForRoll(roll));
-    const ScenarioOutcome o = RunScenario(s, kProcedure);
-    EXPECT_EQ(o.action, c.action);
-    EXPECT_EQ(o.amount, c.amount);
-    EXPECT_EQ(o.notes, c.notes);
-    EXPECT_EQ(o.draws, c.rolls.size());
-    EXPECT_EQ(o.errorTails, 0);
-  }
+void RunCases(const std::vector<PreflopCase>& cases) {
+  RunPreflopCases(kProcedure, ThreeRaises, cases);
 }
 
 const std::string kRock =
@@ -139,7 +105,7 @@ TEST_F(MultiRaiseTest, TheSpecialPlays) {
       s.pot = pot;
     };
   };
-  const std::vector<Case> cases = {
+  const std::vector<PreflopCase> cases = {
       {"away from table 1 a tough seat folds queens", "Qh Qd", toughAway, {}, "Fold", 0, {}},
       {"and goes on with kings", "Kh Kd", toughAway, {}, "Raise", 5000, {}},
       {"a very tight user: jacks at pot odds 3.5 fold with a note",
@@ -228,7 +194,7 @@ TEST_F(MultiRaiseTest, TheHandClassGrid) {
       Seat(s, 4).stack = 9000;
     };
   };
-  const std::vector<Case> cases = {
+  const std::vector<PreflopCase> cases = {
       {"aces push when the user has folded", "Ah Ad", userFolded, {}, "Raise", 5000, {}},
       {"Dead Money kings into exactly 20 big blinds call above 90",
        "Kh Kd",
@@ -263,7 +229,7 @@ TEST_F(MultiRaiseTest, TheHandClassGrid) {
 }
 
 TEST_F(MultiRaiseTest, TheImpendingFoldPass) {
-  const std::vector<Case> cases = {
+  const std::vector<PreflopCase> cases = {
       {"blind level 14: tens push",
        "Th Td",
        [](Scenario& s) { s.event.level = 14; },

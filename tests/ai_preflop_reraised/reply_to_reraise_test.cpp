@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "platform/runtime.h"
+#include "tests/ai_preflop_reraised/preflop_cases.h"
 #include "tests/support/scenario_fixture.h"
 
 namespace velmora {
@@ -14,14 +15,7 @@ namespace {
 
 constexpr const char* kProcedure = "DecidePreflopVsReraise";
 
-class ReplyToReraiseTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetRuntime(); }
-  void TearDown() override {
-    ResetRuntime();
-    ResetGameState();
-  }
-};
+using ReplyToReraiseTest = PreflopCaseTest;
 
 // Table 1, nine dealt in: seat 4 raised to 3 big blinds, seat 7 re-raised by 6 big blinds;
 // the user (seat 1) and the big blind (seat 9) are still in. Seat 4 holds `cards`.
@@ -46,13 +40,6 @@ Scenario Reraised(const std::string& cards) {
   return s;
 }
 
-ScenarioSeat& Seat(Scenario& s, int32_t seat) {
-  for (ScenarioSeat& p : s.seats) {
-    if (p.seat == seat) return p;
-  }
-  throw std::out_of_range("no such seat");
-}
-
 // The re-raise of `bigBlinds` x 10 (tenths of a big blind) comes from `seat`.
 void ReraiseBy(Scenario& s, int32_t seat, int32_t tenthsOfBigBlinds) {
   const int32_t raise = tenthsOfBigBlinds * 10;
@@ -62,30 +49,8 @@ void ReraiseBy(Scenario& s, int32_t seat, int32_t tenthsOfBigBlinds) {
   s.lastAggressor = seat;
 }
 
-struct Case {
-  const char* name;
-  std::string cards;
-  std::function<void(Scenario&)> change;
-  std::vector<int32_t> rolls;
-  std::string action;
-  int32_t amount;
-  std::vector<std::string> notes;
-};
-
-void RunCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Scenario s = Reraised(c.cards);
-    if (c.change) c.change(s);
-    s.draws = Rolls({});
-    for (const int32_t roll : c.rolls) s.draws.push_back(RndForRoll(roll));
-    const ScenarioOutcome o = RunScenario(s, kProcedure);
-    EXPECT_EQ(o.action, c.action);
-    EXPECT_EQ(o.amount, c.amount);
-    EXPECT_EQ(o.notes, c.notes);
-    EXPECT_EQ(o.draws, c.rolls.size());
-    EXPECT_EQ(o.errorTails, 0);
-  }
+void RunCases(const std::vector<PreflopCase>& cases) {
+  RunPreflopCases(kProcedure, Reraised, cases);
 }
 
 const std::string kRock = "Seat 4: 'Rock' code firing in preflop 'Should I Call a Reraise'(23236).";
@@ -131,7 +96,7 @@ TEST_F(ReplyToReraiseTest, TheSpecialPlays) {
   const std::string veryTight =
       "Seat 4: I'm laying down AQ to human's reraise (of my initial raise or raise call) because "
       "he's playing very tight. Sense a big hand (06789).";
-  const std::vector<Case> cases = {
+  const std::vector<PreflopCase> cases = {
       {"away from table 1 a tough seat folds tens to 3 big blinds",
        "Th Td",
        toughAway,
@@ -225,7 +190,7 @@ TEST_F(ReplyToReraiseTest, AggressiveRepliesDefenceAndShortHandedPlay) {
   const std::string push54467 =
       "Seat 4: Since I'm Aggro player, the human seems to be fighting back, we have him covered, "
       "so we're gonna push hard (54467).";
-  const std::vector<Case> cases = {
+  const std::vector<PreflopCase> cases = {
       {"an aggressive seat pushes queens over a 20 big blind re-raise",
        "Qh Qd",
        aggressiveAgainstUser,
@@ -368,7 +333,7 @@ TEST_F(ReplyToReraiseTest, TheHandClassGrid) {
       s.pot = pot;
     };
   };
-  const std::vector<Case> cases = {
+  const std::vector<PreflopCase> cases = {
       {"Dead Money KJ calls 9 big blinds three-handed",
        "Kh Jd",
        deadMoneyShortHanded,
