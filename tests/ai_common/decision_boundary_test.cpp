@@ -74,6 +74,7 @@ TEST_F(DecisionBoundaryTest, EveryProcedureRunsInsideItsBoundary) {
     if (procedure.specialChecks) {
       RunSpecialChecks(procedure);
       EXPECT_EQ(udtAIDecision.strName, "");
+      expectedTails = ErrorTailCount();  // a built special check fails too, with no decision
       continue;
     }
     const bool firstAction = procedure.toCall == ToCallAtEntry::kNothing;

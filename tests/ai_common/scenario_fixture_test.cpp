@@ -114,6 +114,7 @@ TEST_F(ScenarioFixtureTest, AFoldWithNothingToCallLeavesAsACheck) {
 
 TEST_F(ScenarioFixtureTest, SpecialChecksKeepTheirEmptyWord) {
   Scenario s = ShortStackFacingABet();
+  s.event.gameType = "Cash Game";  // a tournament short stack would push its kings
   s.draws = Rolls({40});
   const ScenarioOutcome o = RunScenario(s, "RunPostflopSpecialChecks");
   EXPECT_EQ(o.action, "");

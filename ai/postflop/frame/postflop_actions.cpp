@@ -1,0 +1,71 @@
+#include "ai/postflop/frame/postflop_actions.h"
+
+#include "ai/common/computer_player_frame.h"
+#include "core/bet_sizing.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+NamedAmountRecord& Pending() {
+  return udtAIDecision;
+}
+
+void Set(const char* word, int64_t amount) {
+  Pending().strName = word;
+  Pending().lngAmount = static_cast<int32_t>(amount);
+}
+
+bool EveryOtherPlayerAllIn() {
+  return udtHand.lngPlayersAllIn == udtHand.lngPlayersInHand - 1;
+}
+
+}  // namespace
+
+void SetCheck() {
+  Set("Check", 0);
+}
+
+void SetFold() {
+  Set("Fold", 0);
+}
+
+void SetCall(int64_t toCall) {
+  Set("Call", toCall);
+}
+
+void SetPotPercentBet(int32_t percent) {
+  Set("Bet", GetPotPercentBet(percent));
+}
+
+void SetAllIn(int32_t stack) {
+  Set("All-in", stack);
+}
+
+void ExitFirstAction(int32_t stack) {
+  NamedAmountRecord& a = Pending();
+  if (a.strName == "Check" || a.strName.empty() || a.strName == "Fold" || a.lngAmount <= 0) {
+    Set("Check", 0);
+    return;
+  }
+  int64_t amount = a.lngAmount;
+  if (ReachesAllInThreshold(amount, stack)) amount = stack;
+  Set("Bet", CapAtStack(amount, stack));
+}
+
+void ExitFacingBet(int32_t stack, int64_t toCall) {
+  NamedAmountRecord& a = Pending();
+  if (a.strName == "Fold" || a.strName.empty() || a.strName == "Check" || a.strName == "Bet" ||
+      a.lngAmount <= 0) {
+    Set("Fold", 0);
+    return;
+  }
+  int64_t amount = a.lngAmount;
+  if (ReachesAllInThreshold(amount, stack)) amount = stack;
+  if (EveryOtherPlayerAllIn() && amount >= toCall) amount = toCall;
+  amount = CapAtStack(amount, stack);
+  Set(amount <= toCall ? "Call" : "Raise", amount);
+}
+
+}  // namespace velmora

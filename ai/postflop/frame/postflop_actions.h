@@ -1,0 +1,23 @@
+// How a postflop rule acts, and the exit blocks that make whatever the rules left a valid
+// action for the engine.
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+// A rule's action, written into `udtAIDecision`.
+void SetCheck();
+void SetFold();
+void SetCall(int64_t toCall);
+// "Bet" of GetPotPercentBet(percent), the percentage already a whole number.
+void SetPotPercentBet(int32_t percent);
+// "All-in" of the whole stack; the exit block rewrites the word.
+void SetAllIn(int32_t stack);
+
+// First action: "Check" 0, or "Bet" of 1 up to the stack (85 % or more of it goes all-in).
+void ExitFirstAction(int32_t stack);
+// Facing a bet: "Fold" 0, "Call" up to the (capped) amount to call, or "Raise" above it.
+void ExitFacingBet(int32_t stack, int64_t toCall);
+
+}  // namespace velmora

@@ -1,0 +1,164 @@
+#include "ai/postflop/frame/postflop_context.h"
+
+#include <string>
+
+#include "ai/common/computer_player_frame.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int32_t kHumanTable = 1;
+constexpr int32_t kRiver = 4;
+constexpr double kPairOfTens = 110.0;
+constexpr double kPairOfKings = 113.0;
+
+const SeatRecord& ActingSeat() {
+  return udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
+}
+
+int32_t RankOf(int32_t card) {
+  return udtCards.at(static_cast<size_t>(card)).lngRank;
+}
+
+int32_t SuitOf(int32_t card) {
+  return udtCards.at(static_cast<size_t>(card)).lngSuit;
+}
+
+bool IsFacingBet(PostflopProcedure p) {
+  return p == PostflopProcedure::kFlopVsBet || p == PostflopProcedure::kTurnVsBet;
+}
+
+bool IsFirstAction(PostflopProcedure p) {
+  return p == PostflopProcedure::kFlopFirstAction || p == PostflopProcedure::kTurnFirstAction ||
+         p == PostflopProcedure::kRiverFirstAction;
+}
+
+bool AssessesDraws(PostflopProcedure p) {
+  return p != PostflopProcedure::kRiverFirstAction;
+}
+
+void AssessFlushDraw(const SeatRecord& seat, GoodDraws& draws) {
+  if (!seat.booGoodFlushDraw || seat.lngFlushDrawRank <= 0) return;
+  draws.betterFlushCardsOut = BetterFlushCards(seat, BoardCardsOfStreet());
+  const bool bothHoleCardsOfSuit = SuitOf(seat.lngHoleCards.at(1)) == seat.lngFlushSuit &&
+                                   SuitOf(seat.lngHoleCards.at(2)) == seat.lngFlushSuit;
+  if (bothHoleCardsOfSuit) {
+    draws.flush = draws.any = true;
+    WriteColonNote("I found a 2-card hidden booDoIHaveAGOODFlushDraw.");
+  } else if (draws.betterFlushCardsOut <= 1) {
+    draws.flush = draws.any = true;
+    WriteColonNote("I found booDoIHaveAGOODFlushDraw (one card hidden) with " +
+                   std::to_string(draws.betterFlushCardsOut) +
+                   " better flush cards out there (same ID top of all logic sections).");
+  }
+}
+
+void AssessStraightDraw(const SeatRecord& seat, GoodDraws& draws) {
+  if (udtHand.lngBoardMaxSuitCount >= 3 || !seat.booGoodStraightDraw) return;
+  const std::string top = std::to_string(seat.lngTopRank);
+  std::string text;
+  if (seat.lngTopRank > RankOf(udtHand.lngSortedBoardCards.at(1))) {
+    text = "I found a booDoIHaveAGOODStraightDraw where top card rank is " + top +
+           " (same ID top of all logic sections).";
+  } else if (seat.lngDrawHoleCards == 2) {
+    text = "I found a booDoIHaveAGOODStraightDraw with two hidden holecards, and the top card "
+           "rank is " +
+           top + " (same ID top of all logic sections).";
+  } else if (udtHand.lngBoardLongestRun <= 2) {
+    text = "I found a booDoIHaveAGOODStraightDraw, where the top card rank is " + top +
+           " (same ID top of all logic sections).";
+  } else {
+    return;
+  }
+  draws.straight = draws.any = true;
+  WriteColonNote(text);
+}
+
+void CountPlayers(PostflopProcedure procedure, PostflopContext& c) {
+  if (IsFacingBet(procedure)) {
+    c.otherPlayers = udtHand.lngPlayersInHand - 1;
+    c.playersYetToEnter = udtHand.lngPlayersInHand - (udtHand.lngPlayersEntered + 1);
+    return;
+  }
+  const int32_t actingCode = ActingSeat().lngPositionCode;
+  for (int32_t seat = 1; seat <= udtEvent.lngSeatsPerTable; ++seat) {
+    const SeatRecord& other = udtSeats.at(static_cast<size_t>(seat));
+    if (seat == udtHand.lngActingSeat || !other.booInHand) continue;
+    if (other.lngPositionCode > actingCode) {
+      ++c.playersActingBefore;
+    } else {
+      ++c.playersActingAfter;
+    }
+  }
+  c.otherPlayers = c.playersActingBefore + c.playersActingAfter;
+}
+
+void ReadTheHuman(PostflopProcedure procedure, PostflopContext& c) {
+  if (udtEvent.lngCurrentTable != kHumanTable) return;
+  c.humanInHand = HumanInHand();
+  c.humanHoldsLead = HumanHoldsTheLead();
+  c.humanMadeLastPreflopRaise = HumanMadeLastPreflopRaise();
+  const CoverStack stack = IsFacingBet(procedure) ? CoverStack::kAfterCall : CoverStack::kWholeStack;
+  c.coversHuman = CoversTheHuman(stack, CoverGames::kAnyGame);
+  c.coversHumanInTournament = CoversTheHuman(stack, CoverGames::kTournamentLike);
+  const HumanProfileRecord& h = udtHumanProfile;
+  c.hyperAggressiveHuman =
+      HabitRatio(h.lngHumanAggressiveActions, h.lngHumanAggressionChances) > 0.6 &&
+      StabRate() > 0.35 && HabitRatio(h.lngHumanStealsBelowK8, h.lngHumanStealChances) > 0.15 &&
+      h.lngHumanLimperRaises > 0;
+}
+
+bool ReraisedPotCaution(const PostflopContext& c) {
+  const int32_t raises = udtHand.lngPreflopRaises;
+  if (raises < 2) return false;
+  if (raises == 2 && udtHand.lngPreflopRaiserPosition == ActingSeat().lngPositionCode) {
+    return false;
+  }
+  bool caution = ActingSeat().dblOwnHandValue < kPairOfKings;
+  if (c.humanMadeLastPreflopRaise && raises == 2) {
+    const int32_t roll = PercentRoll();
+    if (HabitPercentReaches(udtHumanProfile.lngHumanReraisesBelowKQ,
+                            udtHumanProfile.lngHumanReraises, roll)) {
+      caution = false;
+    }
+  }
+  return caution;
+}
+
+}  // namespace
+
+GoodDraws AssessGoodDraws() {
+  GoodDraws draws;
+  if (udtHand.dblBoardValue >= kPairOfTens || udtHand.lngBettingRound >= kRiver) return draws;
+  const SeatRecord& seat = ActingSeat();
+  AssessFlushDraw(seat, draws);
+  AssessStraightDraw(seat, draws);
+  return draws;
+}
+
+PostflopContext ComputePostflopContext(PostflopProcedure procedure) {
+  PostflopContext c;
+  c.stack = ActingStack();
+  const int64_t bigBlind = udtEvent.lngBigBlind;
+  if (IsFacingBet(procedure) || procedure == PostflopProcedure::kSpecialChecks) {
+    c.fullToCall = FullToCall();
+    c.toCall = ToCallCappedAtStack();
+  }
+  c.stackInBigBlinds = StackInBigBlinds(c.stack, bigBlind);
+  c.stackExceedsPot = IsFirstAction(procedure) ? c.stack > udtHand.lngPot : StackBeyondPot();
+  if (IsFacingBet(procedure) && c.fullToCall > 0) {
+    c.potOddsHundredths = PotOddsHundredths(udtHand.lngPot, c.fullToCall, c.stack);
+    c.toCallInBigBlinds = static_cast<double>(c.toCall) / static_cast<double>(bigBlind);
+  }
+  if (procedure != PostflopProcedure::kSpecialChecks) CountPlayers(procedure, c);
+  c.personality = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable))
+                      .strPersonalities.at(static_cast<size_t>(udtHand.lngActingSeat));
+  if (AssessesDraws(procedure)) c.draws = AssessGoodDraws();
+  ReadTheHuman(procedure, c);
+  if (procedure != PostflopProcedure::kSpecialChecks) c.reraisedPotCaution = ReraisedPotCaution(c);
+  return c;
+}
+
+}  // namespace velmora

@@ -1,0 +1,60 @@
+// The decision context every postflop procedure of a hand dealt to three or more computes
+// before its first rule. It lives for one call; a procedure reads only the values it keeps.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+// The procedure that computes the context: it decides which values carry side effects (the
+// GOOD draw notes, the reraised-pot roll) and how "other players" and "covers" are counted.
+enum class PostflopProcedure {
+  kSpecialChecks,
+  kFlopFirstAction,
+  kTurnFirstAction,
+  kRiverFirstAction,
+  kFlopVsBet,
+  kTurnVsBet,
+};
+
+struct GoodDraws {
+  bool flush = false;     // booDoIHaveAGOODFlushDraw
+  bool straight = false;  // booDoIHaveAGOODStraightDraw
+  bool any = false;       // a GOOD draw
+  int32_t betterFlushCardsOut = 0;
+};
+
+struct PostflopContext {
+  int32_t stack = 0;
+  int64_t fullToCall = 0;         // facing a bet: before the cap at the stack
+  int64_t toCall = 0;             // lowered to the stack
+  int64_t potOddsHundredths = 0;  // facing a bet; 0 with nothing to call
+  double toCallInBigBlinds = 0.0;
+  int32_t stackInBigBlinds = 0;  // whole big blinds, rounded down
+  bool stackExceedsPot = false;
+  int32_t playersActingBefore = 0;  // first action: higher position codes act earlier
+  int32_t playersActingAfter = 0;
+  int32_t otherPlayers = 0;
+  int32_t playersYetToEnter = 0;  // facing a bet
+  std::string personality;
+  GoodDraws draws;
+  bool humanInHand = false;
+  bool humanHoldsLead = false;
+  bool coversHuman = false;
+  bool coversHumanInTournament = false;
+  bool humanMadeLastPreflopRaise = false;
+  bool hyperAggressiveHuman = false;
+  bool reraisedPotCaution = false;
+};
+
+// The GOOD draws of the acting seat on the flop or turn of an unpaired board, with their
+// notes, written on every call in which they hold (the special checks report them, and the
+// situation procedure again).
+GoodDraws AssessGoodDraws();
+
+// The context of `procedure` for the acting seat, in the frame's order: the GOOD draw notes
+// before the human flags, the reraised-pot roll last, before any rule's roll.
+PostflopContext ComputePostflopContext(PostflopProcedure procedure);
+
+}  // namespace velmora

@@ -1,0 +1,234 @@
+// The special checks that run before every postflop decision of a hand dealt to three or more:
+// tournament checks behind an all-in, short-stack pushes, pot-committed pushes and calls of the
+// user's short all-in. An empty word leaves the decision to the situation procedure.
+#include <array>
+#include <cstdint>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/first_action_decisions.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/frame/postflop_context.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int32_t kFlop = 2;
+constexpr int32_t kTurn = 3;
+constexpr int32_t kHumanTable = 1;
+constexpr int32_t kShortStackBigBlinds = 8;
+
+// What the checks read of the acting seat and the board.
+struct Reading {
+  PostflopContext c;
+  const SeatRecord* seat = nullptr;
+  double value = 0.0;  // dblOwnHandValue
+  int32_t topBoardRank = 0;
+  int32_t round = 0;
+  bool tournament = false;
+  bool deadMoney = false;
+
+  bool FlopOrTurn() const { return round == kFlop || round == kTurn; }
+  bool PairAsHighAsTopBoardCard() const { return value - 100 >= topBoardRank; }
+};
+
+Reading Read() {
+  Reading r;
+  r.c = ComputePostflopContext(PostflopProcedure::kSpecialChecks);
+  r.seat = &udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
+  r.value = r.seat->dblOwnHandValue;
+  r.topBoardRank = udtCards.at(static_cast<size_t>(udtHand.lngSortedBoardCards.at(1))).lngRank;
+  r.round = udtHand.lngBettingRound;
+  r.tournament = udtEvent.strGameType != "Cash Game";
+  r.deadMoney = r.c.personality == "Dead Money";
+  return r;
+}
+
+bool AtHumanTable() {
+  return udtEvent.lngCurrentTable == kHumanTable;
+}
+
+// 1. A tournament seat checks behind an all-in unless it holds a strong hand.
+bool CheckBehindAllIn(const Reading& r) {
+  if (!r.tournament || r.c.toCall != 0 || udtHand.lngPlayersAllIn <= 0) return false;
+  const double below = r.deadMoney ? 200.0 : 300.0;
+  if (r.value >= below) return false;
+  if (PercentRoll() > 98) return false;
+  SetCheck();
+  return true;
+}
+
+// 2. A tournament short stack pushes with a GOOD draw or a good hand.
+bool ShortStackPush(const Reading& r) {
+  if (!r.tournament || r.c.stackInBigBlinds > kShortStackBigBlinds) return false;
+  if (!r.deadMoney) {
+    if (r.round == kFlop && r.c.draws.any) {
+      SetAllIn(r.c.stack);
+      WriteColonNote(
+          "Shortstacked, getting all-in with to GOOD draw since I already have at least half my "
+          "small stack in the pot (12230).");
+      return true;
+    }
+    if (udtHand.lngBoardMaxSuitCount < 4 && r.PairAsHighAsTopBoardCard()) {
+      SetAllIn(r.c.stack);
+      WriteColonNote("Shortstacked, getting all-in with a good hand (11270).");
+      return true;
+    }
+    return false;
+  }
+  if ((r.FlopOrTurn() && r.c.draws.any) ||
+      (udtHand.lngBoardMaxSuitCount < 4 && udtHand.lngBoardGutshotRank < 10 && r.value > 100)) {
+    SetAllIn(r.c.stack);
+    return true;
+  }
+  return false;
+}
+
+// The draws that keep a pot-committed seat in, after its made-hand test.
+bool CommittedDraw(const Reading& r) {
+  const SeatRecord& s = *r.seat;
+  return r.c.draws.any || (s.booGoodFlushDraw && s.lngFlushDrawRank >= 12) ||
+         s.booGoodStraightDraw || (r.value > 100 && s.booGutshotDraw) ||
+         (s.booGutshotDraw && s.lngOvercards == 2);
+}
+
+// 3. Pot committed (PC:1214): 80 % of the starting stack is in the pot.
+bool PotCommitted(const Reading& r) {
+  if (!AtHumanTable() || CommitmentRatio() < 0.8) return false;
+  const bool push = r.FlopOrTurn() ? r.PairAsHighAsTopBoardCard() || CommittedDraw(r)
+                                   : r.PairAsHighAsTopBoardCard();
+  if (!push) return false;
+  SetAllIn(r.c.stack);
+  WriteColonNote(
+      "Special: Pot committed to top pair or any draw after getting 80% of my chips in the "
+      "middle (PC:1214).");
+  return true;
+}
+
+// 4. Pot odds push (PC:1213): 65 % of the starting stack is in and the pot lays the price.
+bool PotOddsPush(const Reading& r) {
+  if (!AtHumanTable() || r.deadMoney || CommitmentRatio() < 0.65) return false;
+  if (!r.FlopOrTurn() || !(r.value > 200 || CommittedDraw(r))) return false;
+  const int64_t pot = udtHand.lngPot;
+  const bool priced =
+      r.round == kFlop
+          ? CompareTimes(pot, Dec("2.4"), r.c.stack) >= 0 ||
+                (r.c.personality == "Aggressive" && r.c.humanHoldsLead)
+          : CompareTimes(pot, Dec("4.0"), r.c.stack) >= 0;
+  if (!priced) return false;
+  SetAllIn(r.c.stack);
+  WriteColonNote(
+      "Special: Pot odds demand pushing all-in the rest of my stack after I got pot committed "
+      "to my draw (PC:1213).");
+  return true;
+}
+
+// The bands of the user's short all-in, by the amount to call in big blinds.
+struct AllInBand {
+  int32_t upToBigBlinds;
+  bool strongDrawsOnly;  // the 10 BB band asks for two overcards with a gutshot and 8 outs
+  const char* drawNote;
+  double pairAbove;  // call on a hand value above this
+  const char* pairNote;
+};
+
+constexpr std::array kAllInBands = {
+    AllInBand{4, false,
+              "Calling human all-in (4bb or less, from Special Checks SUB) with any decent draw "
+              "(75431).",
+              100.0,
+              "Calling human all-in (4bb or less, from Special Checks SUB) with any pair (65961)."},
+    AllInBand{7, false,
+              "Calling human all-in (4bb or less, from Special Checks SUB) with any decent draw "
+              "(75111).",
+              110.0,
+              "Calling human all-in (7bb or less, from Special Checks SUB) with any pair 10's or "
+              "better (69461)."},
+    AllInBand{10, true,
+              "Calling human all-in (10bb or less, from Special Checks SUB) with any GOOD draw "
+              "(75109).",
+              111.0,
+              "Calling human all-in (10bb or less, from Special Checks SUB) with any pair of J's "
+              "or better (65554)."},
+};
+
+bool CallsWithDraw(const Reading& r, const AllInBand& band) {
+  const SeatRecord& s = *r.seat;
+  if (!r.FlopOrTurn()) return false;
+  if ((r.value > 100 && s.booGutshotDraw) || r.c.draws.any) return true;
+  if (band.strongDrawsOnly) return (s.lngOvercards == 2 && s.booGutshotDraw) || s.lngOuts >= 8;
+  return s.lngOvercards == 2 || (s.lngOvercards > 0 && s.booGutshotDraw) || s.lngOuts >= 7;
+}
+
+// Above 10 big blinds only a stack ten times the call takes it.
+bool CallsWithGiantStack(const Reading& r, int64_t bigBlind) {
+  const SeatRecord& s = *r.seat;
+  if (r.c.toCall * 10 >= r.c.stack || r.c.toCall > 14 * bigBlind) return false;
+  return r.value >= 108 || (r.FlopOrTurn() && (r.c.draws.any || s.lngOvercards == 2)) ||
+         (r.round == kFlop && s.lngOuts >= 8);
+}
+
+// 5. Calling a short all-in of the user.
+bool CallHumanShortAllIn(const Reading& r) {
+  if (!AtHumanTable() || r.c.toCall <= 0 || !udtHand.booHumanAllIn || !r.tournament ||
+      udtHand.lngPlayersEntered > 3) {
+    return false;
+  }
+  const int64_t bigBlind = udtEvent.lngBigBlind;
+  for (const AllInBand& band : kAllInBands) {
+    if (r.c.toCall > band.upToBigBlinds * bigBlind) continue;
+    const char* note = CallsWithDraw(r, band) ? band.drawNote
+                       : r.value > band.pairAbove ? band.pairNote
+                                                  : nullptr;
+    if (note == nullptr) return false;
+    SetCall(r.c.toCall);
+    WriteColonNote(note);
+    return true;
+  }
+  if (!CallsWithGiantStack(r, bigBlind)) return false;
+  SetCall(r.c.toCall);
+  WriteColonNote(
+      "Calling human all-in (10bb or less, from Special Checks SUB) with my giant stack "
+      "(relatively speaking), if I have any GOOD Draw, a pair of 8's or better, 1 overcard (or "
+      "two) with at least 1 card to come, or have 6 or more outs with 2 cards to come (64281).");
+  return true;
+}
+
+// The special checks' own exit: "Check" and the empty word pass unchanged, an amount of 0 is no
+// decision, and an all-in or a call becomes "Bet", "Call" or "Raise".
+void ExitSpecialChecks(int32_t stack, int64_t toCall) {
+  NamedAmountRecord& a = udtAIDecision;
+  if (a.strName.empty() || a.strName == "Check") {
+    a.lngAmount = 0;
+    return;
+  }
+  if (a.lngAmount == 0) {
+    a.strName.clear();
+    return;
+  }
+  int64_t amount = a.lngAmount;
+  if (ReachesAllInThreshold(amount, stack)) amount = stack;
+  const bool everyOtherAllIn = udtHand.lngPlayersAllIn == udtHand.lngPlayersInHand - 1;
+  if (everyOtherAllIn && amount >= toCall) {
+    a.strName = "Call";
+    amount = toCall;
+  }
+  a.lngAmount = CapAtStack(amount, stack);
+  if (toCall == 0) {
+    a.strName = "Bet";
+  } else {
+    a.strName = a.lngAmount <= toCall ? "Call" : "Raise";
+  }
+}
+
+}  // namespace
+
+void RunPostflopSpecialChecks() {
+  const Reading r = Read();
+  const bool acted = CheckBehindAllIn(r) || ShortStackPush(r) || PotCommitted(r) ||
+                     PotOddsPush(r) || CallHumanShortAllIn(r);
+  if (acted) ExitSpecialChecks(r.c.stack, r.c.toCall);
+}
+
+}  // namespace velmora
