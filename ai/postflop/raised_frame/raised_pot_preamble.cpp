@@ -1,0 +1,161 @@
+// The preamble of the raised-pot frame: what every rule of the seven procedures reads.
+#include <algorithm>
+#include <string>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/raised_frame/raised_pot_frame.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+using P = RaisedPotProcedure;
+
+bool IsFlopOrTurnFacing(P p) {
+  return p == P::kFlopVsRaise || p == P::kTurnVsRaise || p == P::kFlopVsMultiRaise ||
+         p == P::kTurnVsMultiRaise;
+}
+
+bool IsOneRaiseOrOwnBet(P p) {
+  return p == P::kRiverAfterBetRaised || p == P::kFlopVsRaise || p == P::kTurnVsRaise ||
+         p == P::kRiverVsRaise;
+}
+
+const SeatRecord& Acting() {
+  return udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
+}
+
+int32_t RankOf(int32_t card) {
+  return udtCards.at(static_cast<size_t>(card)).lngRank;
+}
+int32_t SuitOf(int32_t card) {
+  return udtCards.at(static_cast<size_t>(card)).lngSuit;
+}
+
+int32_t PlayersToActAgain() {
+  const int32_t round = udtHand.lngBettingRound;
+  int32_t count = 0;
+  for (int32_t s = 1; s <= udtEvent.lngSeatsPerTable; ++s) {
+    if (s == udtHand.lngActingSeat) continue;
+    const SeatRecord& seat = udtSeats.at(static_cast<size_t>(s));
+    const int32_t bet = seat.lngRoundBets.at(static_cast<size_t>(round));
+    if (seat.booInHand && bet > 0 && bet < udtHand.lngCurrentBet) ++count;
+  }
+  return count;
+}
+
+// A draw the seat can lean on against a raise: hidden, to the nuts or nearly so, on a board
+// without a pair of tens or better.
+void FindGoodDraws(RaisedPotFrame& frame) {
+  if (udtHand.dblBoardValue >= 110) return;
+  if ((frame.procedure == P::kFlopVsMultiRaise || frame.procedure == P::kTurnVsMultiRaise) &&
+      udtHand.lngBettingRound >= 4) {
+    return;
+  }
+  const SeatRecord& seat = Acting();
+  if (seat.booGoodFlushDraw && seat.lngFlushDrawRank > 0) {
+    frame.betterFlushCards = BetterFlushCards(seat, BoardCardsOfStreet());
+    if (SuitOf(seat.lngHoleCards[1]) == seat.lngFlushSuit &&
+        SuitOf(seat.lngHoleCards[2]) == seat.lngFlushSuit) {
+      frame.goodFlushDraw = frame.goodDraw = true;
+      WriteNote(": I found a 2-card hidden booDoIHaveAGOODFlushDraw.");
+    } else if (frame.betterFlushCards <= 1) {
+      frame.goodFlushDraw = frame.goodDraw = true;
+      WriteNote(": I found booDoIHaveAGOODFlushDraw (one card hidden) with " +
+                std::to_string(frame.betterFlushCards) +
+                " better flush cards out there (same ID top of all logic sections).");
+    }
+  }
+  if (udtHand.lngBoardMaxSuitCount < 3 && seat.booGoodStraightDraw) {
+    const char* text = nullptr;
+    if (seat.lngTopRank > RankOf(udtHand.lngSortedBoardCards[1])) {
+      text = ": I found a booDoIHaveAGOODStraightDraw where top card rank is ";
+    } else if (seat.lngDrawHoleCards == 2) {
+      text =
+          ": I found a booDoIHaveAGOODStraightDraw with two hidden holecards, and the top card "
+          "rank is ";
+    } else if (udtHand.lngBoardLongestRun <= 2) {
+      text = ": I found a booDoIHaveAGOODStraightDraw, where the top card rank is ";
+    }
+    if (text != nullptr) {
+      frame.goodStraightDraw = frame.goodDraw = true;
+      WriteNote(std::string(text) + std::to_string(seat.lngTopRank) +
+                " (same ID top of all logic sections).");
+    }
+  }
+}
+
+bool HumanHyperAggressive() {
+  if (udtEvent.lngCurrentTable != 1) return false;
+  const HumanProfileRecord& h = udtHumanProfile;
+  return HabitRatio(h.lngHumanAggressiveActions, h.lngHumanAggressionChances) > 0.6 &&
+         HabitRatio(h.lngHumanStabs, h.lngHumanStabChances) > 0.35 &&
+         HabitRatio(h.lngHumanStealsBelowK8, h.lngHumanStealChances) > 0.15 &&
+         h.lngHumanLimperRaises > 0;
+}
+
+// Raises by others preflop that may hide a big pair; a user who often re-raises light talks
+// the seat out of the fear by roll.
+bool DangerousPreflopRaises(bool humanRaisedPreflop) {
+  bool dangerous = false;
+  const bool reraisedByOthers = udtHand.lngPreflopRaises >= 3 ||
+                                (udtHand.lngPreflopRaises == 2 &&
+                                 udtHand.lngPreflopRaiserPosition != Acting().lngPositionCode);
+  if (reraisedByOthers && Acting().dblOwnHandValue < 113) dangerous = true;
+  if (humanRaisedPreflop && udtHand.lngPreflopRaises == 2) {
+    const int32_t roll = PercentRoll();
+    if (HabitPercentReaches(udtHumanProfile.lngHumanReraisesBelowKQ,
+                            udtHumanProfile.lngHumanReraises, roll)) {
+      dangerous = false;
+    }
+  }
+  return dangerous;
+}
+
+}  // namespace
+
+RaisedPotFrame ComputeRaisedPotFrame(RaisedPotProcedure procedure) {
+  RaisedPotFrame frame;
+  frame.procedure = procedure;
+  frame.stack = ActingStack();
+  const int64_t fullToCall = FullToCall();
+  const int64_t bigBlind = udtEvent.lngBigBlind;
+  frame.stackInBB = StackInBigBlinds(frame.stack, bigBlind);
+  if (IsOneRaiseOrOwnBet(procedure)) {
+    frame.stackOverPotAndCall = frame.stack > fullToCall + udtHand.lngPot;
+  }
+  frame.potOddsHundredths = PotOddsHundredths(udtHand.lngPot, fullToCall, frame.stack);
+  frame.toCall = std::min<int64_t>(fullToCall, frame.stack);
+  if (frame.toCall > 0) {
+    // The river after the own bet counts the whole call; the others the last raise alone,
+    // no more than a short stack can meet.
+    int64_t raise = udtHand.lngLastRaiseSize;
+    if (fullToCall > frame.stack) raise = std::min<int64_t>(frame.stack, raise);
+    if (procedure == P::kRiverAfterBetRaised) raise = frame.toCall;
+    frame.raiseInBB = static_cast<double>(raise) / static_cast<double>(bigBlind);
+  }
+  frame.personality = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable))
+                          .strPersonalities.at(static_cast<size_t>(udtHand.lngActingSeat));
+  frame.opponentsInHand = udtHand.lngPlayersInHand - 1;
+  if (procedure == P::kRiverVsMultiRaise) {
+    frame.playersOutsideRaise = udtHand.lngPlayersInHand - (udtHand.lngPostflopRaiseCallers + 2);
+  }
+  if (procedure == P::kFlopVsRaise || procedure == P::kFlopVsMultiRaise ||
+      procedure == P::kTurnVsMultiRaise || procedure == P::kRiverVsMultiRaise) {
+    frame.playersToActAgain = PlayersToActAgain();
+  }
+  if (IsFlopOrTurnFacing(procedure)) FindGoodDraws(frame);
+  frame.humanInHand = HumanInHand();
+  frame.humanIsLastAggressor = HumanHoldsTheLead();
+  frame.outstackHuman = CoversTheHuman(CoverStack::kAfterCall, CoverGames::kAnyGame);
+  frame.coverHuman = CoversTheHuman(CoverStack::kAfterCall, CoverGames::kTournamentLike);
+  frame.humanRaisedPreflop = HumanMadeLastPreflopRaise();
+  if (procedure == P::kFlopVsRaise || procedure == P::kTurnVsRaise) {
+    frame.humanHyperAggressive = HumanHyperAggressive();
+  }
+  frame.dangerousPreflopRaises = DangerousPreflopRaises(frame.humanRaisedPreflop);
+  return frame;
+}
+
+}  // namespace velmora
