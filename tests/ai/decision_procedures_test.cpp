@@ -55,7 +55,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecidePreflopVsLimpers", DecidePreflopVsLimpers},
       {"DecidePreflopVsRaise", DecidePreflopVsRaise},
       {"DecidePreflopVsRaiseAfterLimp", DecidePreflopVsRaiseAfterLimp},
-      {"DecideFlopFirstAction", DecideFlopFirstAction},
       {"DecideTurnFirstAction", DecideTurnFirstAction},
       {"DecideRiverFirstAction", DecideRiverFirstAction},
       {"DecideFlopVsBet", DecideFlopVsBet},

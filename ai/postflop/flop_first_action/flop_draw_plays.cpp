@@ -1,0 +1,69 @@
+// Draw and lead plays of the flop first action: both draws together, the check-raise set-up
+// against a stabbing user, the stab with a GOOD draw and the Aggressive player's leads.
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/flop_first_action/flop_sections.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+bool FlushAndStraightDraw(const FlopView& v) {
+  if (!v.atHumanTable || !v.c.draws.flush || !v.c.draws.straight || v.own >= 300 ||
+      v.c.reraisedPotCaution) {
+    return false;
+  }
+  if (v.c.humanInHand && v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(28)) {
+    SetAllIn(v.c.stack);
+    WriteColonNote(
+        "Special semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, since we're in tourney "
+        "and we have him covered (25580).");
+    return true;
+  }
+  if (!GeneRoll(v)) return false;
+  BetBetween(50, 110);
+  WriteColonNote("Making Semi-bluff bet with BOTH a FLUSH AND STRAIGHT DRAW (00237).");
+  return true;
+}
+
+bool CheckraiseSetUp(const FlopView& v) {
+  const SeatRecord& s = *v.seat;
+  if (v.deadMoney || !v.c.humanInHand || !v.humanActsAfter || v.own >= 100) return false;
+  if (!(v.c.draws.any || (s.lngOvercards == 2 && s.booGutshotDraw))) return false;
+  if (v.c.reraisedPotCaution || v.top == 14 || StabRate() <= 0.25) return false;
+  if (2 * v.humanChipsIn >= v.humanStack) return false;
+  CheckWithPlan("CheckraiseFlop");
+  WriteColonNote(
+      "I have a GOOD draw, and human will often take a stab at the pot, so we're setting up a "
+      "checkraise with our draw (22391).");
+  return true;
+}
+
+bool StabWithGoodDraw(const FlopView& v) {
+  if (v.deadMoney || !v.atHumanTable || !v.c.draws.any || v.own >= 214) return false;
+  if (!v.PotAtLeastBigBlinds(14) || v.top == 14) return false;
+  if (!(v.own >= 113 || !v.c.reraisedPotCaution)) return false;
+  const bool userCanPay = v.c.humanInHand && 2 * v.humanChipsIn < v.humanStack;
+  if (!(userCanPay || (!v.c.humanInHand && v.gene > 50))) return false;
+  BetBetween(65, 110);
+  WriteColonNote("I have a GOOD draw, so I'm making a STAB to try to win it here (60091).");
+  return true;
+}
+
+bool AggressiveLeads(const FlopView& v) {
+  if (!v.aggressive || !v.c.humanInHand || !v.holdsLead || v.playersInHand > 3) return false;
+  if (v.preflopRaises == 2 && udtHand.lngPreflopRaiserPosition == v.seat->lngPositionCode) {
+    BetBetween(75, 100);
+    WriteColonNote("Aggro player, and I made the second raise preflop, so betting out here (00926).");
+    return true;
+  }
+  if (v.preflopRaises <= 1 && Roll() <= 80) {
+    BetBetween(90, 110);
+    WriteColonNote(
+        "Aggro player, and I have the betting lead, so betting out on Flop 80% of time with any "
+        "holding (67996).");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace velmora

@@ -1,0 +1,66 @@
+// The first action on the flop when nothing is to be called, in a hand dealt to three or more.
+#include <string>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/first_action_decisions.h"
+#include "ai/postflop/flop_first_action/flop_sections.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+GridResult MadeHandGrid(const FlopView& v) {
+  if (v.category <= 1) return HighCardOrOnePair(v);
+  if (v.category <= 3) return TwoPairOrTrips(v);
+  return StraightOrBetter(v);
+}
+
+}  // namespace
+
+bool PotCommitment(const FlopView& v) {
+  if (!v.atHumanTable || CommitmentRatio() < 0.8) return false;
+  if (v.c.stackInBigBlinds > 10 && v.own >= 114) {
+    SetAllIn(v.c.stack);
+    WriteColonNote(
+        "Pot committed: I have at least 80% of my stack in the middle already and am holding at "
+        "least a hidden pair of Aces (65310).");
+    return true;
+  }
+  if (v.c.stackInBigBlinds <= 10 && v.own >= 110) {
+    SetAllIn(v.c.stack);
+    WriteColonNote(
+        "Pot committed: I have at least 80% of my stack in the middle already and less than "
+        "10bb's left in remaining stack (65340).");
+    return true;
+  }
+  return false;
+}
+
+bool ForcedFlopBet(const FlopView& v) {
+  const std::string& plan = v.seat->strAIPlan;
+  if (!v.c.humanInHand || v.playersInHand > 3 ||
+      (plan != "BetOutOnFlop" && plan != "BetOutIntoSuperAggroOnFlop")) {
+    return false;
+  }
+  WritePlan("");
+  if (v.maxSuit >= 2 || v.twoHigh || (v.top >= 8 && v.top <= 12)) {
+    BetPot();
+  } else {
+    BetBetween(50, 85);
+  }
+  WriteColonNote("Making a forced bet on flop. Special play 'Bet out on flop' (3222).");
+  return true;
+}
+
+void DecideFlopFirstAction() {
+  const FlopView v = ReadFlop(ComputePostflopContext(PostflopProcedure::kFlopFirstAction));
+  const bool acted = PotCommitment(v) || ForcedFlopBet(v) || FlushAndStraightDraw(v) ||
+                     CheckraiseSetUp(v) || StabWithGoodDraw(v) || AggressiveLeads(v) ||
+                     StabAtTheFlop(v) || ShortHandedPlays(v);
+  if (!acted && MadeHandGrid(v) == GridResult::kPotCommittedBluff) PotCommittedBluff(v);
+  ExitFirstAction(v.c.stack);
+}
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+#include "ai/postflop/flop_first_action/flop_sections.h"
+#include "ai/postflop/frame/postflop_actions.h"
+
+namespace velmora::flop_grid {
+
+GridResult Check() {
+  SetCheck();
+  return kActed;
+}
+
+GridResult Bet(int32_t p1, int32_t p2) {
+  BetBetween(p1, p2);
+  return kActed;
+}
+
+GridResult BetPotShare() {
+  BetPot();
+  return kActed;
+}
+
+GridResult AllIn(const FlopView& v) {
+  SetAllIn(v.c.stack);
+  return kActed;
+}
+
+}  // namespace velmora::flop_grid

@@ -1,0 +1,113 @@
+// Short-handed plays of the flop first action: with three or four dealt in, a seat below two
+// pair bets dangerous flops, leads pairs and draws by its aggro gene, or checks to check-raise.
+#include <string>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/flop_first_action/flop_sections.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+// Check; a second gene roll then sets the check-raise plan when `alsoWhen` holds too.
+void CheckThenMaybeCheckraise(const FlopView& v, bool alsoWhen, const char* note) {
+  SetCheck();
+  if (GeneRoll(v) && alsoWhen) {
+    WritePlan("CheckraiseFlop");
+    WriteColonNote(note);
+  }
+}
+
+void DrawPlay(const FlopView& v) {
+  const int32_t roll = Roll();
+  if (v.gene >= roll || v.own > 100) {
+    BetBetween(65, 100);
+    return;
+  }
+  CheckThenMaybeCheckraise(
+      v, v.c.humanInHand && v.top <= 9,
+      "Shorthanded play ... Checking my draw, but I'm going to checkraise if someone bets out "
+      "(according to my aggro gene), an because the board top card is only a Nine (23324).");
+}
+
+bool TopPairOrOverpair(const FlopView& v) {
+  const int32_t pairRank = static_cast<int32_t>(Int(v.own)) - 100;
+  if (GeneRoll(v) || pairRank < 13) {
+    BetBetween(65, 90);
+    return true;
+  }
+  CheckThenMaybeCheckraise(v, true,
+                           "Shorthanded play ... Checking Top pair/Overpair to set up a "
+                           "checkraise (22330).");
+  return true;
+}
+
+bool LowerPair(const FlopView& v) {
+  if (GeneRoll(v)) {
+    BetBetween(65, 100);
+    return true;
+  }
+  CheckThenMaybeCheckraise(
+      v, v.c.humanInHand && v.top <= 8,
+      "Shorthanded play ... Checking my underpair, but I'm going to checkraise if someone bets "
+      "based on my aggro gene since the top card on board is less than Nine (11224).");
+  return true;
+}
+
+bool OvercardsOrGutshot(const FlopView& v) {
+  const int32_t roll = Roll();
+  if (v.gene >= roll && v.c.stackExceedsPot) {
+    BetBetween(65, 100);
+    return true;
+  }
+  CheckThenMaybeCheckraise(
+      v, v.c.humanInHand && v.top <= 8,
+      "Shorthanded play ... Checking my overcards (or gutshot draw), but I'm going to checkraise "
+      "if someone bets out according to my aggro gene since the highest card on board is an "
+      "Eight (14234).");
+  return true;
+}
+
+bool HighCardBluffs(const FlopView& v) {
+  if (v.c.playersActingAfter == 0 && v.c.stackExceedsPot && v.playersInHand <= 3 && GeneRoll(v)) {
+    BetBetween(65, 100);
+    WriteColonNote("Shorthanded play ... It was checked around to me, according to my aggro gene (32425).");
+    return true;
+  }
+  if (v.own < 100 && v.c.stackExceedsPot && v.playersInHand <= 3 && GeneRoll(v)) {
+    BetBetween(60, 105);
+    WriteColonNote("Shorthanded play ... Pure bluff with nothing, according to my aggro gene (which is " +
+                   std::to_string(v.gene) + ") ... (32245).");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ShortHandedPlays(const FlopView& v) {
+  if (v.deadMoney || udtHand.lngPlayersDealtIn >= 5 || v.own >= 200) return false;
+  const SeatRecord& s = *v.seat;
+  if ((v.threeHigh || (v.maxSuit == 3 && v.c.stackExceedsPot)) && v.c.humanInHand &&
+      v.playersInHand <= 3 && Roll() <= 70) {
+    BetBetween(65, 90);
+    WriteColonNote(
+        "Shorthanded play ... Betting out due to dangerous look of flop, regardless of what I "
+        "have (44421). Grooming human to lay it down whenever flop looks dangerous.");
+    return true;
+  }
+  if (v.own > 100 && v.own < 200 && Int(v.own) - 100 >= v.top) return TopPairOrOverpair(v);
+  if ((s.booGoodFlushDraw && s.lngFlushDrawRank >= 6) || s.booGoodStraightDraw || s.lngOuts >= 9) {
+    DrawPlay(v);
+    return true;
+  }
+  if (v.own >= 100) return LowerPair(v);
+  const bool overcards = (v.c.humanHoldsLead && v.preflopRaises <= 1 && s.lngOvercards == 2) ||
+                         (s.lngOvercards == 1 && s.booGutshotDraw);
+  if (overcards) return OvercardsOrGutshot(v);
+  return HighCardBluffs(v);
+}
+
+}  // namespace velmora

@@ -1,0 +1,165 @@
+// Stabbing at the flop at table 1: a few direct bets and checks, then reasons to stab gathered
+// in a marker, and a stab sized by the board's texture.
+#include <cmath>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/flop_first_action/flop_sections.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+double PlayRatio() {
+  return HabitRatio(udtHumanProfile.lngHumanHandsPlayed, udtEvent.lngHandsDealt);
+}
+
+bool PairOrGutshotOrGoodDraw(const FlopView& v, int32_t overcardsWithGutshot) {
+  const SeatRecord& s = *v.seat;
+  const bool overcards = overcardsWithGutshot == 2 ? s.lngOvercards == 2 : s.lngOvercards > 0;
+  return (v.own > 100 && s.booGutshotDraw) || v.c.draws.any || (overcards && s.booGutshotDraw);
+}
+
+bool EntersStab(const FlopView& v) {
+  if (v.deadMoney || !v.atHumanTable || v.playersInHand > 4 || !v.c.stackExceedsPot ||
+      v.c.stackInBigBlinds <= 18) {
+    return false;
+  }
+  return !(Int(v.own) >= 100 + v.top && v.seat->lngHoleCardsUsed != 0);
+}
+
+// Steps 1 to 6: direct checks and bets; step 5 may mark. Returns true when it acted; `ended`
+// tells that step 6 d closed the section without an action.
+bool DirectPlays(const FlopView& v, bool& marked, bool& ended) {
+  const int32_t others = v.c.otherPlayers;
+  if (v.own < 112 && v.c.reraisedPotCaution) {
+    SetCheck();
+    return true;
+  }
+  if (StabRate() >= 0.65 && v.c.humanInHand && v.humanCheckedToMe && Roll() <= 80) {
+    SetCheck();
+    return true;
+  }
+  if (v.c.playersActingAfter == 0 && v.playersInHand <= 3) {
+    if (v.board >= 106 && v.board < 111) {
+      const int32_t roll = Roll();
+      if (v.aggressive || roll < 70) {
+        BetBetween(65, 90);
+        WriteColonNote("Bluffing to represent the medium pair on board (49998).");
+        return true;
+      }
+    }
+    const bool raisesFitBoard =
+        (v.preflopRaises == 0 && v.top > 10) || (v.preflopRaises > 0 && v.top <= 10);
+    if (raisesFitBoard && GeneRoll(v)) {
+      BetBetween(60, 100);
+      WriteColonNote(
+          "Can be any board, checked around to me, good conditions related to preflop raises. "
+          "(99580).");
+      return true;
+    }
+  }
+  // "Otherwise" is tried whenever nothing was set, so a failed roll on three high cards still
+  // meets the two-high-card check.
+  if ((v.threeHigh && Roll() <= 70) || (v.twoHigh && v.preflopRaises > 0 && Roll() <= 50)) {
+    SetCheck();
+    return true;
+  }
+  if (others >= 3 && v.preflopRaises <= 1 && PairOrGutshotOrGoodDraw(v, 1) && GeneRoll(v)) {
+    marked = true;
+  }
+  if (v.preflopRaises == 0 && v.top != 14 && v.second >= 10 && v.second != v.top &&
+      v.third < 8 && v.playersInHand <= 3) {
+    BetBetween(60, 80);
+    WriteColonNote("Unraised pot, two big cards on flop, easy pickings for a stab (98781).");
+    return true;
+  }
+  if (!v.aggressive && udtEvent.lngBlindLevel <= 4 && v.preflopRaises == 0 && others >= 2 &&
+      Roll() <= 90) {
+    SetCheck();
+    WriteColonNote(
+        "Checking to a small pot where there was no preflop raise (not worth bother), to "
+        "preserve my stabbing credibility (77801).");
+    return true;
+  }
+  if (v.board >= 107 && v.c.humanInHand && v.preflopRaises == 1 && v.playersInHand <= 3 &&
+      Roll() <= 50) {
+    BetBetween(60, 80);
+    WriteColonNote(
+        "A single preflop raise, the board is paired, human is live, two or less opponents, it's "
+        "a perfect stabbing condition (32216).");
+    return true;
+  }
+  const int32_t r = static_cast<int32_t>(std::floor(Rnd() * 2 + 2));
+  ended = others > r;
+  return false;
+}
+
+// Step 7: reasons to stab, each tried in turn; none acts.
+bool MarkingRules(const FlopView& v) {
+  const SeatRecord& s = *v.seat;
+  const int32_t others = v.c.otherPlayers;
+  bool marked = false;
+  auto mark = [&marked](bool holds) { marked = marked || holds; };
+  if (v.holdsLead && v.second < 10 && v.top != 14 && others <= 2) mark(Roll() <= 70);
+  if (v.playersInHand == 2) mark(Roll() <= 80);
+  if (v.top >= 11 && v.top <= 13 && v.second <= 8) mark(Roll() <= 65);
+  if (v.board > 100 && v.board < 200) mark(Roll() <= 65);
+  if (v.maxSuit == 3 && others <= 2 && v.top != 14 && (!v.cash || others == 1)) mark(GeneRoll(v));
+  if (PairOrGutshotOrGoodDraw(v, 2) && others >= 2 && v.top != 14) {
+    const int32_t roll = Roll();
+    mark(v.cash ? roll <= 35 : v.gene >= roll);
+  }
+  if (StabRate() > 0.65 && v.c.humanInHand && v.humanActsAfter) mark(GeneRoll(v));
+  if (v.c.playersActingAfter == 0 && v.playersInHand <= 3) {
+    const int32_t roll = Roll();
+    mark(v.gene >= roll || (!v.c.draws.any && s.lngOuts < 5) || (v.top >= 9 && v.top <= 12));
+  }
+  if (PlayRatio() > 0.35 && (s.lngOvercards == 2 || v.own > 100)) mark(Roll() <= 70);
+  if (s.strStartingHandClass == "AK") mark(Roll() <= 70);
+  return marked;
+}
+
+void Stab(const FlopView& v) {
+  if (v.maxSuit >= 2 || (v.longestRun >= 2 && v.second >= 8)) {
+    BetBetween(75, 100);
+    WriteColonNote(
+        "STABBING at FLOP (86882) with a draw killing bet due to presence of draw dangers.");
+  } else if (v.twoHigh) {
+    BetBetween(60, 80);
+    WriteColonNote("STABBING at FLOP (86881) with a potsize bet due to presence of gutshot dangers.");
+  } else if (v.top >= 8 && v.top <= 12) {
+    BetBetween(75, 115);
+    WriteColonNote("STABBING at FLOP (83321).");
+  } else {
+    BetBetween(50, 75);
+    WriteColonNote("STABBING at FLOP (88121).");
+  }
+}
+
+}  // namespace
+
+bool StabAtTheFlop(const FlopView& v) {
+  if (!EntersStab(v)) return false;
+  bool marked = false;
+  bool ended = false;
+  if (DirectPlays(v, marked, ended)) return true;
+  if (ended) return false;
+  if (MarkingRules(v)) marked = true;
+  if (v.top <= 8) {
+    if (v.gene < 35 && v.c.humanInHand && PlayRatio() < 0.15 &&
+        udtPreferences.lngHumanPlayerSkillLevel > 1 &&
+        udtHumanProfile.lngHumanFlopRaisesNoPair > 0 && Roll() <= 50) {
+      SetCheck();
+      return true;
+    }
+    const int32_t roll = Roll();
+    if (v.cash ? v.gene - 35 >= roll : v.gene >= roll) marked = true;
+  }
+  if (!marked) return false;
+  Stab(v);
+  return true;
+}
+
+}  // namespace velmora

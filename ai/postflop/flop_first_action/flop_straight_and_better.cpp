@@ -1,0 +1,140 @@
+// The made-hand grid of the flop first action for a straight, a flush, a full house, four of
+// a kind and a straight flush.
+#include <string>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/flop_first_action/flop_sections.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "core/bet_sizing.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+using namespace flop_grid;
+
+// "Dead Money": a roll of at most `chance` bets, otherwise the pot-committed bluff.
+GridResult DeadMoneyBet(int32_t chance, int32_t p1, int32_t p2) {
+  return Roll() <= chance ? Bet(p1, p2) : kBluff;
+}
+
+GridResult Straight(const FlopView& v) {
+  const int32_t topStraight = v.seat->lngTopRank;
+  const int32_t boardTop = BoardStraightTop(BoardCardsOfStreet());
+  WriteColonNote("I have a MADE Straight at a rank of " + std::to_string(topStraight) +
+                 " on a board where the maximum straight size is a rank of  " +
+                 std::to_string(boardTop) + " (93001).");
+  if (v.deadMoney) return DeadMoneyBet(15, 55, 75);
+  if (v.maxSuit == 3 && !v.c.draws.flush) {
+    BetPot();
+    return kActed;
+  }
+  if (topStraight != boardTop && topStraight <= v.top) {
+    if (topStraight >= 9) return Bet(60, 80);
+    return GeneRoll(v) ? Bet(60, 80) : Check();
+  }
+  const bool bigPot = v.PotAtLeastBigBlinds(24);
+  const int32_t roll = Roll();
+  if (v.aggressive && v.c.humanInHand) {
+    if (bigPot && roll <= 10) return AllIn(v);
+    return roll > 90 ? Check() : Bet(45, 60);
+  }
+  if (bigPot && roll <= 5 && v.c.humanHoldsLead) return AllIn(v);
+  if ((v.gene >= roll && v.c.humanInHand) || roll <= 50) return Bet(60, 80);
+  return Check();
+}
+
+GridResult Flush(const FlopView& v) {
+  const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
+  WriteColonNote("I have a made Flush, which can only be beaten by " + std::to_string(better) +
+                 " hidden cards out there (89111).");
+  if (v.deadMoney) return DeadMoneyBet(15, 55, 70);
+  if (better >= 1) {
+    if (Roll() <= 50) return Bet(50, 70);
+    BetPot();
+    return kActed;
+  }
+  if (v.aggressive && v.c.humanInHand) {
+    const int32_t roll = Roll();
+    if (v.PotAtLeastBigBlinds(24) && v.gene >= roll && v.c.coversHuman) return AllIn(v);
+    if (roll <= 35) return Bet(100, 120);
+    if (roll > 70) {
+      CheckWithPlan("CheckraiseFlop");
+      return kActed;
+    }
+    return Bet(50, 60);
+  }
+  return GeneRoll(v) ? Bet(50, 60) : Check();
+}
+
+GridResult FullHouse(const FlopView& v) {
+  if (v.deadMoney) return DeadMoneyBet(25, 55, 100);
+  if (v.preflopRaises >= 2 && v.anotherHoldsLead) {
+    if (v.aggressive) return Bet(50, 100);
+    return Roll() > 70 ? Check() : Bet(50, 60);
+  }
+  return Roll() > 25 * v.c.otherPlayers ? Check() : Bet(50, 80);
+}
+
+// Q1 for the Aggressive player at table 1: p % of the pot plus the pot, each rounded up to
+// whole big blinds on its own; the sum is worked in 64 bits and capped at the stack.
+void OverbetWithQuads(const FlopView& v) {
+  const int32_t p = SingleRoundedDraw(80.0F, 20.0F);
+  const int64_t amount =
+      static_cast<int64_t>(GetPotPercentBet(p)) + static_cast<int64_t>(GetPotPercentBet(100));
+  udtAIDecision.strName = "Bet";
+  udtAIDecision.lngAmount = CapAtStack(amount, v.c.stack);
+}
+
+GridResult FourOfAKind(const FlopView& v) {
+  if (v.deadMoney) return DeadMoneyBet(15, 35, 100);
+  const double boardPairRank = Int(v.board - 100);
+  const bool aggressiveAtUserTable = v.aggressive && v.atHumanTable;
+  if (v.seat->lngHoleCardsUsed == 2 && boardPairRank <= 8) {
+    if (aggressiveAtUserTable) {
+      OverbetWithQuads(v);
+      return kActed;
+    }
+    if (Roll() <= 80) {
+      BetPot();
+      WritePlan("AllegedBackdown");
+      return kActed;
+    }
+  }
+  if (v.preflopRaises >= 2 && v.anotherHoldsLead) {
+    if (aggressiveAtUserTable) return Bet(50, 100);
+    return Roll() > 70 ? Check() : Bet(50, 60);
+  }
+  return Roll() > 20 * v.c.otherPlayers ? Check() : Bet(50, 60);
+}
+
+GridResult StraightFlush(const FlopView& v) {
+  if (v.deadMoney) return DeadMoneyBet(15, 35, 100);
+  if (v.preflopRaises >= 2 && v.anotherHoldsLead) {
+    if (v.aggressive && v.atHumanTable) return Bet(40, 130);
+    return Roll() > 90 ? Check() : Bet(60, 120);
+  }
+  return Roll() > 20 * v.c.otherPlayers ? Check() : Bet(60, 110);
+}
+
+}  // namespace
+
+GridResult StraightOrBetter(const FlopView& v) {
+  switch (v.category) {
+    case 4:
+      return Straight(v);
+    case 5:
+      return Flush(v);
+    case 6:
+      return FullHouse(v);
+    case 7:
+      return FourOfAKind(v);
+    case 8:
+      return StraightFlush(v);
+    default:
+      return Check();
+  }
+}
+
+}  // namespace velmora

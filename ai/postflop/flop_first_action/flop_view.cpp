@@ -1,0 +1,91 @@
+#include "ai/postflop/flop_first_action/flop_view.h"
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int32_t kHumanSeat = 1;
+
+int32_t BoardRank(size_t index) {
+  return udtCards.at(static_cast<size_t>(udtHand.lngSortedBoardCards.at(index))).lngRank;
+}
+
+SeatRecord& ActingSeatRecord() {
+  return udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
+}
+
+}  // namespace
+
+bool FlopView::PotAtLeastBigBlinds(int64_t k) const {
+  return udtHand.lngPot >= k * bigBlind;
+}
+
+FlopView ReadFlop(const PostflopContext& context) {
+  FlopView v;
+  v.c = context;
+  v.seat = &ActingSeatRecord();
+  v.actingSeat = udtHand.lngActingSeat;
+  v.own = v.seat->dblOwnHandValue;
+  v.category = static_cast<int32_t>(Int(v.own / 100));
+  v.top = BoardRank(1);
+  v.second = BoardRank(2);
+  v.third = BoardRank(3);
+  v.board = udtHand.dblBoardValue;
+  v.maxSuit = udtHand.lngBoardMaxSuitCount;
+  v.longestRun = udtHand.lngBoardLongestRun;
+  v.twoHigh = udtHand.booBoardTwoHighCards;
+  v.threeHigh = udtHand.booBoardThreeHighCards;
+  v.danger = (v.maxSuit == 3 && !context.draws.flush) ||
+             (v.longestRun == 3 && v.third >= 7 && !context.draws.straight);
+  const TableRecord& table = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable));
+  v.gene = table.lngAggroGenes.at(static_cast<size_t>(v.actingSeat));
+  v.deadMoney = context.personality == "Dead Money";
+  v.aggressive = context.personality == "Aggressive";
+  v.atHumanTable = udtEvent.lngCurrentTable == 1;
+  v.cash = udtEvent.strGameType == "Cash Game";
+  v.playersInHand = udtHand.lngPlayersInHand;
+  v.preflopRaises = udtHand.lngPreflopRaises;
+  v.holdsLead = udtHand.lngLastAggressorSeat == v.actingSeat;
+  v.anotherHoldsLead = udtHand.lngLastAggressorSeat != 0 && !v.holdsLead;
+  if (context.humanInHand) {
+    const int32_t humanCode = udtSeats.at(kHumanSeat).lngPositionCode;
+    v.humanActsAfter = humanCode < v.seat->lngPositionCode;
+    v.humanCheckedToMe = humanCode > v.seat->lngPositionCode;
+    v.humanChipsIn = udtSeats.at(kHumanSeat).lngHandTotalBet;
+    v.humanStack = table.lngStacks.at(kHumanSeat);
+  }
+  v.bigBlind = udtEvent.lngBigBlind;
+  return v;
+}
+
+int32_t Roll() {
+  return PercentRoll();
+}
+
+bool GeneRoll(const FlopView& v) {
+  return v.gene >= PercentRoll();
+}
+
+void BetBetween(int32_t p1, int32_t p2) {
+  SetPotPercentBet(SingleRoundedDraw(static_cast<float>(p2 - p1), static_cast<float>(p1)));
+}
+
+void BetPot() {
+  static_cast<void>(Rnd());
+  SetPotPercentBet(100);
+}
+
+void CheckWithPlan(const char* plan) {
+  SetCheck();
+  WritePlan(plan);
+}
+
+void WritePlan(const char* plan) {
+  ActingSeatRecord().strAIPlan = plan;
+}
+
+}  // namespace velmora

@@ -1,0 +1,58 @@
+// What the flop first action's rules read, computed once per decision, and how they bet.
+#pragma once
+
+#include <cstdint>
+
+#include "ai/postflop/frame/postflop_context.h"
+#include "core/card_records.h"
+
+namespace velmora {
+
+struct FlopView {
+  PostflopContext c;
+  const SeatRecord* seat = nullptr;
+  int32_t actingSeat = 0;
+  double own = 0.0;  // dblOwnHandValue
+  int32_t category = 0;
+  int32_t top = 0;  // board ranks, highest first
+  int32_t second = 0;
+  int32_t third = 0;
+  double board = 0.0;  // dblBoardValue
+  int32_t maxSuit = 0;
+  int32_t longestRun = 0;
+  bool twoHigh = false;
+  bool threeHigh = false;
+  bool danger = false;  // board danger
+  int32_t gene = 0;
+  bool deadMoney = false;
+  bool aggressive = false;
+  bool atHumanTable = false;
+  bool cash = false;
+  int32_t playersInHand = 0;
+  int32_t preflopRaises = 0;
+  bool holdsLead = false;         // this seat made the last bet or raise
+  bool anotherHoldsLead = false;  // another seat did
+  bool humanActsAfter = false;
+  bool humanCheckedToMe = false;
+  int64_t humanChipsIn = 0;
+  int64_t humanStack = 0;
+  int64_t bigBlind = 0;
+
+  // The pot is at least k big blinds.
+  bool PotAtLeastBigBlinds(int64_t k) const;
+};
+
+FlopView ReadFlop(const PostflopContext& context);
+
+// A fresh percentage roll; a gene roll holds when the aggro gene is at least the roll.
+int32_t Roll();
+bool GeneRoll(const FlopView& v);
+
+// "Bet p1-p2": GetPotPercentBet of p1 + (p2 - p1) x Rnd, rounded half to even.
+void BetBetween(int32_t p1, int32_t p2);
+// "Bet 100": one draw made and discarded, then the pot.
+void BetPot();
+void CheckWithPlan(const char* plan);
+void WritePlan(const char* plan);
+
+}  // namespace velmora
