@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_context.h"
 #include "ai/postflop/raised_frame/raised_pot_frame.h"
 #include "core/game_state.h"
 
@@ -26,13 +27,6 @@ const SeatRecord& Acting() {
   return udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
 }
 
-int32_t RankOf(int32_t card) {
-  return udtCards.at(static_cast<size_t>(card)).lngRank;
-}
-int32_t SuitOf(int32_t card) {
-  return udtCards.at(static_cast<size_t>(card)).lngSuit;
-}
-
 int32_t PlayersToActAgain() {
   const int32_t round = udtHand.lngBettingRound;
   int32_t count = 0;
@@ -45,45 +39,18 @@ int32_t PlayersToActAgain() {
   return count;
 }
 
-// A draw the seat can lean on against a raise: hidden, to the nuts or nearly so, on a board
-// without a pair of tens or better.
+// The GOOD draws read as every postflop frame reads them; two or more raises look for them
+// before the river only.
 void FindGoodDraws(RaisedPotFrame& frame) {
-  if (udtHand.dblBoardValue >= 110) return;
   if ((frame.procedure == P::kFlopVsMultiRaise || frame.procedure == P::kTurnVsMultiRaise) &&
       udtHand.lngBettingRound >= 4) {
     return;
   }
-  const SeatRecord& seat = Acting();
-  if (seat.booGoodFlushDraw && seat.lngFlushDrawRank > 0) {
-    frame.betterFlushCards = BetterFlushCards(seat, BoardCardsOfStreet());
-    if (SuitOf(seat.lngHoleCards[1]) == seat.lngFlushSuit &&
-        SuitOf(seat.lngHoleCards[2]) == seat.lngFlushSuit) {
-      frame.goodFlushDraw = frame.goodDraw = true;
-      WriteNote(": I found a 2-card hidden booDoIHaveAGOODFlushDraw.");
-    } else if (frame.betterFlushCards <= 1) {
-      frame.goodFlushDraw = frame.goodDraw = true;
-      WriteNote(": I found booDoIHaveAGOODFlushDraw (one card hidden) with " +
-                std::to_string(frame.betterFlushCards) +
-                " better flush cards out there (same ID top of all logic sections).");
-    }
-  }
-  if (udtHand.lngBoardMaxSuitCount < 3 && seat.booGoodStraightDraw) {
-    const char* text = nullptr;
-    if (seat.lngTopRank > RankOf(udtHand.lngSortedBoardCards[1])) {
-      text = ": I found a booDoIHaveAGOODStraightDraw where top card rank is ";
-    } else if (seat.lngDrawHoleCards == 2) {
-      text =
-          ": I found a booDoIHaveAGOODStraightDraw with two hidden holecards, and the top card "
-          "rank is ";
-    } else if (udtHand.lngBoardLongestRun <= 2) {
-      text = ": I found a booDoIHaveAGOODStraightDraw, where the top card rank is ";
-    }
-    if (text != nullptr) {
-      frame.goodStraightDraw = frame.goodDraw = true;
-      WriteNote(std::string(text) + std::to_string(seat.lngTopRank) +
-                " (same ID top of all logic sections).");
-    }
-  }
+  const GoodDraws draws = AssessGoodDraws();
+  frame.goodFlushDraw = draws.flush;
+  frame.goodStraightDraw = draws.straight;
+  frame.goodDraw = draws.any;
+  frame.betterFlushCards = draws.betterFlushCardsOut;
 }
 
 bool HumanHyperAggressive() {
