@@ -195,6 +195,27 @@ TEST_F(MultiRaiseTest, TheHandClassGrid) {
     };
   };
   const std::vector<PreflopCase> cases = {
+      {"queens of a short stack that raised this round push",
+       "Qh Qd",
+       [](Scenario& s) {
+         Seat(s, 7).folded = true;
+         Seat(s, 4).stack = 1200;
+       },
+       {},
+       "Call",
+       1200,
+       {}},
+      {"queens that did not raise this round fold",
+       "Qh Qd",
+       [](Scenario& s) {
+         Seat(s, 7).folded = true;
+         Seat(s, 4).stack = 1200;
+         Seat(s, 4).raisedThisRound = false;
+       },
+       {},
+       "Fold",
+       0,
+       {}},
       {"aces push when the user has folded", "Ah Ad", userFolded, {}, "Raise", 5000, {}},
       {"Dead Money kings into exactly 20 big blinds call above 90",
        "Kh Kd",
