@@ -4,14 +4,11 @@
 
 namespace velmora {
 
-// The strategy of these situations is not built yet: each plays the interim rule.
+// The strategy of these situations is not built yet: each plays the interim rule. The unopened
+// pot is decided in ai/preflop/unopened/.
 
 // No special play yet, so the situation procedure always decides.
 void RunPreflopSpecialChecks() {}
-
-void DecidePreflopOpen() {
-  DecideByInterimRule();
-}
 
 void DecidePreflopVsLimpers() {
   DecideByInterimRule();
