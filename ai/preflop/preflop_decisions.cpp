@@ -5,14 +5,10 @@
 namespace velmora {
 
 // The strategy of these situations is not built yet: each plays the interim rule. The unopened
-// pot is decided in ai/preflop/unopened/.
+// pot is decided in ai/preflop/unopened/, the limped pot in ai/preflop/limped/.
 
 // No special play yet, so the situation procedure always decides.
 void RunPreflopSpecialChecks() {}
-
-void DecidePreflopVsLimpers() {
-  DecideByInterimRule();
-}
 
 void DecidePreflopVsRaise() {
   DecideByInterimRule();

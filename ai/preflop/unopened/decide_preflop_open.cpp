@@ -9,7 +9,7 @@ namespace velmora {
 
 namespace {
 
-using open_pot::Decision;
+using preflop::Decision;
 
 // A seat whose chips in already double what it has behind is committed to the pot.
 Decision CommonDefault(const PreflopFrame& f) {
@@ -27,18 +27,17 @@ std::optional<Decision> DecideByPosition(const PreflopFrame& f) {
     if (f.toCall == 0) return Decision{CheckAction()};
     return Decision{std::nullopt};
   }
-  if (f.blindMarker == "SB") return open_pot::DecideSmallBlind(f);
-  if (f.position == 1) return open_pot::DecideButton(f);
-  if (f.position == 2) return open_pot::DecideCutOff(f);
-  if (f.position >= 3 && f.position <= 5) return open_pot::DecideMiddlePosition(f);
-  if (f.position >= 6 && f.position <= 8) return open_pot::DecideEarlyPosition(f);
+  if (f.blindMarker == "SB") return preflop::DecideSmallBlind(f);
+  if (f.position == 1) return preflop::DecideButton(f);
+  if (f.position == 2) return preflop::DecideCutOff(f);
+  if (f.position >= 3 && f.position <= 5) return preflop::DecideMiddlePosition(f);
+  if (f.position >= 6 && f.position <= 8) return preflop::DecideEarlyPosition(f);
   return std::nullopt;
 }
 
 Decision DecideBeforeTheGrid(const PreflopFrame& f) {
-  for (const auto rule :
-       {open_pot::RockRule, open_pot::LatePositionSteal, open_pot::AggressiveSqueeze,
-        open_pot::DeadMoneyShortStack, open_pot::ThreeHanded}) {
+  for (const auto rule : {preflop::RockRule, preflop::LatePositionSteal, preflop::AggressiveSqueeze,
+                          preflop::DeadMoneyShortStack, preflop::ThreeHanded}) {
     if (Decision d = rule(f)) return d;
   }
   return std::nullopt;

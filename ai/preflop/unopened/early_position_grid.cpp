@@ -2,7 +2,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/unopened/open_grid.h"
 
-namespace velmora::open_pot {
+namespace velmora::preflop {
 
 namespace {
 
@@ -201,4 +201,4 @@ Decision DecideEarlyPosition(const PreflopFrame& f) {
   return RunGrid(kRows, f);
 }
 
-}  // namespace velmora::open_pot
+}  // namespace velmora::preflop

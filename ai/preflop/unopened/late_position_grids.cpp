@@ -3,7 +3,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/unopened/open_grid.h"
 
-namespace velmora::open_pot {
+namespace velmora::preflop {
 
 namespace {
 
@@ -351,4 +351,4 @@ Decision DecideButton(const PreflopFrame& f) {
   return RunGrid(kButtonRows, f);
 }
 
-}  // namespace velmora::open_pot
+}  // namespace velmora::preflop

@@ -2,7 +2,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/unopened/open_grid.h"
 
-namespace velmora::open_pot {
+namespace velmora::preflop {
 
 namespace {
 
@@ -204,4 +204,4 @@ Decision DecideMiddlePosition(const PreflopFrame& f) {
   return RunGrid(kRows, f);
 }
 
-}  // namespace velmora::open_pot
+}  // namespace velmora::preflop

@@ -3,7 +3,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/unopened/open_grid.h"
 
-namespace velmora::open_pot {
+namespace velmora::preflop {
 
 namespace {
 
@@ -89,4 +89,4 @@ Decision DecideSmallBlind(const PreflopFrame& f) {
   return Fold();
 }
 
-}  // namespace velmora::open_pot
+}  // namespace velmora::preflop

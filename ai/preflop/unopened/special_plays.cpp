@@ -3,7 +3,7 @@
 #include "ai/preflop/unopened/open_grid.h"
 #include "core/game_state.h"
 
-namespace velmora::open_pot {
+namespace velmora::preflop {
 
 namespace {
 
@@ -170,4 +170,4 @@ Decision ThreeHanded(const PreflopFrame& f) {
   return std::nullopt;
 }
 
-}  // namespace velmora::open_pot
+}  // namespace velmora::preflop
