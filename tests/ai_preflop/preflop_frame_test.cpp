@@ -103,9 +103,8 @@ TEST_F(PreflopFrameTest, ThreeDealtInWithAnAnteOfFiveAddEightChips) {
 // Without an ante, one raise in a thousand at table 1 grows by a big blind, with its note.
 TEST_F(PreflopFrameTest, TheRareConfusionRollAddsABigBlind) {
   for (const double rnd : {0.0, 0.001}) {
-    Scenario s = FullTable(5000);
-    s.draws = {rnd};
-    SetUpScenario(s);
+    SetUpScenario(FullTable(5000));
+    ScriptRnd({rnd});
     NoteCapture notes;
     FinishPreflopDecision(ReadPreflopFrame(PreflopProcedure::kOpen), {"Raise", 300});
     const bool rare = rnd == 0.0;

@@ -71,7 +71,9 @@ void Check(const Case& c) {
   EXPECT_EQ(o.amount, c.amount);
   EXPECT_EQ(o.notes, c.notes);
   EXPECT_EQ(o.errorTails, 0);
-  if (c.draws >= 0) EXPECT_EQ(static_cast<int32_t>(o.draws), c.draws);
+  if (c.draws >= 0) {
+    EXPECT_EQ(static_cast<int32_t>(o.draws), c.draws);
+  }
 }
 
 Scenario With(Scenario s, std::vector<double> draws) {
