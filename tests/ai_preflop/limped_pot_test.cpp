@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "platform/runtime.h"
+#include "tests/ai_preflop/preflop_test_draws.h"
 #include "tests/support/scenario_fixture.h"
 
 namespace velmora {
@@ -44,18 +45,6 @@ Scenario Limped(int32_t acting, std::string cards, std::vector<int32_t> limpers,
   s.acting = acting;
   s.playersEntered = static_cast<int32_t>(limpers.size());
   s.human.lngHumanHandsPlayed = 10;
-  return s;
-}
-
-std::vector<double> Draws(std::initializer_list<int32_t> rolls,
-                          std::initializer_list<double> raw = {}) {
-  std::vector<double> d = Rolls(rolls);
-  d.insert(d.end(), raw);
-  return d;
-}
-
-Scenario With(Scenario s, std::vector<double> draws) {
-  s.draws = std::move(draws);
   return s;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "platform/runtime.h"
+#include "tests/ai_preflop/preflop_test_draws.h"
 #include "tests/support/scenario_fixture.h"
 
 namespace velmora {
@@ -43,14 +44,6 @@ Scenario Unopened(int32_t acting, std::string cards, std::string personality = "
   return s;
 }
 
-// Percentage rolls, then raw Rnd() values for the raise sizes.
-std::vector<double> Draws(std::initializer_list<int32_t> rolls,
-                          std::initializer_list<double> raw = {}) {
-  std::vector<double> d = Rolls(rolls);
-  d.insert(d.end(), raw);
-  return d;
-}
-
 void SetSkill(Scenario& s, int32_t skill) {
   s.lastWord = [skill] { udtPreferences.lngHumanPlayerSkillLevel = skill; };
 }
@@ -74,11 +67,6 @@ void Check(const Case& c) {
   if (c.draws >= 0) {
     EXPECT_EQ(static_cast<int32_t>(o.draws), c.draws);
   }
-}
-
-Scenario With(Scenario s, std::vector<double> draws) {
-  s.draws = std::move(draws);
-  return s;
 }
 
 const std::string kRock = "Seat 4: 'Rock' code firing in preflop 'Should I Open'(23231).";

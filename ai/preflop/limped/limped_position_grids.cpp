@@ -33,6 +33,18 @@ Decision CallIf(P f, bool fires) {
   return std::nullopt;
 }
 
+// "roll > gene and level < 6: call; otherwise raise[1, E + 3]".
+Decision KingJackByGene(P f) {
+  const int32_t roll = Roll();
+  return roll > f.gene && f.level < 6 ? Call(f) : RaiseOverLimpers(f, 1, 3);
+}
+
+// "cash: fold; H, suited and level >= 4: call; otherwise next".
+Decision SuitedBigConnectorsAgainstTheUser(P f) {
+  if (f.cashGame) return Fold();
+  return CallIf(f, f.humanInHand && f.suited && f.level >= 4);
+}
+
 // ---- Early position ----
 
 const GridRow kEarlyRows[] = {
@@ -203,16 +215,8 @@ const GridRow kMiddleRows[] = {
        if (f.cashGame) return Fold();
        return f.level < 8 ? Call(f) : RaiseOverLimpers(f, 1, 2);
      },
-     [](P f) -> Decision {
-       const int32_t roll = Roll();
-       return roll > f.gene && f.level < 6 ? Call(f) : RaiseOverLimpers(f, 1, 3);
-     },
-     [](P f) { return CallAboveGene(f, 1, 1); }},
-    {[](P f) { return IsClass(f, "Big connectors"); },
-     [](P f) -> Decision {
-       if (f.cashGame) return Fold();
-       return CallIf(f, f.humanInHand && f.suited && f.level >= 4);
-     },
+     KingJackByGene, [](P f) { return CallAboveGene(f, 1, 1); }},
+    {[](P f) { return IsClass(f, "Big connectors"); }, SuitedBigConnectorsAgainstTheUser,
      [](P f) -> Decision {
        if (f.cashGame) return Fold();
        if (!(f.humanInHand && f.level >= 4)) return std::nullopt;
@@ -299,16 +303,8 @@ const GridRow kCutOffRows[] = {
        if (f.cashGame) return Fold();
        return f.level < 6 ? Call(f) : RaiseOverLimpers(f, 1, 3);
      },
-     [](P f) -> Decision {
-       const int32_t roll = Roll();
-       return roll > f.gene && f.level < 6 ? Call(f) : RaiseOverLimpers(f, 1, 3);
-     },
-     [](P f) { return CallAboveGene(f, 1, 1); }},
-    {[](P f) { return IsClass(f, "Big connectors"); },
-     [](P f) -> Decision {
-       if (f.cashGame) return Fold();
-       return CallIf(f, f.humanInHand && f.suited && f.level >= 4);
-     },
+     KingJackByGene, [](P f) { return CallAboveGene(f, 1, 1); }},
+    {[](P f) { return IsClass(f, "Big connectors"); }, SuitedBigConnectorsAgainstTheUser,
      [](P f) -> Decision {
        if (Roll() <= f.gene || f.level >= 4) return RaiseOverLimpers(f, 1, 2);
        return CallIf(f, f.suited);
