@@ -9,7 +9,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int32_t kHumanSeat = 1;
 constexpr int32_t kRareRollSides = 1000;
 constexpr int32_t kRockDealtInAbove = 5;
 constexpr int32_t kAnteRoundingAbove = 10;
@@ -68,10 +67,6 @@ double RaiseInBigBlinds(const PreflopFrame& frame) {
   return static_cast<double>(raise) / static_cast<double>(frame.bigBlind);
 }
 
-bool HumanInHand() {
-  return udtEvent.lngCurrentTable == 1 && udtSeats.at(kHumanSeat).booInHand;
-}
-
 // A big blind already all-in is called rather than folded to: by the small blind, or, when the
 // small blind cannot cover the big blind either, by a seat that no seat with a big blind left
 // acts after.
@@ -116,7 +111,7 @@ PreflopFrame ReadPreflopFrame(PreflopProcedure procedure) {
   f.tableOne = udtEvent.lngCurrentTable == 1;
   f.cashGame = udtEvent.strGameType == "Cash Game";
   f.humanInHand = HumanInHand();
-  f.humanIsRaiser = f.tableOne && udtHand.lngLastAggressorSeat == kHumanSeat;
+  f.humanIsRaiser = HumanHoldsTheLead();
   f.coveredInTournament = CoversTheHuman(CoverStack::kAfterCall, CoverGames::kTournamentLike);
   f.coversHuman = CoversTheHuman(CoverStack::kAfterCall, CoverGames::kAnyGame);
   f.humanRarelyRaisesLimpers =
