@@ -5,10 +5,8 @@
 namespace velmora {
 
 // The strategy of these situations is not built yet: each plays the interim rule. The unopened
-// pot is decided in ai/preflop/unopened/, the limped pot in ai/preflop/limped/.
-
-// No special play yet, so the situation procedure always decides.
-void RunPreflopSpecialChecks() {}
+// pot is decided in ai/preflop/unopened/, the limped pot in ai/preflop/limped/, the special checks
+// in ai/preflop/special_checks/.
 
 void DecidePreflopVsRaise() {
   DecideByInterimRule();
