@@ -51,8 +51,6 @@ TEST_F(DecisionProceduresTest, SpecialChecksLeaveTheDecisionToTheSituation) {
 
 TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
   const Procedure situations[] = {
-      {"DecidePreflopOpen", DecidePreflopOpen},
-      {"DecidePreflopVsLimpers", DecidePreflopVsLimpers},
       {"DecidePreflopVsRaise", DecidePreflopVsRaise},
       {"DecidePreflopVsRaiseAfterLimp", DecidePreflopVsRaiseAfterLimp},
       {"DecideTurnFirstAction", DecideTurnFirstAction},

@@ -91,7 +91,10 @@ TEST_F(DispatchTest, WholeHandsKeepTheEnginePromises) {
   int madeLegal = 0;
   SetDecisionObserver([&](const DecisionReport& r) {
     ++procedures[r.procedure.name];
-    madeLegal += r.madeLegal ? 1 : 0;
+    // The one fold the preflop rules may leave with nothing to call (the big blind behind a
+    // blind all-in for less) is played as a check by the legal-word step.
+    const bool freeCheck = r.action.strName == "Check" && r.fullToCall == 0;
+    madeLegal += r.madeLegal && !freeCheck ? 1 : 0;
   });
   auto playersWithChips = [] {
     int players = 0;
