@@ -96,4 +96,12 @@ double StabRate() {
   return HabitRatio(udtHumanProfile.lngHumanStabs, udtHumanProfile.lngHumanStabChances);
 }
 
+double PlayRatio() {
+  return HabitRatio(udtHumanProfile.lngHumanHandsPlayed, udtEvent.lngHandsDealt);
+}
+
+double RestealRatio() {
+  return HabitRatio(udtHumanProfile.lngHumanResteals, udtHumanProfile.lngComputerStealRaises);
+}
+
 }  // namespace velmora

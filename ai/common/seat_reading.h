@@ -55,5 +55,9 @@ double HabitRatio(int32_t count, int32_t chances);
 bool HabitPercentReaches(int32_t count, int32_t chances, int32_t roll);
 // How often the user stabs at a pot: `lngHumanStabs` / (`lngHumanStabChances` + 1).
 double StabRate();
+// How many hands the user plays: `lngHumanHandsPlayed` / (`lngHandsDealt` + 1).
+double PlayRatio();
+// How often the user re-steals: `lngHumanResteals` / (`lngComputerStealRaises` + 1).
+double RestealRatio();
 
 }  // namespace velmora

@@ -153,14 +153,6 @@ std::string_view RockNote(PreflopProcedure procedure) {
   return {};
 }
 
-double PlayRatio() {
-  return HabitRatio(udtHumanProfile.lngHumanHandsPlayed, udtEvent.lngHandsDealt);
-}
-
-double RestealRatio() {
-  return HabitRatio(udtHumanProfile.lngHumanResteals, udtHumanProfile.lngComputerStealRaises);
-}
-
 double LimpRatio() {
   return HabitRatio(udtHumanProfile.lngHumanLimps, udtHumanProfile.lngHumanLimpChances);
 }

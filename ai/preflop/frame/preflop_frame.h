@@ -58,10 +58,9 @@ bool IsRockPlayer(const PreflopFrame& frame);
 std::string_view RockNote(PreflopProcedure procedure);
 
 // The user's habits as ratios, count / (chances + 1).
-double PlayRatio();     // HP
-double RestealRatio();  // RS
-double LimpRatio();     // HL
-int32_t SkillLevel();   // 0 Newbie to 3 Advanced
+// HP and RS are the shared PlayRatio() and RestealRatio() (ai/common/seat_reading.h).
+double LimpRatio();    // HL
+int32_t SkillLevel();  // 0 Newbie to 3 Advanced
 bool ProfilingOn();
 
 // A rule's pending result, before the exit block.

@@ -93,14 +93,8 @@ ReraiseTerms ReadReraiseTerms(ShortStackRaiseFaced shortStack) {
   return t;
 }
 
-double PlayRatio() {
-  return HabitRatio(udtHumanProfile.lngHumanHandsPlayed, udtEvent.lngHandsDealt);
-}
 double LightReraiseRatio() {
   return HabitRatio(udtHumanProfile.lngHumanReraisesBelowKQ, udtHumanProfile.lngHumanReraises);
-}
-double RestealRatio() {
-  return HabitRatio(udtHumanProfile.lngHumanResteals, udtHumanProfile.lngComputerStealRaises);
 }
 double WeakRestealRatio() {
   return HabitRatio(udtHumanProfile.lngHumanRestealsBelowK8, udtHumanProfile.lngHumanResteals);

@@ -81,10 +81,8 @@ struct ReraiseTerms : DecisionTerms {
 // faced counts when the stack does not cover the to-call.
 ReraiseTerms ReadReraiseTerms(ShortStackRaiseFaced shortStack);
 
-// The user's habits as the rules read them.
-double PlayRatio();
+// The user's habits as the rules read them (the play and re-steal ratios are shared).
 double LightReraiseRatio();
-double RestealRatio();
 double WeakRestealRatio();
 // The roll is above ratio x 100 (exactly, from the counts).
 bool RollAbovePlayRatio(int32_t roll);
