@@ -1,0 +1,90 @@
+#include "ai/headsup/preflop_frame/preflop_plays.h"
+
+#include "ai/common/computer_player_frame.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+int64_t DrawnRaise(const HeadsUpPreflopTerms& terms, float a, float b) {
+  return FixedRaise(terms, SingleRoundedDraw(a, b));
+}
+
+int64_t FixedRaise(const HeadsUpPreflopTerms& terms, int64_t k) {
+  return terms.toCall + k * udtEvent.lngBigBlind;
+}
+
+bool RunHandGrid(std::span<const HandGridRow> grid, DraftDecision& draft,
+                 const HeadsUpPreflopTerms& terms) {
+  for (const HandGridRow& row : grid) {
+    if (!row.matches(terms.hand)) continue;
+    row.decide(draft, terms);
+    return true;
+  }
+  return false;
+}
+
+bool ClearsStackBand(const HeadsUpPreflopTerms& terms, std::span<const StackBand> bands) {
+  if (udtEvent.lngCurrentTable != 1) return false;
+  for (const StackBand& band : bands) {
+    if (terms.stack <= static_cast<int64_t>(band.maxBigBlinds) * udtEvent.lngBigBlind) {
+      return Clears(terms.hand, band.bar);
+    }
+  }
+  return false;
+}
+
+bool PressuresShortHuman(const HeadsUpPreflopTerms& terms, std::span<const ShareBand> bands) {
+  if (terms.humanStack > 14LL * udtEvent.lngBigBlind || !terms.coversHuman) return false;
+  const double share = static_cast<double>(terms.humanStack) / terms.stack;
+  for (const ShareBand& band : bands) {
+    if (share < band.belowShare) {
+      return Clears(terms.hand, band.bar) && PercentRoll() <= terms.gene;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+bool ShortStackShove(const HeadsUpPreflopTerms& t, const EarlyShoves& shoves) {
+  const SeatRecord& seat = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
+  return (CompareTimes(t.stack, shoves.postedStackBigBlinds, udtEvent.lngBigBlind) <= 0 &&
+          seat.lngHandTotalBet > 0) ||
+         ClearsStackBand(t, shoves.stackBands);
+}
+
+bool RedzoneDefence(const HeadsUpPreflopTerms& t, const EarlyShoves& shoves) {
+  if (udtEvent.strGameType == "Cash Game" || t.DeadMoney() || !t.humanInHand ||
+      t.mRatio > shoves.redzoneMaxM) {
+    return false;
+  }
+  for (const RankBar& bar : shoves.redzoneHands) {
+    if (t.hand.first >= bar.minFirst && t.hand.second >= bar.minSecond) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool RunEarlyShoves(DraftDecision& draft, const HeadsUpPreflopTerms& terms,
+                    const EarlyShoves& shoves) {
+  if (ShortStackShove(terms, shoves)) {
+    draft.Set("All-in", terms.stack);
+    return true;
+  }
+  if (PressuresShortHuman(terms, shoves.pressureBands)) {
+    draft.Set("All-in", terms.stack);
+    WriteNote(
+        ": Putting major pressure on the human player by pushing All-in when he's on a shortstack "
+        "and I have an appropriate hand (HU:2009).");
+    return true;
+  }
+  if (RedzoneDefence(terms, shoves)) {
+    draft.Set("All-in", terms.stack);
+    WriteNote(shoves.redzoneNote);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace velmora

@@ -1,0 +1,108 @@
+// Heads-up preflop tables for the tests: the user at seat 1 of a two-seat table, the computer
+// on the button (seat 2) posting the small blind, blinds 50/100.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ai/common/decision_boundary.h"
+#include "core/game_state.h"
+#include "platform/runtime.h"
+#include "tests/support/scenario_fixture.h"
+
+namespace velmora {
+
+// The user's habits that no read of the heads-up preflop rules reacts to: two hands in three
+// played and a limp in a little over a fifth of the pots entered.
+inline HumanProfileRecord QuietHuman() {
+  HumanProfileRecord h;
+  h.lngHumanHandsPlayed = 14;  // 14 / (20 + 1)
+  h.lngHumanLimps = 2;         // 2 / (8 + 1)
+  h.lngHumanLimpChances = 8;
+  return h;
+}
+
+// The user's habits as ratios of 20 hands dealt (handsDealt 19) and 10 limp chances (9).
+inline HumanProfileRecord HumanReads(int32_t handsPlayedOf20, int32_t limpsOf10) {
+  HumanProfileRecord h;
+  h.lngHumanHandsPlayed = handsPlayedOf20;
+  h.lngHumanLimps = limpsOf10;
+  h.lngHumanLimpChances = 9;
+  return h;
+}
+
+inline Scenario ButtonOpens(const std::string& cards, const std::string& personality = "Tough",
+                            int32_t gene = 50) {
+  Scenario s;
+  s.tableSize = 2;
+  s.seats = {{.seat = 1, .stack = 9900, .roundBet = 100},
+             {.seat = 2,
+              .stack = 9950,
+              .personality = personality,
+              .gene = gene,
+              .cards = cards,
+              .roundBet = 50}};
+  s.button = 2;
+  s.acting = 2;
+  s.human = QuietHuman();
+  return s;
+}
+
+// The user on the button (seat 1) limped; the computer's big blind at seat 2 has its option.
+inline Scenario BigBlindAfterLimp(const std::string& cards,
+                                  const std::string& personality = "Tough", int32_t gene = 50) {
+  Scenario s;
+  s.tableSize = 2;
+  s.table = 2;
+  s.seats = {{.seat = 1, .stack = 9900, .roundBet = 100, .enteredPot = true},
+             {.seat = 2,
+              .stack = 9900,
+              .personality = personality,
+              .gene = gene,
+              .cards = cards,
+              .roundBet = 100}};
+  s.button = 1;
+  s.acting = 2;
+  s.playersEntered = 1;
+  s.human = QuietHuman();
+  return s;
+}
+
+// Draws for a percentage roll followed by the Rnd() of a raise size.
+inline std::vector<double> RollThenSize(int32_t roll, double size) {
+  return {RndForRoll(roll), size};
+}
+
+struct ExpectedDecision {
+  std::string action;
+  int32_t amount = 0;
+  std::vector<std::string> notes{};
+  size_t draws = 0;
+};
+
+inline void ExpectDecision(const ScenarioOutcome& o, const ExpectedDecision& e) {
+  EXPECT_EQ(o.action, e.action);
+  EXPECT_EQ(o.amount, e.amount);
+  EXPECT_EQ(o.notes, e.notes);
+  EXPECT_EQ(o.draws, e.draws);
+  EXPECT_EQ(o.unscriptedDraws, 0u);
+  EXPECT_EQ(o.errorTails, 0);
+  EXPECT_FALSE(o.madeLegal);
+}
+
+class HeadsUpPreflopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRuntime();
+    ResetDeveloperStopCount();
+  }
+  void TearDown() override {
+    ResetRuntime();
+    ResetGameState();
+  }
+};
+
+}  // namespace velmora
