@@ -4,11 +4,8 @@
 
 namespace velmora {
 
-// The strategy of these situations is not built yet: each plays the interim rule.
-
-void DecideHeadsUpPreflopOpen() {
-  DecideByInterimRule();
-}
+// The strategy of these situations is not built yet: each plays the interim rule. The open
+// lives in preflop_open/.
 
 void DecideHeadsUpPreflopVsLimp() {
   DecideByInterimRule();
