@@ -5,11 +5,7 @@
 namespace velmora {
 
 // The strategy of these situations is not built yet: each plays the interim rule. The open
-// lives in preflop_open/.
-
-void DecideHeadsUpPreflopVsLimp() {
-  DecideByInterimRule();
-}
+// and the big blind's option after a limp live in preflop_open/ and preflop_vs_limp/.
 
 void DecideHeadsUpPreflopVsRaise() {
   DecideByInterimRule();
