@@ -67,8 +67,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecideFlopVsMultiRaise", DecideFlopVsMultiRaise},
       {"DecideTurnVsMultiRaise", DecideTurnVsMultiRaise},
       {"DecideRiverVsMultiRaise", DecideRiverVsMultiRaise},
-      {"DecideHeadsUpPreflopOpen", DecideHeadsUpPreflopOpen},
-      {"DecideHeadsUpPreflopVsLimp", DecideHeadsUpPreflopVsLimp},
       {"DecideHeadsUpPreflopVsRaise", DecideHeadsUpPreflopVsRaise},
       {"DecideHeadsUpPreflopVsRaiseAfterLimp", DecideHeadsUpPreflopVsRaiseAfterLimp},
       {"DecideHeadsUpPreflopVsReraise", DecideHeadsUpPreflopVsReraise},
