@@ -68,11 +68,12 @@ class WholeEventTest : public EngineTest {
     }
     return players;
   }
+  // One player with chips is left in the event. Two tables down to one player each are not
+  // the end: the next Deal breaks one of them and the two play on.
   bool EveryTableDown() const {
-    for (int32_t t = 1; t <= udtEvent.lngNumTables; ++t) {
-      if (PlayersWithChips(t) > 1) return false;
-    }
-    return true;
+    int32_t players = 0;
+    for (int32_t t = 1; t <= udtEvent.lngNumTables; ++t) players += PlayersWithChips(t);
+    return players <= 1;
   }
   // The cards of table 1's deal and of the last table's hand are all different.
   void ExpectNoCardTwice() {
