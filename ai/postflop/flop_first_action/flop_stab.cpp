@@ -11,10 +11,6 @@ namespace velmora {
 
 namespace {
 
-double PlayRatio() {
-  return HabitRatio(udtHumanProfile.lngHumanHandsPlayed, udtEvent.lngHandsDealt);
-}
-
 bool PairOrGutshotOrGoodDraw(const FlopView& v, int32_t overcardsWithGutshot) {
   const SeatRecord& s = *v.seat;
   const bool overcards = overcardsWithGutshot == 2 ? s.lngOvercards == 2 : s.lngOvercards > 0;
