@@ -4,12 +4,9 @@
 
 namespace velmora {
 
-// The strategy of these situations is not built yet: each plays the interim rule. The open
-// and the big blind's option after a limp live in preflop_open/ and preflop_vs_limp/.
-
-void DecideHeadsUpPreflopVsRaise() {
-  DecideByInterimRule();
-}
+// The strategy of these situations is not built yet: each plays the interim rule. The open,
+// the big blind's option after a limp and the answer to a raise live in preflop_open/,
+// preflop_vs_limp/ and preflop_vs_raise/.
 
 void DecideHeadsUpPreflopVsRaiseAfterLimp() {
   DecideByInterimRule();

@@ -71,6 +71,22 @@ inline Scenario BigBlindAfterLimp(const std::string& cards,
   return s;
 }
 
+// The user on the button (seat 1) raised to `raiseTo`; the computer's big blind at seat 2
+// answers. A raise unit is then the larger of `raiseTo` and two big blinds.
+inline Scenario BigBlindFacesRaise(const std::string& cards, int32_t raiseTo = 300,
+                                   const std::string& personality = "Tough", int32_t gene = 50) {
+  Scenario s = BigBlindAfterLimp(cards, personality, gene);
+  s.table = 1;
+  s.seats[0].stack = 10000 - raiseTo;
+  s.seats[0].roundBet = raiseTo;
+  s.seats[0].raisedThisRound = true;
+  s.raises = 1;
+  s.preflopRaises = 1;
+  s.lastRaiseSize = raiseTo - 100;
+  s.lastAggressor = 1;
+  return s;
+}
+
 // Draws for a percentage roll followed by the Rnd() of a raise size.
 inline std::vector<double> RollThenSize(int32_t roll, double size) {
   return {RndForRoll(roll), size};

@@ -33,8 +33,20 @@ bool ClearsStackBand(const HeadsUpPreflopTerms& terms, std::span<const StackBand
   return false;
 }
 
-bool PressuresShortHuman(const HeadsUpPreflopTerms& terms, std::span<const ShareBand> bands) {
-  if (terms.humanStack > 14LL * udtEvent.lngBigBlind || !terms.coversHuman) return false;
+bool ShortStackShoves(const HeadsUpPreflopTerms& terms, Decimal postedBigBlinds,
+                      std::span<const StackBand> bands) {
+  const SeatRecord& seat = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
+  return (CompareTimes(terms.stack, postedBigBlinds, udtEvent.lngBigBlind) <= 0 &&
+          seat.lngHandTotalBet > 0) ||
+         ClearsStackBand(terms, bands);
+}
+
+bool PressuresShortHuman(const HeadsUpPreflopTerms& terms, int32_t maxHumanBigBlinds,
+                         std::span<const ShareBand> bands) {
+  if (terms.humanStack > static_cast<int64_t>(maxHumanBigBlinds) * udtEvent.lngBigBlind ||
+      !terms.coversHuman) {
+    return false;
+  }
   const double share = static_cast<double>(terms.humanStack) / terms.stack;
   for (const ShareBand& band : bands) {
     if (share < band.belowShare) {
@@ -45,13 +57,6 @@ bool PressuresShortHuman(const HeadsUpPreflopTerms& terms, std::span<const Share
 }
 
 namespace {
-
-bool ShortStackShove(const HeadsUpPreflopTerms& t, const EarlyShoves& shoves) {
-  const SeatRecord& seat = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
-  return (CompareTimes(t.stack, shoves.postedStackBigBlinds, udtEvent.lngBigBlind) <= 0 &&
-          seat.lngHandTotalBet > 0) ||
-         ClearsStackBand(t, shoves.stackBands);
-}
 
 bool RedzoneDefence(const HeadsUpPreflopTerms& t, const EarlyShoves& shoves) {
   if (udtEvent.strGameType == "Cash Game" || t.DeadMoney() || !t.humanInHand ||
@@ -68,15 +73,13 @@ bool RedzoneDefence(const HeadsUpPreflopTerms& t, const EarlyShoves& shoves) {
 
 bool RunEarlyShoves(DraftDecision& draft, const HeadsUpPreflopTerms& terms,
                     const EarlyShoves& shoves) {
-  if (ShortStackShove(terms, shoves)) {
+  if (ShortStackShoves(terms, shoves.postedStackBigBlinds, shoves.stackBands)) {
     draft.Set("All-in", terms.stack);
     return true;
   }
-  if (PressuresShortHuman(terms, shoves.pressureBands)) {
+  if (PressuresShortHuman(terms, 14, shoves.pressureBands)) {
     draft.Set("All-in", terms.stack);
-    WriteNote(
-        ": Putting major pressure on the human player by pushing All-in when he's on a shortstack "
-        "and I have an appropriate hand (HU:2009).");
+    WriteNote(kPressureNote);
     return true;
   }
   if (RedzoneDefence(terms, shoves)) {

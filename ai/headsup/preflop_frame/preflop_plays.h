@@ -34,15 +34,24 @@ struct StackBand {
   HandBar bar;
 };
 bool ClearsStackBand(const HeadsUpPreflopTerms& terms, std::span<const StackBand> bands);
+// A stack of at most `postedBigBlinds` that has chips in shoves any hand at every table;
+// otherwise the stack bands decide.
+bool ShortStackShoves(const HeadsUpPreflopTerms& terms, Decimal postedBigBlinds,
+                      std::span<const StackBand> bands);
 
-// Pressure on a user with 14 big blinds or less whom the seat covers: the hand must clear the
-// bar of the band of the user's stack as a share of the seat's (below 0.1, 0.2, 0.3; never
-// from 0.3), and then a roll must be at most the gene.
+// Pressure on a user with at most `maxHumanBigBlinds` whom the seat covers: the hand must
+// clear the bar of the band of the user's stack as a share of the seat's (below 0.1, 0.2, 0.3;
+// never from 0.3), and then a roll must be at most the gene.
 struct ShareBand {
   double belowShare;
   HandBar bar;
 };
-bool PressuresShortHuman(const HeadsUpPreflopTerms& terms, std::span<const ShareBand> bands);
+bool PressuresShortHuman(const HeadsUpPreflopTerms& terms, int32_t maxHumanBigBlinds,
+                         std::span<const ShareBand> bands);
+// Its note.
+inline constexpr const char* kPressureNote =
+    ": Putting major pressure on the human player by pushing All-in when he's on a shortstack "
+    "and I have an appropriate hand (HU:2009).";
 
 // Both ranks at least these.
 struct RankBar {

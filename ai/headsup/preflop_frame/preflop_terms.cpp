@@ -44,7 +44,7 @@ HeadsUpPreflopTerms ReadHeadsUpPreflopTerms(CoverStack cover) {
   t.humanInHand = HumanInHand();
   t.coversHuman = CoversTheHuman(cover, CoverGames::kTournamentLike);
   t.humanStack = table.lngStacks.at(kHumanSeat);  // read only where the seat covers the user
-  t.handsPlayedRatio = HabitRatio(udtHumanProfile.lngHumanHandsPlayed, udtEvent.lngHandsDealt);
+  t.handsPlayedRatio = PlayRatio();
   t.limpRatio = HabitRatio(udtHumanProfile.lngHumanLimps, udtHumanProfile.lngHumanLimpChances);
   t.hand = ReadHand();
   return t;
