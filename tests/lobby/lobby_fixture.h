@@ -49,6 +49,8 @@ class LobbyTest : public ::testing::Test {
     static std::atomic<int> counter{0};
     folder_ = std::filesystem::temp_directory_path() /
               ("velmora-lobby-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    // A folder left by an earlier run whose process had the same id starts empty.
+    std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     SetGameDatabasePath(folder_ / kGameDatabaseFileName);
     clock_.emplace(36000);
