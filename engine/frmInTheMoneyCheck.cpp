@@ -50,6 +50,9 @@ InTheMoneyCheckForm::InTheMoneyCheckForm() : Form("frmInTheMoneyCheck") {
   }
   cmdAcceptCheck.Move(500, 262, 120, 32);
   cmdAcceptCheck.Caption = "Accept check";
+  // The cheque's one answer: Return and Escape both take it.
+  cmdAcceptCheck.Default = true;
+  cmdAcceptCheck.Cancel = true;
 
   Form_Load = frmInTheMoneyCheck_Form_Load;
   cmdAcceptCheck.Click = frmInTheMoneyCheck_cmdAcceptCheck_Click;

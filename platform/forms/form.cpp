@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/controls.h"
 #include "platform/forms/serial.h"
 #include "platform/runtime.h"
 
@@ -176,12 +177,32 @@ int32_t Form::RouteKeyPress(int32_t keyAscii) {
     Form_KeyPress(keyAscii);
     if (keyAscii == 0) return 0;
   }
+  if (PressDefaultOrCancel(keyAscii)) return 0;
   if (activeControl_) {
     activeControl_->RaiseKeyPress(keyAscii);
   } else if (!KeyPreview && Form_KeyPress) {
     Form_KeyPress(keyAscii);
   }
   return keyAscii;
+}
+
+// Return presses the form's Default button and Escape its Cancel button, as a dialog's keys
+// do; a command button that holds the focus takes Return itself.
+bool Form::PressDefaultOrCancel(int32_t keyAscii) {
+  if (keyAscii != vbKeyReturn && keyAscii != vbKeyEscape) return false;
+  if (keyAscii == vbKeyReturn && activeControl_ &&
+      activeControl_->Kind() == ControlKind::CommandButton) {
+    return false;
+  }
+  for (Control* control : controls_) {
+    if (control->Kind() != ControlKind::CommandButton) continue;
+    auto* button = static_cast<CommandButton*>(control);
+    const bool wanted = keyAscii == vbKeyReturn ? button->Default : button->Cancel;
+    if (!wanted || !button->IsEffectivelyVisible() || !button->IsEffectivelyEnabled()) continue;
+    button->RaiseClick();
+    return true;
+  }
+  return false;
 }
 
 const std::vector<Form*>& AllForms() {

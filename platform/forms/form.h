@@ -82,6 +82,7 @@ class Form {
   std::function<void(bool& cancel)> Form_Unload;
 
  private:
+  bool PressDefaultOrCancel(int32_t keyAscii);
   friend class Control;
   void Register(Control* control);
   void Unregister(Control* control);
