@@ -110,6 +110,11 @@ QWidget* DialogParent() {
   return QApplication::activeWindow();
 }
 
+// A box is a dialog: its caption and close box only, whatever a window manager would give a
+// plain window (minimise and maximise).
+constexpr Qt::WindowFlags kBoxFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 QString DialogTitle(const std::string& title) {
   return title.empty() ? QApplication::applicationName() : DisplayText(title);
 }
@@ -121,7 +126,7 @@ VbMsgBoxResult QtMsgBox(const MsgBoxCall& call) {
     if (candidate.style == (call.buttons & 0x7)) set = &candidate;
   }
   QMessageBox box(IconFor(call.buttons), DialogTitle(call.title), DisplayText(call.prompt),
-                  QMessageBox::NoButton, DialogParent());
+                  QMessageBox::NoButton, DialogParent(), kBoxFlags);
   for (const auto& [button, result] : set->buttons) box.addButton(button);
   const size_t defaultIndex = call.buttons & vbDefaultButton3   ? 2
                               : call.buttons & vbDefaultButton2 ? 1
@@ -142,9 +147,9 @@ VbMsgBoxResult QtMsgBox(const MsgBoxCall& call) {
 std::string QtInputBox(const InputBoxCall& call) {
   FormRenderer::Instance().SyncAll();
   bool ok = false;
-  const QString text =
-      QInputDialog::getText(DialogParent(), DialogTitle(call.title), DisplayText(call.prompt),
-                            QLineEdit::Normal, QString::fromStdString(call.defaultText), &ok);
+  const QString text = QInputDialog::getText(
+      DialogParent(), DialogTitle(call.title), DisplayText(call.prompt), QLineEdit::Normal,
+      QString::fromStdString(call.defaultText), &ok, kBoxFlags);
   return ok ? text.toStdString() : std::string();
 }
 
