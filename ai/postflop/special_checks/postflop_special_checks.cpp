@@ -49,7 +49,7 @@ bool AtHumanTable() {
   return udtEvent.lngCurrentTable == kHumanTable;
 }
 
-// 1. A tournament seat checks behind an all-in unless it holds a strong hand.
+// A tournament seat checks behind an all-in unless it holds a strong hand.
 bool CheckBehindAllIn(const Reading& r) {
   if (!r.tournament || r.c.toCall != 0 || udtHand.lngPlayersAllIn <= 0) return false;
   const double below = r.deadMoney ? 200.0 : 300.0;
@@ -59,7 +59,7 @@ bool CheckBehindAllIn(const Reading& r) {
   return true;
 }
 
-// 2. A tournament short stack pushes with a GOOD draw or a good hand.
+// A tournament short stack pushes with a GOOD draw or a good hand.
 bool ShortStackPush(const Reading& r) {
   if (!r.tournament || r.c.stackInBigBlinds > kShortStackBigBlinds) return false;
   if (!r.deadMoney) {
@@ -93,7 +93,7 @@ bool CommittedDraw(const Reading& r) {
          (s.booGutshotDraw && s.lngOvercards == 2);
 }
 
-// 3. Pot committed (PC:1214): 80 % of the starting stack is in the pot.
+// Pot committed (PC:1214): 80 % of the starting stack is in the pot.
 bool PotCommitted(const Reading& r) {
   if (!AtHumanTable() || CommitmentRatio() < 0.8) return false;
   const bool push = r.FlopOrTurn() ? r.PairAsHighAsTopBoardCard() || CommittedDraw(r)
@@ -106,16 +106,14 @@ bool PotCommitted(const Reading& r) {
   return true;
 }
 
-// 4. Pot odds push (PC:1213): 65 % of the starting stack is in and the pot lays the price.
+// Pot odds push (PC:1213): 65 % of the starting stack is in and the pot lays the price.
 bool PotOddsPush(const Reading& r) {
   if (!AtHumanTable() || r.deadMoney || CommitmentRatio() < 0.65) return false;
   if (!r.FlopOrTurn() || !(r.value > 200 || CommittedDraw(r))) return false;
   const int64_t pot = udtHand.lngPot;
-  const bool priced =
-      r.round == kFlop
-          ? CompareTimes(pot, Dec("2.4"), r.c.stack) >= 0 ||
-                (r.c.personality == "Aggressive" && r.c.humanHoldsLead)
-          : CompareTimes(pot, Dec("4.0"), r.c.stack) >= 0;
+  const bool priced = r.round == kFlop ? CompareTimes(pot, Dec("2.4"), r.c.stack) >= 0 ||
+                                             (r.c.personality == "Aggressive" && r.c.humanHoldsLead)
+                                       : CompareTimes(pot, Dec("4.0"), r.c.stack) >= 0;
   if (!priced) return false;
   SetAllIn(r.c.stack);
   WriteColonNote(
@@ -169,7 +167,7 @@ bool CallsWithGiantStack(const Reading& r, int64_t bigBlind) {
          (r.round == kFlop && s.lngOuts >= 8);
 }
 
-// 5. Calling a short all-in of the user.
+// Calling a short all-in of the user.
 bool CallHumanShortAllIn(const Reading& r) {
   if (!AtHumanTable() || r.c.toCall <= 0 || !udtHand.booHumanAllIn || !r.tournament ||
       udtHand.lngPlayersEntered > 3) {
@@ -178,7 +176,7 @@ bool CallHumanShortAllIn(const Reading& r) {
   const int64_t bigBlind = udtEvent.lngBigBlind;
   for (const AllInBand& band : kAllInBands) {
     if (r.c.toCall > band.upToBigBlinds * bigBlind) continue;
-    const char* note = CallsWithDraw(r, band) ? band.drawNote
+    const char* note = CallsWithDraw(r, band)     ? band.drawNote
                        : r.value > band.pairAbove ? band.pairNote
                                                   : nullptr;
     if (note == nullptr) return false;

@@ -17,7 +17,7 @@ bool HumanReraisedLight() {
   return udtHumanProfile.lngHumanReraisesBelowKQ > 0;
 }
 
-// Section 3.
+// A rock at a full table decides the double raise by its own short list.
 bool RockCode(const ReraiseTerms& t, DraftDecision& d) {
   if (!t.Rock() || t.personality == kAggressive || !t.table1 || t.dealtIn < 6) return false;
   WriteNote(": 'Rock' code firing in preflop 'Should I Call a Double Raise'(23235).");
@@ -90,7 +90,7 @@ constexpr DefenceBand kDefenceBands[] = {
       ": Human SA DEFENSE-Raising with BS too often (6223)"}},
 };
 
-// Section 4.
+// Against a user who re-raises light, the defence bands decide.
 bool DefendAgainstLightReraises(const ReraiseTerms& t, DraftDecision& d) {
   const int32_t bandIndex = LightReraiseDefenceBand(t);
   if (bandIndex < 0) return false;
@@ -115,7 +115,7 @@ bool DefendAgainstLightReraises(const ReraiseTerms& t, DraftDecision& d) {
   return true;
 }
 
-// Section 5, seats other than "Dead Money" when the user holds the lead.
+// Short-handed, a seat other than "Dead Money" against the user holding the lead.
 bool ShortHandedAgainstHuman(const ReraiseTerms& t, DraftDecision& d) {
   if (t.key >= PairKey(8) || t.handClass == "AK") {
     if (t.raiseFacedBigBlinds > 12 || t.PairOf(8, 12) || t.handClass == "AK") {
@@ -147,7 +147,7 @@ bool ShortHandedAgainstHuman(const ReraiseTerms& t, DraftDecision& d) {
   return false;
 }
 
-// Section 5.
+// Short-handed play, four or fewer dealt in.
 bool ShortHandedPlay(const ReraiseTerms& t, DraftDecision& d) {
   if (t.dealtIn > 4) return false;
   if (t.personality == kDeadMoney) {

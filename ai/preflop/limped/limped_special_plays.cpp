@@ -1,4 +1,5 @@
-// The limped pot's plays before the grids.
+// The limped pot's plays tried before the position grids: the rock, the limper assault, the
+// aggressive moves on limpers, the defence against a loose user and the dead-money short stack.
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/limped/limped_rules.h"
 #include "core/game_state.h"

@@ -13,14 +13,14 @@ namespace {
 constexpr const char* kDeadMoney = "Dead Money";
 constexpr const char* kAggressive = "Aggressive";
 
-// Section 1.
+// A tough seat away from the user's table folds anything below kings.
 bool ToughPreCheck(const ReraiseTerms& t, DraftDecision& d) {
   if (t.personality != "Tough" || t.table1 || t.dealtIn < 6 || t.key >= PairKey(13)) return false;
   SetFold(d);
   return true;
 }
 
-// Section 2.
+// Lay-downs to a user who plays few hands and holds the lead.
 bool LayDownToTightHuman(const ReraiseTerms& t, DraftDecision& d) {
   if (t.personality == kDeadMoney || !t.humanHoldsLead || !t.profilingOn || !(PlayRatio() < 0.1)) {
     return false;
@@ -38,7 +38,7 @@ bool LayDownToTightHuman(const ReraiseTerms& t, DraftDecision& d) {
   return true;
 }
 
-// Section 3.
+// A rock at a full table decides the raises by its own short list.
 bool RockCode(const ReraiseTerms& t, DraftDecision& d) {
   if (!t.Rock() || t.personality == kAggressive || !t.table1 || t.dealtIn < 6) return false;
   WriteColonNote("'Rock' code firing in preflop 'Should I Call a Multi raises'(23237).");
@@ -59,7 +59,7 @@ bool RockCode(const ReraiseTerms& t, DraftDecision& d) {
   return true;
 }
 
-// Section 4.
+// Against a user who re-raises light, a wider call.
 bool DefendAgainstLightReraises(const ReraiseTerms& t, DraftDecision& d) {
   const double q = LightReraiseRatio();
   if (t.personality == kDeadMoney || !t.humanHoldsLead || !t.profilingOn || t.handsDealt <= 25 ||
@@ -77,7 +77,7 @@ bool DefendAgainstLightReraises(const ReraiseTerms& t, DraftDecision& d) {
   return true;
 }
 
-// Section 5, a seat other than "Dead Money" heads-up in a short-handed hand.
+// Short-handed, a seat other than "Dead Money" left heads-up.
 bool ShortHandedHeadsUp(const ReraiseTerms& t, DraftDecision& d) {
   if (t.humanHoldsLead) {
     if (BigPot(t) && (t.key == kAceKing || t.key == PairKey(12))) {
@@ -106,7 +106,7 @@ bool ShortHandedHeadsUp(const ReraiseTerms& t, DraftDecision& d) {
   return true;
 }
 
-// Section 5.
+// Short-handed play, four or fewer dealt in.
 bool ShortHandedPlay(const ReraiseTerms& t, DraftDecision& d) {
   if (t.dealtIn >= 5) return false;
   if (t.personality == kDeadMoney) {

@@ -22,7 +22,7 @@ bool HumanReraisedLight() {
   return udtHumanProfile.lngHumanReraisesBelowKQ > 0;
 }
 
-// Section 1.
+// A short stack that has put in twice what it has left pushes.
 bool PotCommittedPush(const ReraiseTerms& t, DraftDecision& d) {
   const int64_t handTotal = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).lngHandTotalBet;
   if (!t.table1 || t.stackBigBlinds > 18 || handTotal < 2LL * t.stack ||
@@ -33,7 +33,8 @@ bool PotCommittedPush(const ReraiseTerms& t, DraftDecision& d) {
   return true;
 }
 
-// Section 4.
+// A rock at a full table: a big pair pushes, a large re-raise is folded, a light re-raiser is
+// pushed on.
 bool RockCode(const ReraiseTerms& t, DraftDecision& d) {
   if (t.personality == kAggressive || !t.table1 || !t.Rock() || t.dealtIn < 6) return false;
   WriteNote(": 'Rock' code firing in preflop 'Should I Call a Reraise'(23236).");
@@ -61,7 +62,7 @@ void MaybePlanBetOut(const ReraiseTerms& t, int32_t limit) {
   if (t.personality == kAggressive || PercentRoll() <= limit) Plan() = kPlanBetOut;
 }
 
-// Section 5, the user re-stole from a blind.
+// Re-steals: the user re-stole from a blind.
 bool ReplyToHumanResteal(const ReraiseTerms& t, DraftDecision& d) {
   if (udtHumanProfile.lngHumanResteals < 1 || !(RestealRatio() > 0.2) ||
       !(t.raiseFacedBigBlinds <= t.OwnRaiseTimes(Dec("3")))) {
@@ -137,7 +138,7 @@ bool ReplyToHumanResteal(const ReraiseTerms& t, DraftDecision& d) {
   return false;
 }
 
-// Section 5, another computer seat re-stole from a blind.
+// Re-steals: another computer seat re-stole from a blind.
 bool ReplyToComputerResteal(const ReraiseTerms& t, DraftDecision& d) {
   if (t.lastRaiserPersonality == kDeadMoney) return false;
   if (t.key >= PairKey(13)) {
@@ -156,7 +157,7 @@ bool ReplyToComputerResteal(const ReraiseTerms& t, DraftDecision& d) {
   return false;
 }
 
-// Section 5.
+// Replies to a re-steal of the seat's own steal raise.
 bool ReplyToResteal(const ReraiseTerms& t, DraftDecision& d) {
   const SeatRecord& me = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
   if (t.personality == kDeadMoney || !t.table1 || t.dealtIn < 6 || !me.booStealRaise ||
@@ -166,7 +167,8 @@ bool ReplyToResteal(const ReraiseTerms& t, DraftDecision& d) {
   return t.humanHoldsLead ? ReplyToHumanResteal(t, d) : ReplyToComputerResteal(t, d);
 }
 
-// Section 6, step 2.
+// An aggressive seat with ace-king or better pushes on a user who re-raises light from the blinds
+// or the last two positions.
 bool AggressivePushOnLightReraiser(const ReraiseTerms& t, DraftDecision& d) {
   const int32_t r = PercentRoll();
   if (!(r < t.gene || t.dealtIn >= 6) || !(!t.humanBlind.empty() || t.humanPosition <= 2) ||
@@ -190,7 +192,7 @@ bool AggressivePushOnLightReraiser(const ReraiseTerms& t, DraftDecision& d) {
   return false;
 }
 
-// Section 6.
+// An aggressive seat's replies to the user's re-raise.
 bool AggressiveReplyToHuman(const ReraiseTerms& t, DraftDecision& d) {
   if (t.personality != kAggressive || !t.humanHoldsLead || t.skillLevel <= 1) {
     if (t.personality == kAggressive && t.humanInHand && t.skillLevel > 1 &&
@@ -270,7 +272,7 @@ constexpr DefenceBand kDefenceBands[] = {
      ": Human SA DEFENSE-Raising with BS too often (2136)"},
 };
 
-// Section 7.
+// Against a user who re-raises light, the defence bands decide.
 bool DefendAgainstLightReraises(const ReraiseTerms& t, DraftDecision& d) {
   const int32_t bandIndex = LightReraiseDefenceBand(t);
   if (bandIndex < 0) return false;
@@ -306,7 +308,7 @@ bool DefendAgainstLightReraises(const ReraiseTerms& t, DraftDecision& d) {
   return true;
 }
 
-// Section 8, the user holds the lead.
+// Short-handed, the user holding the lead.
 bool ShortHandedAgainstHuman(const ReraiseTerms& t, DraftDecision& d) {
   if (t.key >= PairKey(10) || t.handClass == "AK") {
     if (t.key >= PairKey(13) && t.raiseFacedBigBlinds < 12) {
@@ -355,7 +357,7 @@ bool ShortHandedAgainstHuman(const ReraiseTerms& t, DraftDecision& d) {
   return false;
 }
 
-// Section 8.
+// Short-handed play, four or fewer dealt in.
 bool ShortHandedPlay(const ReraiseTerms& t, DraftDecision& d) {
   if (t.personality == kDeadMoney || t.dealtIn >= 5) return false;
   if (t.humanHoldsLead) return ShortHandedAgainstHuman(t, d);
