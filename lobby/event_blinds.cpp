@@ -1,7 +1,6 @@
 #include <exception>
 
 #include "core/blind_structures.h"
-#include "core/game_database.h"
 #include "core/game_state.h"
 #include "lobby/event_launch.h"
 #include "platform/runtime.h"
@@ -49,23 +48,15 @@ StructureChoice ChoiceFor(const std::string& gameType) {
 
 // Reads the structure of that exact name into the level arrays; false when there is none.
 bool ReadStructureLevels(const std::string& name) {
-  Database db = OpenGameDatabase();
-  Recordset structures = db.OpenRecordset("Blind Structures");
-  while (!structures.Eof() && structures.Field("StructureName").AsString() != name) {
-    structures.MoveNext();
+  const auto stored = ReadBlindStructure(name);
+  if (!stored) return false;
+  for (int32_t n = 1; n <= kBlindLevels; ++n) {
+    const auto i = static_cast<size_t>(n);
+    udtEvent.lngLevelAntes[i] = stored->levels.antes[i];
+    udtEvent.lngLevelSmallBlinds[i] = stored->levels.smallBlinds[i];
+    udtEvent.lngLevelBigBlinds[i] = stored->levels.bigBlinds[i];
   }
-  const bool found = !structures.Eof();
-  if (found) {
-    for (int32_t n = 1; n <= kBlindLevels; ++n) {
-      const auto i = static_cast<size_t>(n);
-      udtEvent.lngLevelAntes[i] = structures.Field(BlindLevelColumn(n, "Ante")).AsLong();
-      udtEvent.lngLevelSmallBlinds[i] = structures.Field(BlindLevelColumn(n, "SB")).AsLong();
-      udtEvent.lngLevelBigBlinds[i] = structures.Field(BlindLevelColumn(n, "BB")).AsLong();
-    }
-  }
-  structures.Close();
-  db.Close();
-  return found;
+  return true;
 }
 
 }  // namespace
