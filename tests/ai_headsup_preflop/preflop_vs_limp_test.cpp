@@ -143,7 +143,7 @@ const char* const kSmallBall =
     "monsters (ie. small pairs, midlevel 3 gapped connectors), so we're going to take a flop and "
     "try to bust him (HU:9070).";
 
-// Rules 1 to 7, which every personality runs.
+// The first rules, which every personality runs.
 TEST_F(VsLimpTest, RulesForEverySeat) {
   const HumanProfileRecord quiet = QuietHuman();
   // clang-format off
@@ -183,7 +183,7 @@ TEST_F(VsLimpTest, RulesForEverySeat) {
   // clang-format on
 }
 
-// Rules 9 to 14: the reads of a big blind that is not Dead Money.
+// The reads of a big blind that is not Dead Money.
 TEST_F(VsLimpTest, ReadsOfTheHuman) {
   // clang-format off
   RunRuleCases({
@@ -244,8 +244,8 @@ TEST_F(VsLimpTest, NeverChecksWithChipsToCall) {
 }
 
 // The user's own personality, which reaches the rules when the computer plays seat 1, passes
-// no personality test: the cheap-flop read of rule 4 is for Tough and Aggressive seats, so it
-// goes on to the frequent-limper read, where a Tough seat raises by rule 4.
+// no personality test: the cheap-flop read is for Tough and Aggressive seats, so it
+// goes on to the frequent-limper read, where a Tough seat raises by the cheap-flop read.
 TEST_F(VsLimpTest, UsersPersonalityTakesNoPersonalityBranch) {
   for (const char* personality : {"Human Player (you)", "Tough"}) {
     SCOPED_TRACE(personality);

@@ -53,7 +53,7 @@ HumanProfileRecord OversizedRaiser(int32_t weakOf11) {
   return h;
 }
 
-// Rules 1 to 6: short stacks, lay-downs and raises above 4.1 big blinds.
+// Short stacks, lay-downs and raises above 4.1 big blinds.
 TEST_F(VsRaiseTest, ShortStacksLayDownsAndLargeRaises) {
   // clang-format off
   RunCases({
@@ -144,7 +144,7 @@ void AggressiveUser(Scenario& s) {
   s.human.lngHumanHandsPlayed = 24;  // 24 / 31
 }
 
-// Rules 7 to 16: the reads of the user at table 1, facing a raise to 300 (2 big blinds).
+// The reads of the user at table 1, facing a raise to 300 (2 big blinds).
 TEST_F(VsRaiseTest, ReadsOfTheUser) {
   // clang-format off
   RunCases({
@@ -224,7 +224,7 @@ TEST_F(VsRaiseTest, ReadsOfTheUser) {
   // clang-format on
 }
 
-// Rules 17 to 19, away from table 1, facing a raise to 300 (2 big blinds; a unit is 300).
+// The closing grids, away from table 1, facing a raise to 300 (2 big blinds; a unit is 300).
 TEST_F(VsRaiseTest, DefaultGrids) {
   // clang-format off
   RunCases({

@@ -257,8 +257,8 @@ TEST_F(UnopenedPotTest, TheMiddlePositionGrid) {
          With(Unopened(6, "6h 5h", "Dead Money", 15), Draws({1})), "Call", 100});
 }
 
-// Rows 9 and 10 of the cut-off: "or level >= 6" lies inside the gate of the user in the hand
-// with 40 big blinds; the "Then" sentence lies outside it.
+// The cut-off's big-connector lines: "or level >= 6" lies inside the gate of the user in the
+// hand with 40 big blinds; the "Then" sentence lies outside it.
 TEST_F(UnopenedPotTest, TheCutOffConnectorGate) {
   Scenario s = Unopened(9, "Kh 9h");
   s.event.level = 6;

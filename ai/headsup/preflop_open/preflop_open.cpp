@@ -13,7 +13,7 @@ namespace {
 
 using Terms = HeadsUpPreflopTerms;
 
-// Rules 1 to 3. The redzone takes a king or better, or ten-eight and better.
+// The early shoves. The redzone takes a king or better, or ten-eight and better.
 constexpr EarlyShoves kEarlyShoves{
     Dec("3"),
     {{{4, {1007, 7, 7}}, {8, {1205, 8, 8}}, {12, {1305, 10, 9}}}},
@@ -101,7 +101,7 @@ void TrapOrRaise(DraftDecision& d, const Terms& t, int32_t limit, const char* no
   }
 }
 
-// Rules 7 to 12: reads of how loosely and how passively the user plays.
+// Reads of how loosely and how passively the user plays.
 bool ReadsOfTheHuman(DraftDecision& d, const Terms& t) {
   if (!t.humanInHand) return false;
   const HeadsUpHand& h = t.hand;
@@ -168,7 +168,7 @@ bool ReadsOfTheHuman(DraftDecision& d, const Terms& t) {
   return false;
 }
 
-// Rules 14 to 16, after the button grid let the hand through.
+// The late reads, after the button grid let the hand through.
 void AfterTheGrid(DraftDecision& d, const Terms& t) {
   if (t.limpRatio > 0.5 && t.humanInHand && t.stackBigBlinds >= 40) {
     d.Set("Raise", FixedRaise(t, 2));
@@ -194,7 +194,7 @@ void SmallBlindRules(DraftDecision& d, const Terms& t) {
   if (d.word.empty()) AfterTheGrid(d, t);
 }
 
-// Rule 17: against a user who limps most pots, a deep seat limps what it would have folded.
+// The limp trap: against a user who limps most pots, a deep seat limps what it would have folded.
 void LimpAgainstPassiveHuman(DraftDecision& d, const Terms& t) {
   if (!t.humanInHand || t.DeadMoney() || t.stackBigBlinds < 20 || t.limpRatio <= 0.65 ||
       !Clears(t.hand, {1008, 5, 5})) {

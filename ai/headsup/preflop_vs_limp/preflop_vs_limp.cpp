@@ -14,7 +14,7 @@ namespace {
 
 using Terms = HeadsUpPreflopTerms;
 
-// Rules 1 to 3. "First rank at least 13.08" in the redzone: of the whole ranks only the ace
+// The early shoves. "First rank at least 13.08" in the redzone: of the whole ranks only the ace
 // passes.
 constexpr EarlyShoves kEarlyShoves{
     Dec("2.5"),
@@ -84,7 +84,7 @@ constexpr std::array<HandGridRow, 10> kBigBlindGrid{{
      }},
 }};
 
-// Rules 1 to 6, for every seat and personality.
+// The shoves, the Dead Money play and the early checks, for every seat and personality.
 bool EarlyRules(DraftDecision& d, const Terms& t) {
   const HeadsUpHand& h = t.hand;
   if (RunEarlyShoves(d, t, kEarlyShoves)) return true;
@@ -131,7 +131,7 @@ void AttackWithBigHand(DraftDecision& d, const Terms& t) {
       "he's got something he wants to play (HU:37455).");
 }
 
-// Rules 9 to 14: reads of the user, for a big blind that is not Dead Money.
+// Reads of the user, for a big blind that is not Dead Money.
 bool ReadsOfTheHuman(DraftDecision& d, const Terms& t) {
   if (!t.humanInHand) return false;
   const HeadsUpHand& h = t.hand;

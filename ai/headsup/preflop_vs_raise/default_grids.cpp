@@ -1,4 +1,4 @@
-// Rules 17 to 19 of the answer to a raise, which decide whatever the earlier rules left, and
+// The closing grids of the answer to a raise, which decide whatever the earlier rules left, and
 // the pass over a pending fold.
 #include <array>
 

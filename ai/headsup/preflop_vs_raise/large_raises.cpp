@@ -1,4 +1,4 @@
-// Rules 1 to 6 of the answer to a raise: short stacks, the lay-downs against a tight user and
+// The first answers to a raise: short stacks, the lay-downs against a tight user and
 // by a rock, and every raise above 4.1 big blinds.
 #include <array>
 
@@ -46,7 +46,7 @@ bool LaysDown(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
   return false;
 }
 
-// Step 5.2: who calls a large raise of the user, by list; the raise must be below the limit.
+// Who calls a large raise of the user, by list; the raise must be below the limit.
 struct CallLine {
   bool (*matches)(const HeadsUpHand& h);
   Decimal tightBelow;

@@ -1,4 +1,4 @@
-// Rules 7 to 16 of the answer to a raise: pressure on a short user, the defences against an
+// The reads in the answer to a raise: pressure on a short user, the defences against an
 // overly aggressive user and against weak all-ins, and the reads of how the user plays.
 #include <array>
 
@@ -84,7 +84,7 @@ bool AceQueenOrKing(const HeadsUpHand& h) {
   return h.key == 1412 || h.key == 1413;
 }
 
-// Rules 12 to 16: the user's habits against a raise of at most 4.1 big blinds.
+// The user's habits against a raise of at most 4.1 big blinds.
 bool HabitsOfTheUser(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
   if (!t.humanInHand) return false;
   const HeadsUpHand& h = t.hand;

@@ -32,13 +32,13 @@ RaiseFaced ReadRaiseFaced();
 // The to-call plus Round(Rnd x a + b) raise units.
 int64_t UnitRaise(const HeadsUpPreflopTerms& t, const RaiseFaced& r, float a, float b);
 
-// Rules 1 to 6. `goOn` is set when a pair of eights or nines facing a large raise of the user
-// passed the oversized-raiser move and goes on to the reads.
+// Short stacks, lay-downs and large raises. `goOn` is set when a pair of eights or nines facing a
+// large raise of the user passed the oversized-raiser move and goes on to the reads.
 bool ShortStacksLayDownsAndLargeRaises(DraftDecision& d, const HeadsUpPreflopTerms& t,
                                        const RaiseFaced& r);
-// Rules 7 to 16 and the routing to the grids; false when rule 17 is to decide.
+// Reads of the raiser and the routing to the grids; false when the default grid is to decide.
 bool ReadsOfTheRaiser(DraftDecision& d, const HeadsUpPreflopTerms& t, const RaiseFaced& r);
-// Rules 17 to 19: the default grid, the large-raise remainder and the Dead Money grid.
+// The closing grids: the default grid, the large-raise remainder and the Dead Money grid.
 void DefaultGrid(DraftDecision& d, const HeadsUpPreflopTerms& t, const RaiseFaced& r);
 void LargeRaiseRemainder(DraftDecision& d, const HeadsUpPreflopTerms& t, const RaiseFaced& r);
 void DeadMoneyGrid(DraftDecision& d, const HeadsUpPreflopTerms& t, const RaiseFaced& r);

@@ -25,8 +25,8 @@ bool EntersStab(const FlopView& v) {
   return !(Int(v.own) >= 100 + v.top && v.seat->lngHoleCardsUsed != 0);
 }
 
-// Steps 1 to 6: direct checks and bets; step 5 may mark. Returns true when it acted; `ended`
-// tells that step 6 d closed the section without an action.
+// Direct checks and bets; one of them only marks the seat for a stab. Returns true when it
+// acted; `ended` tells that too many opponents for the random count closed the section.
 bool DirectPlays(const FlopView& v, bool& marked, bool& ended) {
   const int32_t others = v.c.otherPlayers;
   if (v.own < 112 && v.c.reraisedPotCaution) {
@@ -65,8 +65,8 @@ bool DirectPlays(const FlopView& v, bool& marked, bool& ended) {
   if (others >= 3 && v.preflopRaises <= 1 && PairOrGutshotOrGoodDraw(v, 1) && GeneRoll(v)) {
     marked = true;
   }
-  if (v.preflopRaises == 0 && v.top != 14 && v.second >= 10 && v.second != v.top &&
-      v.third < 8 && v.playersInHand <= 3) {
+  if (v.preflopRaises == 0 && v.top != 14 && v.second >= 10 && v.second != v.top && v.third < 8 &&
+      v.playersInHand <= 3) {
     BetBetween(60, 80);
     WriteColonNote("Unraised pot, two big cards on flop, easy pickings for a stab (98781).");
     return true;
@@ -92,7 +92,7 @@ bool DirectPlays(const FlopView& v, bool& marked, bool& ended) {
   return false;
 }
 
-// Step 7: reasons to stab, each tried in turn; none acts.
+// Reasons to stab, each tried in turn; none acts.
 bool MarkingRules(const FlopView& v) {
   const SeatRecord& s = *v.seat;
   const int32_t others = v.c.otherPlayers;
@@ -124,7 +124,8 @@ void Stab(const FlopView& v) {
         "STABBING at FLOP (86882) with a draw killing bet due to presence of draw dangers.");
   } else if (v.twoHigh) {
     BetBetween(60, 80);
-    WriteColonNote("STABBING at FLOP (86881) with a potsize bet due to presence of gutshot dangers.");
+    WriteColonNote(
+        "STABBING at FLOP (86881) with a potsize bet due to presence of gutshot dangers.");
   } else if (v.top >= 8 && v.top <= 12) {
     BetBetween(75, 115);
     WriteColonNote("STABBING at FLOP (83321).");

@@ -136,7 +136,7 @@ struct HighPairRow {
 constexpr HighPairRow kJacks{true, Dec("0.35"), 12.1, 15, 14.6, 12.1};
 constexpr HighPairRow kTens{false, Dec("0.3"), 10.1, 14, 14.1, 11.1};
 
-// The two profile pushes of rule 5: true when one decided.
+// The two profile pushes: true when one decided.
 bool HighPairProfilePush(const ReraiseTerms& t, const HighPairRow& row, DraftDecision& d) {
   if (AggressiveOrAggroRoll(t)) {
     SetAllIn(t, d);

@@ -114,14 +114,15 @@ bool BigBlindIsDeadMoney() {
              .strPersonalities.at(static_cast<size_t>(udtHand.lngBigBlindSeat)) == "Dead Money";
 }
 
-// The cash-game case of rows 13 and 14 against a "Dead Money" big blind: it decides completely.
+// The cash-game case of "KJ" and "Big connectors" against a "Dead Money" big blind: it decides
+// completely.
 Decision CashAgainstDeadMoneyBigBlind(P f) {
   if (f.suited) return Call(f);
   if (Entered() < 2) return Fold();
   return Call(f);
 }
 
-// Row 3 from its roll on: roll > DM% / 1.5, that is 3 x roll > 2 x DM%.
+// The medium-pair line from its roll on: roll > DM% / 1.5, that is 3 x roll > 2 x DM%.
 Decision MediumPairByRoll(P f) {
   if (Roll() * 3 > DM() * 2) return Raise(f, 2, 2);
   if (f.level < 8) return Call(f);

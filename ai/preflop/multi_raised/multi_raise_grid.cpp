@@ -133,7 +133,7 @@ void QueensShortTable(const ReraiseTerms& t, DraftDecision& d) {
   SetAllIn(t, d);
 }
 
-// Queens at a full table: the folds of rule 3.
+// Queens at a full table: the folds against a tight raiser.
 bool QueensFullTableFold(const ReraiseTerms& t, double raiseFrom, double toCallFrom) {
   return !t.humanInHand || t.raiseFacedBigBlinds >= raiseFrom || t.toCallBigBlinds >= toCallFrom ||
          !SeatRaisedThisRound() || PreflopRaises() > 3 || t.inHand > 2;

@@ -282,7 +282,7 @@ struct UnpairedRow {
   const char* handClass;
   double allInHumanLimit;    // A
   Decimal allInHumanShare;   // B
-  bool awayFromLeadOnly;     // rule 2 on "does not hold the lead" (KJ, connectors)
+  bool awayFromLeadOnly;     // the caution read on "does not hold the lead" (KJ, connectors)
   bool foldAwayFromHuman;    // C: "Fold"; else call unless the odds are low
   int64_t awayCallOddsFrom;  // C: hundredths from which it calls
   // D (Dead Money): fold above a raise, or a suited-odds call.

@@ -17,7 +17,8 @@ void Leave(const std::string& word, int64_t amount) {
   udtAIDecision.lngAmount = static_cast<int32_t>(amount);
 }
 
-// Steps 3 to 5: the all-in threshold, the call of the others' all-ins, the cap at the stack.
+// The amount's last steps: the all-in threshold, the call of the others' all-ins, the cap at the
+// stack.
 int64_t SettleAmount(int64_t amount, int64_t stack, int64_t toCall, const ClosingRule& rule) {
   if (ReachesAllInThreshold(amount, stack, rule.allInShare)) amount = stack;
   if (EverybodyElseAllIn(rule.othersAllIn) && amount >= toCall) amount = toCall;
