@@ -157,6 +157,33 @@ double LimpRatio() {
   return HabitRatio(udtHumanProfile.lngHumanLimps, udtHumanProfile.lngHumanLimpChances);
 }
 
+double WeakOpenRatio() {
+  return HabitRatio(udtHumanProfile.lngHumanWeakOpenRaises, udtHumanProfile.lngHumanOpenRaises);
+}
+
+double StealRatio() {
+  return HabitRatio(udtHumanProfile.lngHumanStealsBelowK8, udtHumanProfile.lngHumanStealChances);
+}
+
+double LimperRaiseRatio() {
+  return HabitRatio(udtHumanProfile.lngHumanLimperRaisesBelowA8,
+                    udtHumanProfile.lngHumanLimperRaises);
+}
+
+double LimperRaiseChanceRatio() {
+  return HabitRatio(udtHumanProfile.lngHumanLimperRaisesBelowA8,
+                    udtHumanProfile.lngHumanLimperRaiseChances);
+}
+
+bool OpenRaisesSized() {
+  return udtHumanProfile.lngHumanOpenRaisesSized > 0;
+}
+
+double AverageOpenRaise() {
+  return static_cast<double>(udtHumanProfile.lngHumanOpenRaiseSizeSumBB) /
+         udtHumanProfile.lngHumanOpenRaisesSized;
+}
+
 int32_t SkillLevel() {
   return udtPreferences.lngHumanPlayerSkillLevel;
 }
