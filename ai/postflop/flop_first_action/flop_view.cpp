@@ -70,22 +70,4 @@ bool GeneRoll(const FlopView& v) {
   return v.gene >= PercentRoll();
 }
 
-void BetBetween(int32_t p1, int32_t p2) {
-  SetPotPercentBet(SingleRoundedDraw(static_cast<float>(p2 - p1), static_cast<float>(p1)));
-}
-
-void BetPot() {
-  static_cast<void>(Rnd());
-  SetPotPercentBet(100);
-}
-
-void CheckWithPlan(const char* plan) {
-  SetCheck();
-  WritePlan(plan);
-}
-
-void WritePlan(const char* plan) {
-  ActingSeatRecord().strAIPlan = plan;
-}
-
 }  // namespace velmora

@@ -48,11 +48,4 @@ FlopView ReadFlop(const PostflopContext& context);
 int32_t Roll();
 bool GeneRoll(const FlopView& v);
 
-// "Bet p1-p2": GetPotPercentBet of p1 + (p2 - p1) x Rnd, rounded half to even.
-void BetBetween(int32_t p1, int32_t p2);
-// "Bet 100": one draw made and discarded, then the pot.
-void BetPot();
-void CheckWithPlan(const char* plan);
-void WritePlan(const char* plan);
-
 }  // namespace velmora

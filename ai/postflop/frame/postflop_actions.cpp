@@ -43,6 +43,24 @@ void SetAllIn(int32_t stack) {
   Set("All-in", stack);
 }
 
+void BetBetween(int32_t p1, int32_t p2) {
+  SetPotPercentBet(SingleRoundedDraw(static_cast<float>(p2 - p1), static_cast<float>(p1)));
+}
+
+void BetPot() {
+  static_cast<void>(Rnd());
+  SetPotPercentBet(100);
+}
+
+void WritePlan(const char* plan) {
+  udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strAIPlan = plan;
+}
+
+void CheckWithPlan(const char* plan) {
+  SetCheck();
+  WritePlan(plan);
+}
+
 void ExitFirstAction(int32_t stack) {
   NamedAmountRecord& a = Pending();
   if (a.strName == "Check" || a.strName.empty() || a.strName == "Fold" || a.lngAmount <= 0) {

@@ -14,6 +14,14 @@ void SetCall(int64_t toCall);
 void SetPotPercentBet(int32_t percent);
 // "All-in" of the whole stack; the exit block rewrites the word.
 void SetAllIn(int32_t stack);
+// "Bet p1-p2": GetPotPercentBet of p1 + (p2 - p1) x Rnd, rounded half to even.
+void BetBetween(int32_t p1, int32_t p2);
+// "Bet 100": one draw made and discarded, then the pot.
+void BetPot();
+
+// The acting seat's plan for a later street of the hand; the empty text clears it.
+void WritePlan(const char* plan);
+void CheckWithPlan(const char* plan);
 
 // First action: "Check" 0, or "Bet" of 1 up to the stack (85 % or more of it goes all-in).
 void ExitFirstAction(int32_t stack);
