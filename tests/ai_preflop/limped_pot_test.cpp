@@ -177,5 +177,219 @@ TEST_F(LimpedPotTest, TheUsersPersonalityFoldsInTheGrid) {
   Check({"Human Player (you)", Limped(5, "Kh Kd", {4}, "Human Player (you)", 1), "Fold", 0});
 }
 
+// Draws in the order a rule takes them: percentage rolls and raw values interleaved.
+std::vector<double> Sequence(std::initializer_list<std::vector<double>> parts) {
+  std::vector<double> all;
+  for (const std::vector<double>& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+void SetSkill(Scenario& s, int32_t skill) {
+  s.lastWord = [skill] { udtPreferences.lngHumanPlayerSkillLevel = skill; };
+}
+
+bool WroteNoteWith(const ScenarioOutcome& o, const std::string& tag) {
+  for (const std::string& note : o.notes) {
+    if (note.find(tag) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Three middle-position limpers, none early; the user on the button is in the hand.
+TEST_F(LimpedPotTest, LimperAssaults) {
+  auto assault = [](int32_t seat, const char* cards, const char* personality, int32_t gene) {
+    Scenario s = Limped(seat, cards, {6, 7, 8}, personality, gene);
+    SetSkill(s, 2);
+    s.draws = Draws({}, {0.0});
+    return s;
+  };
+  const std::string tough = ": Tough player making a Limper Assault (99232).";
+  const std::string aggro = ": Aggro player making a Limper Assault (54812).";
+  Check({"Tough big blind, jacks: raise[2, E + 3]",
+         assault(3, "Jh Jd", "Tough", 50),
+         "Raise",
+         600,
+         {"Seat 3" + tough}});
+  Check({"Tough big blind, kings",
+         assault(3, "Kh Kd", "Tough", 50),
+         "Raise",
+         600,
+         {"Seat 3" + tough}});
+  Check({"Tough small blind, A-8",
+         assault(2, "Ah 8d", "Tough", 50),
+         "Raise",
+         650,
+         {"Seat 2" + tough}});
+  Check({"Aggressive cut-off, gene 100, any hand",
+         assault(9, "7h 2d", "Aggressive", 100),
+         "Raise",
+         700,
+         {"Seat 9" + aggro}});
+
+  // Kings and aces assault only from the big blind; skill 1, the user out, an early limper or
+  // 24 big blinds stop the assault.
+  const std::vector<Scenario> passes = {
+      [&] {
+        Scenario s = Limped(9, "Kh Kd", {5, 6, 7}, "Tough", 50, 9);  // kings on the button
+        SetSkill(s, 2);
+        return s;
+      }(),
+      [&] {
+        Scenario s = assault(3, "Jh Jd", "Tough", 50);
+        SetSkill(s, 1);
+        return s;
+      }(),
+      [&] {
+        Scenario s = assault(3, "Jh Jd", "Tough", 50);
+        s.seats[0].folded = true;
+        return s;
+      }(),
+      [&] {
+        Scenario s = assault(3, "Jh Jd", "Tough", 50);
+        s.lastWord = [] {
+          udtPreferences.lngHumanPlayerSkillLevel = 2;
+          udtHand.lngEarlyLimpers = 1;
+        };
+        return s;
+      }(),
+      [&] {
+        Scenario s = assault(3, "Jh Jd", "Tough", 50);
+        s.seats[2].stack = 2400;  // 24 big blinds
+        return s;
+      }(),
+  };
+  for (const Scenario& s : passes) {
+    const ScenarioOutcome o = RunScenario(s, "DecidePreflopVsLimpers");
+    EXPECT_FALSE(WroteNoteWith(o, "(99232)")) << o.action;
+    EXPECT_EQ(o.errorTails, 0);
+  }
+}
+
+// The user limps from the middle (seat 1, code 5, the button on seat 5); the cut-off (seat 4)
+// acts later than the user.
+Scenario AfterTheUsersLimp(const char* cards, int32_t gene, int32_t dealtIn = 9) {
+  Scenario s = Limped(4, cards, {1}, "Aggressive", gene, 5);
+  if (dealtIn == 5) {
+    s.tableSize = 5;
+    s.button = 3;  // seat 4 the small blind, 5 the big blind, 1 first to act, 2 cut-off, 3 button
+    s.seats = {
+        {.seat = 1, .stack = 5000, .roundBet = 100},
+        {.seat = 2, .stack = 5000},
+        {.seat = 3, .stack = 5000, .personality = "Aggressive", .gene = gene, .cards = cards},
+        {.seat = 4, .stack = 5000, .roundBet = 50},
+        {.seat = 5, .stack = 5000, .roundBet = 100}};
+    s.acting = 3;
+  }
+  s.human.lngHumanLimps = 6;
+  s.human.lngHumanLimpChances = 10;
+  s.lastWord = [] { udtHand.booHumanLimped = true; };
+  return s;
+}
+
+TEST_F(LimpedPotTest, AggressiveMovesOnLimpers) {
+  const std::string onUser =
+      ": Since I'm Aggro player, making move on human who limps more than 50% of the time, with "
+      "no early limpers (70650).";
+  Scenario any = AfterTheUsersLimp("7h 2d", 100);
+  any.draws = Sequence({Rolls({99}), {0.0}, Rolls({99})});
+  const ScenarioOutcome planned = RunScenario(any, "DecidePreflopVsLimpers");
+  EXPECT_EQ(planned.action, "Raise");
+  EXPECT_EQ(planned.amount, 500);  // the to-call and raise[2, E + 3]
+  EXPECT_EQ(planned.notes, std::vector<std::string>{"Seat 4" + onUser});
+  EXPECT_EQ(planned.plan, "BetOutOnFlop");
+  any.draws = Sequence({Rolls({99}), {0.0}, Rolls({100})});
+  EXPECT_EQ(RunScenario(any, "DecidePreflopVsLimpers").plan, "");
+
+  // Five dealt in: a roll A at or above the gene skips the moves.
+  Scenario five = AfterTheUsersLimp("7h 2d", 50, 5);
+  five.draws = Sequence({Rolls({49}), {0.0}, Rolls({50})});
+  const ScenarioOutcome moved = RunScenario(five, "DecidePreflopVsLimpers");
+  EXPECT_EQ(moved.action, "Raise");
+  EXPECT_EQ(moved.notes, std::vector<std::string>{"Seat 3" + onUser});
+  five.draws = Sequence({Rolls({50})});
+  EXPECT_FALSE(WroteNoteWith(RunScenario(five, "DecidePreflopVsLimpers"), "(70650)"));
+}
+
+// The move at the pot from the button (seat 9; the user is the small blind and has not limped):
+// the hand makes no move from position, and the dead-money share and the gene decide whether it
+// raises and plans to bet out. Roll A comes first and, with nine dealt in, skips nothing.
+TEST_F(LimpedPotTest, TheAggressiveMoveAtThePot) {
+  const std::string atPot =
+      "Seat 9: Since I'm Aggro player, making move at the pot from Button/CO against only "
+      "limpers (46606).";
+  auto spot = [](std::vector<double> draws) {
+    Scenario s = Limped(9, "7h 2d", {6, 7}, "Aggressive", 60, 9);
+    s.event.deadMoney = 0.5;
+    s.draws = std::move(draws);
+    return s;
+  };
+  const Scenario raises = spot(Sequence({Rolls({1, 14}), {0.0}, Rolls({20})}));
+  Check({"roll C 14: raise[2, E + 3]", raises, "Raise", 600, {atPot}});
+  EXPECT_EQ(RunScenario(raises, "DecidePreflopVsLimpers").plan, "BetOutOnFlop");
+  const ScenarioOutcome o =
+      RunScenario(spot(Sequence({Rolls({1, 14}), {0.0}, Rolls({40})})), "DecidePreflopVsLimpers");
+  EXPECT_EQ(o.plan, "");  // roll D 40: at most DM% and at least half the gene
+  EXPECT_FALSE(
+      WroteNoteWith(RunScenario(spot(Rolls({1, 30})), "DecidePreflopVsLimpers"), "(46606)"));
+}
+
+// The user limped alone after 26 hands and plays about a third of them.
+TEST_F(LimpedPotTest, TheDefenceAgainstALooseUser) {
+  auto spot = [](const char* cards, int32_t handsDealt) {
+    Scenario s = Limped(3, cards, {1}, "Tough", 50, 5);  // seat 3: code 3, after the user
+    s.event.handsDealt = handsDealt;
+    s.human.lngHumanHandsPlayed = 9;
+    s.draws = Draws({}, {0.0});
+    return s;
+  };
+  Check({"sevens",
+         spot("7h 7d", 26),
+         "Raise",
+         500,
+         {"Seat 3: Human SA DEFENSE-Increasing size of opening bet from normal because human "
+          "playing too many hands (2683)"}});
+  EXPECT_FALSE(WroteNoteWith(RunScenario(spot("7h 7d", 25), "DecidePreflopVsLimpers"), "(2683)"));
+  EXPECT_FALSE(WroteNoteWith(RunScenario(spot("Kh 2d", 26), "DecidePreflopVsLimpers"), "(2683)"));
+}
+
+// Three dealt in away from table 1: the button limped, the small blind (seat 2) acts.
+Scenario ThreeHanded(const char* cards, const char* personality, int32_t level) {
+  Scenario s;
+  s.table = 2;
+  s.tableSize = 3;
+  s.seats = {{.seat = 1, .stack = 5000, .roundBet = 100},
+             {.seat = 2, .stack = 5000, .personality = personality, .cards = cards, .roundBet = 50},
+             {.seat = 3, .stack = 5000, .roundBet = 100}};
+  s.acting = 2;
+  s.playersEntered = 1;
+  s.event.level = level;
+  return s;
+}
+
+TEST_F(LimpedPotTest, ThreeHandedAndDeadMoneyShortHanded) {
+  const std::vector<Case> cases = {
+      {"Tough K-8, roll 95, level 12: raise[1, E + 2]",
+       With(ThreeHanded("Kh 8d", "Tough", 12), Draws({95}, {0.0})), "Raise", 350},
+      {"Tough K-8, roll 95, level 10: call", With(ThreeHanded("Kh 8d", "Tough", 10), Draws({95})),
+       "Call", 50},
+      {"Aggressive K-8, roll 95, level 10: raise",
+       With(ThreeHanded("Kh 8d", "Aggressive", 10), Draws({95}, {0.0})), "Raise", 350},
+      {"suited medium connectors, roll 6, level 19: call",
+       With(ThreeHanded("8h 7h", "Tough", 19), Draws({6})), "Call", 50},
+      {"suited medium connectors, level 20: raise[1, E + 3]",
+       With(ThreeHanded("8h 7h", "Tough", 20), Draws({6}, {0.0})), "Raise", 450},
+      {"dead money A-T, roll 70: raise[2, 1]",
+       With(ThreeHanded("Ah Td", "Dead Money", 1), Draws({70}, {0.0})), "Raise", 150},
+      {"dead money A-T, roll 71: call", With(ThreeHanded("Ah Td", "Dead Money", 1), Draws({71})),
+       "Call", 50},
+      {"dead money T-9 offsuit: gap 1 calls", ThreeHanded("Th 9d", "Dead Money", 1), "Call", 50},
+  };
+  for (const Case& c : cases) Check(c);
+  // Queen-deuce offsuit passes on to the small blind's grid, which draws its own rolls.
+  const ScenarioOutcome q2 =
+      RunScenario(ThreeHanded("Qh 2d", "Dead Money", 1), "DecidePreflopVsLimpers");
+  EXPECT_EQ(q2.errorTails, 0);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -201,5 +201,49 @@ TEST_F(PreflopSpecialChecksTest, TheTrickFrequencyRoll) {
   Check({"roll 71", s, "", 0});
 }
 
+// The stack in big blinds is rounded to two decimals, not cut: 9.996 counts as 10.00.
+TEST_F(PreflopSpecialChecksTest, TheStackInBigBlindsRoundsToTwoDecimals) {
+  Scenario s = FacingABet(2499, "Ah 8d");
+  s.event.smallBlind = 125;
+  s.event.bigBlind = 250;
+  s.seats[1].roundBet = 125;
+  s.seats[2].roundBet = 250;
+  Check({"9.996 big blinds is 10.00: no push", s, "", 0});
+  s.seats[3].stack = 2498;  // 9.992 is 9.99
+  Check({"9.992 big blinds pushes A-8", s, "Raise", 2498});
+}
+
+// A call of 85 % of the stack or more goes all-in: "Raise" while another player can still act,
+// "Call" of the to-call when every other player left is all-in.
+TEST_F(PreflopSpecialChecksTest, ACallOfMostOfTheStackGoesAllIn) {
+  auto idiotDefence = [](int32_t stack) {
+    Scenario s = UserAllIn(stack, "6h 6d", 1500);
+    s.human.lngHumanPreflopAllIns = 9;
+    s.human.lngHumanPreflopAllInsBelowKQ = 7;
+    return s;
+  };
+  const std::vector<std::string> note = {
+      "Seat 4: Idiot Defense: Human is going all-in with less than KQ (on raises larger than "
+      "14bb) more than 60% of time(ID:1231)."};
+  Scenario s = idiotDefence(1700);  // floor(0.85 x 1,700) = 1,445
+  Check({"1,500 of 1,700 with the blinds live", s, "Raise", 1700, note});
+  s.seats[1].folded = true;
+  s.seats[2].folded = true;
+  Check({"1,500 of 1,700 with only the user left", s, "Call", 1500, note});
+  Check({"a call below 85 %", idiotDefence(1800), "Call", 1500, note});
+}
+
+// Above 10 big blinds a deep seat calls with any king, queen or ace; the note has no tag, and a
+// hand that does not qualify is not tried at pot odds.
+TEST_F(PreflopSpecialChecksTest, ADeepStackCallsTheUsersAllIn) {
+  Check({"K-2 with 150 big blinds",
+         UserAllIn(15000, "Kh 2d", 1100),
+         "Call",
+         1100,
+         {"Seat 4: Calling human's all-in bet with any K/Q/A, or any two big cards due to my large "
+          "stack size."}});
+  Check({"7-2 with 600 big blinds", UserAllIn(60000, "7h 2d", 1100), "", 0});
+}
+
 }  // namespace
 }  // namespace velmora

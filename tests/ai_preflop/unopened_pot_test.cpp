@@ -241,6 +241,12 @@ TEST_F(UnopenedPotTest, BrannocksRaiseIntoATightUser) {
   s.human.lngHumanWeakOpenRaises = 1;
   s.draws = {};
   Check({"every stay-out condition holds: the limp", s, "Call", 100});
+  // With the gate false (skill 1) the cell decides nothing: neither raise nor limp.
+  s.human.lngHumanHandsPlayed = 2;
+  SetSkill(s, 1);
+  const ScenarioOutcome o = RunScenario(s, "DecidePreflopOpen");
+  EXPECT_NE(o.action, "Raise");
+  EXPECT_TRUE(o.notes.empty());
 }
 
 TEST_F(UnopenedPotTest, TheMiddlePositionGrid) {
