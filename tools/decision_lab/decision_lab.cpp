@@ -3,10 +3,14 @@
 // tails and illegal words caught, whether chips were conserved, and per personality the chips
 // won or lost per 100 hands.
 //
-//   decision_lab [hands per game type, default 250000] [seed, default 20261212]
+//   decision_lab [hands per game type, default 250000] [seed, default 20261212] [table-one]
 //
 // The hands are played at table 2, which nothing draws or paces; seat 1 there is an ordinary
-// computer seat, so the rules that read the user at table 1 are not reached here.
+// computer seat. With "table-one", events take turns between table 2 and table 1, where "AI
+// Seat 1" is on: seat 1 is the user's seat played by the computer, as "Human Player (you)" with
+// gene 1, so the rules that read the user and the preflop special checks are reached too. Table
+// 1 is drawn into the form models only, with no window, no delay and no stop at the side pots,
+// and plays about a tenth as fast.
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -17,6 +21,7 @@
 #include "core/game_state.h"
 #include "engine/deal_driver.h"
 #include "engine/decision_dispatch.h"
+#include "platform/fake_clock.h"
 #include "platform/runtime.h"
 #include "tools/decision_lab/lab_report.h"
 
@@ -24,7 +29,9 @@ namespace velmora {
 namespace {
 
 constexpr int32_t kSeats = 10;
-constexpr int32_t kTable = 2;
+constexpr int32_t kTables = 2;
+bool withTableOne = false;
+int32_t labTable = 1;
 
 struct GameSetup {
   const char* gameType;
@@ -43,18 +50,20 @@ constexpr GameSetup kGames[] = {
 const char* const kPersonalities[] = {"Tough", "Aggressive", "Dead Money"};
 
 TableRecord& LabTable() {
-  return udtTables[kTable];
+  return udtTables[static_cast<size_t>(labTable)];
 }
 
+// The next event, at the other table when table 1 takes turns.
 void SeatFreshEvent(const GameSetup& game) {
+  labTable = withTableOne ? kTables + 1 - labTable : kTables;
   udtEvent.strGameType = game.gameType;
-  udtEvent.lngNumTables = kTable;
+  udtEvent.lngNumTables = kTables;
   udtEvent.lngSeatsPerTable = kSeats;
   udtEvent.lngBlindLevel = 1;
   udtEvent.lngSmallBlind = udtEvent.lngLevelSmallBlinds[1] = game.smallBlind;
   udtEvent.lngBigBlind = udtEvent.lngLevelBigBlinds[1] = game.bigBlind;
   udtEvent.lngAnte = udtEvent.lngLevelAntes[1] = game.ante;
-  udtTables.assign(kTable + 1, TableRecord{});
+  udtTables.assign(kTables + 1, TableRecord{});
   for (int32_t s = 1; s <= kSeats; ++s) {
     const auto seat = static_cast<size_t>(s);
     LabTable().strPlayerNames[seat] = "Player " + std::to_string(s);
@@ -62,13 +71,18 @@ void SeatFreshEvent(const GameSetup& game) {
     LabTable().lngAggroGenes[seat] = static_cast<int32_t>(Int(Rnd() * 101));
     LabTable().lngStacks[seat] = game.chips;
   }
+  if (labTable == 1) {
+    LabTable().strPersonalities[1] = "Human Player (you)";
+    LabTable().lngAggroGenes[1] = 1;
+  }
   LabTable().lngButtonSeat = 1;
 }
 
+// At table 1 the event ends for the user's seat when it is out of chips, as it does in play.
 bool EventOver() {
   int32_t players = 0;
   for (int32_t s = 1; s <= kSeats; ++s) players += LabTable().lngStacks[s] > 0 ? 1 : 0;
-  return players < 2;
+  return players < 2 || (labTable == 1 && LabTable().lngStacks[1] <= 0);
 }
 
 int64_t ChipsAtTable() {
@@ -90,7 +104,7 @@ void PlayGameType(const GameSetup& game, int64_t hands, LabTally& tally) {
     const std::array<int32_t, 11> before = LabTable().lngStacks;
     const std::array<std::string, 11> personalities = LabTable().strPersonalities;
     const int64_t chipsBefore = ChipsAtTable();
-    PlayTableHand(kTable);
+    PlayTableHand(labTable);
     ++udtEvent.lngHandsDealt;
     ++g.hands;
     const int64_t lost = chipsBefore - ChipsAtTable();
@@ -117,10 +131,17 @@ int main(int argc, char** argv) {
   using namespace velmora;
   const int64_t handsPerGameType = argc > 1 ? std::atoll(argv[1]) : 250000;
   const uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261212;
+  withTableOne = argc > 3 && std::string(argv[3]) == "table-one";
   ResetRuntime();
   ResetGameState();
   Randomize(seed);
   udtPreferences.lngCashGameRakeThePot = -1;
+  // Table 1's pauses and think delays pass at once on a clock of the lab's own.
+  FakeClock clock;
+  booUseAILogicForHumanPlay = true;
+  udtPreferences.dblComputerAIDelay = 0;
+  udtPreferences.booShowDealAnimation = false;
+  udtPreferences.booShowAllSidepotAction = false;
   LabTally tally;
   SetDecisionObserver([&tally](const DecisionReport& report) { tally.Count(report); });
 
@@ -130,7 +151,8 @@ int main(int argc, char** argv) {
 
   const int64_t hands = handsPerGameType * static_cast<int64_t>(std::size(kGames));
   std::cout << "Decision lab: " << hands << " hands (" << handsPerGameType
-            << " per game type), seed " << seed << ", ten seats at a silent table\n\n";
+            << " per game type), seed " << seed << ", ten seats at a silent table"
+            << (withTableOne ? ", every other event at table 1" : "") << "\n\n";
   PrintLabReport(std::cout, tally);
   std::cout << "\nrun time " << elapsed.count() << " s, "
             << static_cast<int64_t>(static_cast<double>(hands) / elapsed.count())
