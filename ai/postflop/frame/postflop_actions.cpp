@@ -1,5 +1,8 @@
 #include "ai/postflop/frame/postflop_actions.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "ai/common/computer_player_frame.h"
 #include "core/bet_sizing.h"
 #include "core/game_state.h"
@@ -12,9 +15,12 @@ NamedAmountRecord& Pending() {
   return udtAIDecision;
 }
 
+// Amounts are worked out in 64 bits; one beyond 32 bits is held at the largest 32-bit amount,
+// which the exit block's cap at the stack brings down like any other too large amount.
 void Set(const char* word, int64_t amount) {
   Pending().strName = word;
-  Pending().lngAmount = static_cast<int32_t>(amount);
+  Pending().lngAmount =
+      static_cast<int32_t>(std::min<int64_t>(amount, std::numeric_limits<int32_t>::max()));
 }
 
 bool EveryOtherPlayerAllIn() {
@@ -59,6 +65,14 @@ void WritePlan(const char* plan) {
 void CheckWithPlan(const char* plan) {
   SetCheck();
   WritePlan(plan);
+}
+
+void SetRaise(int64_t toCall, const std::string& size) {
+  Set("Raise", static_cast<int64_t>(Round(GetAIRaiseSize(static_cast<int32_t>(toCall), size))));
+}
+
+void SetRaiseOf(int64_t amount) {
+  Set("Raise", amount);
 }
 
 void ExitFirstAction(int32_t stack) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace velmora {
 
@@ -22,6 +23,11 @@ void BetPot();
 // The acting seat's plan for a later street of the hand; the empty text clears it.
 void WritePlan(const char* plan);
 void CheckWithPlan(const char* plan);
+// Facing a bet: "Raise" of GetAIRaiseSize for the to-call and the size word ("Medium",
+// "Small bluff", "Kill draws" ...), rounded to whole chips, halves to even.
+void SetRaise(int64_t toCall, const std::string& size);
+// Facing a bet: "Raise" of an amount the rule works out itself (four times the to-call).
+void SetRaiseOf(int64_t amount);
 
 // First action: "Check" 0, or "Bet" of 1 up to the stack (85 % or more of it goes all-in).
 void ExitFirstAction(int32_t stack);
