@@ -27,7 +27,8 @@ int32_t SuitOf(int32_t card) {
 }
 
 bool IsFacingBet(PostflopProcedure p) {
-  return p == PostflopProcedure::kFlopVsBet || p == PostflopProcedure::kTurnVsBet;
+  return p == PostflopProcedure::kFlopVsBet || p == PostflopProcedure::kTurnVsBet ||
+         p == PostflopProcedure::kRiverVsBet;
 }
 
 bool IsFirstAction(PostflopProcedure p) {
@@ -63,9 +64,10 @@ void AssessStraightDraw(const SeatRecord& seat, GoodDraws& draws) {
     text = "I found a booDoIHaveAGOODStraightDraw where top card rank is " + top +
            " (same ID top of all logic sections).";
   } else if (seat.lngDrawHoleCards == 2) {
-    text = "I found a booDoIHaveAGOODStraightDraw with two hidden holecards, and the top card "
-           "rank is " +
-           top + " (same ID top of all logic sections).";
+    text =
+        "I found a booDoIHaveAGOODStraightDraw with two hidden holecards, and the top card "
+        "rank is " +
+        top + " (same ID top of all logic sections).";
   } else if (udtHand.lngBoardLongestRun <= 2) {
     text = "I found a booDoIHaveAGOODStraightDraw, where the top card rank is " + top +
            " (same ID top of all logic sections).";
@@ -100,7 +102,8 @@ void ReadTheHuman(PostflopProcedure procedure, PostflopContext& c) {
   c.humanInHand = HumanInHand();
   c.humanHoldsLead = HumanHoldsTheLead();
   c.humanMadeLastPreflopRaise = HumanMadeLastPreflopRaise();
-  const CoverStack stack = IsFacingBet(procedure) ? CoverStack::kAfterCall : CoverStack::kWholeStack;
+  const CoverStack stack =
+      IsFacingBet(procedure) ? CoverStack::kAfterCall : CoverStack::kWholeStack;
   c.coversHuman = CoversTheHuman(stack, CoverGames::kAnyGame);
   c.coversHumanInTournament = CoversTheHuman(stack, CoverGames::kTournamentLike);
   const HumanProfileRecord& h = udtHumanProfile;

@@ -16,6 +16,7 @@ enum class PostflopProcedure {
   kRiverFirstAction,
   kFlopVsBet,
   kTurnVsBet,
+  kRiverVsBet,
 };
 
 struct GoodDraws {
