@@ -26,7 +26,7 @@ bool RunHandGrid(std::span<const HandGridRow> grid, DraftDecision& draft,
 bool ClearsStackBand(const HeadsUpPreflopTerms& terms, std::span<const StackBand> bands) {
   if (udtEvent.lngCurrentTable != 1) return false;
   for (const StackBand& band : bands) {
-    if (terms.stack <= static_cast<int64_t>(band.maxBigBlinds) * udtEvent.lngBigBlind) {
+    if (CompareTimes(terms.stack, band.maxBigBlinds, udtEvent.lngBigBlind) <= 0) {
       return Clears(terms.hand, band.bar);
     }
   }

@@ -30,7 +30,7 @@ bool RunHandGrid(std::span<const HandGridRow> grid, DraftDecision& draft,
 // The shove of a short stack: at table 1 the hand must clear the bar of the first band whose
 // limit in big blinds the stack does not exceed.
 struct StackBand {
-  int32_t maxBigBlinds;
+  Decimal maxBigBlinds;
   HandBar bar;
 };
 bool ClearsStackBand(const HeadsUpPreflopTerms& terms, std::span<const StackBand> bands);

@@ -16,7 +16,7 @@ using Terms = HeadsUpPreflopTerms;
 // The early shoves. The redzone takes a king or better, or ten-eight and better.
 constexpr EarlyShoves kEarlyShoves{
     Dec("3"),
-    {{{4, {1007, 7, 7}}, {8, {1205, 8, 8}}, {12, {1305, 10, 9}}}},
+    {{{Dec("4"), {1007, 7, 7}}, {Dec("8"), {1205, 8, 8}}, {Dec("12"), {1305, 10, 9}}}},
     {{{0.1, {1107, 7, 7}}, {0.2, {1208, 8, 8}}, {0.3, {1305, 10, 9}}}},
     5,
     {{{13, 2}, {10, 8}}},

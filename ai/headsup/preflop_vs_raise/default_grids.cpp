@@ -1,9 +1,9 @@
-// The closing grids of the answer to a raise, which decide whatever the earlier rules left, and
-// the pass over a pending fold.
+// The default grids of the answer to a raise, which decide whatever the earlier rules left,
+// and the pass over a pending fold.
 #include <array>
 
 #include "ai/common/computer_player_frame.h"
-#include "ai/headsup/preflop_frame/preflop_plays.h"
+#include "ai/headsup/preflop_frame/facing_raise_plays.h"
 #include "ai/headsup/preflop_vs_raise/vs_raise_rules.h"
 #include "core/game_state.h"
 
@@ -98,14 +98,11 @@ void DeadMoneyGrid(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
 }
 
 void PassOverPendingFold(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
+  ShovesOverLargeBlinds(d, t,
+                        {false, 12, 14,
+                         ": Special: The blinds are too large so I can't lay down big hand to any "
+                         "conditions. Impending fold to an All-in (HU:8763)."});
   const HeadsUpHand& h = t.hand;
-  if (d.word == "Fold" && udtEvent.lngBlindLevel >= 12 &&
-      (h.key >= 1412 || (h.key >= 1311 && t.stackBigBlinds <= 14))) {
-    d.Set("All-in", t.stack);
-    WriteNote(
-        ": Special: The blinds are too large so I can't lay down big hand to any conditions. "
-        "Impending fold to an All-in (HU:8763).");
-  }
   if (d.word == "Fold" && t.humanInHand && t.stackBigBlinds >= 18 && r.AtMost(Dec("1.5")) &&
       (h.key >= 1302 || (h.first >= 7 && h.second >= 7) || (h.first >= 12 && h.second >= 5))) {
     d.Set("Call", t.toCall);

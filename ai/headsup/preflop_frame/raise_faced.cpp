@@ -1,6 +1,8 @@
+#include "ai/headsup/preflop_frame/raise_faced.h"
+
+#include <algorithm>
+
 #include "ai/common/computer_player_frame.h"
-#include "ai/headsup/preflop_frame/preflop_plays.h"
-#include "ai/headsup/preflop_vs_raise/vs_raise_rules.h"
 #include "core/game_state.h"
 
 namespace velmora {
@@ -13,14 +15,20 @@ bool RaiseFaced::Below(Decimal k) const {
   return CompareTimes(chips, k, udtEvent.lngBigBlind) < 0;
 }
 
-RaiseFaced ReadRaiseFaced() {
+RaiseFaced ReadRaiseFaced(const RaiseReading& reading) {
   const int64_t bigBlind = udtEvent.lngBigBlind;
   const int64_t fullToCall = FullToCall();
-  const int32_t stack = ActingStack();
+  const int64_t stack = ActingStack();
+  const int64_t lastRaise = udtHand.lngLastRaiseSize;
   RaiseFaced r;
-  if (fullToCall > 0) r.chips = fullToCall > stack ? stack : udtHand.lngLastRaiseSize;
-  r.bigBlinds = static_cast<double>(r.chips) / static_cast<double>(bigBlind);
-  r.unit = std::max<int64_t>(udtHand.lngCurrentBet, 2 * bigBlind);
+  if (fullToCall > stack) {
+    r.chips = reading.shortReadsLastRaise ? std::min(lastRaise, stack) : stack;
+  } else if (fullToCall > 0) {
+    r.chips = lastRaise;
+  }
+  const int64_t unitBigBlinds =
+      reading.unitBigBlinds > 0 ? reading.unitBigBlinds : udtHand.lngPreflopRaises + 1LL;
+  r.unit = std::max<int64_t>(udtHand.lngCurrentBet, unitBigBlinds * bigBlind);
   r.humanRaised = HumanHoldsTheLead();
   const auto raiser = static_cast<size_t>(udtHand.lngLastAggressorSeat);
   r.raiserAllIn =

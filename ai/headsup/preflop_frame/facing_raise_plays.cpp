@@ -1,0 +1,295 @@
+#include "ai/headsup/preflop_frame/facing_raise_plays.h"
+
+#include "ai/common/computer_player_frame.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+using Terms = HeadsUpPreflopTerms;
+
+bool Keeps(const HeadsUpHand& h, const KeptHand& keep) {
+  auto clears = [&h](const KeepBar& bar) {
+    return h.Pair() || h.first >= bar.minFirst || h.second >= bar.minSecond;
+  };
+  return clears(keep.a) && clears(keep.b);
+}
+
+void Decide(DraftDecision& d, const char* word, int64_t amount, const char* note) {
+  d.Set(word, amount);
+  if (note != nullptr) WriteNote(note);
+}
+
+bool CallsLargeRaise(const HeadsUpHand& h, const RaiseFaced& r,
+                     std::span<const LargeRaiseCall> calls, bool tight) {
+  for (const LargeRaiseCall& line : calls) {
+    if (line.matches(h) && r.Below(tight ? line.tightBelow : line.generalBelow)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ShovesShortStackVsReraises(const Terms& t, const HandBar& upTo4Point5,
+                                const HandBar& upTo8Point5) {
+  const std::array<StackBand, 2> bands{{{Dec("4.5"), upTo4Point5}, {Dec("8.5"), upTo8Point5}}};
+  return ShortStackShoves(t, Dec("2.5"), bands);
+}
+
+bool LaysDown(DraftDecision& d, const Terms& t, const RaiseFaced& r, const LayDowns& lay) {
+  if (!t.DeadMoney() && r.humanRaised && r.Above(lay.tightAbove) && t.handsPlayedRatio < 0.4 &&
+      udtEvent.lngSeatsPerTable == 2 && !Keeps(t.hand, lay.tightKeeps)) {
+    Decide(d, "Fold", 0, lay.tightNote);
+    return true;
+  }
+  if (t.gene == 0 && !t.Aggressive() && t.humanInHand && r.Above(Dec("1.5")) &&
+      t.handsPlayedRatio < 0.7 && !Keeps(t.hand, lay.rockKeeps)) {
+    Decide(d, "Fold", 0, lay.rockNote);
+    return true;
+  }
+  return false;
+}
+
+bool AnswersLargeHumanRaise(DraftDecision& d, const Terms& t, const RaiseFaced& r,
+                            const LargeHumanRaise& large) {
+  const HeadsUpHand& h = t.hand;
+  if (t.DeadMoney()) {
+    // The code of any pair is above ace-queen's, so every pair shoves here.
+    if (h.key >= 1412) {
+      Decide(d, "All-in", t.stack,
+             ": Special: Large opening raise by human who doesn't play many hands called for a "
+             "big response with my own big hand (HU:0126)");
+    } else if (h.Pair() || (h.key >= 1211 && r.Below(Dec("8.1"))) ||
+               (h.key == 1311 && r.Below(Dec("10.1"))) || (h.key == 1312 && r.Below(Dec("14.1"))) ||
+               (h.key >= 1408 && r.Below(Dec("18.1")))) {
+      Decide(d, "Call", t.toCall,
+             ": Special: Large opening raise by human who doesn't play many hands met with a "
+             "call with my own big hand (HU:5828)");
+    } else {
+      Decide(d, "Fold", 0,
+             ": Special: Large opening raise by human who doesn't play many hands called for a "
+             "laydown of some good hands (HU:0116)");
+    }
+    return true;
+  }
+  if (h.key >= 11000) {
+    if (r.Above(Dec("10.1"))) {
+      d.Set("All-in", t.stack);
+    } else {
+      d.Set("Raise", UnitRaise(t, r, 2, 2));
+    }
+    return true;
+  }
+  const bool tight = t.handsPlayedRatio < 0.5 && udtEvent.lngSeatsPerTable == 2;
+  if (CallsLargeRaise(h, r, large.calls, tight)) {
+    Decide(d, "Call", t.toCall,
+           tight ? ": Special: Large opening raise by human who doesn't play many hands met with "
+                   "a call with my own big hand (HU:56009)"
+                 : ": Special: Large opening raise by human met with a call with my own big hand "
+                   "(HU:52119)");
+    return true;
+  }
+  if (h.key >= 10800 && large.eightsOrNinesNotCalled != nullptr) {
+    return large.eightsOrNinesNotCalled(d, t, r);
+  }
+  Decide(d, "Fold", 0,
+         tight ? ": Special: Large opening raise by human who doesn't play many hands called for "
+                 "a laydown, possibly of some good hands (HU:9796)"
+               : large.generalFoldNote);
+  return true;
+}
+
+void AnswersLargeOtherRaise(DraftDecision& d, const Terms& t, const RaiseFaced& r,
+                            const LargeOtherRaise& large) {
+  const HeadsUpHand& h = t.hand;
+  if (!t.DeadMoney()) {
+    if (h.key == 1211 || h.key == 1312 || h.key >= 1410) {
+      // gene / 10 >= roll: a gene of 100 raises on rolls 1 to 10.
+      if (t.gene >= 10 * PercentRoll()) {
+        Decide(d, "Raise", UnitRaise(t, r, 1, large.pushUnitsAbove),
+               ": Special: Larger than normal opening raise by human, and occasionally we're "
+               "going to push him here just to keep him guessing (HU:7890)");
+      } else {
+        Decide(d, "Call", t.toCall,
+               ": Special: Large opening raise by human, but we've chosen to play it slowly to "
+               "disguise our hand (HU:7909)");
+      }
+    } else {
+      Decide(d, "Fold", 0,
+             ": Special: Large opening raise by human, and there's no point in contesting it "
+             "without a premium hand--let him fire away (HU:2346)");
+    }
+    return;
+  }
+  const char* const push =
+      ": Special: Large opening raise by human, we're pushing with big hand (HU:2562)";
+  if (t.gene > 50 && h.key >= 1412) {
+    if (large.deadMoneyShoves) {
+      Decide(d, "All-in", t.stack, push);
+    } else {
+      Decide(d, "Raise", UnitRaise(t, r, 1, 1), push);
+    }
+  } else if (h.key > 1308 || (h.first >= 10 && h.second >= 10)) {
+    Decide(d, "Call", t.toCall,
+           ": Special: Large opening raise by human, but we're passively calling with nice hand "
+           "(HU:7198)");
+  } else {
+    Decide(d, "Fold", 0,
+           ": Special: Large opening raise by human, even DM will shy away from this one without "
+           "something to build on (HU:2136)");
+  }
+}
+
+bool DefendsAgainstOverlyAggressiveUser(DraftDecision& d, const Terms& t, const RaiseFaced& r,
+                                        const SaDefence& sa) {
+  const std::string& marker =
+      udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strBlindMarker;
+  if (booDeactivateHumanProfiling || udtEvent.lngHandsDealt <= 25 || t.DeadMoney() ||
+      !r.humanRaised || (sa.bigBlindOnly && marker != "BB") || r.Above(Dec("5.6")) ||
+      t.handsPlayedRatio <= 0.7 || t.limpRatio >= 0.2) {
+    return false;
+  }
+  const HeadsUpHand& h = t.hand;
+  if (t.Aggressive()) {
+    if (Clears(h, {1210, 11, 10})) {
+      if (sa.aggressiveShove != nullptr && PercentRoll() <= 10 &&
+          CoversTheHuman(CoverStack::kAfterCall, CoverGames::kAnyGame)) {
+        Decide(d, "All-in", t.stack, sa.aggressiveShove);
+      } else {
+        Decide(d, "Raise", UnitRaise(t, r, 2, 2), sa.aggressiveRaise);
+      }
+      return true;
+    }
+    if (Clears(h, {1107, 7, 7})) {
+      Decide(d, "Call", t.toCall, sa.aggressiveCall);
+      return true;
+    }
+    return false;
+  }
+  if (!t.Tough()) return false;
+  if (Clears(h, {1308, 12, 11})) {
+    // The gene is compared with 0.65 as a number: every gene of 1 or more passes.
+    if (PercentRoll() <= 10 && t.gene > 0.65 && t.coversHuman) {
+      Decide(d, "All-in", t.stack, sa.toughShove);
+    } else {
+      Decide(d, "Raise", UnitRaise(t, r, 1, 2), sa.toughRaise);
+    }
+    return true;
+  }
+  if (Clears(h, {1208, 9, 8})) {
+    Decide(d, "Call", t.toCall, sa.toughCall);
+    return true;
+  }
+  return false;
+}
+
+bool CallsWeakAllInUser(DraftDecision& d, const Terms& t, const RaiseFaced& r,
+                        bool (*calls)(const HeadsUpHand& h)) {
+  if (t.DeadMoney() || !r.humanRaised || !udtHand.booHumanAllIn ||
+      t.toCall <= 14LL * udtEvent.lngBigBlind || r.weakAllInRatio <= 0.6 || !calls(t.hand)) {
+    return false;
+  }
+  Decide(d, "Call", t.toCall,
+         ": Idiot Defense: Human is going all-in with less than KQ (on raises larger than 14bb) "
+         "more than 60% of time(HU:1291).");
+  return true;
+}
+
+bool ShovesPotCommitted(DraftDecision& d, const Terms& t, bool (*shoves)(const HeadsUpHand& h),
+                        const char* note) {
+  const int64_t handTotal = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).lngHandTotalBet;
+  // Chips in the hand at least twice the chips behind.
+  if (udtEvent.lngCurrentTable != 1 || t.stackBigBlinds > 12 || handTotal < 2LL * t.stack ||
+      !shoves(t.hand)) {
+    return false;
+  }
+  Decide(d, "All-in", t.stack, note);
+  return true;
+}
+
+bool ShovesOverVeryLargeHumanReraise(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
+  if (!r.humanRaised || !r.Above(Dec("15.1"))) return false;
+  const HeadsUpHand& h = t.hand;
+  const int32_t bb = t.stackBigBlinds;
+  bool shoves = false;
+  if (t.DeadMoney()) {
+    shoves = bb <= 10 && (h.key == 1312 || h.key >= 1405);
+  } else if (bb <= 6) {
+    shoves = h.key == 1312 || h.key >= 1408;
+  } else if (bb <= 10) {
+    shoves = h.key >= 1411;
+  } else if (bb <= 14) {
+    shoves = h.key >= 10800 || h.key == 1412 || h.key == 1413;
+  }
+  if (shoves) d.Set("All-in", t.stack);
+  return shoves;
+}
+
+void ShovesOverLargeBlinds(DraftDecision& d, const Terms& t, const BlindsTooLarge& blinds) {
+  const HeadsUpHand& h = t.hand;
+  if (d.word != "Fold" || (blinds.tableOneOnly && udtEvent.lngCurrentTable != 1) ||
+      udtEvent.lngBlindLevel < blinds.minLevel ||
+      !(h.key >= 1412 || (h.key >= 1311 && t.stackBigBlinds <= blinds.maxStackBigBlinds))) {
+    return;
+  }
+  Decide(d, "All-in", t.stack, blinds.note);
+}
+
+void Answers(DraftDecision& d, const Terms& t, const RaiseFaced& r, Answer answer,
+             const ListRaises& raises) {
+  switch (answer) {
+    case Answer::kGoOn:
+      return;
+    case Answer::kFold:
+      return d.Set("Fold", 0);
+    case Answer::kCall:
+      return d.Set("Call", t.toCall);
+    case Answer::kRaise:
+      return d.Set("Raise", raises.raise(t, r));
+    case Answer::kReadRaise:
+      return d.Set("Raise", raises.readRaise(t, r));
+    case Answer::kAllIn:
+      return d.Set("All-in", t.stack);
+  }
+}
+
+bool RunAnswerRows(std::span<const AnswerRow> rows, DraftDecision& d, const Terms& t,
+                   const RaiseFaced& r, const ListRaises& raises) {
+  for (const AnswerRow& row : rows) {
+    if (!row.matches(t, r)) continue;
+    const int32_t roll = row.rolls ? PercentRoll() : 0;
+    const Answer answer = row.answer(roll, t, r);
+    if (answer == Answer::kGoOn) continue;
+    Answers(d, t, r, answer, raises);
+    if (row.note != nullptr) WriteNote(row.note);
+    return true;
+  }
+  return false;
+}
+
+void AnswersUserRead(DraftDecision& d, const Terms& t, const RaiseFaced& r, const UserRead& read,
+                     const ListRaises& raises) {
+  const HeadsUpHand& h = t.hand;
+  if (read.traps != nullptr && read.traps(h) && PercentRoll() <= read.trapRollAtMost) {
+    Decide(d, "Call", t.toCall, read.trapNote);
+  } else if (read.premium(h)) {
+    Answers(d, t, r, read.premiumAnswer, raises);
+    if (read.premiumNote != nullptr) WriteNote(read.premiumNote);
+  } else if (read.quality != nullptr && read.quality(h)) {
+    Decide(d, "Call", t.toCall, read.qualityNote);
+  } else {
+    Decide(d, "Fold", 0, read.foldNote);
+  }
+}
+
+bool SevereLimperRaising(const Terms& t) {
+  return t.limpRatio > 0.65 && t.humanInHand && udtEvent.lngSeatsPerTable == 2 &&
+         t.handsPlayedRatio < 0.55;
+}
+
+bool UserPlaysFewerThan(const Terms& t, double share) {
+  return t.handsPlayedRatio < share && t.humanInHand && udtEvent.lngSeatsPerTable == 2;
+}
+
+}  // namespace velmora
