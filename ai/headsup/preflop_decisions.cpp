@@ -5,12 +5,8 @@
 namespace velmora {
 
 // The strategy of these situations is not built yet: each plays the interim rule. The open,
-// the big blind's option after a limp and the answer to a raise live in preflop_open/,
-// preflop_vs_limp/ and preflop_vs_raise/.
-
-void DecideHeadsUpPreflopVsRaiseAfterLimp() {
-  DecideByInterimRule();
-}
+// the big blind's option after a limp, the answer to a raise and to a raise after a limp live
+// in preflop_open/, preflop_vs_limp/, preflop_vs_raise/ and preflop_vs_raise_after_limp/.
 
 void DecideHeadsUpPreflopVsReraise() {
   DecideByInterimRule();

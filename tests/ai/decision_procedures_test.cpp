@@ -67,7 +67,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecideFlopVsMultiRaise", DecideFlopVsMultiRaise},
       {"DecideTurnVsMultiRaise", DecideTurnVsMultiRaise},
       {"DecideRiverVsMultiRaise", DecideRiverVsMultiRaise},
-      {"DecideHeadsUpPreflopVsRaiseAfterLimp", DecideHeadsUpPreflopVsRaiseAfterLimp},
       {"DecideHeadsUpPreflopVsReraise", DecideHeadsUpPreflopVsReraise},
       {"DecideHeadsUpPreflopVsMultiRaise", DecideHeadsUpPreflopVsMultiRaise},
       {"DecideHeadsUpFlopFirstAction", DecideHeadsUpFlopFirstAction},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,26 @@ inline Scenario BigBlindFacesRaise(const std::string& cards, int32_t raiseTo = 3
   return s;
 }
 
+// The computer on the button (seat 2) limped and the user's big blind (seat 1) raised to
+// `raiseTo`; the button answers. A raise unit is then the larger of `raiseTo` and two big
+// blinds.
+inline Scenario ButtonLimpRaised(const std::string& cards, int32_t raiseTo = 300,
+                                 const std::string& personality = "Tough", int32_t gene = 50) {
+  Scenario s = ButtonOpens(cards, personality, gene);
+  s.seats[0].stack = 10000 - raiseTo;
+  s.seats[0].roundBet = raiseTo;
+  s.seats[0].raisedThisRound = true;
+  s.seats[1].stack = 9900;
+  s.seats[1].roundBet = 100;
+  s.seats[1].enteredPot = true;
+  s.playersEntered = 2;
+  s.raises = 1;
+  s.preflopRaises = 1;
+  s.lastRaiseSize = raiseTo - 100;
+  s.lastAggressor = 1;
+  return s;
+}
+
 // Draws for a percentage roll followed by the Rnd() of a raise size.
 inline std::vector<double> RollThenSize(int32_t roll, double size) {
   return {RndForRoll(roll), size};
@@ -107,6 +128,45 @@ inline void ExpectDecision(const ScenarioOutcome& o, const ExpectedDecision& e) 
   EXPECT_EQ(o.unscriptedDraws, 0u);
   EXPECT_EQ(o.errorTails, 0);
   EXPECT_FALSE(o.madeLegal);
+}
+
+// One answer to raises: the user raised to `raiseTo` against the computer at seat 2, which
+// holds `stack` behind. Habits are read after 20 hands (handsDealt 19).
+struct RaiseCase {
+  const char* name;
+  const char* cards;
+  int32_t raiseTo;
+  const char* personality = "Tough";
+  int32_t gene = 50;
+  int32_t table = 1;
+  int32_t stack = 9900;
+  HumanProfileRecord human = QuietHuman();
+  std::vector<double> draws{};
+  ExpectedDecision expected{};
+  std::function<void(Scenario&)> more{};
+};
+
+using RaiseScenario = Scenario (*)(const std::string& cards, int32_t raiseTo,
+                                   const std::string& personality, int32_t gene);
+
+inline void RunRaiseCases(const char* procedure, RaiseScenario build,
+                          const std::vector<RaiseCase>& cases) {
+  for (const RaiseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scenario s = build(c.cards, c.raiseTo, c.personality, c.gene);
+    s.table = c.table;
+    s.seats[1].stack = c.stack;
+    s.human = c.human;
+    s.event.handsDealt = 19;
+    s.draws = c.draws;
+    if (c.more) c.more(s);
+    ExpectDecision(RunScenario(s, procedure), c.expected);
+  }
+}
+
+// "Seat 2" and a note's text.
+inline std::string Note(const std::string& text) {
+  return "Seat 2" + text;
 }
 
 class HeadsUpPreflopTest : public ::testing::Test {

@@ -74,10 +74,6 @@ TEST_F(OpenTest, DeadMoneySmallBlindGrid) {
   }
 }
 
-std::string Note(const std::string& text) {
-  return "Seat 2" + text;
-}
-
 const char* const kVorrel =
     ": Small Ball (Vorrel) ... Human is passive, allowing us to limp with undeveloped hands that "
     "could turn into monsters (ie. midlevel 3 gapped connectors) (HU:0908).";

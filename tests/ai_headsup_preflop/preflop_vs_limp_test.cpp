@@ -9,10 +9,6 @@ using VsLimpTest = HeadsUpPreflopTest;
 
 const char* const kVsLimp = "DecideHeadsUpPreflopVsLimp";
 
-std::string Note(const std::string& text) {
-  return "Seat 2" + text;
-}
-
 struct GridCase {
   const char* cards;
   const char* personality;

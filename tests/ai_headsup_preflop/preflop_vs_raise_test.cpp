@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "ai/headsup/preflop_frame/preflop_plays.h"
 #include "tests/ai_headsup_preflop/heads_up_scenarios.h"
 
@@ -12,38 +10,8 @@ using VsRaiseTest = HeadsUpPreflopTest;
 
 const char* const kVsRaise = "DecideHeadsUpPreflopVsRaise";
 
-std::string Note(const std::string& text) {
-  return "Seat 2" + text;
-}
-
-// One answer to a raise: the button (the user at table 1) raised to `raiseTo`; the big blind
-// holds `stack` behind. A unit is `raiseTo`, at least 200.
-struct Case {
-  const char* name;
-  const char* cards;
-  int32_t raiseTo;
-  const char* personality = "Tough";
-  int32_t gene = 50;
-  int32_t table = 1;
-  int32_t stack = 9900;
-  HumanProfileRecord human = QuietHuman();
-  std::vector<double> draws{};
-  ExpectedDecision expected{};
-  std::function<void(Scenario&)> more{};
-};
-
-void RunCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Scenario s = BigBlindFacesRaise(c.cards, c.raiseTo, c.personality, c.gene);
-    s.table = c.table;
-    s.seats[1].stack = c.stack;
-    s.human = c.human;
-    s.event.handsDealt = 19;
-    s.draws = c.draws;
-    if (c.more) c.more(s);
-    ExpectDecision(RunScenario(s, kVsRaise), c.expected);
-  }
+void RunCases(const std::vector<RaiseCase>& cases) {
+  RunRaiseCases(kVsRaise, BigBlindFacesRaise, cases);
 }
 
 HumanProfileRecord OversizedRaiser(int32_t weakOf11) {

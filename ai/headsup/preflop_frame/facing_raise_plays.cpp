@@ -29,6 +29,27 @@ bool CallsLargeRaise(const HeadsUpHand& h, const RaiseFaced& r,
   return false;
 }
 
+// What each side of the defence raises and calls with, and when its roll may shove.
+struct SaSide {
+  HandBar raises;
+  float raiseSpread;  // the raise is Round(Rnd x this + 2) units
+  HandBar calls;
+  bool (*mayShove)(const Terms& t);
+};
+constexpr SaSide kAggressiveSaSide{
+    {1210, 11, 10},
+    2,
+    {1107, 7, 7},
+    [](const Terms&) { return CoversTheHuman(CoverStack::kAfterCall, CoverGames::kAnyGame); },
+};
+// The gene is compared with 0.65 as a number: every gene of 1 or more passes.
+constexpr SaSide kToughSaSide{
+    {1308, 12, 11},
+    1,
+    {1208, 9, 8},
+    [](const Terms& t) { return t.gene > 0.65 && t.coversHuman; },
+};
+
 }  // namespace
 
 bool ShovesShortStackVsReraises(const Terms& t, const HandBar& upTo4Point5,
@@ -147,41 +168,32 @@ bool DefendsAgainstOverlyAggressiveUser(DraftDecision& d, const Terms& t, const 
       udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strBlindMarker;
   if (booDeactivateHumanProfiling || udtEvent.lngHandsDealt <= 25 || t.DeadMoney() ||
       !r.humanRaised || (sa.bigBlindOnly && marker != "BB") || r.Above(Dec("5.6")) ||
-      t.handsPlayedRatio <= 0.7 || t.limpRatio >= 0.2) {
+      t.handsPlayedRatio <= 0.7 || t.limpRatio >= 0.2 || !(t.Aggressive() || t.Tough())) {
     return false;
   }
-  const HeadsUpHand& h = t.hand;
-  if (t.Aggressive()) {
-    if (Clears(h, {1210, 11, 10})) {
-      if (sa.aggressiveShove != nullptr && PercentRoll() <= 10 &&
-          CoversTheHuman(CoverStack::kAfterCall, CoverGames::kAnyGame)) {
-        Decide(d, "All-in", t.stack, sa.aggressiveShove);
-      } else {
-        Decide(d, "Raise", UnitRaise(t, r, 2, 2), sa.aggressiveRaise);
-      }
-      return true;
-    }
-    if (Clears(h, {1107, 7, 7})) {
-      Decide(d, "Call", t.toCall, sa.aggressiveCall);
-      return true;
-    }
-    return false;
-  }
-  if (!t.Tough()) return false;
-  if (Clears(h, {1308, 12, 11})) {
-    // The gene is compared with 0.65 as a number: every gene of 1 or more passes.
-    if (PercentRoll() <= 10 && t.gene > 0.65 && t.coversHuman) {
-      Decide(d, "All-in", t.stack, sa.toughShove);
+  const SaSide& side = t.Aggressive() ? kAggressiveSaSide : kToughSaSide;
+  const SaNotes& notes = t.Aggressive() ? sa.aggressive : sa.tough;
+  if (Clears(t.hand, side.raises)) {
+    if (notes.shove != nullptr && PercentRoll() <= 10 && side.mayShove(t)) {
+      Decide(d, "All-in", t.stack, notes.shove);
     } else {
-      Decide(d, "Raise", UnitRaise(t, r, 1, 2), sa.toughRaise);
+      Decide(d, "Raise", UnitRaise(t, r, side.raiseSpread, 2), notes.raise);
     }
     return true;
   }
-  if (Clears(h, {1208, 9, 8})) {
-    Decide(d, "Call", t.toCall, sa.toughCall);
-    return true;
+  if (!Clears(t.hand, side.calls)) return false;
+  Decide(d, "Call", t.toCall, notes.call);
+  return true;
+}
+
+void CallsMinimalRaise(DraftDecision& d, const Terms& t, const RaiseFaced& r,
+                       const MinimalRaiseCall& call) {
+  if (d.word != "Fold" || !t.humanInHand || t.stackBigBlinds < 18 ||
+      (call.seldomLimper && t.limpRatio >= 0.2) || r.Above(call.atMost) ||
+      !(Clears(t.hand, call.hands[0]) || Clears(t.hand, call.hands[1]))) {
+    return;
   }
-  return false;
+  Decide(d, "Call", t.toCall, call.note);
 }
 
 bool CallsWeakAllInUser(DraftDecision& d, const Terms& t, const RaiseFaced& r,

@@ -80,18 +80,32 @@ struct LargeOtherRaise {
 void AnswersLargeOtherRaise(DraftDecision& d, const HeadsUpPreflopTerms& t, const RaiseFaced& r,
                             const LargeOtherRaise& large);
 
-// The defence against a user who plays most hands and seldom limps ("SA defence").
+// The defence against a user who plays most hands and seldom limps ("SA defence"): an
+// aggressive or tough seat shoves now and then or reraises its better hands and calls the
+// next ones. A side without a shove note draws no roll and never shoves.
+struct SaNotes {
+  const char* shove;
+  const char* raise;
+  const char* call;
+};
 struct SaDefence {
   bool bigBlindOnly;
-  const char* aggressiveShove;  // nullptr: the aggressive seat draws no roll and never shoves
-  const char* aggressiveRaise;
-  const char* aggressiveCall;
-  const char* toughShove;
-  const char* toughRaise;
-  const char* toughCall;
+  SaNotes aggressive;
+  SaNotes tough;
 };
 bool DefendsAgainstOverlyAggressiveUser(DraftDecision& d, const HeadsUpPreflopTerms& t,
                                         const RaiseFaced& r, const SaDefence& sa);
+
+// The pass that calls a minimal raise the rules folded, with the user in the hand and the
+// seat deep enough.
+struct MinimalRaiseCall {
+  Decimal atMost;     // the raise in big blinds
+  bool seldomLimper;  // the user must also limp under a fifth of his pots
+  std::array<HandBar, 2> hands;
+  const char* note;
+};
+void CallsMinimalRaise(DraftDecision& d, const HeadsUpPreflopTerms& t, const RaiseFaced& r,
+                       const MinimalRaiseCall& call);
 
 // The "idiot defence": the user's all-in above 14 big blinds, who shoves weak hands more than
 // 60 % of the time, is called with these hands.

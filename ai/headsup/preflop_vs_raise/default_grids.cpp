@@ -102,13 +102,12 @@ void PassOverPendingFold(DraftDecision& d, const Terms& t, const RaiseFaced& r) 
                         {false, 12, 14,
                          ": Special: The blinds are too large so I can't lay down big hand to any "
                          "conditions. Impending fold to an All-in (HU:8763)."});
-  const HeadsUpHand& h = t.hand;
-  if (d.word == "Fold" && t.humanInHand && t.stackBigBlinds >= 18 && r.AtMost(Dec("1.5")) &&
-      (h.key >= 1302 || (h.first >= 7 && h.second >= 7) || (h.first >= 12 && h.second >= 5))) {
-    d.Set("Call", t.toCall);
-    WriteNote(
-        ": Special: The raise is minimal, so we can call with nearly any hand from BB (HU:2081).");
-  }
+  CallsMinimalRaise(
+      d, t, r,
+      {Dec("1.5"),
+       false,
+       {{{1302, 7, 7}, {1302, 12, 5}}},
+       ": Special: The raise is minimal, so we can call with nearly any hand from BB (HU:2081)."});
 }
 
 }  // namespace velmora

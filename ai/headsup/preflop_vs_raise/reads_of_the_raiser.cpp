@@ -13,12 +13,11 @@ using Terms = HeadsUpPreflopTerms;
 
 constexpr SaDefence kSaDefence{
     true,
-    nullptr,
-    ": Special: Human SA DEFENSE-Reraising overly aggressive Human (HU:5314)",
-    ": Special: Human SA DEFENSE-Making call to overly aggressive Human (HU:5315)",
-    ": Special: Human SA DEFENSE-Overly aggressive Human (HU:5313)",
-    ": Special: Human SA DEFENSE-Overly aggressive Human (HU:5314)",
-    ": Special: Human SA DEFENSE-Making call to overly aggressive Human (HU:5315)",
+    {nullptr, ": Special: Human SA DEFENSE-Reraising overly aggressive Human (HU:5314)",
+     ": Special: Human SA DEFENSE-Making call to overly aggressive Human (HU:5315)"},
+    {": Special: Human SA DEFENSE-Overly aggressive Human (HU:5313)",
+     ": Special: Human SA DEFENSE-Overly aggressive Human (HU:5314)",
+     ": Special: Human SA DEFENSE-Making call to overly aggressive Human (HU:5315)"},
 };
 
 constexpr ListRaises kReadRaises{
