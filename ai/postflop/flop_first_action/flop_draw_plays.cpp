@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-bool FlushAndStraightDraw(const FlopView& v) {
+bool FlushAndStraightDraw(const FirstActionView& v) {
   if (!v.atHumanTable || !v.c.draws.flush || !v.c.draws.straight || v.own >= 300 ||
       v.c.reraisedPotCaution) {
     return false;
@@ -25,7 +25,7 @@ bool FlushAndStraightDraw(const FlopView& v) {
   return true;
 }
 
-bool CheckraiseSetUp(const FlopView& v) {
+bool CheckraiseSetUp(const FirstActionView& v) {
   const SeatRecord& s = *v.seat;
   if (v.deadMoney || !v.c.humanInHand || !v.humanActsAfter || v.own >= 100) return false;
   if (!(v.c.draws.any || (s.lngOvercards == 2 && s.booGutshotDraw))) return false;
@@ -38,7 +38,7 @@ bool CheckraiseSetUp(const FlopView& v) {
   return true;
 }
 
-bool StabWithGoodDraw(const FlopView& v) {
+bool StabWithGoodDraw(const FirstActionView& v) {
   if (v.deadMoney || !v.atHumanTable || !v.c.draws.any || v.own >= 214) return false;
   if (!v.PotAtLeastBigBlinds(14) || v.top == 14) return false;
   if (!(v.own >= 113 || !v.c.reraisedPotCaution)) return false;
@@ -49,11 +49,12 @@ bool StabWithGoodDraw(const FlopView& v) {
   return true;
 }
 
-bool AggressiveLeads(const FlopView& v) {
+bool AggressiveLeads(const FirstActionView& v) {
   if (!v.aggressive || !v.c.humanInHand || !v.holdsLead || v.playersInHand > 3) return false;
   if (v.preflopRaises == 2 && udtHand.lngPreflopRaiserPosition == v.seat->lngPositionCode) {
     BetBetween(75, 100);
-    WriteColonNote("Aggro player, and I made the second raise preflop, so betting out here (00926).");
+    WriteColonNote(
+        "Aggro player, and I made the second raise preflop, so betting out here (00926).");
     return true;
   }
   if (v.preflopRaises <= 1 && Roll() <= 80) {

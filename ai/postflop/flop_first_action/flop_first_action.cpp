@@ -11,7 +11,7 @@ namespace velmora {
 
 namespace {
 
-GridResult MadeHandGrid(const FlopView& v) {
+GridResult MadeHandGrid(const FirstActionView& v) {
   if (v.category <= 1) return HighCardOrOnePair(v);
   if (v.category <= 3) return TwoPairOrTrips(v);
   return StraightOrBetter(v);
@@ -19,7 +19,7 @@ GridResult MadeHandGrid(const FlopView& v) {
 
 }  // namespace
 
-bool PotCommitment(const FlopView& v) {
+bool PotCommitment(const FirstActionView& v) {
   if (!v.atHumanTable || CommitmentRatio() < 0.8) return false;
   if (v.c.stackInBigBlinds > 10 && v.own >= 114) {
     SetAllIn(v.c.stack);
@@ -38,7 +38,7 @@ bool PotCommitment(const FlopView& v) {
   return false;
 }
 
-bool ForcedFlopBet(const FlopView& v) {
+bool ForcedFlopBet(const FirstActionView& v) {
   const std::string& plan = v.seat->strAIPlan;
   if (!v.c.humanInHand || v.playersInHand > 3 ||
       (plan != "BetOutOnFlop" && plan != "BetOutIntoSuperAggroOnFlop")) {
@@ -55,7 +55,8 @@ bool ForcedFlopBet(const FlopView& v) {
 }
 
 void DecideFlopFirstAction() {
-  const FlopView v = ReadFlop(ComputePostflopContext(PostflopProcedure::kFlopFirstAction));
+  const FirstActionView v =
+      ReadFirstAction(ComputePostflopContext(PostflopProcedure::kFlopFirstAction));
   const bool acted = PotCommitment(v) || ForcedFlopBet(v) || FlushAndStraightDraw(v) ||
                      CheckraiseSetUp(v) || StabWithGoodDraw(v) || AggressiveLeads(v) ||
                      StabAtTheFlop(v) || ShortHandedPlays(v);

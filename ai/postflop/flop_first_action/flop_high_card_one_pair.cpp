@@ -9,7 +9,7 @@ namespace velmora {
 
 namespace {
 
-using namespace flop_grid;
+using namespace first_action_grid;
 
 GridResult CheckraiseOrBet(bool checkraise, int32_t p1, int32_t p2) {
   if (checkraise) {
@@ -19,15 +19,15 @@ GridResult CheckraiseOrBet(bool checkraise, int32_t p1, int32_t p2) {
   return Bet(p1, p2);
 }
 
-bool SmallPair(const FlopView& v, int32_t pairRank) {
+bool SmallPair(const FirstActionView& v, int32_t pairRank) {
   return v.cash ? pairRank <= 8 : pairRank < 7;
 }
 
-bool DeadMoneyDraw(const FlopView& v) {
+bool DeadMoneyDraw(const FirstActionView& v) {
   return v.c.draws.any || v.seat->lngOvercards == 2 || v.seat->lngOuts >= 7;
 }
 
-GridResult HighCard(const FlopView& v) {
+GridResult HighCard(const FirstActionView& v) {
   if (!v.deadMoney || !v.atHumanTable) return kBluff;
   if (DeadMoneyDraw(v) && GeneRoll(v)) return Bet(40, 75);
   if (v.preflopRaises == 0) return Roll() <= 25 && v.top <= 10 ? Bet(40, 65) : kBluff;
@@ -36,12 +36,12 @@ GridResult HighCard(const FlopView& v) {
 }
 
 // V: the overpair's last word.
-GridResult OverpairFallback(const FlopView& v, int32_t pairRank) {
+GridResult OverpairFallback(const FirstActionView& v, int32_t pairRank) {
   if (!v.deadMoney) return kBluff;
   return CheckraiseOrBet(GeneRoll(v) && v.c.humanInHand && pairRank >= 13, 45, 90);
 }
 
-GridResult Overpair(const FlopView& v, int32_t pairRank) {
+GridResult Overpair(const FirstActionView& v, int32_t pairRank) {
   const int32_t others = v.c.otherPlayers;
   if (v.deadMoney) return OverpairFallback(v, pairRank);
   if (v.c.reraisedPotCaution && pairRank <= 12) return v.top >= 10 ? Check() : Bet(70, 100);
@@ -62,7 +62,7 @@ GridResult Overpair(const FlopView& v, int32_t pairRank) {
   return Roll() <= 95 ? Bet(80, 100) : OverpairFallback(v, pairRank);
 }
 
-GridResult TopPair(const FlopView& v, int32_t pairRank) {
+GridResult TopPair(const FirstActionView& v, int32_t pairRank) {
   const int32_t others = v.c.otherPlayers;
   const int32_t kicker = v.seat->lngKickerRank;
   if (v.deadMoney) {
@@ -99,7 +99,7 @@ GridResult TopPair(const FlopView& v, int32_t pairRank) {
 }
 
 // X: the lower pair's last word.
-GridResult LowerPairFallback(const FlopView& v) {
+GridResult LowerPairFallback(const FirstActionView& v) {
   if (!v.deadMoney) return kBluff;
   const SeatRecord& s = *v.seat;
   if ((v.c.draws.any || s.lngOvercards == 2 || s.booGutshotDraw) && v.gene > 10) return Bet(40, 75);
@@ -112,7 +112,7 @@ bool UserPlaysLooseAndStabs(int32_t pairRank) {
          udtHand.lngPlayersDealtIn >= 6 && StabRate() > 0.4;
 }
 
-GridResult LowerPairAgainstUser(const FlopView& v, int32_t pairRank) {
+GridResult LowerPairAgainstUser(const FirstActionView& v, int32_t pairRank) {
   const int32_t others = v.c.otherPlayers;
   if (UserPlaysLooseAndStabs(pairRank)) return Check();
   const int32_t roll = Roll();
@@ -124,7 +124,7 @@ GridResult LowerPairAgainstUser(const FlopView& v, int32_t pairRank) {
   return others == 1 ? Bet(50, 100) : Bet(55, 105);
 }
 
-GridResult LowerPair(const FlopView& v, int32_t pairRank) {
+GridResult LowerPair(const FirstActionView& v, int32_t pairRank) {
   const int32_t others = v.c.otherPlayers;
   if (v.deadMoney) return LowerPairFallback(v);
   if (v.c.reraisedPotCaution && pairRank < 12) return Check();
@@ -150,7 +150,7 @@ GridResult LowerPair(const FlopView& v, int32_t pairRank) {
 
 }  // namespace
 
-GridResult HighCardOrOnePair(const FlopView& v) {
+GridResult HighCardOrOnePair(const FirstActionView& v) {
   if (v.category == 0) return HighCard(v);
   const int32_t pairRank = static_cast<int32_t>(Int(v.own - 100));
   if (pairRank > v.top) return Overpair(v, pairRank);
@@ -158,7 +158,7 @@ GridResult HighCardOrOnePair(const FlopView& v) {
   return LowerPair(v, pairRank);
 }
 
-void PotCommittedBluff(const FlopView& v) {
+void PotCommittedBluff(const FirstActionView& v) {
   const bool shortStack = v.c.stack <= 5 * v.bigBlind;
   if (shortStack && v.c.humanInHand && CommitmentRatio() > 0.65 && v.playersInHand <= 3 &&
       v.preflopRaises <= 1) {

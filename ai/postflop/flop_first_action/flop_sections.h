@@ -1,36 +1,25 @@
 // The sections of the flop first action, tried in this order until one acts.
 #pragma once
 
-#include "ai/postflop/flop_first_action/flop_view.h"
+#include "ai/postflop/frame/first_action_view.h"
 
 namespace velmora {
 
 // Each returns true when it set an action.
-bool PotCommitment(const FlopView& v);
-bool ForcedFlopBet(const FlopView& v);
-bool FlushAndStraightDraw(const FlopView& v);
-bool CheckraiseSetUp(const FlopView& v);
-bool StabWithGoodDraw(const FlopView& v);
-bool AggressiveLeads(const FlopView& v);
-bool StabAtTheFlop(const FlopView& v);
-bool ShortHandedPlays(const FlopView& v);
+bool PotCommitment(const FirstActionView& v);
+bool ForcedFlopBet(const FirstActionView& v);
+bool FlushAndStraightDraw(const FirstActionView& v);
+bool CheckraiseSetUp(const FirstActionView& v);
+bool StabWithGoodDraw(const FirstActionView& v);
+bool AggressiveLeads(const FirstActionView& v);
+bool StabAtTheFlop(const FirstActionView& v);
+bool ShortHandedPlays(const FirstActionView& v);
 
 // The made-hand grid either acts or leaves the decision to the pot-committed bluff.
-enum class GridResult { kActed, kPotCommittedBluff };
-GridResult HighCardOrOnePair(const FlopView& v);
-GridResult TwoPairOrTrips(const FlopView& v);
-GridResult StraightOrBetter(const FlopView& v);
+GridResult HighCardOrOnePair(const FirstActionView& v);
+GridResult TwoPairOrTrips(const FirstActionView& v);
+GridResult StraightOrBetter(const FirstActionView& v);
 // After the grid: all-in with a short committed stack against the user, otherwise Check.
-void PotCommittedBluff(const FlopView& v);
-
-// The grid's actions, each answering kActed.
-namespace flop_grid {
-inline constexpr GridResult kActed = GridResult::kActed;
-inline constexpr GridResult kBluff = GridResult::kPotCommittedBluff;
-GridResult Check();
-GridResult Bet(int32_t p1, int32_t p2);
-GridResult BetPotShare();
-GridResult AllIn(const FlopView& v);
-}  // namespace flop_grid
+void PotCommittedBluff(const FirstActionView& v);
 
 }  // namespace velmora

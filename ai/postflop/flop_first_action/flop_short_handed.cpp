@@ -12,7 +12,7 @@ namespace velmora {
 namespace {
 
 // Check; a second gene roll then sets the check-raise plan when `alsoWhen` holds too.
-void CheckThenMaybeCheckraise(const FlopView& v, bool alsoWhen, const char* note) {
+void CheckThenMaybeCheckraise(const FirstActionView& v, bool alsoWhen, const char* note) {
   SetCheck();
   if (GeneRoll(v) && alsoWhen) {
     WritePlan("CheckraiseFlop");
@@ -20,7 +20,7 @@ void CheckThenMaybeCheckraise(const FlopView& v, bool alsoWhen, const char* note
   }
 }
 
-void DrawPlay(const FlopView& v) {
+void DrawPlay(const FirstActionView& v) {
   const int32_t roll = Roll();
   if (v.gene >= roll || v.own > 100) {
     BetBetween(65, 100);
@@ -32,7 +32,7 @@ void DrawPlay(const FlopView& v) {
       "(according to my aggro gene), an because the board top card is only a Nine (23324).");
 }
 
-bool TopPairOrOverpair(const FlopView& v) {
+bool TopPairOrOverpair(const FirstActionView& v) {
   const int32_t pairRank = static_cast<int32_t>(Int(v.own)) - 100;
   if (GeneRoll(v) || pairRank < 13) {
     BetBetween(65, 90);
@@ -44,7 +44,7 @@ bool TopPairOrOverpair(const FlopView& v) {
   return true;
 }
 
-bool LowerPair(const FlopView& v) {
+bool LowerPair(const FirstActionView& v) {
   if (GeneRoll(v)) {
     BetBetween(65, 100);
     return true;
@@ -56,7 +56,7 @@ bool LowerPair(const FlopView& v) {
   return true;
 }
 
-bool OvercardsOrGutshot(const FlopView& v) {
+bool OvercardsOrGutshot(const FirstActionView& v) {
   const int32_t roll = Roll();
   if (v.gene >= roll && v.c.stackExceedsPot) {
     BetBetween(65, 100);
@@ -70,16 +70,18 @@ bool OvercardsOrGutshot(const FlopView& v) {
   return true;
 }
 
-bool HighCardBluffs(const FlopView& v) {
+bool HighCardBluffs(const FirstActionView& v) {
   if (v.c.playersActingAfter == 0 && v.c.stackExceedsPot && v.playersInHand <= 3 && GeneRoll(v)) {
     BetBetween(65, 100);
-    WriteColonNote("Shorthanded play ... It was checked around to me, according to my aggro gene (32425).");
+    WriteColonNote(
+        "Shorthanded play ... It was checked around to me, according to my aggro gene (32425).");
     return true;
   }
   if (v.own < 100 && v.c.stackExceedsPot && v.playersInHand <= 3 && GeneRoll(v)) {
     BetBetween(60, 105);
-    WriteColonNote("Shorthanded play ... Pure bluff with nothing, according to my aggro gene (which is " +
-                   std::to_string(v.gene) + ") ... (32245).");
+    WriteColonNote(
+        "Shorthanded play ... Pure bluff with nothing, according to my aggro gene (which is " +
+        std::to_string(v.gene) + ") ... (32245).");
     return true;
   }
   return false;
@@ -87,7 +89,7 @@ bool HighCardBluffs(const FlopView& v) {
 
 }  // namespace
 
-bool ShortHandedPlays(const FlopView& v) {
+bool ShortHandedPlays(const FirstActionView& v) {
   if (v.deadMoney || udtHand.lngPlayersDealtIn >= 5 || v.own >= 200) return false;
   const SeatRecord& s = *v.seat;
   if ((v.threeHigh || (v.maxSuit == 3 && v.c.stackExceedsPot)) && v.c.humanInHand &&

@@ -11,13 +11,13 @@ namespace velmora {
 
 namespace {
 
-bool PairOrGutshotOrGoodDraw(const FlopView& v, int32_t overcardsWithGutshot) {
+bool PairOrGutshotOrGoodDraw(const FirstActionView& v, int32_t overcardsWithGutshot) {
   const SeatRecord& s = *v.seat;
   const bool overcards = overcardsWithGutshot == 2 ? s.lngOvercards == 2 : s.lngOvercards > 0;
   return (v.own > 100 && s.booGutshotDraw) || v.c.draws.any || (overcards && s.booGutshotDraw);
 }
 
-bool EntersStab(const FlopView& v) {
+bool EntersStab(const FirstActionView& v) {
   if (v.deadMoney || !v.atHumanTable || v.playersInHand > 4 || !v.c.stackExceedsPot ||
       v.c.stackInBigBlinds <= 18) {
     return false;
@@ -27,7 +27,7 @@ bool EntersStab(const FlopView& v) {
 
 // Direct checks and bets; one of them only marks the seat for a stab. Returns true when it
 // acted; `ended` tells that too many opponents for the random count closed the section.
-bool DirectPlays(const FlopView& v, bool& marked, bool& ended) {
+bool DirectPlays(const FirstActionView& v, bool& marked, bool& ended) {
   const int32_t others = v.c.otherPlayers;
   if (v.own < 112 && v.c.reraisedPotCaution) {
     SetCheck();
@@ -93,7 +93,7 @@ bool DirectPlays(const FlopView& v, bool& marked, bool& ended) {
 }
 
 // Reasons to stab, each tried in turn; none acts.
-bool MarkingRules(const FlopView& v) {
+bool MarkingRules(const FirstActionView& v) {
   const SeatRecord& s = *v.seat;
   const int32_t others = v.c.otherPlayers;
   bool marked = false;
@@ -117,7 +117,7 @@ bool MarkingRules(const FlopView& v) {
   return marked;
 }
 
-void Stab(const FlopView& v) {
+void Stab(const FirstActionView& v) {
   if (v.maxSuit >= 2 || (v.longestRun >= 2 && v.second >= 8)) {
     BetBetween(75, 100);
     WriteColonNote(
@@ -137,7 +137,7 @@ void Stab(const FlopView& v) {
 
 }  // namespace
 
-bool StabAtTheFlop(const FlopView& v) {
+bool StabAtTheFlop(const FirstActionView& v) {
   if (!EntersStab(v)) return false;
   bool marked = false;
   bool ended = false;

@@ -12,14 +12,14 @@ namespace velmora {
 
 namespace {
 
-using namespace flop_grid;
+using namespace first_action_grid;
 
 // "Dead Money": a roll of at most `chance` bets, otherwise the pot-committed bluff.
 GridResult DeadMoneyBet(int32_t chance, int32_t p1, int32_t p2) {
   return Roll() <= chance ? Bet(p1, p2) : kBluff;
 }
 
-GridResult Straight(const FlopView& v) {
+GridResult Straight(const FirstActionView& v) {
   const int32_t topStraight = v.seat->lngTopRank;
   const int32_t boardTop = BoardStraightTop(BoardCardsOfStreet());
   WriteColonNote("I have a MADE Straight at a rank of " + std::to_string(topStraight) +
@@ -45,7 +45,7 @@ GridResult Straight(const FlopView& v) {
   return Check();
 }
 
-GridResult Flush(const FlopView& v) {
+GridResult Flush(const FirstActionView& v) {
   const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
   WriteColonNote("I have a made Flush, which can only be beaten by " + std::to_string(better) +
                  " hidden cards out there (89111).");
@@ -68,7 +68,7 @@ GridResult Flush(const FlopView& v) {
   return GeneRoll(v) ? Bet(50, 60) : Check();
 }
 
-GridResult FullHouse(const FlopView& v) {
+GridResult FullHouse(const FirstActionView& v) {
   if (v.deadMoney) return DeadMoneyBet(25, 55, 100);
   if (v.preflopRaises >= 2 && v.anotherHoldsLead) {
     if (v.aggressive) return Bet(50, 100);
@@ -79,7 +79,7 @@ GridResult FullHouse(const FlopView& v) {
 
 // Q1 for the Aggressive player at table 1: p % of the pot plus the pot, each rounded up to
 // whole big blinds on its own; the sum is worked in 64 bits and capped at the stack.
-void OverbetWithQuads(const FlopView& v) {
+void OverbetWithQuads(const FirstActionView& v) {
   const int32_t p = SingleRoundedDraw(80.0F, 20.0F);
   const int64_t amount =
       static_cast<int64_t>(GetPotPercentBet(p)) + static_cast<int64_t>(GetPotPercentBet(100));
@@ -87,7 +87,7 @@ void OverbetWithQuads(const FlopView& v) {
   udtAIDecision.lngAmount = CapAtStack(amount, v.c.stack);
 }
 
-GridResult FourOfAKind(const FlopView& v) {
+GridResult FourOfAKind(const FirstActionView& v) {
   if (v.deadMoney) return DeadMoneyBet(15, 35, 100);
   const double boardPairRank = Int(v.board - 100);
   const bool aggressiveAtUserTable = v.aggressive && v.atHumanTable;
@@ -109,7 +109,7 @@ GridResult FourOfAKind(const FlopView& v) {
   return Roll() > 20 * v.c.otherPlayers ? Check() : Bet(50, 60);
 }
 
-GridResult StraightFlush(const FlopView& v) {
+GridResult StraightFlush(const FirstActionView& v) {
   if (v.deadMoney) return DeadMoneyBet(15, 35, 100);
   if (v.preflopRaises >= 2 && v.anotherHoldsLead) {
     if (v.aggressive && v.atHumanTable) return Bet(40, 130);
@@ -120,7 +120,7 @@ GridResult StraightFlush(const FlopView& v) {
 
 }  // namespace
 
-GridResult StraightOrBetter(const FlopView& v) {
+GridResult StraightOrBetter(const FirstActionView& v) {
   switch (v.category) {
     case 4:
       return Straight(v);

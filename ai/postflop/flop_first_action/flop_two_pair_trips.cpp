@@ -8,20 +8,20 @@ namespace velmora {
 
 namespace {
 
-using namespace flop_grid;
+using namespace first_action_grid;
 
 // "Bet a x n to a x n + b".
-GridResult BetPerPlayer(const FlopView& v, int32_t a, int32_t b) {
+GridResult BetPerPlayer(const FirstActionView& v, int32_t a, int32_t b) {
   const int32_t from = a * v.c.otherPlayers;
   return Bet(from, from + b);
 }
 
-bool OnePairedBoard(const FlopView& v) {
+bool OnePairedBoard(const FirstActionView& v) {
   return v.board > 100 && v.board < 200;
 }
 
 // Two pair whose first hole card pairs the top board card.
-GridResult TopTwoPair(const FlopView& v, int32_t firstHoleRank) {
+GridResult TopTwoPair(const FirstActionView& v, int32_t firstHoleRank) {
   const int32_t n = v.c.otherPlayers;
   if (v.deadMoney) {
     if (v.maxSuit == 3) return Roll() <= 25 ? Bet(30, 50) : Check();
@@ -43,7 +43,7 @@ GridResult TopTwoPair(const FlopView& v, int32_t firstHoleRank) {
 }
 
 // Any other two pair.
-GridResult OtherTwoPair(const FlopView& v) {
+GridResult OtherTwoPair(const FirstActionView& v) {
   const int32_t n = v.c.otherPlayers;
   if (v.deadMoney) {
     if (v.maxSuit == 3) return Roll() <= 25 ? Bet(35, 55) : Check();
@@ -59,7 +59,7 @@ GridResult OtherTwoPair(const FlopView& v) {
   return v.aggressive || roll <= 90 ? BetPerPlayer(v, 30, 40) : kBluff;
 }
 
-GridResult ThreeOfAKind(const FlopView& v) {
+GridResult ThreeOfAKind(const FirstActionView& v) {
   const int32_t n = v.c.otherPlayers;
   if (v.deadMoney) {
     if ((v.danger || v.threeHigh) && Roll() <= 70) return Bet(50, 150);
@@ -82,7 +82,7 @@ GridResult ThreeOfAKind(const FlopView& v) {
 
 }  // namespace
 
-GridResult TwoPairOrTrips(const FlopView& v) {
+GridResult TwoPairOrTrips(const FirstActionView& v) {
   if (v.category == 3) return ThreeOfAKind(v);
   const int32_t firstHoleRank =
       udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(1))).lngRank;

@@ -1,4 +1,4 @@
-#include "ai/postflop/flop_first_action/flop_view.h"
+#include "ai/postflop/frame/first_action_view.h"
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_actions.h"
@@ -20,12 +20,12 @@ SeatRecord& ActingSeatRecord() {
 
 }  // namespace
 
-bool FlopView::PotAtLeastBigBlinds(int64_t k) const {
+bool FirstActionView::PotAtLeastBigBlinds(int64_t k) const {
   return udtHand.lngPot >= k * bigBlind;
 }
 
-FlopView ReadFlop(const PostflopContext& context) {
-  FlopView v;
+FirstActionView ReadFirstAction(const PostflopContext& context) {
+  FirstActionView v;
   v.c = context;
   v.seat = &ActingSeatRecord();
   v.actingSeat = udtHand.lngActingSeat;
@@ -34,6 +34,12 @@ FlopView ReadFlop(const PostflopContext& context) {
   v.top = BoardRank(1);
   v.second = BoardRank(2);
   v.third = BoardRank(3);
+  if (udtHand.lngBettingRound >= 3) {
+    v.fourth = BoardRank(4);
+    const CardRecord& turn = udtCards.at(static_cast<size_t>(udtHand.lngBoardCards.at(4)));
+    v.turnRank = turn.lngRank;
+    v.turnSuit = turn.lngSuit;
+  }
   v.board = udtHand.dblBoardValue;
   v.maxSuit = udtHand.lngBoardMaxSuitCount;
   v.longestRun = udtHand.lngBoardLongestRun;
@@ -66,7 +72,7 @@ int32_t Roll() {
   return PercentRoll();
 }
 
-bool GeneRoll(const FlopView& v) {
+bool GeneRoll(const FirstActionView& v) {
   return v.gene >= PercentRoll();
 }
 

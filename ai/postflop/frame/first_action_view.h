@@ -1,4 +1,4 @@
-// What the flop first action's rules read, computed once per decision, and how they bet.
+// What the first-action rules of the flop, turn and river read, computed once per decision.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-struct FlopView {
+struct FirstActionView {
   PostflopContext c;
   const SeatRecord* seat = nullptr;
   int32_t actingSeat = 0;
@@ -17,12 +17,17 @@ struct FlopView {
   int32_t top = 0;  // board ranks, highest first
   int32_t second = 0;
   int32_t third = 0;
+  int32_t fourth = 0;    // from the turn on
+  int32_t turnRank = 0;  // the turn card, from the turn on
+  int32_t turnSuit = 0;
   double board = 0.0;  // dblBoardValue
   int32_t maxSuit = 0;
   int32_t longestRun = 0;
   bool twoHigh = false;
   bool threeHigh = false;
-  bool danger = false;  // board danger
+  // Three of a suit without a GOOD flush draw, or a run of three from seven up without a GOOD
+  // straight draw: the flop's board danger.
+  bool danger = false;
   int32_t gene = 0;
   bool deadMoney = false;
   bool aggressive = false;
@@ -42,10 +47,23 @@ struct FlopView {
   bool PotAtLeastBigBlinds(int64_t k) const;
 };
 
-FlopView ReadFlop(const PostflopContext& context);
+FirstActionView ReadFirstAction(const PostflopContext& context);
 
 // A fresh percentage roll; a gene roll holds when the aggro gene is at least the roll.
 int32_t Roll();
-bool GeneRoll(const FlopView& v);
+bool GeneRoll(const FirstActionView& v);
+
+// A made-hand grid either acts or leaves the decision to the procedure's pot-committed bluff.
+enum class GridResult { kActed, kPotCommittedBluff };
+
+// The grid's actions, each answering kActed.
+namespace first_action_grid {
+inline constexpr GridResult kActed = GridResult::kActed;
+inline constexpr GridResult kBluff = GridResult::kPotCommittedBluff;
+GridResult Check();
+GridResult Bet(int32_t p1, int32_t p2);
+GridResult BetPotShare();
+GridResult AllIn(const FirstActionView& v);
+}  // namespace first_action_grid
 
 }  // namespace velmora

@@ -1,7 +1,7 @@
-#include "ai/postflop/flop_first_action/flop_sections.h"
+#include "ai/postflop/frame/first_action_view.h"
 #include "ai/postflop/frame/postflop_actions.h"
 
-namespace velmora::flop_grid {
+namespace velmora::first_action_grid {
 
 GridResult Check() {
   SetCheck();
@@ -18,9 +18,9 @@ GridResult BetPotShare() {
   return kActed;
 }
 
-GridResult AllIn(const FlopView& v) {
+GridResult AllIn(const FirstActionView& v) {
   SetAllIn(v.c.stack);
   return kActed;
 }
 
-}  // namespace velmora::flop_grid
+}  // namespace velmora::first_action_grid
