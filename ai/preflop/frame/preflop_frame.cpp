@@ -61,10 +61,9 @@ int32_t LiveLimpers(const PreflopFrame& frame) {
   return limpers;
 }
 
-double RaiseInBigBlinds(const PreflopFrame& frame) {
-  if (frame.fullToCall <= 0) return 0.0;
-  const int64_t raise = frame.fullToCall > frame.stack ? frame.toCall : udtHand.lngLastRaiseSize;
-  return static_cast<double>(raise) / static_cast<double>(frame.bigBlind);
+int64_t RaiseChips(const PreflopFrame& frame) {
+  if (frame.fullToCall <= 0) return 0;
+  return frame.fullToCall > frame.stack ? frame.toCall : udtHand.lngLastRaiseSize;
 }
 
 // A big blind already all-in is called rather than folded to: by the small blind, or, when the
@@ -106,7 +105,8 @@ PreflopFrame ReadPreflopFrame(PreflopProcedure procedure) {
     f.liveLimpers = LiveLimpers(f);
   }
   f.potOddsHundredths = PotOddsHundredths(udtHand.lngPot, f.fullToCall, f.stack);
-  f.raiseBB = RaiseInBigBlinds(f);
+  f.raiseChips = RaiseChips(f);
+  f.raiseBB = static_cast<double>(f.raiseChips) / static_cast<double>(f.bigBlind);
   f.personality = Table().strPersonalities.at(static_cast<size_t>(f.seat));
   f.tableOne = udtEvent.lngCurrentTable == 1;
   f.cashGame = udtEvent.strGameType == "Cash Game";
@@ -218,6 +218,10 @@ PreflopAction RaiseUnits(const PreflopFrame& frame, float a, float b) {
 
 PreflopAction RaiseUnitsWithCallers(const PreflopFrame& frame, double a, double b) {
   const auto units = static_cast<int64_t>(Round(Rnd() * a + b));
+  return {"Raise", frame.toCall + units * frame.raiseUnit};
+}
+
+PreflopAction RaiseFixedUnits(const PreflopFrame& frame, int64_t units) {
   return {"Raise", frame.toCall + units * frame.raiseUnit};
 }
 

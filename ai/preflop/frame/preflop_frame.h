@@ -24,6 +24,7 @@ struct PreflopFrame {
   int64_t raiseUnit = 0;       // the larger of the current bet and two big blinds
   int32_t liveLimpers = 0;
   int64_t potOddsHundredths = 0;  // two decimals, divided by the uncapped to-call
+  int64_t raiseChips = 0;         // the chips `dblRaiseBB` counts: the last raise, or a short call
   double raiseBB = 0.0;
   std::string personality;
   bool humanInHand = false;  // H
@@ -88,6 +89,8 @@ PreflopAction RaiseUnits(const PreflopFrame& frame, float a, float b);
 // The same with a multiplier that counts callers, worked in double precision:
 // Round(Rnd x a + b) with b holding the callers.
 PreflopAction RaiseUnitsWithCallers(const PreflopFrame& frame, double a, double b);
+// A fixed number of raise units on top of the to-call, with no draw (Raise-2-fixed).
+PreflopAction RaiseFixedUnits(const PreflopFrame& frame, int64_t units);
 // Over-raise k: the minimum reraise plus Round(Rnd x k) big blinds.
 PreflopAction OverRaise(const PreflopFrame& frame, float k);
 
