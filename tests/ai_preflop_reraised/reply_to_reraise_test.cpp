@@ -7,7 +7,7 @@
 
 #include "core/game_state.h"
 #include "platform/runtime.h"
-#include "tests/ai_preflop_reraised/preflop_cases.h"
+#include "tests/support/preflop_cases.h"
 #include "tests/support/scenario_fixture.h"
 
 namespace velmora {

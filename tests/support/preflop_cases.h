@@ -1,4 +1,4 @@
-// Tables of preflop cases for the replies to two or more raises: each case changes a base
+// Tables of preflop cases for the computer players' preflop replies: each case changes a base
 // scenario, scripts its rolls and names the decision, notes and plan it expects.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "tests/ai_preflop_reraised/preflop_cases.h"
+#include "tests/support/preflop_cases.h"
 
 #include "core/game_state.h"
 #include "platform/runtime.h"
