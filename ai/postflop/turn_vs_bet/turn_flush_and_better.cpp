@@ -1,0 +1,139 @@
+// The branches of the turn facing a bet for a flush, a full house, four of a kind and a straight
+// flush. Full houses and better answer only for the three personalities; any other ends with the
+// pending Fold.
+#include <string>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/turn_vs_bet/turn_sections.h"
+#include "core/game_state.h"
+
+namespace velmora::turn_vs_bet {
+
+namespace {
+
+constexpr int64_t kValueScale = 100'000'000;  // ValueDigits keeps eight decimals
+
+// The decimals of a hand or board value, exactly.
+int64_t Decimals(double value) {
+  return ValueDigits(value) - static_cast<int64_t>(Int(value)) * kValueScale;
+}
+
+// The amount to call against the stack in whole big blinds; a stack below one big blind is
+// committed, so its share counts as above every threshold.
+bool CallShareAbove(const TurnView& v, double share) {
+  return PerStackBigBlinds(v.c.toCallInBigBlinds, v.c.stackInBigBlinds) > share;
+}
+
+GridResult DeadMoneyFlush(const TurnView& v, int32_t better) {
+  const int32_t rank = v.seat->lngFlushDrawRank;
+  const double tolerance = udtTolerances.lngToleranceFlush;
+  if (v.ToCallAbove(tolerance) && v.betRatio > 1.25 &&
+      ((v.board >= 210 && v.board < 300) || (v.suitCount == 4 && better > 4))) {
+    return Acted(Fold());
+  }
+  if (v.suitCount != 4 || rank >= 12) return Acted(Raise(v, "Medium"));
+  if (rank >= 10) {
+    return Acted(v.ToCallAbove(tolerance / 2) || v.entered > 1 ? Call(v) : Raise(v, "Small bluff"));
+  }
+  const bool tooDear = (v.ToCallAbove(2.0 * rank) && v.entered > 1) || v.ToCallAbove(2.5 * rank);
+  return Acted(tooDear ? Fold() : Call(v));
+}
+
+// The roll of a big made hand: an all-in for a committed seat, otherwise mostly a raise.
+GridResult BigHand(const TurnView& v) {
+  if (v.tough || v.aggressive) {
+    if (CallShareAbove(v, 0.65)) return Acted(AllIn(v));
+    return Acted(v.aggressive || PercentRoll() <= 95 ? Raise(v, "Random size") : Call(v));
+  }
+  if (v.deadMoney) {
+    const int32_t roll = PercentRoll();
+    if (roll <= v.gene && v.PotAtLeastBigBlinds(21)) return Acted(AllIn(v));
+    return Acted(roll > 95 ? Call(v) : Raise(v, "Random size"));
+  }
+  return GridResult::kPendingFold;
+}
+
+}  // namespace
+
+GridResult Flush(const TurnView& v) {
+  const int32_t rank = v.seat->lngFlushDrawRank;
+  const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
+  Note("I have a made Flush, which can only be beaten by " + std::to_string(better) +
+       " hidden cards out there (89115).");
+  if (v.deadMoney) return DeadMoneyFlush(v, better);
+  if (v.ToCallAbove(udtTolerances.lngToleranceFlush) && v.betRatio > 1.25 &&
+      ((v.board > 100 && v.board < 400) || (v.suitCount == 4 && better > 0))) {
+    return Acted(Fold());
+  }
+  if (v.flopChips >= 80 * v.bigBlind && v.cash && v.ToCallAbove(60) &&
+      ((v.board >= 210 && v.board < 300) || better > 0)) {
+    return Acted(Fold(kBigBetProtectionNote));
+  }
+  if (rank == 0) return Acted(Fold());
+  if (v.suitCount == 4 && better > 0) {
+    const double limit = v.top == 14 ? Round(1.6 * rank) : Round(1.2 * rank);
+    if (v.ToCallAbove(limit)) return Acted(Fold());
+    if (better > 1 || v.ToCallAbove(14) || v.entered > 1) return Acted(Call(v));
+    return Acted(Raise(v, "Random size"));
+  }
+  const bool raisedPair = (v.board > 100 && v.postflopRaises > 2) ||
+                          (v.board >= 110 && v.postflopRaises > 1) ||
+                          (v.board >= 110 && v.AboveBigBlinds(v.chipsInHand, 50));
+  if ((Int(v.board) == 114 && v.fourth >= 10) || (v.board >= 110 && v.board < 114 && v.top == 14) ||
+      (v.board >= 110 && v.board < 115 && v.third >= 10) || raisedPair) {
+    return Acted(Call(v));
+  }
+  if (v.gutshot >= 12 || v.threeHigh || v.postflopRaises >= 2) {
+    return Acted(Raise(v, "Random size"));
+  }
+  if (PercentRoll() > 95 && v.atHumanTable && v.c.playersYetToEnter > 0) return Acted(Call(v));
+  return Acted(Raise(v, "Random size"));
+}
+
+GridResult FullHouse(const TurnView& v) {
+  if (v.deadMoney) {
+    const int32_t roll = PercentRoll();
+    if (roll <= v.gene && v.PotAtLeastBigBlinds(24)) return Acted(AllIn(v));
+    return Acted(roll > 95 ? Call(v) : Raise(v, "Random size"));
+  }
+  if (!v.tough && !v.aggressive) return GridResult::kPendingFold;
+  if (v.board >= 210 && v.board < 300) {
+    const int32_t highPair = static_cast<int32_t>(Int(v.board)) - 200;
+    const auto rankOf = [](int32_t card) { return udtCards.at(static_cast<size_t>(card)).lngRank; };
+    if (rankOf(v.seat->lngHoleCards.at(1)) != highPair &&
+        rankOf(v.seat->lngHoleCards.at(2)) != highPair) {
+      const bool tooDear = (highPair == 14 && v.ToCallAbove(14)) ||
+                           (highPair == 13 && v.ToCallAbove(16)) ||
+                           (highPair >= 10 && v.ToCallAbove(18));
+      return Acted(tooDear ? Fold() : Call(v));
+    }
+  }
+  if (v.board >= 300 && v.board < 400) {
+    const int64_t boardSide = Decimals(v.board);
+    if (boardSide > Decimals(v.own) && boardSide >= kValueScale / 10) {
+      return Acted(v.ToCallAbove(18) ? Fold() : Call(v));
+    }
+  }
+  if (CallShareAbove(v, 0.65)) return Acted(AllIn(v));
+  return Acted(v.aggressive || PercentRoll() <= 95 ? Raise(v, "Random size") : Call(v));
+}
+
+GridResult FourOfAKind(const TurnView& v) {
+  if (v.seat->lngHoleCardsUsed == 0) {
+    // The evaluator leaves no kicker for four of a kind: it is read from the value's decimals.
+    const int32_t kicker = QuadsKicker(v.seat->dblHandValue);
+    if (!v.c.humanInHand) return Acted(kicker == 14 ? Raise(v, "Small bluff") : Fold());
+    if (v.PotAtLeastBigBlinds(24) && kicker == 14) return Acted(AllIn(v));
+    if (kicker == 13) return Acted(Call(v));
+    if (kicker == 12) return Acted(PercentRoll() <= 50 ? Raise(v, "Midsize bluff") : Fold());
+    if (kicker != 14) return Acted(Fold());
+  }
+  return BigHand(v);
+}
+
+GridResult StraightFlush(const TurnView& v) {
+  return BigHand(v);
+}
+
+}  // namespace velmora::turn_vs_bet

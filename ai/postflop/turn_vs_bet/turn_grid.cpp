@@ -1,0 +1,184 @@
+// The made-hand grid of the turn facing a bet: the branch by the category of the seat's own
+// cards, each branch's call tolerance, and the high-card branch.
+#include <cstdlib>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/turn_vs_bet/turn_sections.h"
+#include "core/game_state.h"
+
+namespace velmora::turn_vs_bet {
+
+namespace {
+
+constexpr GridResult kPendingFold = GridResult::kPendingFold;
+
+bool GoodDrawPriced(const TurnView& v) {
+  const SeatRecord& s = *v.seat;
+  if (!v.c.draws.any) return false;
+  return v.PotOddsAtLeast(InHundredths(Dec("4"))) ||
+         (s.lngOvercards == 2 && v.PotOddsAtLeast(InHundredths(Dec("2.65")))) ||
+         (s.booGutshotDraw && v.PotOddsAtLeast(InHundredths(Dec("3"))));
+}
+
+bool QuietBoard(const TurnView& v) {
+  return !v.wheelRun && v.suitCount != 4 && !(v.run == 4 && v.third >= 7) && v.gutshot <= 10 &&
+         !v.threeHigh;
+}
+
+GridResult HighCardBluffs(const TurnView& v) {
+  const bool lead = v.c.humanHoldsLead;
+  const bool deep = v.c.stackExceedsPot;
+  const char* const fourthSuited =
+      "Making a dangerous bluff over the top of the human player, representing the 4th suited "
+      "card that fell on turn (Bl:312).";
+  if ((v.flopChips > 18 * v.bigBlind && v.ToCallAbove(4.5)) || v.betRatio > 1.15 ||
+      v.postflopRaises > 0 || v.inHand > 3) {
+    return Acted(Fold());
+  }
+  if (lead && v.suitCount == 4 && v.skill > 1 && v.c.hyperAggressiveHuman && v.inHand == 2 &&
+      deep && v.betRatio <= 0.65 && v.second < 10 && (v.aggressive || GeneRoll(v))) {
+    return Acted(Raise(v, "Midsize bluff", fourthSuited));
+  }
+  if (v.board > 200 && v.board <= 209 && lead && v.top != 14 && v.inHand == 2 && deep &&
+      v.betRatio < 0.7 && v.skill > 1 && (v.aggressive || GeneRoll(v))) {
+    return Acted(Raise(v, "Midsize bluff",
+                       "Making a dangerous bluff over the top of the human player, representing "
+                       "the two small pair on board (Bl:623)."));
+  }
+  if (v.stab > 0.3 && lead && v.c.stackInBigBlinds > 20 && v.suitCount < 4 && v.gutshot < 10 &&
+      v.board >= 111 && v.board < 200 && v.skill > 1 && v.c.hyperAggressiveHuman && deep &&
+      v.betRatio <= 0.65 && v.top != 14 && v.preflopRaises == 1 &&
+      (v.inHand == 2 || (v.entered == 2 && v.inHand == 3)) &&
+      HabitPercentReaches(udtHumanProfile.lngHumanStabs, udtHumanProfile.lngHumanStabChances,
+                          PercentRoll())) {
+    return Acted(Raise(v, "Midsize bluff",
+                       "Making a dangerous bluff over the top of the human player, representing "
+                       "the big pair on board (Bl:990)."));
+  }
+  if (v.cash || !QuietBoard(v) || !(v.board < 110 || v.board >= 200) || !v.flopCheckedAround ||
+      v.inHand > 2) {
+    return Acted(Fold());
+  }
+  if (v.stab > 0.6 && lead && v.flopCheckedAround && v.top != 14 && v.inHand == 2 && deep &&
+      v.betRatio < 0.76 && (v.aggressive || v.c.draws.any || v.seat->lngOuts >= 5 || v.top < 10)) {
+    return Acted(Raise(v, "Midsize bluff",
+                       "Making a dangerous bluff over the top of the human player, based on his "
+                       "high stabbing frequency, after the flop was checked around (Bl:328)."));
+  }
+  if (v.stab > 0.25 && lead && v.c.stackInBigBlinds > 20 && v.skill > 0 && deep &&
+      v.betRatio < 0.41 && v.flopCheckedAround && v.top != 14 && (v.aggressive || GeneRoll(v))) {
+    return Acted(Raise(v, "Midsize bluff", fourthSuited));
+  }
+  return Acted(GoodDrawPriced(v) ? Call(v) : Fold());
+}
+
+GridResult DeadMoneyHighCard(const TurnView& v) {
+  const SeatRecord& s = *v.seat;
+  const GoodDraws& d = v.c.draws;
+  const int64_t po = v.c.potOddsHundredths;
+  if (v.betRatio > 1.01 || !v.atHumanTable || v.inHand > 2 || (v.board > 200 && v.board < 300) ||
+      v.suitCount == 4 || v.run == 4 || v.gutshot > 0) {
+    return Acted(Fold());
+  }
+  const bool draw =
+      (s.booGoodFlushDraw && s.lngFlushDrawRank >= 10) || s.booGoodStraightDraw || s.lngOuts >= 9;
+  if (draw &&
+      (v.c.toCallInBigBlinds <= 10 || v.betRatio <= 0.65 || po >= InHundredths(Dec("2.5")))) {
+    return Acted(Call(v));
+  }
+  if (po >= InHundredths(Dec("3")) && d.any) return Acted(Call(v));
+  const bool priced = po >= InHundredths(Dec("2.4"));
+  if (v.c.humanInHand && ((d.any && priced) || (d.flush && s.lngFlushDrawRank == 14 && priced) ||
+                          (d.flush && s.lngFlushDrawRank > v.top && priced) ||
+                          (d.any && s.lngOvercards >= 1) || (d.any && s.booGutshotDraw))) {
+    return Acted(Call(v));
+  }
+  if (v.PotOddsMeetOuts(47)) return Acted(Call(v));
+  return kPendingFold;
+}
+
+}  // namespace
+
+double OverpairTolerance(const TurnView& v) {
+  double t = udtTolerances.lngToleranceOverpair;
+  if ((v.flopCheckedAround && v.pairRank < 12) || (!v.flopCheckedAround && v.pairRank < 13)) {
+    t -= std::abs(v.pairRank - 14) + 2 * (v.entered - 1);
+  }
+  if (v.c.draws.any) t += 6;
+  if (v.board > 100 && v.board < 110) t += 8;
+  return t;
+}
+
+double TopPairTolerance(const TurnView& v) {
+  double t = udtTolerances.lngToleranceTopPair;
+  if (v.pairRank > 10) t += v.pairRank - 10;
+  // A weak kicker raises the tolerance too.
+  if (v.kicker > 10) {
+    t += v.kicker - 10;
+  } else if (v.pairRank >= 10 && v.kicker < 10) {
+    t += 10 - v.kicker;
+  }
+  if (v.c.draws.any) t += 4;
+  if (v.seat->lngOuts > 14) t += v.seat->lngOuts - 14;
+  if (v.board > 100 && v.board < 110 && Int(v.board) < 100 + v.pairRank) t += 4;
+  return t;
+}
+
+double BelowTopPairTolerance(const TurnView& v) {
+  double t = udtTolerances.lngToleranceBelowTopPair;
+  if (v.pairRank > 10) t += v.pairRank - 10;
+  if (v.c.draws.any) t += 4;
+  if (v.seat->lngOuts > 14) t += v.seat->lngOuts - 14;
+  return t;
+}
+
+double TwoPairWithTopPairTolerance(const TurnView& v) {
+  const int32_t hole = udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(1))).lngRank;
+  double t = udtTolerances.lngToleranceTwoPairWithTopPair;
+  if (hole > 10) t += 2 * (hole - 10);
+  if (v.c.draws.any) t += 8;
+  // On a paired board after a raise the tolerance grows for a low hole card.
+  if (v.PairedBoard() && hole <= 11 && v.postflopRaises > 0) t += 3 * (14 - hole);
+  return t;
+}
+
+double TwoLowerPairTolerance(const TurnView& v) {
+  double t = udtTolerances.lngToleranceTwoPair;
+  if (v.c.draws.any) t += 8;
+  if (v.PairedBoard()) t -= 12;
+  return t;
+}
+
+GridResult HighCard(const TurnView& v) {
+  return v.deadMoney ? DeadMoneyHighCard(v) : HighCardBluffs(v);
+}
+
+GridResult MadeHandGrid(const TurnView& v) {
+  switch (v.category) {
+    case 0:
+      return HighCard(v);
+    case 1:
+      if (v.pairRank > v.top) return Overpair(v);
+      if (v.pairRank == v.top) return TopPair(v);
+      return PairBelowTopCard(v);
+    case 2:
+      return TwoPair(v);
+    case 3:
+      return ThreeOfAKind(v);
+    case 4:
+      return Straight(v);
+    case 5:
+      return Flush(v);
+    case 6:
+      return FullHouse(v);
+    case 7:
+      return FourOfAKind(v);
+    case 8:
+      return StraightFlush(v);
+    default:
+      return kPendingFold;
+  }
+}
+
+}  // namespace velmora::turn_vs_bet

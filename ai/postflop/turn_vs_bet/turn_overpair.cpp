@@ -1,0 +1,182 @@
+// The overpair branch of the turn facing a bet: the lay-downs, then the value plays; a Dead
+// Money seat has its own short list.
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/turn_vs_bet/turn_sections.h"
+#include "core/game_state.h"
+
+namespace velmora::turn_vs_bet {
+
+namespace {
+
+const char* const kSmallOverpairNote =
+    "Laying down a small overpair to a large bet, worried about a higher overpair (98768).";
+
+int32_t BettorPositionCode(const TurnView& v) {
+  return udtSeats.at(static_cast<size_t>(v.bettor)).lngPositionCode;
+}
+
+// The overbet lay-down spares a high overpair on a quiet board against the user alone.
+bool OverbetException(const TurnView& v) {
+  return (v.board <= 109 || v.board >= 300) && v.suitCount < 3 && !v.threeHigh && v.gutshot == 0 &&
+         v.pairRank >= 12 && v.entered <= 1 && v.c.humanInHand;
+}
+
+bool DangerousAction(const TurnView& v) {
+  const int32_t raises = v.postflopRaises;
+  return (v.cash && raises > 0 && v.ToCallAbove(24.5)) || (raises > 1 && v.ToCallAbove(6.5)) ||
+         (!v.cash && raises > 0 && v.ToCallAbove(30.5));
+}
+
+bool DangerousBoard(const TurnView& v) {
+  return (v.board > 209 && v.board < 300 && v.inHand > 2) || v.suitCount == 4 ||
+         (v.run == 4 && v.third >= 7) || v.gutshot > 10 || v.wheelRun;
+}
+
+// The lay-downs; true when one folded.
+bool LaysDown(const TurnView& v, double tolerance, int32_t gap) {
+  const HumanProfileRecord& h = udtHumanProfile;
+  if (v.betRatio > 1.15 && v.ToCallAbove(tolerance) && !OverbetException(v) &&
+      !v.PotOddsAtLeast(InHundredths(Dec("3"))) && !v.c.draws.any && CommitmentRatio() < 0.75 &&
+      v.c.stackInBigBlinds > 14) {
+    return Fold("Laying down big hand (B7782).");
+  }
+  if (v.c.reraisedPotCaution && v.pairRank < 12 && v.ToCallAbove(14.5) && !v.c.draws.any &&
+      (v.postflopRaises > 0 || (v.inHand > 2 && !v.flopCheckedAround))) {
+    return Fold(
+        "Laying down a top pair to a bet with a dangerous board and dangerous preflop raises "
+        "(PR:7666).");
+  }
+  if (DangerousAction(v) && !((v.pairRank >= 13 && !v.ToCallAbove(18.5) && v.betRatio <= 0.75 &&
+                               v.postflopRaises <= 2 && v.inHand <= 2) ||
+                              gap > 2 || (v.c.draws.any && v.inHand <= 2))) {
+    if (v.c.humanHoldsLead && v.inHand == 2) {
+      if (BettorPositionCode(v) > v.seat->lngPositionCode && v.ToCallAbove(14.5) &&
+          (h.lngHumanStabs == 0 || h.lngHumanRaisesBelowTopPair == 0)) {
+        return Fold("Laying down big hand to dangerous conditions against human bettor (HB:3432).");
+      }
+    } else {
+      return Fold("Laying down big hand to dangerous conditions against AI Bettor (AI:4335).");
+    }
+  }
+  if ((v.cash ? v.pairRank <= 8 : v.pairRank < 7) && !v.flopCheckedAround && v.ToCallAbove(10.5)) {
+    return Fold();
+  }
+  if ((v.AboveBigBlinds(v.chipsInHand, 5 * gap + 25) || v.AboveBigBlinds(v.chipsInHand, 50)) &&
+      v.ToCallAbove(24)) {
+    return Fold("Over-Action Protection, now facing another bet (OA:7244).");
+  }
+  if (v.ToCallAbove(18) && v.pairRank <= 10) return Fold(kSmallOverpairNote);
+  return false;
+}
+
+GridResult OnDangerousBoard(const TurnView& v) {
+  if (v.PotOddsAtLeast(InHundredths(Dec("5"))) || !v.ToCallAbove(3.1) ||
+      (v.flopCheckedAround && !v.ToCallAbove(5.6))) {
+    Call(v);
+    if (v.c.humanHoldsLead) WritePlan("BetOutOnRiverIfHumanChecks");
+    return GridResult::kActed;
+  }
+  if (v.c.humanHoldsLead && v.pairRank >= 13 && v.entered == 1 &&
+      !(v.ToCallAbove(5) && v.betRatio > 0.35 && !v.PotOddsAtLeast(InHundredths(Dec("4")))) &&
+      v.stab > 0.35 && v.c.hyperAggressiveHuman) {
+    return Acted(Call(v));
+  }
+  return Acted(Fold("Laying down big hand (Z0026)."));
+}
+
+// A GOOD draw beside the overpair; true when a rule acted.
+bool WithGoodDraw(const TurnView& v) {
+  if (!v.c.draws.any || v.board >= 110 || !v.PotOddsAtLeast(InHundredths(Dec("2.4")))) {
+    return false;
+  }
+  if (v.pairRank >= 12 && (v.ToCallAbove(10.5) || !v.flopCheckedAround)) return Call(v);
+  if (v.c.humanHoldsLead && v.c.coversHumanInTournament) {
+    const int32_t roll = PercentRoll();
+    if (v.PotAtLeastBigBlinds(24) &&
+        (roll <= 5 || (roll <= 35 && udtEvent.lngBlindLevel >= 10) || v.aggressive)) {
+      return AllIn(v);
+    }
+    return Raise(v, "Medium");
+  }
+  return v.postflopRaises <= 1 && Call(v);
+}
+
+GridResult ValuePlays(const TurnView& v, int32_t gap) {
+  const bool raised = v.postflopRaises > 0;
+  if (v.c.reraisedPotCaution && v.pairRank <= 12 && v.ToCallAbove(10.5)) return Acted(Call(v));
+  if (WithGoodDraw(v)) return GridResult::kActed;
+  if ((v.suitCount == 3 && !v.c.draws.flush) ||
+      (v.run == 3 && v.third >= 7 && !v.c.draws.straight)) {
+    return Acted(raised ? Call(v) : Raise(v, "Kill draws"));
+  }
+  if (v.threeHigh) return Acted(raised ? Call(v) : Raise(v, "Tease"));
+  if (!v.ToCallAbove(8) && !raised) return Acted(Raise(v, "Medium"));
+  if (v.c.reraisedPotCaution && v.pairRank < 13) return Acted(Call(v));
+  if (raised && v.ToCallAbove(10.5) &&
+      !(v.pairRank >= 13 && !v.ToCallAbove(14.5) && v.betRatio <= 0.7 && v.postflopRaises <= 1 &&
+        v.inHand <= 2) &&
+      (gap <= 3 || v.inHand > 2)) {
+    return Acted(Call(v));
+  }
+  if (v.AboveBigBlinds(v.chipsInHand, 5 * gap + 30)) return Acted(Call(v));
+  if (v.ToCallAbove(20) && (raised || v.entered > 1)) return Acted(Call(v));
+  if (gap <= 2 && !v.flopCheckedAround) return Acted(Call(v));
+  const int32_t roll = PercentRoll();
+  if (v.c.humanHoldsLead && v.ToCallAbove(10.5) && v.pairRank >= 13) return Acted(Call(v));
+  if (v.suitCount < 3 && v.run < 3 && v.top <= 8 && v.pairRank >= 13) return Acted(Call(v));
+  // The slow play of aces.
+  const bool userNeverStabs = v.c.humanHoldsLead && udtHumanProfile.lngHumanStabs == 0;
+  if (!v.aggressive && roll > v.gene && v.pairRank == 14 && v.suitCount < 2 && !v.twoHigh &&
+      !(userNeverStabs || v.flopCheckedAround)) {
+    return Acted(Call(v));
+  }
+  return Acted(Raise(v, "Standard"));
+}
+
+GridResult DeadMoneyOverpair(const TurnView& v, double tolerance) {
+  if (v.ToCallAbove(tolerance + 12) && v.betRatio > 1.25 &&
+      !((v.board <= 109 || v.board >= 300) && v.c.humanInHand && v.suitCount < 3 &&
+        v.entered <= 2)) {
+    return Acted(Fold());
+  }
+  if (((v.board > 210 && v.board < 300) || v.suitCount == 4 || (v.run == 4 && v.third >= 7) ||
+       v.gutshot > 10) &&
+      v.ToCallAbove(tolerance / 2)) {
+    return Acted(Fold());
+  }
+  if (v.board >= 110 && v.board < 300 && (!v.flopCheckedAround || v.entered > 1)) {
+    return Acted(Call(v));
+  }
+  if (v.PotAtLeastBigBlinds(24) && v.c.humanHoldsLead && !v.flopCheckedAround) {
+    return Acted(AllIn(v));
+  }
+  return Acted(v.gene <= 25 ? Call(v) : Raise(v, "Random size"));
+}
+
+}  // namespace
+
+GridResult Overpair(const TurnView& v) {
+  const double tolerance = OverpairTolerance(v);
+  if (v.deadMoney) return DeadMoneyOverpair(v, tolerance);
+  const int32_t gap = v.pairRank - v.top;
+  if (LaysDown(v, tolerance, gap)) return GridResult::kActed;
+  if (DangerousBoard(v)) return OnDangerousBoard(v);
+  if (v.ToCallAbove(14) && v.pairRank < 10 &&
+      ((v.ToCallAbove(12) && v.c.reraisedPotCaution) || !v.flopCheckedAround)) {
+    return Acted(Fold(kSmallOverpairNote));
+  }
+  if (v.board >= 110 && v.board < 200) {
+    const bool preflopRaise = v.preflopRaises > 0;
+    const bool highSet =
+        (v.board >= 111 && v.postflopRaises > 0 && preflopRaise && v.ToCallAbove(14)) ||
+        (v.board >= 112 && !v.flopCheckedAround && preflopRaise && v.ToCallAbove(20)) ||
+        (v.board >= 111 && !v.flopCheckedAround && preflopRaise && v.ToCallAbove(14) &&
+         v.entered > 1);
+    if (highSet) return Acted(Fold(kHighSetNote));
+    return Acted(Call(v));
+  }
+  return ValuePlays(v, gap);
+}
+
+}  // namespace velmora::turn_vs_bet

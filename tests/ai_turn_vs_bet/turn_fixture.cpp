@@ -1,0 +1,116 @@
+#include "tests/ai_turn_vs_bet/turn_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/decision_procedures.h"
+#include "ai/postflop/turn_vs_bet/turn_sections.h"
+#include "core/game_state.h"
+#include "core/lookup_tables.h"
+#include "platform/runtime.h"
+
+namespace velmora {
+
+Scenario TurnSpot(const std::string& cards, const std::string& board) {
+  Scenario s;
+  s.seats = {{.seat = 1, .stack = 5000, .earlierBets = 400},
+             {.seat = 2, .stack = 5000, .earlierBets = 100, .folded = true},
+             {.seat = 3, .stack = 10000, .cards = cards, .earlierBets = 400},
+             {.seat = 4, .stack = 5000, .folded = true},
+             {.seat = 5, .stack = 8000, .roundBet = 300, .earlierBets = 400, .openedBetting = true},
+             {.seat = 6, .stack = 5000, .folded = true}};
+  s.button = 6;
+  s.acting = 3;
+  s.board = board;
+  s.pot = 1500;
+  s.lastRaiseSize = 300;
+  s.lastAggressor = 5;
+  s.playersEntered = 1;
+  s.preflopRaises = 1;
+  After(s, [] {
+    InitLookupTables();
+    udtHand.dblFirstBetPotRatio = 0.25;
+    udtSeats.at(3).lngRoundBets.at(2) = 300;
+  });
+  return s;
+}
+
+void After(Scenario& s, std::function<void()> change) {
+  s.lastWord = [previous = s.lastWord, change = std::move(change)] {
+    if (previous) previous();
+    change();
+  };
+}
+
+void SetBetRatio(Scenario& s, double ratio) {
+  After(s, [ratio] { udtHand.dblFirstBetPotRatio = ratio; });
+}
+
+void SetFlopCheckedAround(Scenario& s) {
+  After(s, [] {
+    udtHand.booFlopCheckedAround = true;
+    udtSeats.at(3).lngRoundBets.at(2) = 0;
+  });
+}
+
+void SetFlopChips(Scenario& s, int32_t chips) {
+  After(s, [chips] { udtSeats.at(3).lngRoundBets.at(2) = chips; });
+}
+
+void UserBets(Scenario& s) {
+  std::swap(s.seats[0].roundBet, s.seats[4].roundBet);
+  s.seats[0].openedBetting = true;
+  s.seats[4].openedBetting = false;
+  s.lastAggressor = 1;
+}
+
+void HeadsUpWithBettor(Scenario& s) {
+  if (s.lastAggressor == 1) {
+    s.seats[4].folded = true;
+  } else {
+    s.seats[0].folded = true;
+  }
+}
+
+void SetOwnValue(Scenario& s, double own) {
+  After(s, [own] { udtSeats.at(3).dblOwnHandValue = own; });
+}
+
+void SetSkill(Scenario& s, int32_t skill) {
+  After(s, [skill] { udtPreferences.lngHumanPlayerSkillLevel = skill; });
+}
+
+ScenarioOutcome RunTurn(const Scenario& s) {
+  const Decider* interim = FindDecisionProcedure("DecideTurnVsBet");
+  Decider decider = *interim;
+  decider.decide = turn_vs_bet::DecideByRules;
+  ScenarioOutcome outcome;
+  SetUpScenario(s);
+  std::vector<double> draws = s.draws;
+  draws.insert(draws.end(), 1000, 0.5);
+  ScriptRnd(draws);
+  const int64_t errorTailsBefore = ErrorTailCount();
+  udtAIDecision = NamedAmountRecord{};
+  {
+    NoteCapture capture;
+    outcome.madeLegal = RunSituationProcedure(decider, FullToCall());
+    outcome.notes = capture.Notes();
+  }
+  outcome.draws = draws.size() - ScriptedRndLeft();
+  outcome.unscriptedDraws = outcome.draws > s.draws.size() ? outcome.draws - s.draws.size() : 0;
+  ClearRndScript();
+  outcome.action = udtAIDecision.strName;
+  outcome.amount = udtAIDecision.lngAmount;
+  outcome.plan = udtSeats.at(static_cast<size_t>(s.acting)).strAIPlan;
+  outcome.errorTails = ErrorTailCount() - errorTailsBefore;
+  return outcome;
+}
+
+std::string Seat3(const std::string& text) {
+  return "Seat 3: " + text;
+}
+
+}  // namespace velmora
