@@ -40,7 +40,7 @@ bool WithinUsersUsualRaise(P f) {
   const int64_t sum = h.lngHumanOpenRaiseSizeSumBB;
   if (sum <= 5 * count) return false;
   // raise / BB <= sum / count + 2, in whole numbers.
-  return RaiseChips(f) * count <= (sum + 2 * count) * f.bigBlind;
+  return f.raiseChips * count <= (sum + 2 * count) * f.bigBlind;
 }
 
 std::optional<PreflopAction> UsersBigRaises(P f) {

@@ -12,9 +12,6 @@
 namespace velmora::preflop::single_raised {
 
 // ---- The raise faced ---------------------------------------------------------------------
-// The chips the raise in big blinds stands for: the last raise, or the capped to-call when the
-// stack does not cover it.
-int64_t RaiseChips(P f);
 // The raise in big blinds against a threshold of at most one decimal, compared exactly.
 bool RaiseAbove(P f, double bigBlinds);
 bool RaiseAtMost(P f, double bigBlinds);

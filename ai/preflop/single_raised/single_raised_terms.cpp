@@ -20,7 +20,7 @@ int64_t Scaled(double value, double scale) {
 
 // raise in big blinds against tenths / 10, exactly.
 int64_t CompareRaise(P f, int64_t tenths) {
-  const int64_t lhs = RaiseChips(f) * 10;
+  const int64_t lhs = f.raiseChips * 10;
   const int64_t rhs = tenths * f.bigBlind;
   return lhs < rhs ? -1 : (lhs > rhs ? 1 : 0);
 }
@@ -30,11 +30,6 @@ const TableRecord& Table() {
 }
 
 }  // namespace
-
-int64_t RaiseChips(P f) {
-  if (f.fullToCall <= 0) return 0;
-  return f.fullToCall > f.stack ? f.toCall : udtHand.lngLastRaiseSize;
-}
 
 bool RaiseAbove(P f, double bigBlinds) {
   return CompareRaise(f, Scaled(bigBlinds, 10)) > 0;
@@ -147,11 +142,11 @@ Decision Raise3(P f) {
 }
 
 Decision Raise2Fixed(P f) {
-  return PreflopAction{"Raise", f.toCall + 2 * f.raiseUnit};
+  return RaiseFixedUnits(f, 2);
 }
 
 Decision Raise3Fixed(P f) {
-  return PreflopAction{"Raise", f.toCall + 3 * f.raiseUnit};
+  return RaiseFixedUnits(f, 3);
 }
 
 Decision RaiseCallers(P f) {
