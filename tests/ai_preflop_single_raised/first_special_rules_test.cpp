@@ -114,6 +114,8 @@ TEST_F(SpecialRulesTest, TamberlinAssault) {
       {"level 6, big blind above ten first big blinds", tamberlin(6, 9), {}, "Raise", 1500, note});
   Check({"big blind exactly ten first big blinds", tamberlin(6, 10), {}, "Call", 200});
   Check({"level 5", tamberlin(5, 9), {}, "Call", 200});
+  // Ten first big blinds past 32 bits are compared in 64 bits, not wrapped round.
+  Check({"a first big blind of 300,000,000", tamberlin(6, 300000000), {}, "Call", 200});
   // The rule reads no game type: only the level keeps it out of cash games.
   Check({"a cash game at level 6", tamberlin(6, 9, "Cash Game"), {}, "Raise", 1500, note});
 }

@@ -38,6 +38,13 @@ TEST_F(PositionBranchesTest, EarlyAndMiddlePositions) {
   Check({"early A-K calls 2 big blinds", Seat(5, "Ah Kd", 4), {}, "Call", 300});
   Check({"middle jacks fold to 8 big blinds", Seat(8, "Jh Jd", 6, 900), {}, "Fold", 0});
   Check({"middle tens call 7.5 big blinds", Seat(8, "Th Td", 6, 850), {}, "Call", 850});
+  auto allInRaiser = [](int32_t raiseTo) {
+    Scenario s = Seat(8, "Qh Qd", 6, raiseTo);
+    s.seats[5].stack = 0;
+    return s;
+  };
+  Check({"queens call an all-in raise of 12 big blinds", allInRaiser(1300), {}, "Call", 1300});
+  Check({"and fold one of 14", allInRaiser(1500), {}, "Fold", 0});
   Check({"a tough middle seat folds A-T", Seat(8, "Ah Td"), {}, "Fold", 0});
   Check({"a Dead Money middle seat calls K-Q offsuit for 4 big blinds",
          Seat(8, "Kh Qd", 6, 500, "Dead Money"),
@@ -94,6 +101,8 @@ TEST_F(PositionBranchesTest, CutOff) {
   Scenario cashAce = Raised({.acting = 9, .cards = "Ah 5h", .raiser = 7, .callers = {8}});
   cashAce.event.gameType = "Cash Game";
   Check({"a suited small ace calls with a caller in a cash game", cashAce, {}, "Call", 300});
+  cashAce.seats[8].personality = "Dead Money";
+  Check({"for every personality", cashAce, {}, "Call", 300});
   Scenario tournamentAce = Raised({.acting = 9, .cards = "Ah 5h", .raiser = 7, .callers = {8}});
   Check({"not in a tournament", tournamentAce, {}, "Fold", 0});
 }

@@ -44,6 +44,15 @@ Decision AceQueenFromEarlyOrMiddle(P f) {
   return Call(f);
 }
 
+// Every personality: a suited small ace calls a small raise with a caller in a cash game.
+Decision SuitedSmallAceInCash(P f) {
+  if (f.cashGame && f.humanInHand && f.suited && RaiseAtMost(f, 2.1) && RaiserPosition() <= 4 &&
+      Callers() > 0) {
+    return Call(f);
+  }
+  return std::nullopt;
+}
+
 Decision OnTableOne(P f, Decision d) {
   return f.tableOne ? d : std::nullopt;
 }
@@ -223,15 +232,7 @@ const Block kCutOffBlocks[] = {
        return std::nullopt;
      },
      [](P f) { return OnTableOne(f, SuitedCallUpTo(f, 3.6, 3.6)); }},
-    {[](P f) { return IsClass(f, "Ace small"); },
-     [](P f) -> Decision {
-       if (f.cashGame && f.humanInHand && f.suited && RaiseAtMost(f, 2.1) &&
-           RaiserPosition() <= 4 && Callers() > 0) {
-         return Call(f);
-       }
-       return std::nullopt;
-     },
-     nullptr},
+    {[](P f) { return IsClass(f, "Ace small"); }, SuitedSmallAceInCash, SuitedSmallAceInCash},
     {[](P f) { return IsClass(f, "KQ"); },
      [](P f) -> Decision {
        if (Decision fold = FoldToEarlyPlay()) return fold;
