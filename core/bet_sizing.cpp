@@ -80,13 +80,17 @@ double RawRaiseSize(double toCall, const std::string& word) {
 
 }  // namespace
 
-int32_t GetPotPercentBet(int32_t lngPercent) {
+int64_t PotPercentChips(int32_t percent) {
   const double bigBlind = udtEvent.lngBigBlind;
   // The percentage is applied as a fraction in doubles on purpose: 7 % of 700 is a hair above
   // 49, which makes a second big blind of 49.
-  const double share = udtHand.lngPot * (lngPercent / 100.0);
+  const double share = udtHand.lngPot * (percent / 100.0);
+  return static_cast<int64_t>(BigBlindsCovering(share, bigBlind) * bigBlind);
+}
+
+int32_t GetPotPercentBet(int32_t lngPercent) {
   try {
-    return CLng(BigBlindsCovering(share, bigBlind) * bigBlind);
+    return CLng(static_cast<double>(PotPercentChips(lngPercent)));
   } catch (const std::exception&) {
     return 0;  // a bet beyond the chip range is no bet
   }

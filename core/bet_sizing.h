@@ -8,6 +8,9 @@ namespace velmora {
 
 // `lngPercent` percent of the pot, rounded up to whole big blinds and at least one big blind.
 int32_t GetPotPercentBet(int32_t lngPercent);
+// The same bet in 64 bits, for a pot share beyond the 32-bit chip range (a bet of twice a pot
+// of more than a billion chips); the caller caps it at the stack.
+int64_t PotPercentChips(int32_t percent);
 
 // The chips a raise by the acting seat puts in, the call of `lngToCall` included, for a size
 // word ("Minimum", "Small", "Pot size", "Big bluff" ...; an unknown word gets a middling

@@ -42,7 +42,7 @@ void SetCall(int64_t toCall) {
 }
 
 void SetPotPercentBet(int32_t percent) {
-  Set("Bet", GetPotPercentBet(percent));
+  Set("Bet", PotPercentChips(percent));
 }
 
 void SetAllIn(int32_t stack) {

@@ -11,7 +11,8 @@ namespace velmora {
 void SetCheck();
 void SetFold();
 void SetCall(int64_t toCall);
-// "Bet" of GetPotPercentBet(percent), the percentage already a whole number.
+// "Bet" of GetPotPercentBet(percent), the percentage already a whole number, worked out in 64
+// bits, so a share beyond the chip range stays a bet that the exit block caps at the stack.
 void SetPotPercentBet(int32_t percent);
 // "All-in" of the whole stack; the exit block rewrites the word.
 void SetAllIn(int32_t stack);

@@ -113,7 +113,7 @@ void ReadTheHuman(PostflopProcedure procedure, PostflopContext& c) {
       h.lngHumanLimperRaises > 0;
 }
 
-bool ReraisedPotCaution(const PostflopContext& c) {
+bool ReraisedPotCaution(PostflopContext& c) {
   const int32_t raises = udtHand.lngPreflopRaises;
   if (raises < 2) return false;
   if (raises == 2 && udtHand.lngPreflopRaiserPosition == ActingSeat().lngPositionCode) {
@@ -121,9 +121,9 @@ bool ReraisedPotCaution(const PostflopContext& c) {
   }
   bool caution = ActingSeat().dblOwnHandValue < kPairOfKings;
   if (c.humanMadeLastPreflopRaise && raises == 2) {
-    const int32_t roll = PercentRoll();
+    c.roll = PercentRoll();
     if (HabitPercentReaches(udtHumanProfile.lngHumanReraisesBelowKQ,
-                            udtHumanProfile.lngHumanReraises, roll)) {
+                            udtHumanProfile.lngHumanReraises, c.roll)) {
       caution = false;
     }
   }

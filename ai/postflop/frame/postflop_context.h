@@ -47,6 +47,7 @@ struct PostflopContext {
   bool humanMadeLastPreflopRaise = false;
   bool hyperAggressiveHuman = false;
   bool reraisedPotCaution = false;
+  int32_t roll = 0;  // the reraised-pot roll, 0 when none was drawn
 };
 
 // The GOOD draws of the acting seat on the flop or turn of an unpaired board, with their
