@@ -10,10 +10,6 @@ void DecideFlopVsBet() {
   DecideByInterimRule();
 }
 
-void DecideTurnVsBet() {
-  DecideByInterimRule();
-}
-
 void DecideRiverVsBet() {
   DecideByInterimRule();
 }

@@ -55,7 +55,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecideTurnFirstAction", DecideTurnFirstAction},
       {"DecideRiverFirstAction", DecideRiverFirstAction},
       {"DecideFlopVsBet", DecideFlopVsBet},
-      {"DecideTurnVsBet", DecideTurnVsBet},
       {"DecideRiverVsBet", DecideRiverVsBet},
       {"DecideFlopAfterBetRaised", DecideFlopAfterBetRaised},
       {"DecideTurnAfterBetRaised", DecideTurnAfterBetRaised},

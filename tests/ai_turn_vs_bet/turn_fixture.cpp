@@ -1,16 +1,9 @@
 #include "tests/ai_turn_vs_bet/turn_fixture.h"
 
-#include <gtest/gtest.h>
-
 #include <utility>
-#include <vector>
 
-#include "ai/common/computer_player_frame.h"
-#include "ai/decision_procedures.h"
-#include "ai/postflop/turn_vs_bet/turn_sections.h"
 #include "core/game_state.h"
 #include "core/lookup_tables.h"
-#include "platform/runtime.h"
 
 namespace velmora {
 
@@ -84,29 +77,7 @@ void SetSkill(Scenario& s, int32_t skill) {
 }
 
 ScenarioOutcome RunTurn(const Scenario& s) {
-  const Decider* interim = FindDecisionProcedure("DecideTurnVsBet");
-  Decider decider = *interim;
-  decider.decide = turn_vs_bet::DecideByRules;
-  ScenarioOutcome outcome;
-  SetUpScenario(s);
-  std::vector<double> draws = s.draws;
-  draws.insert(draws.end(), 1000, 0.5);
-  ScriptRnd(draws);
-  const int64_t errorTailsBefore = ErrorTailCount();
-  udtAIDecision = NamedAmountRecord{};
-  {
-    NoteCapture capture;
-    outcome.madeLegal = RunSituationProcedure(decider, FullToCall());
-    outcome.notes = capture.Notes();
-  }
-  outcome.draws = draws.size() - ScriptedRndLeft();
-  outcome.unscriptedDraws = outcome.draws > s.draws.size() ? outcome.draws - s.draws.size() : 0;
-  ClearRndScript();
-  outcome.action = udtAIDecision.strName;
-  outcome.amount = udtAIDecision.lngAmount;
-  outcome.plan = udtSeats.at(static_cast<size_t>(s.acting)).strAIPlan;
-  outcome.errorTails = ErrorTailCount() - errorTailsBefore;
-  return outcome;
+  return RunScenario(s, "DecideTurnVsBet");
 }
 
 std::string Seat3(const std::string& text) {

@@ -28,7 +28,7 @@ void HeadsUpWithBettor(Scenario& s);
 void SetOwnValue(Scenario& s, double own);
 void SetSkill(Scenario& s, int32_t skill);
 
-// Runs the turn's answer to a bet as the dispatch runs a situation procedure.
+// Runs the turn's answer to a bet as the dispatch runs it.
 ScenarioOutcome RunTurn(const Scenario& s);
 
 // "Seat 3: " and the note's text.

@@ -57,9 +57,6 @@ GridResult FullHouse(const TurnView& v);
 GridResult FourOfAKind(const TurnView& v);
 GridResult StraightFlush(const TurnView& v);
 
-// The whole decision: the sections, the grid, the post-pass and the exit block.
-void DecideByRules();
-
 // The last look at the decision before the exit block: a pending Fold's conversions, the
 // barrel call against the user and the microbet checks.
 void PostPass(const TurnView& v, bool pendingFold);

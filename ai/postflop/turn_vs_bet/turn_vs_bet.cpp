@@ -1,11 +1,13 @@
 // The answer to an unraised bet on the turn, in a hand dealt to three or more.
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/facing_bet_decisions.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/turn_vs_bet/turn_sections.h"
 
-namespace velmora::turn_vs_bet {
+namespace velmora {
 
-void DecideByRules() {
+void DecideTurnVsBet() {
+  using namespace turn_vs_bet;
   const TurnView v = ReadTurn(ComputePostflopContext(PostflopProcedure::kTurnVsBet));
   const bool acted = EarlyActions(v) || FoldsWhileAPlayerIsAllIn(v) || FlopPlans(v) ||
                      VeryDangerousBoard(v) || FlushAndStraightDraw(v) || AceFlushBluff(v) ||
@@ -17,4 +19,4 @@ void DecideByRules() {
   ExitFacingBet(v.c.stack, v.c.toCall);
 }
 
-}  // namespace velmora::turn_vs_bet
+}  // namespace velmora
