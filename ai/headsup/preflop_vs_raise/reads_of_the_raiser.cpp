@@ -1,6 +1,7 @@
 // Pressure on a short user, the defences against an overly aggressive user and against weak
 // all-ins, and the reads of how the user plays.
 #include "ai/common/computer_player_frame.h"
+#include "ai/headsup/preflop_frame/answer_lists.h"
 #include "ai/headsup/preflop_frame/facing_raise_plays.h"
 #include "ai/headsup/preflop_vs_raise/vs_raise_rules.h"
 #include "core/game_state.h"
