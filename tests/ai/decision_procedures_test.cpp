@@ -65,7 +65,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecideFlopVsMultiRaise", DecideFlopVsMultiRaise},
       {"DecideTurnVsMultiRaise", DecideTurnVsMultiRaise},
       {"DecideRiverVsMultiRaise", DecideRiverVsMultiRaise},
-      {"DecideHeadsUpPreflopVsReraise", DecideHeadsUpPreflopVsReraise},
       {"DecideHeadsUpPreflopVsMultiRaise", DecideHeadsUpPreflopVsMultiRaise},
       {"DecideHeadsUpFlopFirstAction", DecideHeadsUpFlopFirstAction},
       {"DecideHeadsUpTurnFirstAction", DecideHeadsUpTurnFirstAction},

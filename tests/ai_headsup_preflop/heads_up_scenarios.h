@@ -108,6 +108,20 @@ inline Scenario ButtonLimpRaised(const std::string& cards, int32_t raiseTo = 300
   return s;
 }
 
+// The computer on the button (seat 2) raised to 300 and the user's big blind (seat 1)
+// reraised to `reraiseTo`; the button answers. A raise unit is then the larger of `reraiseTo`
+// and three big blinds.
+inline Scenario ButtonRaiseReraised(const std::string& cards, int32_t reraiseTo = 600,
+                                    const std::string& personality = "Tough", int32_t gene = 50) {
+  Scenario s = ButtonLimpRaised(cards, reraiseTo, personality, gene);
+  s.seats[1].roundBet = 300;
+  s.seats[1].raisedThisRound = true;
+  s.raises = 2;
+  s.preflopRaises = 2;
+  s.lastRaiseSize = reraiseTo - 300;
+  return s;
+}
+
 // Draws for a percentage roll followed by the Rnd() of a raise size.
 inline std::vector<double> RollThenSize(int32_t roll, double size) {
   return {RndForRoll(roll), size};

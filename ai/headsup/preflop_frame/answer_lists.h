@@ -26,6 +26,10 @@ template <Answer A>
 Answer Always(int32_t, const HeadsUpPreflopTerms&, const RaiseFaced&) {
   return A;
 }
+// The last line of most lists: any other hand folds.
+inline constexpr AnswerRow kFoldsTheRest{
+    [](const HeadsUpPreflopTerms&, const RaiseFaced&) { return true; }, false,
+    Always<Answer::kFold>};
 // The raises a list makes: its own, and the raise of the reads of the user.
 using RaiseSize = int64_t (*)(const HeadsUpPreflopTerms& t, const RaiseFaced& r);
 struct ListRaises {

@@ -59,7 +59,7 @@ constexpr std::array<AnswerRow, 12> kSmallRaiseGrid{{
     {[](const Terms& t, const R&) { return t.hand.suited && t.hand.RankSum() >= 12; }, false,
      Always<Answer::kCall>},
     {[](const Terms& t, const R&) { return t.hand.Gap() <= 4; }, false, Always<Answer::kCall>},
-    {[](const Terms&, const R&) { return true; }, false, Always<Answer::kFold>},
+    kFoldsTheRest,
 }};
 
 constexpr std::array<AnswerRow, 6> kLargerRaiseGrid{{
@@ -74,7 +74,7 @@ constexpr std::array<AnswerRow, 6> kLargerRaiseGrid{{
      [](int32_t roll, const Terms&, const R&) { return CallOrRaise(roll > 5); }},
     {[](const Terms& t, const R&) { return t.hand.first >= 10 && t.hand.second >= 9; }, true,
      [](int32_t roll, const Terms&, const R&) { return CallOrRaise(roll > 5); }},
-    {[](const Terms&, const R&) { return true; }, false, Always<Answer::kFold>},
+    kFoldsTheRest,
 }};
 
 constexpr std::array<AnswerRow, 7> kDeadMoneyGrid{{
@@ -91,7 +91,7 @@ constexpr std::array<AnswerRow, 7> kDeadMoneyGrid{{
      Always<Answer::kCall>},
     {[](const Terms& t, const R&) { return t.hand.suited && t.hand.second >= 7; }, false,
      Always<Answer::kCall>},
-    {[](const Terms&, const R&) { return true; }, false, Always<Answer::kFold>},
+    kFoldsTheRest,
 }};
 
 }  // namespace
