@@ -66,6 +66,13 @@ TEST_F(AttackDefencesTest, LimperAssaultDefence) {
          1400,
          {seat + ": Limper Assault Defense-Level 3-I was not a limper.(2697)"},
          "BetOutIntoSuperAggroOnFlop"});
+  Check({"ace-five level 3 calls through the gate",
+         Assault("Ah 5d", 8, 9),
+         {R(81), R(35), R(25)},
+         "Call",
+         400,
+         {seat + ": Limper Assault Defense-Level 3-I was not a limper.(2293)"},
+         "BetOutIntoSuperAggroOnFlop"});
   Check({"nine-seven level 4 needs an aggressive seat", Assault("9h 7d", 9, 9), {}, "Fold", 0});
   Check({"nine-seven level 4, aggressive",
          Assault("9h 7d", 9, 9, "Aggressive"),

@@ -120,6 +120,20 @@ TEST_F(BlindBranchesTest, BigBlindClosingRules) {
          "Raise",
          800,
          {raise}});
+  Check({"a Dead Money suited king calls a minimal raise",
+         BigBlind("Kh 4h", 6, 250, "Dead Money"),
+         {},
+         "Call",
+         150,
+         {"Seat 3: Playing any suited ace/king due to minimal raise or high pot odds (56999)."}});
+  // Button on seat 4: the user (code 4) raised 1.5 big blinds; seat 6 is the big blind.
+  Check({"K-T calls a loose user's minimal raise",
+         Raised({.acting = 6, .cards = "Kh Td", .raiser = 1, .raiseTo = 250, .button = 4}),
+         {},
+         "Call",
+         150,
+         {"Seat 6: Human has made a minimal raise and plays lots of hands, so tough player calling "
+          "here from the BB with any decent holding (78909)."}});
   Scenario awayTwoBig = BigBlind("Qh Td");
   awayTwoBig.table = 2;
   awayTwoBig.pot = 1000;
@@ -164,6 +178,45 @@ TEST_F(BlindBranchesTest, SmallBlindBranch) {
   Scenario toughAce = SmallBlind("Ah 5h");
   toughAce.pot = 1300;
   Check({"a tough one folds", toughAce, {}, "Fold", 0});
+  auto smallCheesy = [] {
+    Scenario s = Raised({.acting = 2, .cards = "Ah 8d", .raiser = 1, .raiseTo = 250});
+    s.human.lngHumanStealsBelowK8 = 1;
+    s.human.lngHumanStealChances = 3;
+    return s;
+  };
+  Check({"A-8 calls the user's button steal above the ratio",
+         smallCheesy(),
+         {R(26)},
+         "Call",
+         200,
+         {"Seat 2: Making the call with a decent hand because human is trying a 'cheesy' steal "
+          "from Button/CO (65809)."}});
+  Check({"and reraises within it",
+         smallCheesy(),
+         {R(25), 0.0},
+         "Raise",
+         700,
+         {"Seat 2: Reraising due to frequency of human stealing (or I'm Aggro) from Button/CO (and "
+          "we have a decent hand) (91249)."}});
+  Scenario twoBig = SmallBlind("Kh Jd");
+  twoBig.pot = 1125;  // pot odds 4.5
+  Check({"K-J calls at pot odds of 4.5",
+         twoBig,
+         {},
+         "Call",
+         250,
+         {"Seat 2: Advanced blinds (or very high pot odds), making the call with two big cards "
+          "(not an ace-dom.), no early limpers or raiser, and the pot odds to draw to my hand "
+          "(40121)."}});
+  Scenario anyTwo = SmallBlind("7h 2d");
+  anyTwo.pot = 1750;  // pot odds 7
+  Check({"any two cards at 7 to 1",
+         anyTwo,
+         {},
+         "Call",
+         250,
+         {"Seat 2: Irresistable pot odds (7-1 or better) begged for a call with any two cards "
+          "(90099)."}});
   auto headsUp = [](int32_t raiseTo) {
     Scenario s = Raised(
         {.acting = 2, .cards = "7h 2d", .raiseTo = raiseTo, .folded = {1, 3, 4, 5, 7, 8, 9}});

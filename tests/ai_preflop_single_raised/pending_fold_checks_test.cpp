@@ -68,6 +68,17 @@ TEST_F(PendingFoldChecksTest, TheUsersBigRaises) {
          800,
          {"Seat 8: Special post check: Folding hand turned into a call based on the human's "
           "average raise being higher than what we consider normal (with AK/AQ) (HR:8872)."}});
+  // Button on seat 7: the user raised from code 7 and seat 5 (code 3) acts after him.
+  Scenario pair = Raised({.acting = 5, .cards = "5h 5d", .raiser = 1, .raiseTo = 800, .button = 7});
+  pair.human.lngHumanOpenRaisesSized = 2;
+  pair.human.lngHumanOpenRaiseSizeSumBB = 12;
+  Check({"fives acting after the user call 7 big blinds",
+         pair,
+         {},
+         "Call",
+         800,
+         {"Seat 5: Special post check: Folding hand turned into a call based on the human's "
+          "average raise being higher than what we consider normal (with a Pair) (HR:8873)."}});
   Check({"A-Q folds to 8.5 big blinds", UsersRaise("Ah Qd", 950), {}, "Fold", 0});
   Check({"no sized raise", UsersRaise("Ah Qd", 800, 0), {}, "Fold", 0});
 }
@@ -138,6 +149,13 @@ TEST_F(PendingFoldChecksTest, SuitedHandsAgainstSmallRaises) {
          200,
          {"Seat 8: Special post check: Folding hand turned into a call based on small size of "
           "raise, the fact we're suited, and our position (1-Gap Suited Connector) (75532)."}});
+  Check({"a suited one-gapper against a minimum raise",
+         Raised({.acting = 8, .cards = "Th 8h", .raiseTo = 200}),
+         {},
+         "Call",
+         200,
+         {"Seat 8: Special post check: Folding hand turned into a call based on small size of "
+          "raise, the fact we're suited, and our position (2-Gap Suited Connector) (88712)."}});
   Check({"a one-gapper with the user gone",
          Raised({.acting = 8, .cards = "Th 8h", .raiseTo = 200, .folded = {1}}),
          {},

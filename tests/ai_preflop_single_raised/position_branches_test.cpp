@@ -129,6 +129,30 @@ TEST_F(PositionBranchesTest, Button) {
          900});
   Check({"and calls above", Button("8h 8d", 7, 300, "Tough", 40), {R(21)}, "Call", 300});
   Check({"A-T offsuit calls", Button("Ah Td"), {}, "Call", 300});
+  Check({"suited Q-J reraises two units when the raise is not early",
+         Button("Qh Jh", 7, 500),
+         {},
+         "Raise",
+         1500,
+         {"Seat 2: Special: Tough player making a reraise with suited JT from CO position "
+          "(21443)."}});
+  Check({"A-Q reraises the user's cut-off raise",
+         Button("Ah Qd", 1),
+         {0.0},
+         "Raise",
+         900,
+         {"Seat 2: The human player made a raise from The Alley (Pos 3/2/1), and I have a strong "
+          "hand. Going to reraise here under ideal circumstances for this hand (67898)."}});
+  Scenario aceJack = Button("Ah Jd", 1, 300, "Tough", 66);
+  aceJack.human.lngHumanWeakOpenRaises = 1;
+  aceJack.human.lngHumanOpenRaises = 9;
+  Check({"A-J reraises it with gene 66",
+         aceJack,
+         {0.0},
+         "Raise",
+         900,
+         {"Seat 2: The human player made a raise from The Alley (Pos 3/2/1), and I have a strong "
+          "hand. Going to reraise here under ideal circumstances for this hand (60098)."}});
   auto steal = [](const char* personality, int32_t steals, int32_t raiseTo) {
     Scenario s = Button("Kh Td", 1, raiseTo, personality);
     s.human.lngHumanStealsBelowK8 = steals;

@@ -89,6 +89,9 @@ TEST_F(RaisingHabitsTest, DefenceAgainstWeakOpens) {
          800,
          {note + " (5444)"}});
   Check({"A-T, w 0.3, roll 26", WeakOpens("Ah Td", 3), {R(26)}, "Call", 200, {note + " (7768)"}});
+  Check({"A-K, w 0.4", WeakOpens("Ah Kd", 4), {0.0}, "Raise", 1100, {note + " (4661)"}});
+  Check({"A-8, w 0.4, roll 51", WeakOpens("Ah 8d", 4), {R(51)}, "Call", 200, {note + " (8890)"}});
+  Check({"A-J, w 0.5", WeakOpens("Ah Jd", 5), {0.0}, "Raise", 1100, {note + " (7461)"}});
   Check(
       {"aces, w 0.4, roll 50", WeakOpens("Ah Ad", 4), {R(50)}, "Raise", 1100, {note + " (8778)"}});
   Check({"aces, w 0.4, roll 60 leave the rule",
