@@ -1,5 +1,6 @@
 #include "tests/ai_turn_vs_bet/turn_fixture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/game_state.h"
@@ -72,12 +73,22 @@ void SetOwnValue(Scenario& s, double own) {
   After(s, [own] { udtSeats.at(3).dblOwnHandValue = own; });
 }
 
+void SetSeat3(Scenario& s, std::function<void(SeatRecord&)> change) {
+  After(s, [change = std::move(change)] { change(udtSeats.at(3)); });
+}
+
 void SetSkill(Scenario& s, int32_t skill) {
   After(s, [skill] { udtPreferences.lngHumanPlayerSkillLevel = skill; });
 }
 
 ScenarioOutcome RunTurn(const Scenario& s) {
   return RunScenario(s, "DecideTurnVsBet");
+}
+
+bool OnlyDrawNotes(const ScenarioOutcome& o) {
+  return std::all_of(o.notes.begin(), o.notes.end(), [](const std::string& note) {
+    return note.find("booDoIHaveAGOOD") != std::string::npos;
+  });
 }
 
 std::string Seat3(const std::string& text) {

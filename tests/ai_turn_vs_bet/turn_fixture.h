@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/card_records.h"
 #include "tests/support/scenario_fixture.h"
 
 namespace velmora {
@@ -26,10 +27,15 @@ void UserBets(Scenario& s);
 // Only seat 3 and the bettor are left (the other one folds).
 void HeadsUpWithBettor(Scenario& s);
 void SetOwnValue(Scenario& s, double own);
+// Changes seat 3's evaluator fields (draws, outs, overcards ...).
+void SetSeat3(Scenario& s, std::function<void(SeatRecord&)> change);
 void SetSkill(Scenario& s, int32_t skill);
 
 // Runs the turn's answer to a bet as the dispatch runs it.
 ScenarioOutcome RunTurn(const Scenario& s);
+
+// True when the decision wrote no note of a rule (the GOOD-draw notes of the context aside).
+bool OnlyDrawNotes(const ScenarioOutcome& o);
 
 // "Seat 3: " and the note's text.
 std::string Seat3(const std::string& text);
