@@ -20,33 +20,10 @@ class TurnDrawsTest : public ::testing::Test {
   }
 };
 
-struct Case {
-  const char* what;
-  std::function<void(Scenario&)> setUp;
-  std::vector<int32_t> rolls;
-  const char* action;
-  const char* note;  // the last note's text; "" for a silent action
-  const char* plan = nullptr;
-};
+using Case = TurnCase;
 
 void Expect(const Case& c, const std::string& cards, const std::string& board) {
-  SCOPED_TRACE(c.what);
-  Scenario s = TurnSpot(cards, board);
-  c.setUp(s);
-  s.draws = Rolls(std::initializer_list<int32_t>{});
-  for (const int32_t roll : c.rolls) s.draws.push_back(Rolls({roll})[0]);
-  const ScenarioOutcome o = RunTurn(s);
-  EXPECT_EQ(o.action, c.action);
-  if (std::string(c.note).empty()) {
-    EXPECT_TRUE(OnlyDrawNotes(o)) << o.notes.back();
-  } else {
-    ASSERT_FALSE(o.notes.empty());
-    EXPECT_EQ(o.notes.back(), Seat3(c.note));
-  }
-  if (c.plan != nullptr) {
-    EXPECT_EQ(o.plan, c.plan);
-  }
-  EXPECT_EQ(o.errorTails, 0);
+  ExpectTurn(c, cards, board);
 }
 
 void UserStabsOften(Scenario& s) {

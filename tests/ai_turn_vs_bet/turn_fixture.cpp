@@ -1,5 +1,7 @@
 #include "tests/ai_turn_vs_bet/turn_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -83,6 +85,32 @@ void SetSkill(Scenario& s, int32_t skill) {
 
 ScenarioOutcome RunTurn(const Scenario& s) {
   return RunScenario(s, "DecideTurnVsBet");
+}
+
+void ShortHanded(Scenario& s) {
+  std::erase_if(s.seats, [](const ScenarioSeat& p) { return p.seat == 4 || p.seat == 6; });
+}
+
+void ExpectTurn(const TurnCase& c, const std::string& cards, const std::string& board) {
+  SCOPED_TRACE(c.what);
+  Scenario s = TurnSpot(cards, board);
+  c.setUp(s);
+  for (const int32_t roll : c.rolls) s.draws.push_back(Rolls({roll})[0]);
+  const ScenarioOutcome o = RunTurn(s);
+  EXPECT_EQ(o.action, c.action);
+  if (std::string(c.note).empty()) {
+    EXPECT_TRUE(OnlyDrawNotes(o)) << o.notes.back();
+  } else {
+    ASSERT_FALSE(o.notes.empty());
+    EXPECT_EQ(o.notes.back(), Seat3(c.note));
+  }
+  if (c.plan != nullptr) {
+    EXPECT_EQ(o.plan, c.plan);
+  }
+  if (c.amount >= 0) {
+    EXPECT_EQ(o.amount, c.amount);
+  }
+  EXPECT_EQ(o.errorTails, 0);
 }
 
 bool OnlyDrawNotes(const ScenarioOutcome& o) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/card_records.h"
 #include "tests/support/scenario_fixture.h"
@@ -33,6 +34,22 @@ void SetSkill(Scenario& s, int32_t skill);
 
 // Runs the turn's answer to a bet as the dispatch runs it.
 ScenarioOutcome RunTurn(const Scenario& s);
+
+// Four seats dealt in (seats 4 and 6 were never dealt), for the short-handed plays.
+void ShortHanded(Scenario& s);
+
+// One decision and what it must answer.
+struct TurnCase {
+  const char* what;
+  std::function<void(Scenario&)> setUp;
+  std::vector<int32_t> rolls;
+  const char* action;
+  const char* note;            // the last note's text; "" for an action without a note of its own
+  const char* plan = nullptr;  // the plan afterwards; nullptr: not checked
+  int32_t amount = -1;         // -1: not checked
+};
+// Runs the case for seat 3 holding `cards` on `board` and checks it.
+void ExpectTurn(const TurnCase& c, const std::string& cards, const std::string& board);
 
 // True when the decision wrote no note of a rule (the GOOD-draw notes of the context aside).
 bool OnlyDrawNotes(const ScenarioOutcome& o);
