@@ -10,8 +10,4 @@ void DecideTurnFirstAction() {
   DecideByInterimRule();
 }
 
-void DecideRiverFirstAction() {
-  DecideByInterimRule();
-}
-
 }  // namespace velmora

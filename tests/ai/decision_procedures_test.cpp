@@ -53,7 +53,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
   const Procedure situations[] = {
       {"DecidePreflopVsRaiseAfterLimp", DecidePreflopVsRaiseAfterLimp},
       {"DecideTurnFirstAction", DecideTurnFirstAction},
-      {"DecideRiverFirstAction", DecideRiverFirstAction},
       {"DecideFlopVsBet", DecideFlopVsBet},
       {"DecideRiverVsBet", DecideRiverVsBet},
       {"DecideFlopAfterBetRaised", DecideFlopAfterBetRaised},

@@ -1,0 +1,135 @@
+// The first action on the river when nothing is to be called, in a hand dealt to three or
+// more: the plans of earlier streets, the board checks, the bluffs and the made-hand grid.
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/first_action_decisions.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/river_first_action/river_sections.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+using namespace river;
+
+bool OnePair(const RiverView& v) {
+  if (v.pairRank > v.top) return Overpair(v);
+  if (v.pairRank == v.top) return TopPair(v);
+  return LowerPair(v);
+}
+
+bool MadeHandGrid(const RiverView& v) {
+  switch (v.category) {
+    case 0:
+      return HighCard(v);
+    case 1:
+      return OnePair(v);
+    case 2:
+      return TwoPair(v);
+    case 3:
+      return SetOrTrips(v);
+    case 4:
+      return Straight(v);
+    case 5:
+      return Flush(v);
+    case 6:
+      return FullHouse(v);
+    case 7:
+      return FourOfAKind(v);
+    default:
+      return StraightFlush(v);
+  }
+}
+
+const std::string& Plan(const RiverView& v) {
+  return v.seat->strAIPlan;
+}
+
+}  // namespace
+
+bool FiveFlushBoard(const RiverView& v) {
+  if (v.own >= 500 || v.maxSuit != 5) return false;
+  const char* checkNote =
+      "Checking into the 5-Flush on board if Aggro Gene doesn't incite me to bluff at it "
+      "(5F:650).";
+  if (v.deadMoney || !v.c.humanInHand || v.humanAllIn || !v.turnChecked || v.playersInHand != 2 ||
+      !v.c.stackExceedsPot || v.raises > 1) {
+    return CheckWithNote(checkNote);
+  }
+  if (Roll() > v.gene && !v.flopChecked) return CheckWithNote(checkNote);
+  return BetWithNote(
+      50, 85,
+      "Bluffing the 5-Flush on board against a single opponent since the Turn was checked around "
+      "(5F:511).");
+}
+
+bool CheckAndCallPlans(const RiverView& v) {
+  if (!IsCheckAndCallPlan(Plan(v))) return false;
+  if (Int(v.own) < 100 + v.top) {
+    WritePlan("");
+    WriteColonNote(
+        "I was using Special play 'Check and call (all kinds)', but have fallen below Top Pair in "
+        "strength, so I'm cancelling the 'Check and Call' mode so we don't keep calling big bets "
+        "with weak hands (44502). Is that okay under circumstances?");
+    return false;
+  }
+  if (v.own >= 300) return false;
+  return CheckWithNote(
+      "Special play 'Check and call (any kind)', could be to human or another AI player (83341).");
+}
+
+bool ForcedRiverBet(const RiverView& v) {
+  if (!v.c.humanInHand) return false;
+  const std::string& plan = Plan(v);
+  const bool forced =
+      plan == "BetOutOnRiver" || (plan == "BetOutOnRiverIfHumanChecks" && v.humanCheckedToMe);
+  if (!forced || v.playersInHand != 2) return false;
+  WritePlan("");
+  return BetWithNote(65, 100, "Making a forced bet on River. Special play 'BetOutOnRiver' (1129).");
+}
+
+bool BluffingTheCallPlans(const RiverView& v) {
+  if (!IsBluffingTheCallPlan(Plan(v)) || !v.c.humanHoldsLead || !v.c.humanInHand || v.humanAllIn) {
+    return false;
+  }
+  if (v.humanActsAfter && RollOneTo(400) <= v.gene) {
+    return BetWithNote(
+        65, 100,
+        "Special play 'Bluffing the Call'. This is a rare River bluff in the human's face after "
+        "bluiffing the call on the Turn (64524).");
+  }
+  if (Plan(v) == "BluffingTheCallRiver" && v.humanCheckedToMe) {
+    return BetWithNote(
+        75, 100,
+        "Special play 'Bluffing the Call'. This is a major bluff after human has checked on the "
+        "end (45221).");
+  }
+  WritePlan("");
+  return false;
+}
+
+// 2-3-4-5 on the board and no ace: anyone holding an ace has the straight.
+bool LowStraightBoard(const RiverView& v) {
+  if (v.second != 5 || v.longestRun != 4 || v.top == 14) return false;
+  if ((v.own >= 400 || !v.PlayersActAfter()) && v.own >= 200) {
+    WritePlan("");
+    return false;
+  }
+  Check();
+  if (v.own > 200) WritePlan("CheckAndCallNoRaises");
+  WriteColonNote(
+      "The board has 2-3-4-5, and I'm worried about opponent holding an ace. Slowing down with at "
+      "least one player yet to act behind me (63289).");
+  return true;
+}
+
+void DecideRiverFirstAction() {
+  const RiverView v = ReadRiver(ComputePostflopContext(PostflopProcedure::kRiverFirstAction));
+  const bool acted = FiveFlushBoard(v) || CheckAndCallPlans(v) || ForcedRiverBet(v) ||
+                     BluffingTheCallPlans(v) || LowStraightBoard(v) || BluffsAgainstLoneHuman(v) ||
+                     ShortHandedPlay(v);
+  if (!acted) MadeHandGrid(v);
+  ExitFirstAction(v.c.stack);
+}
+
+}  // namespace velmora

@@ -1,0 +1,97 @@
+// The river's overpair: guards against over-commitment, slows down on dangerous boards,
+// value-bets by the pot and leaves check-and-call or check-raise plans.
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/river_first_action/river_sections.h"
+
+namespace velmora {
+
+namespace {
+
+using namespace river;
+
+constexpr PotLadder kOverpairLadder{25, 65, 80, 50, 50, 65, 35, 50};
+
+bool DeadMoneyOverpair(const RiverView& v) {
+  const int32_t r = v.pairRank;
+  const bool checks = (v.board > 200 && v.board < 300) || v.maxSuit == 4 ||
+                      (v.longestRun == 4 && r < 13) || (v.gutshot > 11 && r < 14) ||
+                      (v.raises >= 2 && r <= 12) || v.raises >= 3;
+  if (checks) return Check();
+  if (v.turnChecked) return Bet(40, 75);
+  if (Roll() > v.gene && r < 13) return Check();
+  return Bet(25, 60);
+}
+
+// Over-action and caution: true when the overpair checks.
+bool SlowsDown(const RiverView& v) {
+  const int32_t r = v.pairRank;
+  const bool streetBet = !v.flopChecked || !v.turnChecked;
+  if (v.c.reraisedPotCaution && r <= 12 && streetBet && (v.PlayersActAfter() || v.raises > 0)) {
+    return Check();
+  }
+  const int64_t streetLimit = r < 13 ? 20 : 24;
+  if (v.AtLeastBigBlinds(v.flopChips, streetLimit) ||
+      v.AtLeastBigBlinds(v.turnChips, streetLimit)) {
+    return CheckWithNote("Over-Action on this hand. Slowing down (OA:1943).");
+  }
+  if ((v.AboveBigBlinds(v.handChips, 50) && v.PlayersActAfter()) ||
+      v.AboveBigBlinds(v.handChips, 30 + 5 * (r - v.top))) {
+    return CheckWithNote("Over-Action on this hand. Slowing down (OA:2229).");
+  }
+  if (r <= 8 && ((v.AboveBigBlinds(v.handChips, 14) && v.PlayersActAfter()) || v.raises > 1)) {
+    return Check();
+  }
+  if (v.c.reraisedPotCaution && r < 12 && (v.AboveBigBlinds(v.handChips, 20) || v.raises > 0)) {
+    return Check();
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Overpair(const RiverView& v) {
+  if (v.deadMoney) return DeadMoneyOverpair(v);
+  const int32_t r = v.pairRank;
+  if (SlowsDown(v)) return true;
+  if (v.ScaryBoard()) {
+    if ((v.turnChecked || v.holdsLead) && v.playersInHand == 2) return Bet(40, 60);
+    Check();
+    if (v.turnChecked) WritePlan("CheckAndCallMaxPercentile080");
+    return true;
+  }
+  if (v.board >= 209 && v.board < 215) return CheckPlan("CheckAndCallMaxPercentile080");
+  if (!v.flopChecked && !v.turnChecked && (v.AboveBigBlinds(v.handChips, 20) || r < 14)) {
+    return Check();
+  }
+  if (v.raises > 2 || (v.raises == 2 && r <= 12)) return Check();
+  if (v.board >= 109 && v.board < 200 &&
+      (v.AboveBigBlinds(v.handChips, 20) || v.c.otherPlayers > 1 || !v.turnChecked ||
+       v.raises > 1)) {
+    return Check();
+  }
+  if (!v.PlayersActAfter()) return BetByPot(v, kOverpairLadder);
+  if (v.c.humanInHand && v.humanActsAfter && v.humanPostflopCalls >= 2 && !v.flopChecked &&
+      !v.turnChecked) {
+    Check();
+    if (r >= 13) WritePlan("CheckAndCallNoRaises");
+    return true;
+  }
+  if ((v.ThreeSuitedOrRun() || v.threeHigh) &&
+      (v.c.humanHoldsLead || v.HyperAggressiveHumanBehind())) {
+    return Roll() <= 95 ? Bet(45, 60) : CheckPlan("CheckraiseRiver");
+  }
+  if (v.holdsLead && !v.turnChecked && v.ThirdFlushCardRiver()) {
+    const int32_t roll = Roll();
+    if (v.raises > 2 || (v.gene < 35 && v.HyperAggressiveHumanBehind()) || roll > v.gene) {
+      return Check();
+    }
+    return Bet(40, 60);
+  }
+  if (v.c.humanInHand && v.humanCheckedToMe) return Bet(45, 80);
+  if (v.turnChecked) return Bet(65, 90);
+  if (!v.AboveBigBlinds(v.handChips, 14)) return Bet(65, 110);
+  return Roll() > 100 - 25 * v.raises ? Check() : Bet(65, 100);
+}
+
+}  // namespace velmora

@@ -1,0 +1,118 @@
+// The river's two pair of the seat's own: top two pair when the higher hole card pairs the top
+// board card, any other two pair otherwise. Both slow down after over-action and on paired,
+// connected or suited boards, and bet for value by the pot.
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/river_first_action/river_sections.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+using namespace river;
+
+constexpr PotLadder kTwoPairLadderSmall{25, 65, 80, 50, 50, 65, 35, 50};
+constexpr PotLadder kTwoPairLadder{25, 65, 80, 50, 50, 65, 35, 60};
+
+// How much the seat may have put in before it slows down.
+struct OverActionLimits {
+  int64_t street;           // big blinds on the flop or on the turn
+  int64_t handWithPlayers;  // big blinds in the hand with players acting after
+  int64_t hand;             // big blinds in the hand
+};
+constexpr OverActionLimits kTopTwoPairLimits{40, 50, 60};
+constexpr OverActionLimits kOtherTwoPairLimits{28, 40, 50};
+
+bool OverAction(const RiverView& v, const OverActionLimits& limits) {
+  if (v.AtLeastBigBlinds(v.turnChips, limits.street) ||
+      v.AtLeastBigBlinds(v.flopChips, limits.street)) {
+    return CheckWithNote("Over-Action on this hand. Slowing down (OA:1943).");
+  }
+  if ((v.AboveBigBlinds(v.handChips, limits.handWithPlayers) && v.PlayersActAfter()) ||
+      v.AboveBigBlinds(v.handChips, limits.hand)) {
+    return CheckWithNote("Over-Action on this hand. Slowing down (OA:2229).");
+  }
+  return false;
+}
+
+bool DeadMoneyChecks(const RiverView& v) {
+  return (v.board > 200 && v.board < 300) || v.maxSuit == 4 || v.longestRun == 4 || v.gutshot > 0 ||
+         v.raises > 2;
+}
+
+bool UserBehindCallsALot(const RiverView& v) {
+  return v.c.humanInHand && v.humanActsAfter && v.humanPostflopCalls >= 2;
+}
+
+bool TopTwoPair(const RiverView& v) {
+  if (v.deadMoney) return DeadMoneyChecks(v) ? Check() : Bet(45, 80);
+  if (OverAction(v, kTopTwoPairLimits)) return true;
+  if (v.raises > 1) return Check();
+  if (v.board > 100 && v.board < 200 && v.preflopRaises > 1 && v.top <= 12 &&
+      (!v.turnChecked || v.raises > 0)) {
+    return Check();
+  }
+  if (v.ScaryBoard()) {
+    Check();
+    if (v.playersInHand == 2) WritePlan("CheckAndCallMaxPercentile080");
+    return true;
+  }
+  if (v.board > 209 && v.board < 215) return Check();
+  if (v.board >= 110 && v.board < 200 && (!v.flopChecked || !v.turnChecked)) return Check();
+  if (!v.PlayersActAfter()) return BetByPot(v, kTwoPairLadderSmall);
+  if (UserBehindCallsALot(v)) {
+    if ((v.board < 110 || v.board >= 300) && v.maxSuit < 3 && !v.threeHigh && v.gutshot <= 10) {
+      return Bet(35, 50);
+    }
+    return CheckPlan("CheckAndCallMaxPercentile120");
+  }
+  if (v.board >= 109 && v.board < 300 && (v.c.otherPlayers > 2 || !v.turnChecked)) return Check();
+  if (v.ThreeSuitedOrRun() && v.c.humanInHand && v.humanActsAfter && v.raises <= 1) {
+    return Bet(35, 60);
+  }
+  if (v.threeHigh && v.c.humanInHand && v.humanActsAfter && v.raises <= 1) return Bet(35, 60);
+  if (v.holdsLead && !v.turnChecked && v.ThirdFlushCardRiver()) {
+    return !v.c.humanInHand || v.raises > 1 ? Check() : Bet(35, 50);
+  }
+  return BetByPot(v, kTwoPairLadder);
+}
+
+bool OtherTwoPair(const RiverView& v) {
+  if (v.deadMoney) return DeadMoneyChecks(v) ? Check() : Bet(45, 60);
+  if (OverAction(v, kOtherTwoPairLimits)) return true;
+  if (v.raises > 1) return Check();
+  if (v.board > 100 && v.board < 200 && (v.top == 14 || v.preflopRaises > 1) &&
+      (!v.flopChecked || !v.turnChecked || v.raises > 0)) {
+    return Check();
+  }
+  if (v.maxSuit == 4 || v.longestRun == 4 || v.gutshot > 0) {
+    return v.turnChecked ? Bet(35, 45) : Check();
+  }
+  if (v.board > 209 && v.board < 215) return CheckPlan("CheckAndCallMaxPercentile105");
+  if (v.board >= 110 && v.board < 200 &&
+      (v.c.otherPlayers > 1 || !v.flopChecked || !v.turnChecked)) {
+    return Check();
+  }
+  if (v.raises > 0 && !v.turnChecked) return Check();
+  if (!v.PlayersActAfter()) return BetByPot(v, kTwoPairLadderSmall);
+  if (UserBehindCallsALot(v)) {
+    if ((v.board >= 109 && v.board < 300) || v.maxSuit >= 3 || v.threeHigh || v.gutshot > 10 ||
+        v.raises > 0) {
+      return Check();
+    }
+    return Bet(35, 50);
+  }
+  if (v.holdsLead && !v.turnChecked && v.ThirdFlushCardRiver()) return Check();
+  return BetByPot(v, kTwoPairLadder);
+}
+
+}  // namespace
+
+bool TwoPair(const RiverView& v) {
+  const int32_t higherHoleRank =
+      udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(1))).lngRank;
+  return higherHoleRank == v.top ? TopTwoPair(v) : OtherTwoPair(v);
+}
+
+}  // namespace velmora
