@@ -29,7 +29,7 @@ struct PreflopCase {
   std::vector<int32_t> rolls;  // every roll the decision draws, in order
   std::string action;
   int32_t amount;
-  std::vector<std::string> notes;
+  std::vector<std::string> notes{};
   std::string plan{};
 };
 
