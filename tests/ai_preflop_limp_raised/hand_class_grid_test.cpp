@@ -21,17 +21,7 @@ Scenario FiveHanded(const std::string& cards) {
              {.seat = 3, .stack = 5000, .roundBet = 50},
              {.seat = 4, .stack = 5000, .roundBet = 100},
              {.seat = 5, .stack = 5000, .cards = cards, .roundBet = 100}};
-  s.acting = 5;
-  s.raises = 1;
-  s.preflopRaises = 1;
-  s.lastRaiseSize = 300;
-  s.lastAggressor = 1;
-  s.playersEntered = 2;
-  s.lastWord = [] {
-    udtHand.lngPreflopLimpers = 2;
-    udtHand.lngPreflopRaiserPosition =
-        udtSeats.at(static_cast<size_t>(udtHand.lngLastAggressorSeat)).lngPositionCode;
-  };
+  UserRaisedOverLimps(s, 2, 0);
   return s;
 }
 

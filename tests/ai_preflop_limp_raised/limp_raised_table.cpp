@@ -37,19 +37,23 @@ Scenario LimpRaised(const std::string& cards, int32_t button) {
     }
     s.seats.push_back(p);
   }
+  UserRaisedOverLimps(s, 1, 1);
+  return s;
+}
+
+void UserRaisedOverLimps(Scenario& s, int32_t limpers, int32_t earlyLimpers) {
   s.acting = kActing;
   s.raises = 1;
   s.preflopRaises = 1;
   s.lastRaiseSize = 300;
   s.lastAggressor = 1;
-  s.playersEntered = 1;
-  s.lastWord = [] {
-    udtHand.lngPreflopLimpers = 1;
-    udtHand.lngEarlyLimpers = 1;
+  s.playersEntered = limpers;
+  s.lastWord = [limpers, earlyLimpers] {
+    udtHand.lngPreflopLimpers = limpers;
+    udtHand.lngEarlyLimpers = earlyLimpers;
     udtHand.lngPreflopRaiserPosition =
         udtSeats.at(static_cast<size_t>(udtHand.lngLastAggressorSeat)).lngPositionCode;
   };
-  return s;
 }
 
 Scenario UserInCutOff(const std::string& cards) {

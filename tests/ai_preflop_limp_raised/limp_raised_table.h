@@ -23,6 +23,9 @@ Scenario LimpRaised(const std::string& cards, int32_t button = 1);
 // 4 are the blinds, seat 5 limped from code 7.
 Scenario UserInCutOff(const std::string& cards);
 
+// Seat 5 faces the user's raise to 400 (a raise of 300) over `limpers` limps, `earlyLimpers` of
+// them from codes 6 to 8; the raiser's position is read from the seats.
+void UserRaisedOverLimps(Scenario& s, int32_t limpers, int32_t earlyLimpers);
 // Runs `more` after the set-up, after what the scenario already changes there.
 void Also(Scenario& s, std::function<void()> more);
 
