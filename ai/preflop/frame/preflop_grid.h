@@ -58,6 +58,28 @@ Decision Call(const PreflopFrame& f);
 Decision Fold();
 Decision AllIn(const PreflopFrame& f);
 Decision AllInWithNote(const PreflopFrame& f, std::string_view note);
+// Writes the note of a decision already sized.
+Decision WithNote(Decision d, std::string_view note);
+// Writes a plan for the flop into the acting seat.
+void WritePlan(const PreflopFrame& f, std::string_view plan);
+Decision WithPlan(const PreflopFrame& f, Decision d, std::string_view plan);
+
+// Facing a raise: the calls of the raise so far, whether it came from early position, and the
+// raise sizes in raise units on top of the to-call.
+int32_t Callers();
+bool RaiseFromEarly();
+Decision Raise1(const PreflopFrame& f);
+Decision Raise2(const PreflopFrame& f);
+Decision Raise2Wide(const PreflopFrame& f);
+Decision Raise3(const PreflopFrame& f);
+Decision Raise2Fixed(const PreflopFrame& f);
+Decision Raise3Fixed(const PreflopFrame& f);
+Decision RaiseCallers(const PreflopFrame& f);
+Decision RaiseCallers1(const PreflopFrame& f);
+Decision RaiseCallersWide(const PreflopFrame& f);
+Decision RaiseCallersScaled(const PreflopFrame& f);
+Decision RaiseScaled(const PreflopFrame& f);
+Decision OverRaiseBy(const PreflopFrame& f, float k);
 // A fresh percentage roll.
 int32_t Roll();
 // Whole percent of dead money in the event (DM%).

@@ -14,12 +14,10 @@ consteval int64_t Odds(double odds) {
   return static_cast<int64_t>(odds * 100 + 0.5);
 }
 
-// The raiser and the calls of the raise.
-int32_t Callers();
+// The raiser.
 int32_t RaiserPosition();
 const std::string& RaiserBlindMarker();
 const std::string& RaiserPersonality();
-bool RaiseFromEarly();
 // The raiser sits on the button or posted a blind.
 bool RaiseFromButtonOrBlind();
 // The seat acts after the raiser after the flop (a lower position code).
@@ -50,21 +48,7 @@ bool CanDisguiseAsBigPair(P f);
 // (and, with `needsUser`, the user in the hand).
 bool FoldsToEarlyRaise(P f, bool needsUser);
 bool RaiserPositionIn(int32_t low, int32_t high);
-// Writes the note of a decision already sized.
-Decision WithNote(Decision d, const char* note);
 
-// The raise sizes, measured in raise units on top of the to-call.
-Decision Raise2(P f);
-Decision Raise2Wide(P f);
-Decision Raise3(P f);
-Decision Raise2Fixed(P f);
-Decision Raise3Fixed(P f);
-Decision RaiseCallers(P f);
-Decision RaiseCallersWide(P f);
-Decision OverRaiseBy(P f, float k);
-
-// Writes a plan for the flop into the acting seat.
-void WritePlan(P f, const char* plan);
 inline constexpr const char* kBetOut = "BetOutOnFlop";
 inline constexpr const char* kBetOutIntoSuperAggro = "BetOutIntoSuperAggroOnFlop";
 

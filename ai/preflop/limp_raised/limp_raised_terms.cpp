@@ -16,10 +16,6 @@ const SeatRecord& RaiserSeat() {
 
 }  // namespace
 
-int32_t Callers() {
-  return udtHand.lngPreflopRaiseCallers;
-}
-
 int32_t RaiserPosition() {
   return RaiserSeat().lngPositionCode;
 }
@@ -31,10 +27,6 @@ const std::string& RaiserBlindMarker() {
 const std::string& RaiserPersonality() {
   return udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable))
       .strPersonalities.at(static_cast<size_t>(udtHand.lngLastAggressorSeat));
-}
-
-bool RaiseFromEarly() {
-  return udtHand.booRaiseFromEarly;
 }
 
 bool RaiseFromButtonOrBlind() {
@@ -90,47 +82,6 @@ bool FoldsToEarlyRaise(P f, bool needsUser) {
 
 bool RaiserPositionIn(int32_t low, int32_t high) {
   return RaiserPosition() >= low && RaiserPosition() <= high;
-}
-
-Decision WithNote(Decision d, const char* note) {
-  WriteNote(note);
-  return d;
-}
-
-Decision Raise2(P f) {
-  return RaiseUnits(f, 1, 2);
-}
-
-Decision Raise2Wide(P f) {
-  return RaiseUnits(f, 2, 2);
-}
-
-Decision Raise3(P f) {
-  return RaiseUnits(f, 1, 3);
-}
-
-Decision Raise2Fixed(P f) {
-  return RaiseFixedUnits(f, 2);
-}
-
-Decision Raise3Fixed(P f) {
-  return RaiseFixedUnits(f, 3);
-}
-
-Decision RaiseCallers(P f) {
-  return RaiseUnitsWithCallers(f, 1, Callers() + 2);
-}
-
-Decision RaiseCallersWide(P f) {
-  return RaiseUnitsWithCallers(f, 2, Callers() + 2);
-}
-
-Decision OverRaiseBy(P f, float k) {
-  return OverRaise(f, k);
-}
-
-void WritePlan(P f, const char* plan) {
-  udtSeats.at(static_cast<size_t>(f.seat)).strAIPlan = plan;
 }
 
 }  // namespace velmora::preflop::limp_raised

@@ -35,8 +35,6 @@ bool RaiserHasChips();
 bool RaiserIs(std::string_view personality);
 bool RaiserHasBlindMarker();
 bool RaiserIsSmallBlind();
-bool RaiseFromEarly();
-int32_t Callers();
 int32_t EarlyLimpers();
 int32_t UserPosition();
 bool UserIsBlind(std::string_view marker);
@@ -47,21 +45,6 @@ bool UserIsBlind(std::string_view marker);
 Decision LooseRaiserGate(P f);
 // The user raised and opens weak hands more than 10 % of the time or plays more than p.
 bool LooseRaiser(P f, double p);
-
-// ---- Sizes -------------------------------------------------------------------------------
-Decision Raise1(P f);
-Decision Raise2(P f);
-Decision Raise2Wide(P f);
-Decision Raise3(P f);
-Decision Raise2Fixed(P f);
-Decision Raise3Fixed(P f);
-Decision RaiseCallers(P f);
-Decision RaiseCallers1(P f);
-Decision RaiseCallersScaled(P f);
-Decision RaiseScaled(P f);
-Decision OverRaiseBy(P f, float k);
-Decision WithNote(Decision d, std::string_view note);
-Decision WithPlan(P f, Decision d, std::string_view plan);
 
 // ---- The special rules, in their order -----------------------------------------------------
 Decision OtherTableTightFold(P f);

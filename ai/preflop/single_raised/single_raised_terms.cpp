@@ -93,14 +93,6 @@ bool RaiserIsSmallBlind() {
   return Raiser() == udtHand.lngSmallBlindSeat;
 }
 
-bool RaiseFromEarly() {
-  return udtHand.booRaiseFromEarly;
-}
-
-int32_t Callers() {
-  return udtHand.lngPreflopRaiseCallers;
-}
-
 int32_t EarlyLimpers() {
   return udtHand.lngEarlyLimpers;
 }
@@ -123,60 +115,6 @@ Decision LooseRaiserGate(P f) {
 
 bool LooseRaiser(P f, double p) {
   return f.humanIsRaiser && (WeakOpenRatio() > kLooseWeakOpenRatio || PlayRatio() > p);
-}
-
-Decision Raise1(P f) {
-  return RaiseUnits(f, 1, 1);
-}
-
-Decision Raise2(P f) {
-  return RaiseUnits(f, 1, 2);
-}
-
-Decision Raise2Wide(P f) {
-  return RaiseUnits(f, 2, 2);
-}
-
-Decision Raise3(P f) {
-  return RaiseUnits(f, 1, 3);
-}
-
-Decision Raise2Fixed(P f) {
-  return RaiseFixedUnits(f, 2);
-}
-
-Decision Raise3Fixed(P f) {
-  return RaiseFixedUnits(f, 3);
-}
-
-Decision RaiseCallers(P f) {
-  return RaiseUnitsWithCallers(f, 1, Callers() + 2.0);
-}
-
-Decision RaiseCallers1(P f) {
-  return RaiseUnitsWithCallers(f, 1, Callers() + 1.0);
-}
-
-Decision RaiseCallersScaled(P f) {
-  return RaiseUnitsWithCallers(f, Callers(), 2);
-}
-
-Decision RaiseScaled(P f) {
-  return RaiseUnitsWithCallers(f, Callers() + 1.0, 2);
-}
-
-Decision OverRaiseBy(P f, float k) {
-  return OverRaise(f, k);
-}
-
-Decision WithNote(Decision d, std::string_view note) {
-  WriteNote(note);
-  return d;
-}
-
-Decision WithPlan(P f, Decision d, std::string_view plan) {
-  udtSeats.at(static_cast<size_t>(f.seat)).strAIPlan = std::string(plan);
-  return d;
 }
 
 }  // namespace velmora::preflop::single_raised
