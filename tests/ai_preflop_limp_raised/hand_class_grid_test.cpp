@@ -392,6 +392,78 @@ TEST_F(LimpRaisedGrid, KingsConnectorsAndTheClosingRule) {
                     {"Seat 5: Aggro player making a Wexley reraise with KQ (54231)."}}});
 }
 
+// The blocks that mostly call or fold by their lines of raise size, pot odds and the raiser.
+TEST_F(LimpRaisedGrid, CallAndFoldLines) {
+  auto to = [](int32_t raiseTo, const char* personality) {
+    return [=](Scenario& s) {
+      UserRaisesTo(s, raiseTo);
+      Plays(s, personality, 50);
+    };
+  };
+  auto cash = [](int32_t raiseTo) {
+    return [raiseTo](Scenario& s) {
+      UserRaisesTo(s, raiseTo);
+      s.event.gameType = "Cash Game";
+    };
+  };
+  auto earlyRaiser = [](const char* raiser) {
+    return [raiser](Scenario& s) {
+      UserRaisesTo(s, 300);
+      RaiseFromEarly(s);
+      Seat(s, 1).personality = raiser;
+    };
+  };
+  auto withPot = [](int32_t raiseTo, int32_t pot) {
+    return [=](Scenario& s) {
+      UserRaisesTo(s, raiseTo);
+      s.pot = pot;
+    };
+  };
+  RunCutOffRaiseCases({
+      {"dead money A-T calls 5 big blinds", "Ah Td", to(600, "Dead Money"), {}, "Call", 500},
+      {"dead money offsuit A-8 goes on and folds", "Ah 8d", to(600, "Dead Money"), {}, "Fold", 0},
+      {"dead money K-J goes on and folds", "Kh Jd", to(700, "Dead Money"), {}, "Fold", 0},
+      {"cash Q-T calls 1.5 big blinds on pot odds 3.33", "Qh Td", cash(250), {}, "Call", 150},
+      {"cash Q-T folds 2 big blinds on 2.75", "Qh Td", cash(300), {}, "Fold", 0},
+      {"cash A-J calls on pot odds 2.00", "Ah Jd", cash(450), {}, "Call", 350},
+      {"cash A-J folds 4 big blinds on 1.88", "Ah Jd", cash(500), {}, "Fold", 0},
+      {"K-Q folds to an early raise by a tough seat", "Kh Qd", earlyRaiser("Tough"), {}, "Fold", 0},
+      {"K-Q calls an early raise by an aggressive seat",
+       "Kh Qd",
+       earlyRaiser("Aggressive"),
+       {},
+       "Call",
+       200},
+      {"suited six-five calls a minimum raise deep", "6h 5h", to(200, "Tough"), {}, "Call", 100},
+      {"suited ten-nine calls on pot odds 3", "Th 9h", withPot(400, 900), {}, "Call", 300},
+  });
+  RunLimpRaisedCases({{"suited A-4 folds to code 3",
+                       "Ah 4h",
+                       [](Scenario& s) {
+                         RaisedBy(s, 8, 400);
+                         Seat(s, 1).roundBet = 100;
+                       },
+                       {},
+                       "Fold",
+                       0}});
+}
+
+TEST_F(LimpRaisedGrid, DeadMoneyCallsAwayFromTheButton) {
+  auto dead = [](int32_t raiseTo, int32_t callers, int32_t pot) {
+    return [=](Scenario& s) {
+      UserRaisesTo(s, raiseTo);
+      Plays(s, "Dead Money", 50);
+      Callers(s, callers);
+      s.pot = pot;
+    };
+  };
+  RunCutOffRaiseCases({
+      {"Q-J on pot odds 2 with no caller", "Qh Jd", dead(500, 0, 800), {}, "Call", 400},
+      {"seven-deuce with a caller on 70", "7h 2d", dead(400, 1, -1), {70}, "Call", 300},
+      {"seven-deuce with a caller on 71", "7h 2d", dead(400, 1, -1), {71}, "Fold", 0},
+  });
+}
+
 // A stack below one big blind divides nothing: the raise in big blinds is then below one, so
 // the all-in user is called.
 TEST_F(LimpRaisedGrid, AStackBelowOneBigBlindCallsTheAllInUser) {

@@ -529,6 +529,10 @@ TEST_F(LimpRaisedSpecialPlays, AnotherRaiseFromTheButton) {
       {"K-Q on pot odds", "Kh Qd", raiseTo(400, 50), {}, "Call", 300},
       {"Q-J against 3 big blinds", "Qh Jd", raiseTo(400, 50), {}, "Call", 300},
   });
+  // The user raised 5 big blinds from the small blind (code 9) over seat 5's limp from code 5.
+  RunPreflopCases(
+      kLimpRaised, [](const std::string& cards) { return LimpRaised(cards, 9); },
+      {{"fives call 5 big blinds in position", "5h 5d", raiseTo(600, 50), {}, "Call", 500}});
 }
 
 TEST_F(LimpRaisedSpecialPlays, StealRaiseDefence) {
