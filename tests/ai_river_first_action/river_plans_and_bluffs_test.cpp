@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state.h"
+#include "engine/decision_dispatch.h"
 #include "platform/runtime.h"
 #include "tests/ai_river_first_action/river_fixture.h"
 
@@ -695,6 +696,31 @@ TEST_F(RiverPlansAndBluffsTest, HighCard) {
                      400,
                      {}},
                 });
+}
+
+// The engine's dispatch, not the postflop frame, picks the procedure: after the postflop
+// special checks, a river with nothing to call in a hand dealt to three or more.
+TEST_F(RiverPlansAndBluffsTest, TheDispatchAsksTheRiverFirstAction) {
+  SetUpScenario(River("Qd 4c", kDryBoard));
+  EXPECT_STREQ(SpecialChecksForActingSeat().name, "RunPostflopSpecialChecks");
+  EXPECT_STREQ(SituationDeciderForActingSeat().name, "DecideRiverFirstAction");
+}
+
+// The pure bluff's roll only stops a seat that is not Aggressive; an Aggressive seat draws it
+// all the same.
+TEST_F(RiverPlansAndBluffsTest, AnAggressiveSeatDrawsTheBluffRollItIgnores) {
+  RunRiverCases("Kd 5c", "Ac 9d 6h 3s 2c",
+                {{"a roll of 95 with the user behind",
+                  [](Scenario& s, Story& story) {
+                    HeadsUp(s);
+                    BothChecked(story);
+                    Me(s).personality = "Aggressive";
+                  },
+                  {R(95), 0.0},
+                  "Bet",
+                  700,
+                  {"Seat 3: I have nothing, my only real chance to win is to bet out in a pure "
+                   "bluff (43567). Both the Flop/Turn were checked. Was my bet large enough?"}}});
 }
 
 }  // namespace
