@@ -31,16 +31,6 @@ void UserStabsOften(Scenario& s) {
   s.human.lngHumanStabChances = 99;  // 0.4
 }
 
-void HyperAggressiveUser(Scenario& s) {
-  s.human.lngHumanAggressiveActions = 70;
-  s.human.lngHumanAggressionChances = 99;
-  s.human.lngHumanStabs = 40;
-  s.human.lngHumanStabChances = 99;
-  s.human.lngHumanStealsBelowK8 = 20;
-  s.human.lngHumanStealChances = 99;
-  s.human.lngHumanLimperRaises = 1;
-}
-
 // A very dangerous board (a four-card straight run from the seven up): bluffs at the user's
 // stab, the call of two pair, and the silent fold of everything else.
 TEST_F(TurnDrawsTest, VeryDangerousBoard) {

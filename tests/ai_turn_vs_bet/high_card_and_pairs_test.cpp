@@ -19,30 +19,12 @@ class TurnPairsTest : public ::testing::Test {
   }
 };
 
-void HyperAggressiveUser(Scenario& s) {
-  s.human.lngHumanAggressiveActions = 70;
-  s.human.lngHumanAggressionChances = 99;
-  s.human.lngHumanStabs = 40;
-  s.human.lngHumanStabChances = 99;
-  s.human.lngHumanStealsBelowK8 = 20;
-  s.human.lngHumanStealChances = 99;
-  s.human.lngHumanLimperRaises = 1;
-}
-
 // The user alone bets into an advanced seat of his table.
 void UserAloneBets(Scenario& s) {
   UserBets(s);
   HeadsUpWithBettor(s);
   SetSkill(s, 2);
   HyperAggressiveUser(s);
-}
-
-// The seat must call `toCall` chips into a pot of `pot` (the bet included).
-void Facing(Scenario& s, int32_t toCall, int32_t pot) {
-  for (ScenarioSeat& p : s.seats) {
-    if (p.roundBet > 0) p.roundBet = toCall;
-  }
-  s.pot = pot;
 }
 
 // High card: the bluffs that represent the board against a lone user, the cash game's silent

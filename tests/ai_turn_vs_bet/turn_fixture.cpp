@@ -87,6 +87,23 @@ ScenarioOutcome RunTurn(const Scenario& s) {
   return RunScenario(s, "DecideTurnVsBet");
 }
 
+void HyperAggressiveUser(Scenario& s) {
+  s.human.lngHumanAggressiveActions = 70;
+  s.human.lngHumanAggressionChances = 99;
+  s.human.lngHumanStabs = 40;
+  s.human.lngHumanStabChances = 99;
+  s.human.lngHumanStealsBelowK8 = 20;
+  s.human.lngHumanStealChances = 99;
+  s.human.lngHumanLimperRaises = 1;
+}
+
+void Facing(Scenario& s, int32_t toCall, int32_t pot) {
+  for (ScenarioSeat& p : s.seats) {
+    if (p.roundBet > 0) p.roundBet = toCall;
+  }
+  s.pot = pot;
+}
+
 void ShortHanded(Scenario& s) {
   std::erase_if(s.seats, [](const ScenarioSeat& p) { return p.seat == 4 || p.seat == 6; });
 }

@@ -35,6 +35,11 @@ void SetSkill(Scenario& s, int32_t skill);
 // Runs the turn's answer to a bet as the dispatch runs it.
 ScenarioOutcome RunTurn(const Scenario& s);
 
+// A user who is aggressive, stabs (0.4), steals and raises limpers.
+void HyperAggressiveUser(Scenario& s);
+// The seat must call `toCall` chips into a pot of `pot` (the bet included).
+void Facing(Scenario& s, int32_t toCall, int32_t pot);
+
 // Four seats dealt in (seats 4 and 6 were never dealt), for the short-handed plays.
 void ShortHanded(Scenario& s);
 

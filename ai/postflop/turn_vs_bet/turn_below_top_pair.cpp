@@ -244,6 +244,12 @@ bool Folds(const TurnView& v, double tolerance) {
   return !(!v.cash && v.atHumanTable && v.c.humanInHand) && Fold();
 }
 
+// A pair just under a low top card, in an unraised pot.
+bool LowBoardCall(const TurnView& v) {
+  return v.top - v.pairRank <= 2 && v.top >= 8 && v.top <= 10 && v.preflopRaises == 1 &&
+         v.postflopRaises == 0 && !v.ToCallAbove(14) && Call(v);
+}
+
 bool FrequencyBluff(const TurnView& v) {
   const HumanProfileRecord& h = udtHumanProfile;
   if (v.gene <= 50 || !v.flopCheckedAround || !v.c.humanHoldsLead || !v.c.hyperAggressiveHuman ||
@@ -459,7 +465,7 @@ GridResult PairBelowTopCard(const TurnView& v) {
   const double tolerance = BelowTopPairTolerance(v);
   if (v.deadMoney) return DeadMoneyBelowTopPair(v, tolerance);
   if (FirstRules(v, tolerance) || SecondPairAfterCheckedFlop(v) || GoodDrawTest(v) ||
-      Folds(v, tolerance) || FrequencyBluff(v)) {
+      Folds(v, tolerance) || LowBoardCall(v) || FrequencyBluff(v)) {
     return GridResult::kActed;
   }
   if (!v.flopCheckedAround) {
