@@ -120,6 +120,26 @@ TEST_F(RiverMadeHandsTest, Overpair) {
                      300,
                      {}},
                 });
+  RunRiverCases("Qd Qh", board,
+                {{"three postflop raises",
+                  [](Scenario& s, Story& story) {
+                    s.postflopRaises = 3;
+                    story.turnChecked = true;
+                  },
+                  {},
+                  "Check",
+                  0,
+                  {}}});
+  RunRiverCases("Qd Qh", "9c 9d 8h 3s 2c",
+                {
+                    {"nines on the board with two others", TurnChecked, {}, "Check", 0, {}},
+                    {"nines on the board heads-up after a checked turn",
+                     HeadsUpAfterCheckedTurn,
+                     {0.0},
+                     "Bet",
+                     700,
+                     {}},
+                });
   RunRiverCases("Kd Kh", board,
                 {{"kings with 20 big blinds on the flop go on and bet a checked turn",
                   [](Scenario&, Story& story) {
@@ -269,6 +289,68 @@ TEST_F(RiverMadeHandsTest, TopPair) {
                      500,
                      {}},
                 });
+  RunRiverCases("Kd Qh", kBoard,
+                {
+                    {"two raises after a checked flop",
+                     [](Scenario& s, Story& story) {
+                       story.flopChecked = true;
+                       s.postflopRaises = 2;
+                     },
+                     {},
+                     "Check",
+                     0,
+                     {}},
+                    {"the user checked first with seat 4 behind",
+                     [](Scenario& s, Story& story) {
+                       story.flopChecked = true;
+                       s.button = 4;
+                     },
+                     {0.0},
+                     "Bet",
+                     500,
+                     {}},
+                    {"11 big blinds in the hand",
+                     [](Scenario& s, Story& story) {
+                       story.flopChecked = true;
+                       Me(s).earlierBets = 1100;
+                     },
+                     {0.0},
+                     "Bet",
+                     700,
+                     {}},
+                    {"13 big blinds with a queen kicker",
+                     [](Scenario& s, Story& story) {
+                       story.flopChecked = true;
+                       Me(s).earlierBets = 1300;
+                     },
+                     {0.0},
+                     "Bet",
+                     500,
+                     {}},
+                });
+  RunRiverCases("Kd Qh", "Kc 9d 9h 8s 8c",
+                {{"nines up on the board", TurnChecked, {}, "Check", 0, {}}});
+  RunRiverCases("Kd Qh", "Kc 9d 9h 3s 2c",
+                {
+                    {"nines on the board with two others", TurnChecked, {}, "Check", 0, {}},
+                    {"nines on the board, heads-up with nobody behind",
+                     [](Scenario& s, Story& story) {
+                       HeadsUp(s);
+                       UserCheckedFirst(s);
+                       story.turnChecked = true;
+                     },
+                     {0.0},
+                     "Bet",
+                     700,
+                     {}},
+                });
+  RunRiverCases("Ad Qh", "Ac 9d 6h 3s 2c",
+                {{"top aces behind a calling user after two bet streets",
+                  [](Scenario&, Story& story) { story.humanCalls = 2; },
+                  {},
+                  "Check",
+                  0,
+                  {}}});
   RunRiverCases("Kd 5h", kBoard,
                 {
                     {"Dead Money, a low kicker: a roll above the gene",
@@ -557,6 +639,24 @@ TEST_F(RiverMadeHandsTest, TwoPair) {
            {}},
           {"Dead Money", [](Scenario& s, Story&) { DeadMoney(s); }, {0.0}, "Bet", 500, {}},
       });
+  RunRiverCases("Qd 9h", "Qc 9d 6h 6s 2c",
+                {
+                    {"a paired board after two preflop raises",
+                     [](Scenario& s, Story& story) {
+                       s.preflopRaises = 2;
+                       story.preflopRaiserSeat = 4;
+                     },
+                     {},
+                     "Check",
+                     0,
+                     {}},
+                    {"one preflop raise goes on to the pot ladder",
+                     [](Scenario& s, Story&) { s.preflopRaises = 1; },
+                     {0.0},
+                     "Bet",
+                     700,
+                     {}},
+                });
   RunRiverCases("Kd 9h", "Kc 9c 6h 3s 2c",
                 {{"a calling user behind on three of a suit",
                   [](Scenario&, Story& story) { story.humanCalls = 2; },
@@ -790,6 +890,9 @@ TEST_F(RiverMadeHandsTest, Straights) {
   RunRiverCases(
       "Ad 5h", "Kc Qd Jh Ts 2c",
       {{"the best straight on a four-card run", None, {0.0}, "Bet", 400, {StraightNote(14, 14)}}});
+  RunRiverCases("Td 6h", "Kc 9c 8h 7s 2c",
+                {{"the third flush card on the river", None, {0.0}, "Bet", 400, {ten}}});
+  RunRiverCases("Td 6c", "Kh 9h 8h 7s 2h", {{"four of a suit", None, {}, "Check", 0, {ten}}});
   // Aces on the board with a king beside them: the check leaves the plan as it was.
   RunRiverCases("Jd 5h", "Ac Ad Kh Qs Tc",
                 {{"aces on the board check without a plan",
@@ -936,6 +1039,27 @@ TEST_F(RiverMadeHandsTest, FullHousesQuadsAndStraightFlushes) {
            400,
            {}},
           {"Dead Money", [](Scenario& s, Story&) { DeadMoney(s); }, {0.0}, "Bet", 500, {}},
+      });
+  // Tens and eights on the board, the seat's eights full of tens.
+  RunRiverCases(
+      "8d 2h", "Tc Td 8h 8s 2c",
+      {
+          {"two others in the hand", None, {}, "Check", 0, {}, "CheckAndCallMaxPercentile120"},
+          {"heads-up after a checked flop",
+           [](Scenario& s, Story& story) {
+             HeadsUp(s);
+             story.flopChecked = true;
+           },
+           {0.0},
+           "Bet",
+           400,
+           {}},
+          {"nobody behind",
+           [](Scenario& s, Story&) { UserCheckedFirst(s); },
+           {0.0},
+           "Bet",
+           400,
+           {}},
       });
   // Trips on the board with a king beside them, the seat's full house made by kings.
   RunRiverCases("Kd Kh", "7c 7d 7h Ks 2c",
