@@ -1,0 +1,46 @@
+// The turn first action's made-hand grid for a high card, and the pot-committed bluff that ends
+// the branches the grid leaves open.
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/turn_first_action/turn_sections.h"
+#include "core/game_state.h"
+
+namespace velmora::turn {
+
+using namespace first_action_grid;
+
+GridResult HighCard(const TurnView& v) {
+  if (!v.deadMoney) {
+    if (v.FlopChipsAtLeast(15)) {
+      SetCheck();
+      WriteColonNote("Over-Action on this hand. Giving up my bluff (OA:1946).");
+      return kActed;
+    }
+    if (!v.c.humanInHand && v.flopChecked && v.playersInHand <= 3 && GeneRoll(v)) {
+      return Bet(50, 75);
+    }
+    return kBluff;
+  }
+  if (!v.atHumanTable || v.maxSuit >= 4 || !v.flopChecked) return kBluff;
+  const SeatRecord& s = *v.seat;
+  if ((v.c.draws.any || s.lngOvercards == 2 || s.lngOuts >= 7) && GeneRoll(v)) return Bet(40, 65);
+  if (v.preflopRaises == 0) return Roll() <= 25 ? Bet(40, 65) : kBluff;
+  if (v.preflopRaises == 1 && v.second < 10 && Roll() <= 15) return Bet(35, 60);
+  return kBluff;
+}
+
+void PotCommittedBluff(const TurnView& v) {
+  // Only a short stack (6 big blinds or less) with most of its starting chips in pushes.
+  if (v.c.stack > 6 * v.bigBlind || !v.c.humanInHand) {
+    SetCheck();
+    return;
+  }
+  if (CommitmentRatio() > 0.65 && v.playersInHand <= 3 && v.flopChecked) {
+    SetAllIn(v.c.stack);
+    WriteNote(" felt 'pot committed' so Bluffed at pot in Postflop_AI-1 (34499)");
+    return;
+  }
+  SetCheck();
+}
+
+}  // namespace velmora::turn

@@ -1,0 +1,66 @@
+#include "ai/postflop/turn_first_action/turn_view.h"
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "core/game_state.h"
+
+namespace velmora::turn {
+
+TurnView ReadTurn() {
+  const PostflopContext context = ComputePostflopContext(PostflopProcedure::kTurnFirstAction);
+  TurnView v;
+  static_cast<FirstActionView&>(v) = ReadFirstAction(context);
+  v.flopChips = v.seat->lngRoundBets.at(2);
+  v.flopChecked = udtHand.booFlopCheckedAround;
+  v.postflopRaises = udtHand.lngPostflopRaises;
+  v.n = context.otherPlayers;
+  v.tough = context.personality == "Tough";
+  v.gutshot = udtHand.lngBoardGutshotRank;
+  v.twoSuitedPairs = udtHand.booBoardTwoSuitedPairs;
+  v.boardSuit = udtHand.lngBoardMaxSuit;
+  v.skill = udtPreferences.lngHumanPlayerSkillLevel;
+  v.lastRoll = context.roll;
+  return v;
+}
+
+double AggressionRatio() {
+  return HabitRatio(udtHumanProfile.lngHumanAggressiveActions,
+                    udtHumanProfile.lngHumanAggressionChances);
+}
+
+double FlopCallRatio() {
+  return HabitRatio(udtHumanProfile.lngHumanFlopCallsNoPair, udtHumanProfile.lngHumanFlopBetsFaced);
+}
+
+double StealRatio() {
+  return HabitRatio(udtHumanProfile.lngHumanStealsBelowK8, udtHumanProfile.lngHumanStealChances);
+}
+
+GridResult BetPerPlayer(const TurnView& v, int32_t a, int32_t b, int32_t k) {
+  BetBetween(a + k * v.n, b + k * v.n);
+  return GridResult::kActed;
+}
+
+bool BetWithNote(int32_t p1, int32_t p2, const char* note) {
+  BetBetween(p1, p2);
+  WriteColonNote(note);
+  return true;
+}
+
+bool BetSilently(int32_t p1, int32_t p2) {
+  BetBetween(p1, p2);
+  return true;
+}
+
+bool CheckWithNote(const char* note) {
+  SetCheck();
+  WriteColonNote(note);
+  return true;
+}
+
+bool CheckSilently() {
+  SetCheck();
+  return true;
+}
+
+}  // namespace velmora::turn
