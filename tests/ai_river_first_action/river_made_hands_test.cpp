@@ -140,6 +140,64 @@ TEST_F(RiverMadeHandsTest, Overpair) {
                      700,
                      {}},
                 });
+  RunRiverCases("8d 8h", "7c 6d 4h 2s 3c",
+                {
+                    {"eights with 15 big blinds in and players behind",
+                     [](Scenario& s, Story& story) {
+                       Me(s).earlierBets = 1500;
+                       story.turnChecked = true;
+                     },
+                     {},
+                     "Check",
+                     0,
+                     {}},
+                    {"14 big blinds go on",
+                     [](Scenario& s, Story& story) {
+                       Me(s).earlierBets = 1400;
+                       story.turnChecked = true;
+                     },
+                     {0.0},
+                     "Bet",
+                     700,
+                     {}},
+                });
+  auto reraisedJacks = [](Scenario& s, Story& story) {
+    s.preflopRaises = 2;
+    story.preflopRaiserSeat = 4;
+    BothChecked(story);
+  };
+  RunRiverCases(
+      "Jd Jh", "Tc 8d 6h 3s 2c",
+      {
+          {"jacks in a reraised pot past 20 big blinds",
+           [reraisedJacks](Scenario& s, Story& story) {
+             reraisedJacks(s, story);
+             Me(s).earlierBets = 2100;
+           },
+           {},
+           "Check",
+           0,
+           {}},
+          {"jacks in a reraised pot with little in", reraisedJacks, {0.0}, "Bet", 700, {}},
+      });
+  RunRiverCases("Qd Qh", board,
+                {
+                    {"the user checked first with seat 4 behind",
+                     [](Scenario& s, Story& story) {
+                       story.flopChecked = true;
+                       s.button = 4;
+                     },
+                     {0.0},
+                     "Bet",
+                     500,
+                     {}},
+                    {"a bet turn with little in",
+                     [](Scenario&, Story& story) { story.flopChecked = true; },
+                     {0.0},
+                     "Bet",
+                     700,
+                     {}},
+                });
   RunRiverCases("Kd Kh", board,
                 {{"kings with 20 big blinds on the flop go on and bet a checked turn",
                   [](Scenario&, Story& story) {
@@ -328,6 +386,13 @@ TEST_F(RiverMadeHandsTest, TopPair) {
                      500,
                      {}},
                 });
+  RunRiverCases("Kd Qh", "Kc 9c 6c 3s 2d",
+                {{"three of a suit after a checked flop, no raise",
+                  [](Scenario&, Story& story) { story.flopChecked = true; },
+                  {0.0},
+                  "Bet",
+                  700,
+                  {}}});
   RunRiverCases("Kd Qh", "Kc 9d 9h 8s 8c",
                 {{"nines up on the board", TurnChecked, {}, "Check", 0, {}}});
   RunRiverCases("Kd Qh", "Kc 9d 9h 3s 2c",
@@ -522,6 +587,40 @@ TEST_F(RiverMadeHandsTest, LowerPair) {
                   "Bet",
                   700,
                   {}}});
+  RunRiverCases("3h 5d", "Kc 9d 6h 3s Ac",
+                {
+                    {"an ace on the river after checked streets: the gene's roll",
+                     [](Scenario&, Story& story) { BothChecked(story); },
+                     {R(50), 0.0},
+                     "Bet",
+                     600,
+                     {}},
+                    {"a roll above the gene checks",
+                     [](Scenario&, Story& story) { BothChecked(story); },
+                     {R(51)},
+                     "Check",
+                     0,
+                     {}},
+                });
+  RunRiverCases("6c 5d", kBoard,
+                {
+                    {"heads-up after two checked streets",
+                     [](Scenario& s, Story& story) {
+                       HeadsUp(s);
+                       BothChecked(story);
+                     },
+                     {0.0},
+                     "Bet",
+                     400,
+                     {}},
+                    {"heads-up after a bet flop: a roll of 70",
+                     HeadsUpAfterCheckedTurn,
+                     {R(70), 0.0},
+                     "Bet",
+                     500,
+                     {}},
+                    {"a roll of 71 checks", HeadsUpAfterCheckedTurn, {R(71)}, "Check", 0, {}},
+                });
   RunRiverCases("9c 5d", "Kh 9h 6h 3s 2h",
                 {{"the fourth suited card against a skilled user",
                   [](Scenario& s, Story& story) {
@@ -682,6 +781,26 @@ TEST_F(RiverMadeHandsTest, TwoPair) {
                      0,
                      {}},
                 });
+  RunRiverCases("Ad 6h", "Ac 9d 9h 6s 2c",
+                {
+                    {"nines on the board after a bet turn", None, {}, "Check", 0, {}},
+                    {"after a checked turn the pot ladder", TurnChecked, {0.0}, "Bet", 700, {}},
+                });
+  RunRiverCases("Kd 9h", "Kc 9c 6c 3s 2d",
+                {{"three of a suit, the user behind", None, {0.0}, "Bet", 400, {}}});
+  RunRiverCases("Kd 9h", "Kc 9c 6d 3s 2c",
+                {{"the bettor on the third flush card with the user out checks",
+                  [](Scenario& s, Story&) {
+                    Fold(s, 1);
+                    SeatOf(s, 5).folded = false;
+                    s.lastAggressor = 3;
+                  },
+                  {},
+                  "Check",
+                  0,
+                  {}}});
+  RunRiverCases("Kd 9h", "Kc Qd 9c 4s 2h",
+                {{"three high cards, the user behind", None, {0.0}, "Bet", 400, {}}});
   RunRiverCases("Ad Kh", "Ac 9c 9d 5h 5s",
                 {{"top two pair on nines up checks without a plan", None, {}, "Check", 0, {}}});
   RunRiverCases("Ad Ah", "Kc 9c 9d 5h 5s",
@@ -728,15 +847,13 @@ TEST_F(RiverMadeHandsTest, TwoPair) {
           {"Dead Money", [](Scenario& s, Story&) { DeadMoney(s); }, {0.0}, "Bet", 500, {}},
       });
   RunRiverCases("9c 6d", "Kh 9h 6h 3h 2c",
-                {
-                    {"another two pair bets a four-flush after a checked turn",
-                     TurnChecked,
-                     {0.0},
-                     "Bet",
-                     400,
-                     {}},
-                    {"and checks it after a bet turn", None, {}, "Check", 0, {}},
-                });
+                {{"another two pair bets a four-flush after a checked turn",
+                  TurnChecked,
+                  {0.0},
+                  "Bet",
+                  400,
+                  {}},
+                 {"and checks it after a bet turn", None, {}, "Check", 0, {}}});
 }
 
 TEST_F(RiverMadeHandsTest, SetsAndTrips) {
@@ -987,6 +1104,30 @@ TEST_F(RiverMadeHandsTest, Flushes) {
                   "Check",
                   0,
                   {FlushNote(4), "Seat 3: Big Bet Action Protection (OA:9822)."}}});
+  RunRiverCases("7h 5h", "Ah Qh 8h 3h 2c",
+                {{"Dead Money with four better cards out bets",
+                  [](Scenario& s, Story&) { DeadMoney(s); },
+                  {0.0},
+                  "Bet",
+                  500,
+                  {FlushNote(4)}}});
+  RunRiverCases("4h 5d", "Ah Qh 8h 3h 2c",
+                {{"Dead Money with seven better cards out checks",
+                  [](Scenario& s, Story&) { DeadMoney(s); },
+                  {},
+                  "Check",
+                  0,
+                  {FlushNote(7)}}});
+  RunRiverCases("Ah 5h", "Ac Ad Th 7h 2h",
+                {
+                    {"aces on the board and two raises",
+                     [](Scenario& s, Story&) { s.postflopRaises = 2; },
+                     {},
+                     "Check",
+                     0,
+                     {FlushNote(0)}},
+                    {"aces on the board and no raise", None, {0.0}, "Bet", 700, {FlushNote(0)}},
+                });
   // Jacks and tens on the board: the lower pair reads exactly ten.
   RunRiverCases("Kh 5h", "Jh Jd Th Ts 2h",
                 {{"jacks and tens on the board",
