@@ -10,8 +10,6 @@ namespace {
 
 using namespace river;
 
-constexpr PotLadder kOverpairLadder{25, 65, 80, 50, 50, 65, 35, 50};
-
 bool DeadMoneyOverpair(const RiverView& v) {
   const int32_t r = v.pairRank;
   const bool checks = (v.board > 200 && v.board < 300) || v.maxSuit == 4 ||
@@ -70,7 +68,7 @@ bool Overpair(const RiverView& v) {
        v.raises > 1)) {
     return Check();
   }
-  if (!v.PlayersActAfter()) return BetByPot(v, kOverpairLadder);
+  if (!v.PlayersActAfter()) return BetByPot(v, kLadder25And50);
   if (v.c.humanInHand && v.humanActsAfter && v.humanPostflopCalls >= 2 && !v.flopChecked &&
       !v.turnChecked) {
     Check();

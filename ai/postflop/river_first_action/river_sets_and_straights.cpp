@@ -14,7 +14,6 @@ namespace {
 using namespace river;
 
 constexpr PotLadder kSetLadderAlone{30, 70, 85, 60, 60, 75, 40, 60};
-constexpr PotLadder kSetLadder{25, 65, 80, 60, 50, 65, 35, 60};
 
 bool DeadMoneyStraight(const RiverView& v, int32_t top, int32_t boardTop) {
   if (v.longestRun == 5 && top <= v.top && top < boardTop) return Check();
@@ -68,7 +67,7 @@ bool SetOrTrips(const RiverView& v) {
   if (v.holdsLead && !v.turnChecked && v.ThirdFlushCardRiver()) {
     return GeneRoll(v) ? Bet(45, 90) : CheckPlan("CheckAndCallAll");
   }
-  return BetByPot(v, kSetLadder);
+  return BetByPot(v, kLadder25);
 }
 
 bool Straight(const RiverView& v) {

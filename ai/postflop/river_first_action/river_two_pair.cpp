@@ -12,7 +12,6 @@ namespace {
 
 using namespace river;
 
-constexpr PotLadder kTwoPairLadderSmall{25, 65, 80, 50, 50, 65, 35, 50};
 constexpr PotLadder kTwoPairLadder{25, 65, 80, 50, 50, 65, 35, 60};
 
 // How much the seat may have put in before it slows down.
@@ -60,7 +59,7 @@ bool TopTwoPair(const RiverView& v) {
   }
   if (v.board > 209 && v.board < 215) return Check();
   if (v.board >= 110 && v.board < 200 && (!v.flopChecked || !v.turnChecked)) return Check();
-  if (!v.PlayersActAfter()) return BetByPot(v, kTwoPairLadderSmall);
+  if (!v.PlayersActAfter()) return BetByPot(v, kLadder25And50);
   if (UserBehindCallsALot(v)) {
     if ((v.board < 110 || v.board >= 300) && v.maxSuit < 3 && !v.threeHigh && v.gutshot <= 10) {
       return Bet(35, 50);
@@ -95,7 +94,7 @@ bool OtherTwoPair(const RiverView& v) {
     return Check();
   }
   if (v.raises > 0 && !v.turnChecked) return Check();
-  if (!v.PlayersActAfter()) return BetByPot(v, kTwoPairLadderSmall);
+  if (!v.PlayersActAfter()) return BetByPot(v, kLadder25And50);
   if (UserBehindCallsALot(v)) {
     if ((v.board >= 109 && v.board < 300) || v.maxSuit >= 3 || v.threeHigh || v.gutshot > 10 ||
         v.raises > 0) {

@@ -68,6 +68,7 @@ struct PotLadder {
 bool BetByPot(const RiverView& v, const PotLadder& ladder);
 inline constexpr PotLadder kLadder30{30, 65, 80, 60, 50, 65, 35, 60};
 inline constexpr PotLadder kLadder25{25, 65, 80, 60, 50, 65, 35, 60};
+inline constexpr PotLadder kLadder25And50{25, 65, 80, 50, 50, 65, 35, 50};
 }  // namespace river
 
 }  // namespace velmora
