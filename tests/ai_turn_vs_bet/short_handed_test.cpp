@@ -231,5 +231,24 @@ TEST_F(TurnShortHandedTest, AfterABetFlop) {
              "Js 9c", "Qc 9d 4h 2s");
 }
 
+// Dealt to four after a checked flop, a draw facing a computer's bet of 0.6 of the pot: a roll
+// below the gene raises; a roll at the gene with no pair is not raised and the later rules
+// decide (the silent fold without a pair).
+TEST_F(TurnShortHandedTest, DrawFacingAComputerBet) {
+  const auto spot = [](Scenario& s) {
+    CheckedShortHanded(s);
+    SetBetRatio(s, 0.6);
+    SetSeat3(s, [](SeatRecord& r) { r.lngOuts = 10; });
+  };
+  ExpectTurn({"roll 49",
+              spot,
+              {49},
+              "Raise",
+              "Making an aggressive bluff here, based on aggro gene, over the top of any player "
+              "with our own good draw (43569)."},
+             "9s 3c", "Kc Jd 6h 2s");
+  ExpectTurn({"roll 50", spot, {50}, "Fold", ""}, "9s 3c", "Kc Jd 6h 2s");
+}
+
 }  // namespace
 }  // namespace velmora
