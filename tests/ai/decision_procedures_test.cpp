@@ -62,7 +62,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecideFlopVsMultiRaise", DecideFlopVsMultiRaise},
       {"DecideTurnVsMultiRaise", DecideTurnVsMultiRaise},
       {"DecideRiverVsMultiRaise", DecideRiverVsMultiRaise},
-      {"DecideHeadsUpPreflopVsMultiRaise", DecideHeadsUpPreflopVsMultiRaise},
       {"DecideHeadsUpFlopFirstAction", DecideHeadsUpFlopFirstAction},
       {"DecideHeadsUpTurnFirstAction", DecideHeadsUpTurnFirstAction},
       {"DecideHeadsUpRiverFirstAction", DecideHeadsUpRiverFirstAction},

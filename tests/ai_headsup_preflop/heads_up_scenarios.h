@@ -26,6 +26,20 @@ inline HumanProfileRecord QuietHuman() {
   return h;
 }
 
+// A user who has shoved seven times in ten with less than king-queen.
+inline HumanProfileRecord WeakAllIns() {
+  HumanProfileRecord h = QuietHuman();
+  h.lngHumanPreflopAllIns = 9;
+  h.lngHumanPreflopAllInsBelowKQ = 7;
+  return h;
+}
+
+// The user at seat 1 is all-in.
+inline void UserAllIn(Scenario& s) {
+  s.seats[0].stack = 0;
+  s.lastWord = [] { udtHand.booHumanAllIn = true; };
+}
+
 // The user's habits as ratios of 20 hands dealt (handsDealt 19) and 10 limp chances (9).
 inline HumanProfileRecord HumanReads(int32_t handsPlayedOf20, int32_t limpsOf10) {
   HumanProfileRecord h;
@@ -119,6 +133,19 @@ inline Scenario ButtonRaiseReraised(const std::string& cards, int32_t reraiseTo 
   s.raises = 2;
   s.preflopRaises = 2;
   s.lastRaiseSize = reraiseTo - 300;
+  return s;
+}
+
+// The computer on the button (seat 2) limped, the user raised, the button reraised to 900 and
+// the user raised again to `raiseTo`; the button answers the third raise. A raise unit is then
+// the larger of `raiseTo` and four big blinds.
+inline Scenario ButtonFacesThirdRaise(const std::string& cards, int32_t raiseTo = 1500,
+                                      const std::string& personality = "Tough", int32_t gene = 50) {
+  Scenario s = ButtonRaiseReraised(cards, raiseTo, personality, gene);
+  s.seats[1].roundBet = 900;
+  s.raises = 3;
+  s.preflopRaises = 3;
+  s.lastRaiseSize = raiseTo - 900;
   return s;
 }
 

@@ -80,13 +80,6 @@ TEST_F(AfterLimpTest, ShortStacksLayDownsAndLargeRaises) {
   // clang-format on
 }
 
-HumanProfileRecord WeakAllIns() {
-  HumanProfileRecord h = QuietHuman();
-  h.lngHumanPreflopAllIns = 9;
-  h.lngHumanPreflopAllInsBelowKQ = 7;
-  return h;
-}
-
 // The user shoved 2000 chips behind a raise counted as 3 big blinds.
 void UserShovedLate(Scenario& s) {
   s.seats[0].stack = 0;

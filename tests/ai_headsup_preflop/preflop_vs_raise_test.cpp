@@ -95,13 +95,6 @@ TEST_F(VsRaiseTest, ShortStacksLayDownsAndLargeRaises) {
   // clang-format on
 }
 
-HumanProfileRecord WeakAllIns() {
-  HumanProfileRecord h = QuietHuman();
-  h.lngHumanPreflopAllIns = 9;
-  h.lngHumanPreflopAllInsBelowKQ = 7;
-  return h;
-}
-
 const char* const kSaCall =
     ": Special: Human SA DEFENSE-Making call to overly aggressive Human (HU:5315)";
 

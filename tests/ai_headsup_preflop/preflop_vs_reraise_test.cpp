@@ -24,18 +24,6 @@ void LastRaiseOf16(Scenario& s) {
   s.lastRaiseSize = 1600;
 }
 
-HumanProfileRecord WeakAllIns() {
-  HumanProfileRecord h = QuietHuman();
-  h.lngHumanPreflopAllIns = 9;
-  h.lngHumanPreflopAllInsBelowKQ = 7;
-  return h;
-}
-
-void UserAllIn(Scenario& s) {
-  s.seats[0].stack = 0;
-  s.lastWord = [] { udtHand.booHumanAllIn = true; };
-}
-
 const char* const kRockLaysDown =
     ": SPECIAL: Rock AI-I am laying down a volatile hand in the face of a raise because I am a "
     "Rock (unless human plays more than 80% of hands) (HU:6956).";
