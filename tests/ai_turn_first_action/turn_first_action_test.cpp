@@ -686,5 +686,366 @@ TEST_F(TurnFirstActionTest, FlushAndBetter) {
            {{"the ace kicker to board quads bets", NoChange, {0.0}, "Bet", 700, {}}});
 }
 
+// Seat 4 holds the button: the user has checked to seat 3, and seat 4 acts after it.
+void UserCheckedOneBehind(Scenario& s) {
+  s.button = 4;
+}
+
+auto Lead(int32_t seat) {
+  return [seat](Scenario& s) { s.lastAggressor = seat; };
+}
+
+auto Gene(int32_t gene) {
+  return [gene](Scenario& s) { Me(s).gene = gene; };
+}
+
+auto Personality(const char* personality) {
+  return [personality](Scenario& s) { Me(s).personality = personality; };
+}
+
+auto Stabs(int32_t stabs, int32_t chances) {
+  return [stabs, chances](Scenario& s) {
+    s.human.lngHumanStabs = stabs;
+    s.human.lngHumanStabChances = chances;
+  };
+}
+
+TEST_F(TurnFirstActionTest, ShotsAfterACheckedFlop) {
+  auto quiet = [](Scenario& s) {
+    SkilledUser(s);
+    FlopChecked(s);
+    Outs(s, 0);
+  };
+  RunCases("9s 8s", "Kc Kd 7h 7s",
+           {
+               {"a very scary board, the user checked",
+                All({quiet, TwoHanded, UserChecked}),
+                {R(50), 0.0},
+                "Bet",
+                700,
+                {"Seat 3: VERY scary board, Flop was checked, human is checking to me again. "
+                 "We're taking a shot according to aggro gene (11230)."}},
+               {"a very scary board, the user to act",
+                All({quiet, TwoHanded}),
+                {R(50), R(35), 0.0},
+                "Bet",
+                700,
+                {"Seat 3: VERY scary board, Flop was checked, human is yet to act, but we're going "
+                 "to take an occasional shot at it here (11231)."}},
+           });
+  RunCases("9s 8s", "Kc Qd 5h 2s",
+           {{"two big cards in an unraised pot",
+             quiet,
+             {0.0},
+             "Bet",
+             600,
+             {"Seat 3: Unraised pot, two big cards by the turn, the flop was checked, easy "
+              "pickings for a stab (98782)."}}});
+  RunCases("9s 8s", "Kc 7d 2h 4s",
+           {{"a user who rarely stabs checked twice",
+             All({quiet, UserCheckedOneBehind}),
+             {R(51), R(70), 0.0},
+             "Bet",
+             700,
+             {"Seat 3: The human has checked both the Flop and now the Turn, and he's not a big "
+              "stabber, we're going to try to take it here (33427)."}}});
+  RunCases("9s 8s", "Kc 7d 2h As",
+           {
+               {"the ace on the turn, the user to act",
+                quiet,
+                {R(50), R(10), 0.0},
+                "Bet",
+                700,
+                {"Seat 3: Bluffing to represent the Ace that just hit the Turn (48890)."}},
+               {"the ace on the turn, the user checked",
+                All({quiet, UserCheckedOneBehind}),
+                {R(51), R(71), R(80), 0.0},
+                "Bet",
+                700,
+                {"Seat 3: Bluffing to represent the Ace that just hit the Turn (34273)."}},
+           });
+  RunCases("9s 6c", "Kc 8d 8h 2s",
+           {{"a medium pair on the board",
+             quiet,
+             {R(50), R(69), 0.0},
+             "Bet",
+             800,
+             {"Seat 3: Bluffing to represent the medium pair on board (49550)."}}});
+  RunCases("9s 8s", "Kh 7h 2h 4s",
+           {
+               {"a mildly scary board, a stabbing user to act",
+                All({quiet, Stabs(3, 9)}),
+                {R(50), R(50), 0.0},
+                "Bet",
+                500,
+                {"Seat 3: MILDLY scary board, Flop was checked, human is yet to act, but we're "
+                 "going to take an occasional shot at it here if he stabs often (11331)."}},
+               {"a user who stabs a quarter of the time or less gets a check",
+                quiet,
+                {R(50)},
+                "Check",
+                0,
+                {}},
+               {"a mildly scary board, the user checked",
+                All({quiet, UserCheckedOneBehind}),
+                {R(51), R(80), 0.0},
+                "Bet",
+                700,
+                {"Seat 3: MILDLY scary board, Flop was checked, human is checking to me again. "
+                 "We're taking a shot most of the time (11330)."}},
+           });
+}
+
+TEST_F(TurnFirstActionTest, ShotsAfterABetFlop) {
+  RunCases("9s 8s", "Kc Kd 7h 7s",
+           {{"a very scary board, the user checked",
+             All({SkilledUser, TwoHanded, UserChecked, Lead(3)}),
+             {R(25), 0.0},
+             "Bet",
+             700,
+             {"Seat 3: VERY scary board, I bet the flop and was called, human is checking to me "
+              "here and I will occasionally fire another bullet to see if he can take the heat "
+              "(21230)."}}});
+  RunCases(
+      "9s 8s", "Kh 7h 2h 4s",
+      {
+          {"a mildly scary board, the user checked",
+           All({SkilledUser, TwoHanded, UserChecked, Lead(3)}),
+           {R(35), 0.0},
+           "Bet",
+           700,
+           {"Seat 3: MILDLY scary board, I bet the flop and was called, human is checking to "
+            "me here and I will occasionally fire another bullet to see if he can take the "
+            "heat (21330)."}},
+          {"a mildly scary board, the user to act",
+           All({SkilledUser, TwoHanded, Lead(3)}),
+           {R(20), 0.0},
+           "Bet",
+           500,
+           {"Seat 3: MILDLY scary board, I bet the flop and was called, human is yet to act "
+            "here and I'm firing another occasiaonl bullet to see if he can take the heat "
+            "(21331)."}},
+          {"a roll of 21 checks", All({SkilledUser, TwoHanded, Lead(3)}), {R(21)}, "Check", 0, {}},
+      });
+  auto continuation = All({SkilledUser, Lead(3), Gene(0), [](Scenario& s) {
+                             s.human.lngHumanFlopCallsNoPair = 100;
+                             s.human.lngHumanFlopBetsFaced = 1000;
+                           }});
+  RunCases("9s 8s", "Qc 7c 2h 4s",
+           {
+               {"a two-suited board",
+                continuation,
+                {R(100), 0.0},
+                "Bet",
+                700,
+                {"Seat 3: We're making a continuation bet, and attempting to kill the pot odds for "
+                 "any draws (87903)."}},
+               {"a two-suited board in a cash game",
+                All({continuation, [](Scenario& s) { s.event.gameType = "Cash Game"; }}),
+                {R(100), 0.0},
+                "Bet",
+                600,
+                {"Seat 3: We're making a continuation bet in a cash game, and attempting to kill "
+                 "the pot odds for any draws (87902)."}},
+           });
+  RunCases("Qs 3c", "9c 7d 2h 4s",
+           {{"a low board after one preflop raise",
+             All({continuation, [](Scenario& s) { s.preflopRaises = 1; }}),
+             {R(100), 0.0},
+             "Bet",
+             500,
+             {"Seat 3: We're making a continuation bet against a board of low cards (2-9) "
+              "representing an overpair (88712)."}}});
+  RunCases("9s 8s", "Kc 7d 2h As",
+           {
+               {"the ace on the turn, the user to act",
+                All({SkilledUser, Lead(4)}),
+                {R(49), 0.0},
+                "Bet",
+                700,
+                {"Seat 3: Bluffing human to represent the Ace that just hit the Turn (402880)."}},
+               {"the ace on the turn, the user checked",
+                All({SkilledUser, Lead(4), UserChecked}),
+                {R(75), 0.0},
+                "Bet",
+                700,
+                {"Seat 3: Bluffing human to represent the Ace that just hit the Turn (89573)."}},
+           });
+  RunCases("9s 8s", "Kc 7d 2h 4s",
+           {{"the user led the flop and checked the turn",
+             All({SkilledUser, Lead(1), UserChecked}),
+             {R(65), 0.0},
+             "Bet",
+             500,
+             {"Seat 3: The human player has the betting lead from the flop, but he just checked "
+              "into me. We're betting out to steal it since we have little hand to draw to "
+              "(22111)."}}});
+}
+
+TEST_F(TurnFirstActionTest, AllInSemiBluffsAndTheSecondBarrel) {
+  RunCases(
+      "9h 8h", "Th 7h 2c 4s",
+      {{"both draws covering the user in a big tournament pot",
+        [](Scenario& s) {
+          s.pot = 2400;
+          Me(s).stack = 2500;
+        },
+        {},
+        "Bet",
+        2500,
+        {"Seat 3: I found a 2-card hidden booDoIHaveAGOODFlushDraw.",
+         "Seat 3: I found a booDoIHaveAGOODStraightDraw with two hidden holecards, and the "
+         "top card rank is 10 (same ID top of all logic sections).",
+         "Seat 3: Special semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, since we're "
+         "in tourney and we have him covered (25580)."}}});
+  RunCases("Ah 5h", "Jh 8h 3c 2s",
+           {{"a GOOD draw all-in on the gene",
+             [](Scenario& s) {
+               s.pot = 2400;
+               Me(s).stack = 2500;
+             },
+             {R(50)},
+             "Bet",
+             2500,
+             {"Seat 3: I found a 2-card hidden booDoIHaveAGOODFlushDraw.",
+              "Seat 3: Special semi-bluffing human all-in with only with a GOOD draw (6558)."}}});
+  // The user plays loose, stabs, raises flops without a pair and calls a fifth of the flop
+  // bets: the threshold is 20 + 30.
+  auto dunvik = [](Scenario& s) {
+    SkilledUser(s);
+    s.lastAggressor = 3;
+    s.human.lngHumanHandsPlayed = 15;
+    s.human.lngHumanStabs = 5;
+    s.human.lngHumanStabChances = 9;
+    s.human.lngHumanFlopRaisesNoPair = 1;
+    s.human.lngHumanStealsBelowK8 = 3;
+    s.human.lngHumanStealChances = 9;
+    s.human.lngHumanFlopCallsNoPair = 2;
+    s.human.lngHumanFlopBetsFaced = 9;
+    Then(s, [] { udtHand.lngHumanPostflopCalls = 1; });
+  };
+  RunCases("9s 8s", "Kc 7d 2h 4s",
+           {
+               {"the second barrel on 50",
+                dunvik,
+                {R(50), 0.0},
+                "Bet",
+                700,
+                {"Seat 3: Firing out a second barrel to our Flop stab as part of Dunvik DEFENSE "
+                 "against human (00934). We sense human was about to do it to us."}},
+               {"51 goes on to the continuation bet, which the calls do not pass",
+                dunvik,
+                {R(51), R(100)},
+                "Check",
+                0,
+                {}},
+           });
+}
+
+TEST_F(TurnFirstActionTest, ShortHandedNotes) {
+  RunCases("Qc Jd", "Kh 9h 5h 2h",
+           {{"four of a suit after a bet flop", ShortHanded, {R(50), 0.0}, "Bet", 700, {}}});
+  RunCases("9s 8s", "Kc 7d 2h As",
+           {{"representing the ace on the turn",
+             All({ShortHanded, TwoHanded}),
+             {R(50), 0.0},
+             "Bet",
+             500,
+             {"Seat 3: Shorthanded play ... I have little hand, and there has been 1 raise or less "
+              "since flop and I'm representing the Ace that hit the Turn (much of the time) "
+              "(35490)."}}});
+  RunCases("9s 8s", "9c 7d 2h Ks",
+           {{"pushing off a checking user",
+             All({ShortHanded, UserChecked, [](Scenario& s) { Outs(s, 0); }}),
+             {R(70), 0.0},
+             "Bet",
+             700,
+             {"Seat 3: Shorthanded play ... There has been 1 raise or less since flop and human "
+              "has checked to me on Turn. I have little hand, but will often see if I can push "
+              "him off his with large bets (38790)."}}});
+  RunCases("9s 8s", "Kc Kd 7h 7s",
+           {{"the lead bets the board's two pair",
+             All({ShortHanded, TwoHanded, Lead(3)}),
+             {R(50), 0.0},
+             "Bet",
+             700,
+             {"Seat 3: Shorthanded play ... I have the betting lead so I'm expected to bet out, "
+              "doing so here, regardless of hand, just to keep human guessing (77891)."}}});
+}
+
+TEST_F(TurnFirstActionTest, GridNotesAndPlans) {
+  RunCases("9s 8s", "Kc 7d 2h 4s",
+           {{"a high card after heavy flop action",
+             [](Scenario& s) { FlopChips(s, 1500); },
+             {},
+             "Check",
+             0,
+             {"Seat 3: Over-Action on this hand. Giving up my bluff (OA:1946)."}}});
+  RunCases("Ad Ac", "Kc 7d 2h 4s",
+           {{"an overpair after two raises sets up the check-raise",
+             [](Scenario& s) { s.postflopRaises = 2; },
+             {R(51)},
+             "Check",
+             0,
+             {},
+             "CheckraiseTurn"}});
+  RunCases("Qs 9d", "Jc 7d 2h Qd",
+           {{"top pair made on the turn against the user's lead",
+             Lead(1),
+             {},
+             "Check",
+             0,
+             {},
+             "CheckraiseTurn"}});
+  RunCases("7s 6c", "9c 7d 2h Qs",
+           {{"the Aggressive pair below bluffs the top card",
+             All({Personality("Aggressive"), Lead(4)}),
+             {R(50), 0.0},
+             "Bet",
+             700,
+             {"Seat 3: HTC bluff (HTC:111)."}}});
+  RunCases("7s 6c", "Kc 7d 2h 4s",
+           {{"a lead bluff on the gene",
+             Lead(3),
+             {R(50), 0.0},
+             "Bet",
+             600,
+             {"Seat 3: Bluffing on aggro gene on the Turn because we have betting lead, and "
+              "conditions look good (1669)."}}});
+  RunCases("7s 6d", "Kc 7c 2h 4s",
+           {
+               {"killing the odds of a checking user",
+                All({Lead(3), Gene(0), UserChecked}),
+                {R(1), 0.0},
+                "Bet",
+                700,
+                {"Seat 3: Human seems to be on a draw, betting out to kill pot odds (80981)."}},
+               {"killing the odds of the user to act",
+                All({Lead(3), Gene(0)}),
+                {R(1), 0.0},
+                "Bet",
+                700,
+                {"Seat 3: Human seems to be on a draw, betting out to kill pot odds (80665)."}},
+           });
+  RunCases("9s 8s", "Th 7h 2h Js",
+           {{"a straight protects against a big flop bet on three of a suit",
+             [](Scenario& s) { FlopChips(s, 8000); },
+             {},
+             "Check",
+             0,
+             {"Seat 3: I have a MADE Straight at a rank of 11 on a board where the maximum "
+              "straight size is a rank of  11 (93002).",
+              "Seat 3: Big Bet Action Protection (OA:9822)."}}});
+  RunCases("Jh 5h", "Qh 9h 2h 4c",
+           {{"a flush with better cards out protects too",
+             [](Scenario& s) { FlopChips(s, 8000); },
+             {},
+             "Check",
+             0,
+             {"Seat 3: I have a made Flush, which can only be beaten by 2 hidden cards out there "
+              "(89112).",
+              "Seat 3: Big Bet Action Protection (OA:9822)."}}});
+}
+
 }  // namespace
 }  // namespace velmora
