@@ -49,6 +49,12 @@ TEST_F(VsMultiRaiseTest, SpecialPlaysDeadMoneyAndSmallRaises) {
       {.name = "and king-queen", .cards = "Kh Qc", .raiseTo = 3000, .human = tight, .expected = {"Fold", 0, {Note(kTightLayDown)}, 0}},
       {.name = "sixes are kept", .cards = "6c 6d", .raiseTo = 3000, .human = tight,
        .expected = {"Fold", 0, {Note(": Human is very tight, I'm tightening up too with mediocre hand(HU:0764g).")}, 0}},
+      // Pot odds are read to two decimals, halves away from zero: 3990 / 2000 is 2.00.
+      {.name = "odds of 1.995 keep fives", .cards = "5c 5d", .raiseTo = 2900, .human = tight,
+       .expected = {"Fold", 0, {Note(": Human is very tight, I'm tightening up too with mediocre hand(HU:0764f).")}, 0},
+       .more = [](Scenario& s) { s.pot = 3990; }},
+      {.name = "odds of 1.9945 do not", .cards = "5c 5d", .raiseTo = 2900, .human = tight, .expected = {"Fold", 0, {Note(kTightLayDown)}, 0},
+       .more = [](Scenario& s) { s.pot = 3989; }},
       {.name = "odds of 2 keep fives", .cards = "5c 5d", .raiseTo = 2700, .human = tight,
        .expected = {"Fold", 0, {Note(": Human is very tight, I'm tightening up too with mediocre hand(HU:0764f).")}, 0}},
       {.name = "an aggressive seat lays nothing down to the tight user", .cards = "5c 5d", .raiseTo = 3000, .personality = "Aggressive", .human = tight,
@@ -111,6 +117,10 @@ TEST_F(VsMultiRaiseTest, BandsOfTheRaise) {
       {.name = "huge: nines with 65.2 % in shove", .cards = "9c 9d", .raiseTo = 4200, .table = 2, .stack = 1600,
        .expected = {"Raise", 1600, {Note(": SPECIAL: Feel pot committed while holding a big hand (HU:6876f).")}, 0}, .more = ButtonPutIn(3000, 4200)},
       {.name = "huge: with 64.4 % they fold", .cards = "9c 9d", .raiseTo = 4100, .table = 2, .stack = 1600, .expected = {"Fold", 0, {}, 0}, .more = ButtonPutIn(2900, 4100)},
+      // A stack short of the call but covering the last raise reads the last raise: 10 big
+      // blinds, not the 11 of the stack.
+      {.name = "big: a short stack reads the last raise", .cards = "Kh Jc", .raiseTo = 2100, .table = 2, .stack = 1100, .expected = {"Call", 1100, {}, 0},
+       .more = [](Scenario& s) { s.lastRaiseSize = 1000; }},
       {.name = "huge: ace-seven calls an all-in user", .cards = "Ah 7c", .raiseTo = 2100, .table = 2, .expected = {"Call", 1200, {}, 0}, .more = userAllIn},
       {.name = "huge: jack-ten does not", .cards = "Jh Tc", .raiseTo = 2100, .table = 2, .expected = {"Fold", 0, {}, 0}, .more = userAllIn},
       {.name = "very huge: jacks shove", .cards = "Jh Jc", .raiseTo = 3000, .table = 2, .expected = {"Raise", 9900, {}, 0}},

@@ -33,6 +33,14 @@ TEST_F(SituationTest, HandsDealtToTwoPlayHeadsUpPreflop) {
   raised.raises = 1;
   EXPECT_EQ(ProcedureFor(raised), "DecideHeadsUpPreflopVsRaise");
 
+  EXPECT_EQ(ProcedureFor(ButtonRaiseReraised("Ah Kc")), "DecideHeadsUpPreflopVsReraise");
+  // Two raises that the seat neither made nor matched: the cold double raise of hands dealt
+  // to three or more, even heads-up.
+  Scenario coldDoubleRaise = ButtonRaiseReraised("Ah Kc");
+  coldDoubleRaise.seats[1].roundBet = 100;
+  coldDoubleRaise.seats[1].raisedThisRound = false;
+  EXPECT_EQ(ProcedureFor(coldDoubleRaise), "DecidePreflopVsDoubleRaise");
+
   Scenario threeRaises = raised;
   threeRaises.raises = 3;
   EXPECT_EQ(ProcedureFor(threeRaises), "DecideHeadsUpPreflopVsMultiRaise");
