@@ -67,6 +67,32 @@ bool HumanMadeLastPreflopRaise() {
          udtHand.lngPreflopRaiserPosition == udtSeats.at(kHumanSeat).lngPositionCode;
 }
 
+bool HumanIsWild() {
+  if (udtEvent.lngCurrentTable != kHumanTable) return false;
+  const HumanProfileRecord& h = udtHumanProfile;
+  return HabitRatio(h.lngHumanAggressiveActions, h.lngHumanAggressionChances) > 0.6 &&
+         HabitRatio(h.lngHumanStabs, h.lngHumanStabChances) > 0.35 &&
+         HabitRatio(h.lngHumanStealsBelowK8, h.lngHumanStealChances) > 0.15 &&
+         h.lngHumanLimperRaises > 0;
+}
+
+bool DangerousPreflopRaises() {
+  const SeatRecord& seat = ActingSeatRecord();
+  bool dangerous = false;
+  const bool reraisedByOthers =
+      udtHand.lngPreflopRaises >= 3 ||
+      (udtHand.lngPreflopRaises == 2 && udtHand.lngPreflopRaiserPosition != seat.lngPositionCode);
+  if (reraisedByOthers && seat.dblOwnHandValue < 113) dangerous = true;
+  if (HumanMadeLastPreflopRaise() && udtHand.lngPreflopRaises == 2) {
+    const int32_t roll = PercentRoll();
+    if (HabitPercentReaches(udtHumanProfile.lngHumanReraisesBelowKQ,
+                            udtHumanProfile.lngHumanReraises, roll)) {
+      dangerous = false;
+    }
+  }
+  return dangerous;
+}
+
 bool CoversTheHuman(CoverStack stack, CoverGames games) {
   if (udtEvent.lngCurrentTable != kHumanTable) return false;
   if (games == CoverGames::kTournamentLike && udtEvent.strGameType == "Cash Game") return false;

@@ -34,6 +34,13 @@ int64_t PotOddsHundredths(int64_t pot, int64_t fullToCall, int64_t stack);
 bool HumanInHand();
 bool HumanHoldsTheLead();
 bool HumanMadeLastPreflopRaise();
+// A wild user (table 1 only): aggressive in more than 60 % of his chances, stabbing more than
+// 35 %, stealing below K-8 more than 15 %, and at least once raising over limpers.
+bool HumanIsWild();
+// Raises by others preflop that may hide a big pair: more than two raises, or two of which
+// the last was not the acting seat's, with less than a pair of kings. When the user made the
+// second raise, a roll is drawn and his light re-raising habit may talk the seat out of it.
+bool DangerousPreflopRaises();
 
 // Which stack "covers the human" compares, and in which events.
 enum class CoverStack { kWholeStack, kAfterCall };    // after the (capped) call or not

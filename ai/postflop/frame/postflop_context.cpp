@@ -106,11 +106,7 @@ void ReadTheHuman(PostflopProcedure procedure, PostflopContext& c) {
       IsFacingBet(procedure) ? CoverStack::kAfterCall : CoverStack::kWholeStack;
   c.coversHuman = CoversTheHuman(stack, CoverGames::kAnyGame);
   c.coversHumanInTournament = CoversTheHuman(stack, CoverGames::kTournamentLike);
-  const HumanProfileRecord& h = udtHumanProfile;
-  c.hyperAggressiveHuman =
-      HabitRatio(h.lngHumanAggressiveActions, h.lngHumanAggressionChances) > 0.6 &&
-      StabRate() > 0.35 && HabitRatio(h.lngHumanStealsBelowK8, h.lngHumanStealChances) > 0.15 &&
-      h.lngHumanLimperRaises > 0;
+  c.hyperAggressiveHuman = HumanIsWild();
 }
 
 bool ReraisedPotCaution(PostflopContext& c) {

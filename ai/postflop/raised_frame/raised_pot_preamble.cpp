@@ -23,10 +23,6 @@ bool IsOneRaiseOrOwnBet(P p) {
          p == P::kRiverVsRaise;
 }
 
-const SeatRecord& Acting() {
-  return udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
-}
-
 int32_t PlayersToActAgain() {
   const int32_t round = udtHand.lngBettingRound;
   int32_t count = 0;
@@ -51,33 +47,6 @@ void FindGoodDraws(RaisedPotFrame& frame) {
   frame.goodStraightDraw = draws.straight;
   frame.goodDraw = draws.any;
   frame.betterFlushCards = draws.betterFlushCardsOut;
-}
-
-bool HumanHyperAggressive() {
-  if (udtEvent.lngCurrentTable != 1) return false;
-  const HumanProfileRecord& h = udtHumanProfile;
-  return HabitRatio(h.lngHumanAggressiveActions, h.lngHumanAggressionChances) > 0.6 &&
-         HabitRatio(h.lngHumanStabs, h.lngHumanStabChances) > 0.35 &&
-         HabitRatio(h.lngHumanStealsBelowK8, h.lngHumanStealChances) > 0.15 &&
-         h.lngHumanLimperRaises > 0;
-}
-
-// Raises by others preflop that may hide a big pair; a user who often re-raises light talks
-// the seat out of the fear by roll.
-bool DangerousPreflopRaises(bool humanRaisedPreflop) {
-  bool dangerous = false;
-  const bool reraisedByOthers = udtHand.lngPreflopRaises >= 3 ||
-                                (udtHand.lngPreflopRaises == 2 &&
-                                 udtHand.lngPreflopRaiserPosition != Acting().lngPositionCode);
-  if (reraisedByOthers && Acting().dblOwnHandValue < 113) dangerous = true;
-  if (humanRaisedPreflop && udtHand.lngPreflopRaises == 2) {
-    const int32_t roll = PercentRoll();
-    if (HabitPercentReaches(udtHumanProfile.lngHumanReraisesBelowKQ,
-                            udtHumanProfile.lngHumanReraises, roll)) {
-      dangerous = false;
-    }
-  }
-  return dangerous;
 }
 
 }  // namespace
@@ -119,9 +88,9 @@ RaisedPotFrame ComputeRaisedPotFrame(RaisedPotProcedure procedure) {
   frame.coverHuman = CoversTheHuman(CoverStack::kAfterCall, CoverGames::kTournamentLike);
   frame.humanRaisedPreflop = HumanMadeLastPreflopRaise();
   if (procedure == P::kFlopVsRaise || procedure == P::kTurnVsRaise) {
-    frame.humanHyperAggressive = HumanHyperAggressive();
+    frame.humanHyperAggressive = HumanIsWild();
   }
-  frame.dangerousPreflopRaises = DangerousPreflopRaises(frame.humanRaisedPreflop);
+  frame.dangerousPreflopRaises = DangerousPreflopRaises();
   return frame;
 }
 
