@@ -46,9 +46,7 @@ GridResult Flush(const TurnView& v) {
                  " hidden cards out there (89112).");
   if (v.deadMoney) return v.maxSuit == 4 && better > 4 ? Check() : Bet(55, 110);
   if (v.FlopChipsAtLeast(80) && !((v.board <= 200 || v.board >= 400) && better == 0)) {
-    SetCheck();
-    WriteColonNote("Big Bet Action Protection (OA:9822).");
-    return kActed;
+    return GridCheckWithNote("Big Bet Action Protection (OA:9822).");
   }
   if (v.NoneActAfter()) return Bet(40, 70);
   if (v.maxSuit == 4 && better > 2) return Check();

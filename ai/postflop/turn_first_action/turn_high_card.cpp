@@ -12,9 +12,7 @@ using namespace first_action_grid;
 GridResult HighCard(const TurnView& v) {
   if (!v.deadMoney) {
     if (v.FlopChipsAtLeast(15)) {
-      SetCheck();
-      WriteColonNote("Over-Action on this hand. Giving up my bluff (OA:1946).");
-      return kActed;
+      return GridCheckWithNote("Over-Action on this hand. Giving up my bluff (OA:1946).");
     }
     if (!v.c.humanInHand && v.flopChecked && v.playersInHand <= 3 && GeneRoll(v)) {
       return Bet(50, 75);

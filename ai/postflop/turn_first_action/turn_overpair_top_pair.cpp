@@ -17,9 +17,7 @@ GridResult CheckraiseTurn() {
 }
 
 GridResult SlowDownAfterOverAction() {
-  SetCheck();
-  WriteColonNote("Over-Action on this hand. Slowing down (OA:1943).");
-  return kActed;
+  return GridCheckWithNote("Over-Action on this hand. Slowing down (OA:1943).");
 }
 
 bool PairedBoard(const TurnView& v) {

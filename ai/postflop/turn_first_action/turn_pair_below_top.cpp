@@ -114,9 +114,8 @@ GridResult WithTheLead(const TurnView& v) {
   if (v.humanCheckedToMe) {
     if (v.playersInHand > 3) return Check();
     if (v.twoHigh || v.maxSuit == 2) {
-      BetBetween(65, 100);
-      WriteColonNote("Human seems to be on a draw, betting out to kill pot odds (80981).");
-      return kActed;
+      return GridBetWithNote(65, 100,
+                             "Human seems to be on a draw, betting out to kill pot odds (80981).");
     }
     if (FlopCallRatio() < 0.15) return RuleX(v);
     const int32_t roll = Roll();
@@ -129,9 +128,8 @@ GridResult WithTheLead(const TurnView& v) {
   if (v.humanActsAfter) {
     if (v.playersInHand > 3) return Check();
     if (v.twoHigh || v.maxSuit == 2) {
-      BetBetween(65, 100);
-      WriteColonNote("Human seems to be on a draw, betting out to kill pot odds (80665).");
-      return kActed;
+      return GridBetWithNote(65, 100,
+                             "Human seems to be on a draw, betting out to kill pot odds (80665).");
     }
     if (FlopCallRatio() < 0.1) return RuleX(v);
     const int32_t roll = Roll();
@@ -145,9 +143,7 @@ GridResult WithTheLead(const TurnView& v) {
 
 GridResult ToughOrAggressive(const TurnView& v) {
   if (v.FlopChipsAtLeast(18)) {
-    SetCheck();
-    WriteColonNote("Over-Action on this hand. Slowing down (OA:1943).");
-    return kActed;
+    return GridCheckWithNote("Over-Action on this hand. Slowing down (OA:1943).");
   }
   if (v.c.reraisedPotCaution && v.top > 9) return Check();
   if (v.postflopRaises >= 2) return Check();
@@ -160,25 +156,21 @@ GridResult ToughOrAggressive(const TurnView& v) {
   if (v.c.humanInHand && v.playersInHand <= 3 && v.turnRank == 14 && v.second != 14) {
     if (v.flopChecked) {
       if (Roll() <= 90) {
-        BetBetween(55, 80);
-        WriteColonNote("Bluffing to represent the Ace that just hit the Turn (4267).");
-        return kActed;
+        return GridBetWithNote(55, 80,
+                               "Bluffing to represent the Ace that just hit the Turn (4267).");
       }
     } else if (GeneRoll(v)) {
-      BetBetween(55, 80);
-      WriteColonNote("Bluffing to represent the Ace that just hit the Turn (4265).");
-      return kActed;
+      return GridBetWithNote(55, 80,
+                             "Bluffing to represent the Ace that just hit the Turn (4265).");
     }
   }
   if (!v.flopChecked && v.c.stackExceedsPot && HighTopCardBluff(v, 50, 65, 85)) return kActed;
   if (v.top == 14 && v.second != 14 && Roll() <= 65) return Check();
   if (v.c.humanInHand && v.playersInHand <= 3 && v.holdsLead && v.maxSuit < 4 &&
       !(v.longestRun >= 3 && v.third > 6) && v.top != 14 && v.second < 10 && GeneRoll(v)) {
-    BetBetween(55, 80);
-    WriteColonNote(
-        "Bluffing on aggro gene on the Turn because we have betting lead, and conditions look "
-        "good (1669).");
-    return kActed;
+    return GridBetWithNote(55, 80,
+                           "Bluffing on aggro gene on the Turn because we have betting lead, and "
+                           "conditions look good (1669).");
   }
   if (v.NoneActAfter() && !v.holdsLead) return GeneRoll(v) ? Bet(65, 80) : Check();
   if (v.flopChecked || !v.c.humanInHand) return RuleY(v);

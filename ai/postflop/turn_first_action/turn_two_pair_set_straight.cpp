@@ -12,12 +12,6 @@ namespace {
 
 using namespace first_action_grid;
 
-GridResult CheckWithGridNote(const char* note) {
-  SetCheck();
-  WriteColonNote(note);
-  return kActed;
-}
-
 constexpr const char* kSlowDown = "Over-Action on this hand. Slowing down (OA:1943).";
 constexpr const char* kBigBetProtection = "Big Bet Action Protection (OA:9822).";
 
@@ -55,8 +49,8 @@ GridResult TopTwoPair(const TurnView& v, int32_t holeRank) {
   if (v.FourFlushOrLongRun()) {
     return v.flopChecked && v.n == 1 && Roll() <= 50 ? Bet(40, 50) : Check();
   }
-  if (v.FlopChipsAtLeast(40)) return CheckWithGridNote(kSlowDown);
-  if (AboveTotalBetLimit(v) && v.playersInHand > 2) return CheckWithGridNote(kSlowDown);
+  if (v.FlopChipsAtLeast(40)) return GridCheckWithNote(kSlowDown);
+  if (AboveTotalBetLimit(v) && v.playersInHand > 2) return GridCheckWithNote(kSlowDown);
   if (v.postflopRaises > 1 || (v.board >= 110 && v.board < 200 && !v.flopChecked)) return Check();
   if (v.NoneActAfter()) return Bet(35, 70);
   if (v.flopChecked) return BetPerPlayer(v, 30, 50, 20);
@@ -72,7 +66,7 @@ GridResult OtherTwoPair(const TurnView& v) {
     }
     return DeadMoneyMadeHand(v, 30, 50);
   }
-  if (v.FlopChipsAtLeast(30) || AboveTotalBetLimit(v)) return CheckWithGridNote(kSlowDown);
+  if (v.FlopChipsAtLeast(30) || AboveTotalBetLimit(v)) return GridCheckWithNote(kSlowDown);
   if (v.postflopRaises > 2) return Check();
   if (OnePairedBoard(v) && (v.top == 14 || v.preflopRaises > 1)) return Check();
   if (v.maxSuit == 4 || (v.n > 2 && (v.longestRun == 4 || v.gutshot > 0 || v.threeHigh))) {
@@ -112,7 +106,7 @@ GridResult ThreeOfAKind(const TurnView& v) {
   }
   const bool drawBoard = v.maxSuit >= 3 || (v.longestRun >= 3 && v.third > 6) || v.gutshot > 10;
   if (v.FlopChipsAtLeast(70) && drawBoard && !v.c.draws.any) {
-    return CheckWithGridNote(kBigBetProtection);
+    return GridCheckWithNote(kBigBetProtection);
   }
   if (v.FourFlushOrLongRun()) {
     return v.flopChecked && v.n == 1 && Roll() <= 50 ? Bet(50, 75) : Check();
@@ -134,7 +128,7 @@ GridResult Straight(const TurnView& v) {
   if (v.deadMoney)
     return (v.board >= 209 && v.board < 215) || v.maxSuit == 4 ? Check() : Bet(55, 100);
   if (v.FlopChipsAtLeast(80) && ((v.board >= 309 && v.board < 315) || v.maxSuit >= 3 || mine < t)) {
-    return CheckWithGridNote(kBigBetProtection);
+    return GridCheckWithNote(kBigBetProtection);
   }
   if ((v.board >= 209 && v.board < 300) || v.maxSuit == 4 ||
       (v.longestRun == 4 && v.top >= 9 && mine < t) || v.gutshot > mine) {

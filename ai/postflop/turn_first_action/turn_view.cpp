@@ -63,4 +63,14 @@ bool CheckSilently() {
   return true;
 }
 
+GridResult GridBetWithNote(int32_t p1, int32_t p2, const char* note) {
+  BetWithNote(p1, p2, note);
+  return GridResult::kActed;
+}
+
+GridResult GridCheckWithNote(const char* note) {
+  CheckWithNote(note);
+  return GridResult::kActed;
+}
+
 }  // namespace velmora::turn

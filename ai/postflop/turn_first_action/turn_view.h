@@ -52,5 +52,8 @@ bool BetWithNote(int32_t p1, int32_t p2, const char* note);
 bool BetSilently(int32_t p1, int32_t p2);
 bool CheckWithNote(const char* note);
 bool CheckSilently();
+// The same for a made-hand grid.
+GridResult GridBetWithNote(int32_t p1, int32_t p2, const char* note);
+GridResult GridCheckWithNote(const char* note);
 
 }  // namespace velmora::turn
