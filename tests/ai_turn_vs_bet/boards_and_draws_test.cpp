@@ -258,6 +258,7 @@ TEST_F(TurnDrawsTest, BluffingTheCallPlan) {
   const ScenarioOutcome o = RunTurn(s);
   EXPECT_EQ(o.plan, "");
   EXPECT_EQ(o.action, "Fold");
+  EXPECT_EQ(o.draws, 1u);  // one roll for both plays
 }
 
 // A rock (gene 0) lays down less than top pair at a table of six or more dealt in.

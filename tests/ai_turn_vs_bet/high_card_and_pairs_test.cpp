@@ -142,6 +142,11 @@ TEST_F(TurnPairsTest, Overpair) {
   const auto tenToCall = [](Scenario& s) { Facing(s, 1000, 4000); };
   ExpectTurn({"aces after a bet flop, roll above the gene", tenToCall, {51}, "Call", ""}, "As Ac",
              "Jc 7d 4h 2s");
+  // The slow play's roll is drawn with the call of the user's lead, which does not use it.
+  Scenario slowPlay = TurnSpot("As Ac", "Jc 7d 4h 2s");
+  tenToCall(slowPlay);
+  slowPlay.draws = Rolls({51});
+  EXPECT_EQ(RunTurn(slowPlay).draws, 1u);
   ExpectTurn({"aces after a checked flop",
               [&](Scenario& s) {
                 tenToCall(s);
