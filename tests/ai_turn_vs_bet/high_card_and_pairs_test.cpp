@@ -211,5 +211,23 @@ TEST_F(TurnPairsTest, TopPair) {
              "Ts 9c", "Tc 8d 4h 2s");
 }
 
+// The fold against a high set on the board writes the same note in the overpair and the
+// top-pair branch (its text speaks of an overpair in both).
+TEST_F(TurnPairsTest, HighSetOnAPairedBoard) {
+  const char* const highSet = "Laying down an overpair, worried about a high set on board (86448).";
+  const auto raised = [](int32_t toCall) {
+    return [toCall](Scenario& s) {
+      s.postflopRaises = 1;
+      Facing(s, toCall, 5000);
+    };
+  };
+  ExpectTurn({"queens over jacks, 15 big blinds", raised(1500), {}, "Fold", highSet}, "Qs Qc",
+             "Jc Jd 4h 2s");
+  ExpectTurn({"queens over jacks, 14 big blinds", raised(1400), {}, "Call", ""}, "Qs Qc",
+             "Jc Jd 4h 2s");
+  ExpectTurn({"kings on kings and queens, 13 big blinds", raised(1300), {}, "Fold", highSet},
+             "Ks Ac", "Kc Qd Qh 2s");
+}
+
 }  // namespace
 }  // namespace velmora
