@@ -1047,5 +1047,156 @@ TEST_F(TurnFirstActionTest, GridNotesAndPlans) {
               "Seat 3: Big Bet Action Protection (OA:9822)."}}});
 }
 
+TEST_F(TurnFirstActionTest, MoreRowsOfTheOnePairGrid) {
+  RunCases("Ad Ac", "Kh 9h 5h 2h",
+           {
+               {"aces on four of a suit after a checked flop: a roll above the gene checks",
+                FlopChecked,
+                {R(51)},
+                "Check",
+                0,
+                {}},
+               {"and the gene's roll bets", FlopChecked, {R(50), 0.0}, "Bet", 700, {}},
+           });
+  RunCases(
+      "Ad Ac", "Kc 7d 2h 4s",
+      {
+          {"last to act", UserChecked, {0.0}, "Bet", 500, {}},
+          {"after a checked flop by the players", FlopChecked, {0.0}, "Bet", 700, {}},
+          {"Dead Money after at most one raise", Personality("Dead Money"), {0.0}, "Bet", 500, {}},
+      });
+  RunCases("Qd Qc", "Tc Td 5h 2s",
+           {{"an overpair on a paired board, two-handed after a checked flop",
+             All({FlopChecked, TwoHanded}),
+             {0.0},
+             "Bet",
+             700,
+             {}}});
+  RunCases("Kd 7c", "Kh 9h 5h 2h",
+           {
+               {"top pair on a very scary board two-handed", TwoHanded, {0.0}, "Bet", 700, {}},
+               {"and with more players checks", NoChange, {}, "Check", 0, {}},
+           });
+  RunCases("Ks Qd", "Kc 7d 2h 4s",
+           {
+               {"top pair with the lead bets", Lead(3), {0.0}, "Bet", 600, {}},
+               {"top pair behind a later seat's lead", Lead(4), {R(81), 0.0}, "Bet", 500, {}},
+               {"Dead Money top pair with the lead",
+                All({Personality("Dead Money"), Lead(3)}),
+                {0.0},
+                "Bet",
+                500,
+                {}},
+           });
+  RunCases("9d 8c", "Kh 9h 5h 2h",
+           {{"a pair below on a scary board, two-handed after a checked flop",
+             All({FlopChecked, TwoHanded}),
+             {R(99), 0.0},
+             "Bet",
+             700,
+             {}}});
+  RunCases("7s 6c", "Kc 7d 2h 4s",
+           {
+               {"last to act without the lead", UserChecked, {R(50), 0.0}, "Bet", 700, {}},
+               {"after a checked flop the gene bets", FlopChecked, {R(50), 0.0}, "Bet", 500, {}},
+               {"or leaves it to the bluff, which checks", FlopChecked, {R(51)}, "Check", 0, {}},
+               {"a stabbing user who led the flop",
+                All({Lead(1), TwoHanded, Stabs(4, 9)}),
+                {R(40), 0.0},
+                "Bet",
+                700,
+                {}},
+               {"a quiet board two-handed with the lead",
+                All({Lead(3), TwoHanded}),
+                {R(51), R(50), 0.0},
+                "Bet",
+                700,
+                {}},
+           });
+}
+
+TEST_F(TurnFirstActionTest, MoreRowsOfTheStrongerHands) {
+  RunCases("Kd 7s", "Kc 7d 2h 4s",
+           {
+               {"Dead Money top two pair: a roll above 95 leaves it to the bluff",
+                Personality("Dead Money"),
+                {R(96)},
+                "Check",
+                0,
+                {}},
+               {"and 95 bets", Personality("Dead Money"), {R(95), 0.0}, "Bet", 700, {}},
+           });
+  RunCases("7s 7c", "Kh 9h 7h 2c",
+           {{"a set protects against a big flop bet on three of a suit",
+             [](Scenario& s) { FlopChips(s, 7000); },
+             {},
+             "Check",
+             0,
+             {"Seat 3: Big Bet Action Protection (OA:9822)."}}});
+  RunCases("7s 7c", "Kc 9d 7h 2c",
+           {{"a set after two raises pushes a big pot on the gene",
+             [](Scenario& s) {
+               s.postflopRaises = 2;
+               s.pot = 2400;
+             },
+             {R(50)},
+             "Bet",
+             1500,
+             {}}});
+  const char* straight11 =
+      "Seat 3: I have a MADE Straight at a rank of 11 on a board where the maximum straight size "
+      "is a rank of  11 (93002).";
+  RunCases("9s 8s", "Th 7h 2h Jh",
+           {{"a straight on four of a suit after a bet flop checks",
+             NoChange,
+             {},
+             "Check",
+             0,
+             {straight11}}});
+  RunCases(
+      "9s 8s", "Jc Jd 7h Ts",
+      {{"the nut straight on a board paired high checks", NoChange, {}, "Check", 0, {straight11}}});
+  RunCases("9s 8s", "Tc 7d 2h Js",
+           {
+               {"the last straight rule bets on 80 with the user in",
+                NoChange,
+                {R(80), 0.0},
+                "Bet",
+                400,
+                {straight11}},
+               {"and checks on 81", NoChange, {R(81)}, "Check", 0, {straight11}},
+           });
+  const char* aceFlush =
+      "Seat 3: I have a made Flush, which can only be beaten by 0 hidden cards out there (89112).";
+  RunCases("Ah 5h", "Kh 9h 2h 4c",
+           {
+               {"a flush last to act", UserChecked, {0.0}, "Bet", 400, {aceFlush}},
+               {"a flush with the lead", Lead(3), {0.0}, "Bet", 500, {aceFlush}},
+               {"a flush after a checked flop", FlopChecked, {0.0}, "Bet", 400, {aceFlush}},
+           });
+  const char* nineFlush =
+      "Seat 3: I have a made Flush, which can only be beaten by 3 hidden cards out there (89112).";
+  RunCases(
+      "9h 2c", "Kh Jh 5h 3h",
+      {
+          {"a low flush on four of a suit checks", NoChange, {}, "Check", 0, {nineFlush}},
+          {"but Dead Money bets it", Personality("Dead Money"), {0.0}, "Bet", 600, {nineFlush}},
+      });
+  RunCases("7s 7c", "7d Kc Kd 2s",
+           {
+               {"a full house last to act", UserChecked, {0.0}, "Bet", 400, {}},
+               {"after a checked flop", FlopChecked, {0.0}, "Bet", 400, {}},
+               {"after a bet flop without the lead", NoChange, {0.0}, "Bet", 700, {}},
+           });
+  RunCases(
+      "9s 9c", "9d 9h Kc 2s",
+      {{"four of a kind with the hole cards after a bet flop", NoChange, {0.0}, "Bet", 700, {}}});
+  RunCases("9h 8h", "Th 7h 6h 2c",
+           {
+               {"a straight flush after a bet flop", NoChange, {0.0}, "Bet", 700, {}},
+               {"Dead Money's straight flush", Personality("Dead Money"), {0.0}, "Bet", 600, {}},
+           });
+}
+
 }  // namespace
 }  // namespace velmora
