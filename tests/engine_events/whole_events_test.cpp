@@ -215,7 +215,8 @@ TEST_F(WholeEventsTest, CashGamesEndAtABustWithoutBuyBack) {
     SeatEvent("Cash Game", 1, 6, 400);
     Randomize(seed);
     const int32_t rows = HistoryRows("History-CashGame");
-    PlayToTheEnd(5000);
+    // Fresh players take the empty chairs, so a well-played seat 1 can last thousands of hands.
+    PlayToTheEnd(20000);
     EXPECT_EQ(HistoryRows("History-CashGame"), rows + 1);
     EXPECT_EQ(LastHistoryField("History-CashGame", "Cashout"), "0");
   }
