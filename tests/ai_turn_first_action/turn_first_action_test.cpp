@@ -1198,5 +1198,106 @@ TEST_F(TurnFirstActionTest, MoreRowsOfTheStrongerHands) {
            });
 }
 
+TEST_F(TurnFirstActionTest, MoreShortHandedAndGridRows) {
+  RunCases("9s 8s", "Kc 7d 2h 4s",
+           {
+               {"two raises after the flop with three in check",
+                All({ShortHanded, [](Scenario& s) { s.postflopRaises = 2; }}),
+                {},
+                "Check",
+                0,
+                {}},
+               {"last to act with few outs bets on the gene",
+                All({ShortHanded, UserChecked, [](Scenario& s) { Outs(s, 0); }}),
+                {R(50), 0.0},
+                "Bet",
+                500,
+                {}},
+           });
+  RunCases("Js Jd", "Kc 7d 2h 4s",
+           {{"the lead bets an underpair on 75",
+             All({ShortHanded, Lead(3)}),
+             {R(75), 0.0},
+             "Bet",
+             500,
+             {}}});
+  RunCases("Ah 5h", "Jh 8h 3c 2s",
+           {{"a strong draw bets on the gene",
+             ShortHanded,
+             {R(50), 0.0},
+             "Bet",
+             700,
+             {"Seat 3: I found a 2-card hidden booDoIHaveAGOODFlushDraw."}}});
+  // The user folded, seat 4 all-in after leading the flop: top pair of kings goes to the
+  // texture bets on a roll above 80.
+  RunCases("Ks Qd", "Kc 7d 2h 4s",
+           {{"top pair behind an all-in lead",
+             [](Scenario& s) {
+               s.seats[0].folded = true;
+               s.seats[2].stack = 0;
+               s.lastAggressor = 4;
+             },
+             {R(81), 0.0},
+             "Bet",
+             400,
+             {}}});
+  RunCases("Ad Ac", "Kc 7d 2h 4s",
+           {{"aces after two raises with the lead and a high gene",
+             All({TwoHanded, Lead(3), Gene(70), [](Scenario& s) { s.postflopRaises = 2; }}),
+             {0.0},
+             "Bet",
+             500,
+             {}}});
+  auto bigPot = [](Scenario& s) {
+    Me(s).personality = "Aggressive";
+    s.pot = 2400;
+    Me(s).stack = 2500;
+  };
+  const char* aceFlush =
+      "Seat 3: I have a made Flush, which can only be beaten by 0 hidden cards out there (89112).";
+  RunCases("Ah 5h", "Kh 9h 2h 4c",
+           {
+               {"an Aggressive flush covering the user pushes on 15",
+                bigPot,
+                {R(15)},
+                "Bet",
+                2500,
+                {aceFlush}},
+               {"and bets big on 16", bigPot, {R(16), 0.0}, "Bet", 2000, {aceFlush}},
+               {"a flush after two raises",
+                [](Scenario& s) { s.postflopRaises = 2; },
+                {0.0},
+                "Bet",
+                400,
+                {aceFlush}},
+           });
+  RunCases("9s 9c", "9d 9h Kc 2s",
+           {{"Aggressive quads push on 35", bigPot, {R(35)}, "Bet", 2500, {}}});
+  RunCases("9h 8h", "Th 7h 6h 2c",
+           {{"an Aggressive straight flush pushes on 50", bigPot, {R(50)}, "Bet", 2500, {}}});
+  RunCases("9s 8s", "Th 7h 2h Js",
+           {{"a straight on three of a suit bets big",
+             NoChange,
+             {0.0},
+             "Bet",
+             800,
+             {"Seat 3: I have a MADE Straight at a rank of 11 on a board where the maximum "
+              "straight size is a rank of  11 (93002)."}}});
+  RunCases("8s 7c", "Tc 9d 2h Js",
+           {{"a straight below the board's best",
+             NoChange,
+             {0.0},
+             "Bet",
+             500,
+             {"Seat 3: I have a MADE Straight at a rank of 11 on a board where the maximum "
+              "straight size is a rank of  13 (93002)."}}});
+  RunCases(
+      "7s 7c", "Kc 9d 7h 2c",
+      {
+          {"a set with the lead", Lead(3), {0.0}, "Bet", 500, {}},
+          {"a set without it checks on a roll above the gene", NoChange, {R(51)}, "Check", 0, {}},
+      });
+}
+
 }  // namespace
 }  // namespace velmora
