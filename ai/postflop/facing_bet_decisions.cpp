@@ -10,8 +10,4 @@ void DecideFlopVsBet() {
   DecideByInterimRule();
 }
 
-void DecideRiverVsBet() {
-  DecideByInterimRule();
-}
-
 }  // namespace velmora

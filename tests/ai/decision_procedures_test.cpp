@@ -52,7 +52,6 @@ TEST_F(DecisionProceduresTest, SpecialChecksLeaveTheDecisionToTheSituation) {
 TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
   const Procedure situations[] = {
       {"DecideFlopVsBet", DecideFlopVsBet},
-      {"DecideRiverVsBet", DecideRiverVsBet},
       {"DecideFlopAfterBetRaised", DecideFlopAfterBetRaised},
       {"DecideTurnAfterBetRaised", DecideTurnAfterBetRaised},
       {"DecideRiverAfterBetRaised", DecideRiverAfterBetRaised},

@@ -1,0 +1,146 @@
+// The river facing a bet before any hand section: the five-flush board, the early all-ins, the
+// lay-downs while someone is all-in, the plans left by earlier streets, the rock's fold and the
+// ace-flush bluff.
+#include <string>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/river_vs_bet/river_sections.h"
+#include "core/game_state.h"
+
+namespace velmora::river {
+
+namespace {
+
+bool BelowTopPair(const RiverView& v) {
+  return v.own < v.top + 100;
+}
+
+Step FiveFlushBoard(const RiverView& v) {
+  if (v.own >= 500 || v.maxSuit != 5 || v.betRatio <= 0.25) return Step::kGoOn;
+  return FoldWith(
+      ": Have to lay down any hidden strength hand less than the 5-Flush on board, or best I can "
+      "hope for is a split (5F:021).");
+}
+
+// A Dead Money seat jumps the gun with a big hand; any other seat may push to look suspicious.
+Step EarlyAllIns(const RiverView& v) {
+  if (v.deadMoney && v.postflopRaises <= 1) {
+    if (v.own > v.top + 100 && v.pot > 40 * v.bigBlind) {
+      WriteNote(": Special: DM player jumping the gun on his big hand (EA:1123).");
+      return AllIn(v);
+    }
+    return Step::kGoOn;
+  }
+  if (v.aggressive && v.gene > 50 && v.postflopRaises <= 1 && v.pot > 50 * v.bigBlind &&
+      v.c.humanInHand && v.c.coversHumanInTournament && v.own >= 213 && v.top <= 12) {
+    WriteNote(
+        ": Special: Aggro player pushing his big hand in tourney play only (and if human is "
+        "covered) in order to look suspicious (EA:1191).");
+    return AllIn(v);
+  }
+  return Step::kGoOn;
+}
+
+// While a player is all-in in a tournament, a bet is respected; the notes name one
+// personality but the rule holds for every seat.
+Step SomeoneAllIn(const RiverView& v) {
+  if (v.cash || !v.atHumanTable || v.allIn <= 0) return Step::kGoOn;
+  if (v.c.humanHoldsLead) {
+    const bool stays =
+        (v.own >= 300 || v.skill <= 2) && (v.own >= 200 || v.skill <= 1) && v.own >= 14;
+    if (stays) return Step::kGoOn;
+    return FoldWith(": Tough player folding to tolerance (88813).");
+  }
+  const std::string& bettor =
+      udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable))
+          .strPersonalities.at(static_cast<size_t>(udtHand.lngLastAggressorSeat));
+  const bool bettorDeadMoney = bettor == "Dead Money";
+  const bool stays = (bettorDeadMoney || v.deadMoney || v.own >= 300) &&
+                     (!bettorDeadMoney || v.deadMoney || v.own >= 114);
+  if (stays) return Step::kGoOn;
+  return FoldWith(
+      ": Tough player folding to an AI bet when the human is all-in. If with less than a set "
+      "with tough bettor, if less than two-pair with DM bettor (07003).");
+}
+
+Step CheckAndCallPlan(const RiverView& v) {
+  const std::string plan = v.seat->strAIPlan;
+  if (!IsCheckAndCallPlan(plan)) return Step::kGoOn;
+  if (Int(v.own) < v.top + 100) {
+    WritePlan("");
+    WriteNote(
+        ": I was using Special play 'Check and call (all kinds)', but have fallen below Top Pair "
+        "in strength, so I'm cancelling the 'Check and Call' mode so we don't keep calling big "
+        "bets with weak hands (44505).");
+    return Step::kGoOn;
+  }
+  if (v.betRatio > 1.5) {
+    WritePlan("");
+    WriteNote(
+        ": I was using Special play 'Check and call (all kinds)', but the bettor overbet the pot "
+        "by more than 50%, so I'm cancelling the 'Check and Call' mode so we don't keep calling "
+        "big bets with weak hands (41221).");
+    return Step::kGoOn;
+  }
+  if (v.own >= 300) return Step::kGoOn;
+  if (IsMaxPercentilePlan(plan) && RatioHundredths(v.betRatio) > MaxPercentilePlanLimit(plan)) {
+    SetFold();
+    WriteNote(": Special 'Check and call (" + plan + ")', have decided to fold (0013).");
+    return Step::kDecided;
+  }
+  if ((plan == "CheckAndCallNoRaises" || plan == "CheckAndCallScary") && v.betRatio > 1) {
+    SetFold();
+    WriteNote(": Special 'Check and call (" + plan + ")', have decided to fold (0014).");
+    return Step::kDecided;
+  }
+  SetCall(v.c.toCall);
+  WriteNote(": Special 'Check and call (" + plan + ")', have decided to CALL (0072).");
+  return Step::kDecided;
+}
+
+Step PreplannedCheckraise(const RiverView& v) {
+  if (v.seat->strAIPlan != "CheckraiseRiver") return Step::kGoOn;
+  WritePlan("");
+  return RaiseWith(v, "Medium", ": Checkraising as a preplanned play (23821).");
+}
+
+Step RockFold(const RiverView& v) {
+  if (v.gene != 0 || v.aggressive || !v.atHumanTable || v.dealtIn <= 5 || !BelowTopPair(v) ||
+      v.c.humanHoldsLead) {
+    return Step::kGoOn;
+  }
+  return FoldWith(": Special: Rock player folding less than top pair to any bet into us (67895).");
+}
+
+bool AceOfBoardSuit(const RiverView& v, int32_t holeIndex) {
+  const CardRecord& card = udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(holeIndex)));
+  return card.lngRank == 14 && card.lngSuit == v.maxSuitOf;
+}
+
+Step AceFlushBluff(const RiverView& v) {
+  if (v.deadMoney || !v.c.humanHoldsLead || v.skill <= 2 || v.betRatio >= 0.85 ||
+      !v.PotAtLeast(21) || v.maxSuit != 3 || v.postflopRaises != 0 ||
+      !v.c.coversHumanInTournament || v.own >= 200 || v.c.reraisedPotCaution ||
+      v.humanChipsIn * 2 >= v.humanStack || !(AceOfBoardSuit(v, 1) || AceOfBoardSuit(v, 2))) {
+    return Step::kGoOn;
+  }
+  return RaiseWith(v, "Large",
+                   ": Special Vorrel Ace Flush Bluff. I have the Ace of the suit that has 3-flush "
+                   "on board, and I have human covered in tourney event, putting him to a "
+                   "decision (Vorrel678).");
+}
+
+}  // namespace
+
+Step SpecialPlays(const RiverView& v) {
+  for (Step (*play)(const RiverView&) :
+       {FiveFlushBoard, EarlyAllIns, SomeoneAllIn, CheckAndCallPlan, PreplannedCheckraise, RockFold,
+        AceFlushBluff}) {
+    const Step step = play(v);
+    if (step != Step::kGoOn) return step;
+  }
+  return Step::kGoOn;
+}
+
+}  // namespace velmora::river
