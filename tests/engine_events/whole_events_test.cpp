@@ -149,7 +149,9 @@ class WholeEventsTest : public EventsTest {
 
 TEST_F(WholeEventsTest, SitAndGosEndWithTheUsersFinishAndOneRow) {
   int32_t wins = 0;
-  for (uint64_t seed = 1; seed <= 40 && !HasFailure(); ++seed) {
+  // Forty events at least, and on until the user has won one: with the computer players'
+  // real play the user's wins come seldom and at no fixed seed.
+  for (uint64_t seed = 1; seed <= 200 && (seed <= 40 || wins == 0) && !HasFailure(); ++seed) {
     SeatEvent("Sit and Go", 1, 10, 1500);
     Randomize(seed);
     const int32_t rows = HistoryRows("History-SitAndGo");
