@@ -6,9 +6,6 @@ namespace velmora {
 
 // The strategy of these situations is not built yet: each plays the interim rule.
 
-// No special play yet, so the situation procedure always decides.
-void RunHeadsUpSpecialChecks() {}
-
 void DecideHeadsUpFlopFirstAction() {
   DecideByInterimRule();
 }
