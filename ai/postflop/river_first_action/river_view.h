@@ -31,9 +31,9 @@ struct RiverView : FirstActionView {
   bool AtLeastBigBlinds(int64_t chips, int64_t k) const { return chips >= k * bigBlind; }
   bool AboveBigBlinds(int64_t chips, int64_t k) const { return chips > k * bigBlind; }
   bool PlayersActAfter() const { return c.playersActingAfter > 0; }
-  // Four to a flush, a four-card run from a seven up, or a gutshot above `gutshotAbove`.
-  bool ScaryBoard(int32_t gutshotAbove = 10) const {
-    return maxSuit == 4 || (longestRun == 4 && third >= 7) || gutshot > gutshotAbove;
+  // Four to a flush, a four-card run from a seven up, or a gutshot above ten.
+  bool ScaryBoard() const {
+    return maxSuit == 4 || (longestRun == 4 && third >= 7) || gutshot > 10;
   }
   // Three of a suit, or a three-card run from a seven up.
   bool ThreeSuitedOrRun() const { return maxSuit == 3 || (longestRun == 3 && third >= 7); }
