@@ -1,0 +1,194 @@
+// Top pair on a flop raised twice or more: the big top pair with a draw pushes, most others
+// lay it down.
+#include <array>
+
+#include "ai/postflop/flop_vs_multi_raise/flop_multi_raise_sections.h"
+#include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
+
+namespace velmora {
+
+namespace {
+
+using V = FlopMultiRaiseView;
+using W = RowWho;
+using A = RowAct;
+
+constexpr const char* kBoardPair = ": Laying down big hand (Z0171).";
+
+// A big top pair with a good kicker heads-up on a quiet board may call an overbet.
+bool TopPairException(const V& v) {
+  return (v.board <= 109 || v.board >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
+         !udtHand.booBoardThreeHighCards && udtHand.lngPostflopRaiseCallers <= 0 &&
+         v.f.playersToActAgain <= 0 && v.pairRank >= 13 && v.kicker >= 12 &&
+         v.f.opponentsInHand <= 1;
+}
+
+// The Dead Money seat's exception to its overbet fold.
+bool DeadMoneyException(const V& v) {
+  return (v.board <= 108 || v.board >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
+         !udtHand.booBoardThreeHighCards && udtHand.lngPostflopRaiseCallers <= 0 &&
+         v.f.playersToActAgain < 2 && v.pairRank >= 10 && v.kicker >= 10 &&
+         v.f.opponentsInHand <= 1;
+}
+
+bool AceKingOrBetter(const V& v) {
+  return v.pairRank == 14 && v.kicker >= 13;
+}
+
+const std::array<RuleRow<V>, 1> kOverrideRows{{
+    {W::kAny,
+     [](const V& v) {
+       return v.f.humanInHand && v.OverTolerance() && v.board < 110 && v.pairRank >= 12 &&
+              v.kicker >= 13 && (v.f.goodDraw || v.seat.lngOuts >= 12);
+     },
+     A::kAllIn,
+     ": Tolerance OVERRIDE ... I Have big top pair (at least Q high), a kicker of A/K, AND I have "
+     "a GOOD Flush/Straight DRAW (E4556), so I couldn't fold it to tolerance."},
+}};
+
+// Every seat but Dead Money.
+const std::array<RuleRow<V>, 21> kTopPairRows{{
+    {W::kAny,
+     [](const V& v) {
+       return v.AdjustedOdds() < InHundredths(Dec("2.0")) && v.OverTolerance() &&
+              !TopPairException(v) && v.OddsBelow(InHundredths(Dec("4.0"))) && !v.f.goodDraw;
+     },
+     A::kFold, ": Overbet protection: I'm folding Top Pair (J7897)."},
+    {W::kAny,
+     [](const V& v) {
+       return v.committed > 0.8 && v.f.humanInHand &&
+              (v.f.goodDraw || v.seat.booGutshotDraw || v.seat.lngOvercards > 0 ||
+               (v.pairRank >= 12 && v.kicker >= 12));
+     },
+     A::kAllIn,
+     ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
+     "me up (E5661)."},
+    {W::kAny,
+     [](const V& v) {
+       return v.f.humanIsLastAggressor && udtHumanProfile.lngHumanRaisesBelowTopPair == 0 &&
+              udtEvent.lngHandsDealt > 25 && PlayRatio() < 0.14 && v.pairRank >= 10 &&
+              v.kicker < 10;
+     },
+     A::kFold},
+    {W::kAny,
+     [](const V& v) { return v.f.raiseInBB > 15 && v.f.dangerousPreflopRaises && v.pairRank < 12; },
+     A::kFold,
+     ": Laying down top pair with a dangerous board and dangerous preflop raises (PR:4444)."},
+    {W::kAny,
+     [](const V& v) {
+       return udtHand.lngPostflopRaises == 2 &&
+              !(AceKingOrBetter(v) && udtHand.lngPlayersInHand <= 2);
+     },
+     A::kFold, ": Laying down big hand (Z0178)."},
+    {W::kAny, [](const V&) { return udtHand.lngPostflopRaises > 2; }, A::kFold,
+     ": Laying down big hand (23577)."},
+    {W::kAny, [](const V& v) { return v.pairRank < udtHand.lngPostflopRaises + 10; }, A::kFold,
+     ": Laying down a small top pair to a large bet, worried about a higher overpair (94443)."},
+    {W::kAny, [](const V& v) { return v.ownRoundBet == 0; }, A::kFold,
+     ": Laying down big hand (Z0165)."},
+    {W::kAny,
+     [](const V& v) {
+       return v.PotAboveBB(28) && v.f.humanIsLastAggressor && udtHand.lngPlayersInHand <= 3 &&
+              v.pairRank >= 13 && v.kicker >= 13 &&
+              (v.f.goodDraw || (v.f.coverHuman && v.seat.booGutshotDraw &&
+                                udtHumanProfile.lngHumanRaisesBelowTopPair > 0));
+     },
+     A::kAllIn},
+    {W::kAny,
+     [](const V& v) {
+       return udtHand.lngPlayersInHand > 2 && !(v.f.raiseInBB <= 10.5 && AceKingOrBetter(v));
+     },
+     A::kFold, ": Laying down big hand (Z0179)."},
+    {W::kAny,
+     [](const V& v) {
+       return !v.f.humanIsLastAggressor &&
+              !(v.f.raiseInBB <= 12 && v.pairRank >= 13 && v.kicker >= 13);
+     },
+     A::kFold, ": Laying down big hand (Z0180)."},
+    {W::kAny,
+     [](const V& v) {
+       return udtEvent.strGameType == "Cash Game" && v.f.raiseInBB > 14 && !AceKingOrBetter(v);
+     },
+     A::kFold, ": Laying down big hand (Z0181)."},
+    {W::kAny,
+     [](const V& v) {
+       return v.pairRank >= 10 && v.kicker < 12 && (v.f.raiseInBB > 14.5 || v.kicker < 10);
+     },
+     A::kFold, ": Laying down big hand (Z0183)."},
+    {W::kAny,
+     [](const V&) {
+       return udtHand.lngPostflopRaiseCallers > 0 ||
+              (udtHand.lngPlayersEntered > 2 && udtHand.lngPlayersInHand > 2);
+     },
+     A::kFold, ": Laying down big hand (Z0184)."},
+    {W::kAny, [](const V& v) { return v.f.raiseInBB > 18 && v.f.playersToActAgain > 0; }, A::kFold,
+     ": Laying down big hand to phantom 3rd player (Z0186)."},
+    {W::kAny, [](const V& v) { return v.board >= 109 && v.board < 200; }, A::kFold, kBoardPair},
+    {W::kAny, [](const V& v) { return v.board >= 100 && v.board < 300 && v.pairRank < 14; },
+     A::kFold, kBoardPair},
+    {W::kAny, [](const V& v) { return !v.boardDanger; }, A::kCall},
+    {W::kAny,
+     [](const V& v) {
+       return v.PotAboveBB(28) && v.f.humanIsLastAggressor && v.f.coverHuman &&
+              udtHand.lngPlayersInHand == 2 && v.pairRank >= 13 && v.kicker >= 13 &&
+              udtHumanProfile.lngHumanRaisesBelowTopPair > 0 &&
+              (v.f.goodDraw || v.seat.booGutshotDraw || v.seat.lngOvercards > 0);
+     },
+     A::kAllIn},
+    {W::kAny,
+     [](const V& v) { return v.pairRank == 14 && v.kicker == 13 && v.f.raiseInBB <= 18.5; },
+     A::kCall},
+    {W::kAny, [](const V&) { return true; }, A::kFold, ": Laying down big hand (Z0188)."},
+}};
+
+const std::array<RuleRow<V>, 7> kDeadMoneyRows{{
+    {W::kAny, [](const V& v) { return v.f.goodDraw; }, A::kCall},
+    {W::kAny,
+     [](const V& v) {
+       return v.f.raiseInBB > v.pairRank + v.tolerance &&
+              v.AdjustedOdds() < InHundredths(Dec("2.0")) &&
+              v.OddsBelow(InHundredths(Dec("4.0"))) && !DeadMoneyException(v);
+     },
+     A::kFold},
+    {W::kAny,
+     [](const V& v) {
+       return v.flushStraightDanger && v.f.toCall > 18 * int64_t{udtEvent.lngBigBlind};
+     },
+     A::kFold},
+    {W::kAny,
+     [](const V& v) {
+       if (v.board >= 108 && v.board < 300) return v.pairRank < 12 || v.kicker < 10;
+       return v.pairRank >= 10 && v.kicker < 10;
+     },
+     A::kFold},
+    {W::kAny, [](const V& v) { return v.f.toCall <= 24 * int64_t{udtEvent.lngBigBlind}; },
+     A::kCall},
+    {W::kAny, [](const V& v) { return v.pairRank > 10 && v.kicker >= 10; }, A::kCall},
+    {W::kAny, [](const V&) { return true; }, A::kFold},
+}};
+
+double TopPairTolerance(const V& v) {
+  double tolerance = udtTolerances.lngToleranceTopPair;
+  if (v.pairRank > 10) tolerance += v.pairRank - 10;
+  if (v.kicker > 10) {
+    tolerance += v.kicker - 10;
+  } else if (v.pairRank >= 10 && v.kicker < 10) {
+    tolerance += 10 - v.kicker;  // a weak kicker raises it too, by its distance to ten
+  }
+  if (v.f.goodDraw) tolerance += 4;
+  if (v.seat.lngOuts > 14) tolerance += v.seat.lngOuts - 14;
+  if (v.board > 100 && v.board < 110 && Int(v.board) < v.pairRank + 100) tolerance += 3;
+  return tolerance;
+}
+
+}  // namespace
+
+void FlopMultiRaiseTopPair(V v, RaisedPotDecision& d) {
+  v.tolerance = TopPairTolerance(v);
+  if (RunRuleRows<V>(kOverrideRows, v, d)) return;
+  RunRuleRows<V>(v.Is("Dead Money") ? std::span<const RuleRow<V>>(kDeadMoneyRows)
+                                    : std::span<const RuleRow<V>>(kTopPairRows),
+                 v, d);
+}
+
+}  // namespace velmora
