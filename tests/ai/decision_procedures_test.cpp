@@ -58,7 +58,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecideFlopVsRaise", DecideFlopVsRaise},
       {"DecideTurnVsRaise", DecideTurnVsRaise},
       {"DecideRiverVsRaise", DecideRiverVsRaise},
-      {"DecideFlopVsMultiRaise", DecideFlopVsMultiRaise},
       {"DecideTurnVsMultiRaise", DecideTurnVsMultiRaise},
       {"DecideRiverVsMultiRaise", DecideRiverVsMultiRaise},
       {"DecideHeadsUpFlopFirstAction", DecideHeadsUpFlopFirstAction},

@@ -10,34 +10,7 @@
 namespace velmora {
 namespace {
 
-class FlopMultiRaiseSpecialTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetRuntime(); }
-  void TearDown() override {
-    ResetRuntime();
-    ResetGameState();
-  }
-};
-
-struct Row {
-  const char* cards;
-  const char* board;
-  MultiRaiseCase c;
-};
-
-void ExpectRows(const std::vector<Row>& rows) {
-  for (const Row& r : rows) ExpectCase("DecideFlopVsMultiRaise", r.c, r.cards, r.board);
-}
-
-// Seat 3 holds two thirds of its chips in the pot: 8,100 put in, 2,000 behind.
-void MostChipsIn(Scenario& s) {
-  for (ScenarioSeat& p : s.seats) {
-    if (p.seat == 3) {
-      p.stack = 2000;
-      p.earlierBets = 8100;
-    }
-  }
-}
+class FlopMultiRaiseSpecialTest : public MultiRaiseTest {};
 
 constexpr const char* kBothDraws =
     ": Special semi-bluffing all-in with BOTH a FLUSH AND STRAIGHT DRAW amind a myriad of raises "
@@ -49,7 +22,7 @@ constexpr const char* kRock =
     ": Special: Rock player folding less than KK or top pair to any reraise (69291).";
 
 TEST_F(FlopMultiRaiseSpecialTest, BigDrawsAndTheRock) {
-  ExpectRows({
+  ExpectFlopRows({
       {"Jh Th",
        "9h 8h 2c",
        {"both draws, pot of 24 big blinds",
@@ -152,7 +125,7 @@ TEST_F(FlopMultiRaiseSpecialTest, BigDrawsAndTheRock) {
 
 // Four dealt in: one or two pair push, call or fold on the raises' count.
 TEST_F(FlopMultiRaiseSpecialTest, ShortHanded) {
-  ExpectRows({
+  ExpectFlopRows({
       {"8s 8d",
        "Jc 7d 2h",
        {"pot-committed against the user's lead with a gutshot",

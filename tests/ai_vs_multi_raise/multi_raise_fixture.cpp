@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "core/lookup_tables.h"
+#include "platform/runtime.h"
 
 namespace velmora {
 
@@ -41,6 +42,15 @@ Scenario MultiRaiseSpot(const std::string& cards, const std::string& board) {
   return s;
 }
 
+void MultiRaiseTest::SetUp() {
+  ResetRuntime();
+}
+
+void MultiRaiseTest::TearDown() {
+  ResetRuntime();
+  ResetGameState();
+}
+
 void After(Scenario& s, std::function<void()> change) {
   s.lastWord = [previous = s.lastWord, change = std::move(change)] {
     if (previous) previous();
@@ -54,6 +64,22 @@ void SetOwnValue(Scenario& s, double own) {
 
 void SetSeat3(Scenario& s, std::function<void(SeatRecord&)> change) {
   After(s, [change = std::move(change)] { change(udtSeats.at(3)); });
+}
+
+void Personality(Scenario& s, const char* personality) {
+  SeatOf(s, 3).personality = personality;
+}
+
+void Outs(Scenario& s, int32_t outs) {
+  SetSeat3(s, [outs](SeatRecord& seat) { seat.lngOuts = outs; });
+}
+
+void Gutshot(Scenario& s) {
+  SetSeat3(s, [](SeatRecord& seat) { seat.booGutshotDraw = true; });
+}
+
+void PutInThisRound(Scenario& s) {
+  SeatOf(s, 3).roundBet = 200;
 }
 
 void UserLeads(Scenario& s) {
@@ -86,6 +112,15 @@ void Committed(Scenario& s, int32_t chips) {
   SeatOf(s, 3).earlierBets = chips;
 }
 
+void MostChipsIn(Scenario& s) {
+  SeatOf(s, 3).stack = 2000;
+  SeatOf(s, 3).earlierBets = 8100;
+}
+
+void ToCall(Scenario& s, int32_t toCall) {
+  After(s, [toCall] { udtHand.lngCurrentBet = toCall; });
+}
+
 void ExpectCase(const char* procedure, const MultiRaiseCase& c, const std::string& cards,
                 const std::string& board) {
   SCOPED_TRACE(c.what);
@@ -109,6 +144,14 @@ void ExpectCase(const char* procedure, const MultiRaiseCase& c, const std::strin
   EXPECT_EQ(o.draws, c.rolls.size());
   EXPECT_EQ(o.unscriptedDraws, 0u);
   EXPECT_EQ(o.errorTails, 0);
+}
+
+void ExpectRows(const char* procedure, const std::vector<MultiRaiseRow>& rows) {
+  for (const MultiRaiseRow& r : rows) ExpectCase(procedure, r.c, r.cards, r.board);
+}
+
+void ExpectFlopRows(const std::vector<MultiRaiseRow>& rows) {
+  ExpectRows("DecideFlopVsMultiRaise", rows);
 }
 
 bool OnlyDrawNotes(const ScenarioOutcome& o) {

@@ -1,6 +1,8 @@
 // A street raised twice or more at table 1 for the tests of the answers to it, and the runner.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,11 +20,24 @@ namespace velmora {
 // 3,400 (pot odds 2.43). Seats 5 and 1 are to act again.
 Scenario MultiRaiseSpot(const std::string& cards, const std::string& board);
 
+// Every test starts and ends with a fresh runtime and game state.
+class MultiRaiseTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
 // Changes records after the set-up, in addition to what the scenario already changes.
 void After(Scenario& s, std::function<void()> change);
 void SetOwnValue(Scenario& s, double own);
 // Changes seat 3's evaluator fields (draws, outs, overcards ...).
 void SetSeat3(Scenario& s, std::function<void(SeatRecord&)> change);
+
+void Personality(Scenario& s, const char* personality);
+void Outs(Scenario& s, int32_t outs);
+void Gutshot(Scenario& s);
+// Seat 3 bet 200 first this round, so the raises came over its own chips.
+void PutInThisRound(Scenario& s);
 
 // The user made the last raise instead of seat 6 (who is still to act).
 void UserLeads(Scenario& s);
@@ -36,6 +51,11 @@ void Facing(Scenario& s, int32_t pot, int32_t raise);
 void FourDealtIn(Scenario& s);
 // Seat 3 put `chips` of its starting stack in before this street.
 void Committed(Scenario& s, int32_t chips);
+
+// Seat 3 holds most of its chips in the pot: 8,100 put in, 2,000 behind.
+void MostChipsIn(Scenario& s);
+// Seat 3 must call `toCall` (the current bet) with the scenario's pot.
+void ToCall(Scenario& s, int32_t toCall);
 
 // One decision and what it must answer.
 struct MultiRaiseCase {
@@ -52,6 +72,15 @@ struct MultiRaiseCase {
 // roll must be drawn, and no more.
 void ExpectCase(const char* procedure, const MultiRaiseCase& c, const std::string& cards,
                 const std::string& board);
+
+// A case with the cards and board it is played on.
+struct MultiRaiseRow {
+  const char* cards;
+  const char* board;
+  MultiRaiseCase c;
+};
+void ExpectRows(const char* procedure, const std::vector<MultiRaiseRow>& rows);
+void ExpectFlopRows(const std::vector<MultiRaiseRow>& rows);
 
 // True when the decision wrote no note of a rule (the GOOD-draw notes of the frame aside).
 bool OnlyDrawNotes(const ScenarioOutcome& o);

@@ -68,12 +68,7 @@ const std::array<RuleRow<V>, 11> kLowerPairRows{{
      A::kAllIn,
      ": I have a GOOD draw, and due to the amount of action so far (or I am pot committed) feel "
      "compelled to play with human for my whole stack (12352)."},
-    {W::kDeadMoney,
-     [](const V& v) {
-       return v.committed > 0.8 && v.f.humanIsLastAggressor &&
-              (v.f.goodDraw || v.seat.booGutshotDraw);
-     },
-     A::kAllIn,
+    {W::kDeadMoney, [](const V& v) { return v.CommittedAgainstLeadWithDraw(); }, A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
      "me up (E5556)."},
     {W::kDeadMoney,

@@ -98,12 +98,7 @@ const std::array<RuleRow<V>, 18> kTopTwoPairRows{{
     {W::kToughOrAggressive,
      [](const V& v) { return v.f.humanInHand && v.PotAtLeastBB(24) && v.top < 12; }, A::kAllIn},
     {W::kToughOrAggressive, [](const V&) { return true; }, A::kCall},
-    {W::kDeadMoney,
-     [](const V& v) {
-       return v.committed > 0.8 && v.f.humanIsLastAggressor &&
-              (v.f.goodDraw || v.seat.booGutshotDraw);
-     },
-     A::kAllIn,
+    {W::kDeadMoney, [](const V& v) { return v.CommittedAgainstLeadWithDraw(); }, A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
      "me up (E51431)."},
     {W::kDeadMoney, [](const V& v) { return v.PotAboveBB(30) && udtHand.lngPostflopRaises <= 1; },
@@ -176,12 +171,7 @@ const std::array<RuleRow<V>, 19> kLowerTwoPairRows{{
     {W::kToughOrAggressive,
      [](const V& v) { return v.PotAtLeastBB(24) && v.f.humanInHand && v.top <= 10; }, A::kAllIn},
     {W::kToughOrAggressive, [](const V&) { return true; }, A::kCall},
-    {W::kDeadMoney,
-     [](const V& v) {
-       return v.committed > 0.8 && v.f.humanIsLastAggressor &&
-              (v.f.goodDraw || v.seat.booGutshotDraw);
-     },
-     A::kAllIn,
+    {W::kDeadMoney, [](const V& v) { return v.CommittedAgainstLeadWithDraw(); }, A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
      "me up (E0991)."},
     {W::kDeadMoney,

@@ -36,6 +36,10 @@ struct FlopMultiRaiseView {
   int64_t AdjustedOdds() const {
     return f.potOddsHundredths - 100 * static_cast<int64_t>(udtHand.lngPreflopRaiseCallers);
   }
+  // Most chips in, the user leads and a draw backs the push: a GOOD draw or a gutshot.
+  bool CommittedAgainstLeadWithDraw() const {
+    return committed > 0.8 && f.humanIsLastAggressor && (f.goodDraw || seat.booGutshotDraw);
+  }
   bool OverTolerance() const { return f.raiseInBB > tolerance; }
   // Outs against the pot: 47 / (outs + 1) at most the pot odds, in hundredths.
   bool OutsPayTheOdds() const {
