@@ -1,0 +1,121 @@
+#include "ai/postflop/flop_after_raise/after_raise_terms.h"
+
+#include <cmath>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/microbet_checks.h"
+#include "core/bet_sizing.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+int32_t BoardRank(size_t index) {
+  return udtCards.at(static_cast<size_t>(udtHand.lngSortedBoardCards.at(index))).lngRank;
+}
+
+}  // namespace
+
+const SeatRecord& AfterRaiseTerms::Seat() const {
+  return udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
+}
+
+int64_t AfterRaiseTerms::OddsMarginHundredths() const {
+  return potOddsHundredths - udtHand.lngPreflopRaiseCallers * 100LL;
+}
+
+bool AfterRaiseTerms::OutsOddsAbovePotOdds() const {
+  // 47 / (outs + 1) > odds / 100, kept in whole numbers.
+  return 4700 > potOddsHundredths * (Seat().lngOuts + 1LL);
+}
+
+double AfterRaiseTerms::LyingRate() const {
+  return HabitRatio(udtHumanProfile.lngHumanRaisesBelowTopPair,
+                    udtHumanProfile.lngHumanBetsFacedBelowTopPair);
+}
+
+bool AfterRaiseTerms::LyingPercentReaches(int32_t roll) const {
+  return HabitPercentReaches(udtHumanProfile.lngHumanRaisesBelowTopPair,
+                             udtHumanProfile.lngHumanBetsFacedBelowTopPair, roll);
+}
+
+bool AfterRaiseTerms::LyingPercentAbove(int32_t roll) const {
+  const HumanProfileRecord& h = udtHumanProfile;
+  return h.lngHumanRaisesBelowTopPair * 100LL > roll * (h.lngHumanBetsFacedBelowTopPair + 1LL);
+}
+
+double AfterRaiseTerms::HollowRaiseRate() const {
+  return HabitRatio(udtHumanProfile.lngHumanFlopRaisesNoPair,
+                    udtHumanProfile.lngHumanFlopBetsFaced);
+}
+
+bool AfterRaiseTerms::HollowPercentReaches(int32_t roll) const {
+  return HabitPercentReaches(udtHumanProfile.lngHumanFlopRaisesNoPair,
+                             udtHumanProfile.lngHumanFlopBetsFaced, roll);
+}
+
+bool AfterRaiseTerms::HumanNotCommitted() const {
+  const int64_t human = udtTables.at(1).lngStacks.at(1);
+  return udtSeats.at(1).lngHandTotalBet * 2LL < human;
+}
+
+AfterRaiseTerms ReadAfterRaiseTerms() {
+  AfterRaiseTerms t;
+  static_cast<DecisionTerms&>(t) = ReadPostflopTerms();
+  t.bigBlind = udtEvent.lngBigBlind;
+  t.pot = udtHand.lngPot;
+  t.table1 = udtEvent.lngCurrentTable == 1;
+  t.cashGame = !t.tournamentLike;
+  t.deep = StackBeyondPot();
+  t.others = udtHand.lngPlayersInHand - 1;
+  t.yetToAnswer = udtHand.lngPlayersInHand - (udtHand.lngPostflopRaiseCallers + 2);
+  t.topRank = BoardRank(1);
+  t.secondRank = BoardRank(2);
+  t.thirdRank = BoardRank(3);
+  t.boardValue = udtHand.dblBoardValue;
+  t.pairRank = static_cast<int32_t>(std::floor(t.ownHandValue)) - 100;
+  t.draws = FindGoodDraws(DrawReach::kMultiWay);
+  t.coversHuman = CoversTheHuman(CoverStack::kAfterCall, CoverGames::kAnyGame);
+  t.coversHumanInTournament = CoversTheHuman(CoverStack::kAfterCall, CoverGames::kTournamentLike);
+  t.humanMadeLastPreflopRaise = HumanMadeLastPreflopRaise();
+  t.wildHuman = HumanIsWild();
+  t.dangerousPreflopRaises = DangerousPreflopRaises();
+  return t;
+}
+
+void Fold(DraftDecision& d) {
+  d.Set("Fold", 0);
+}
+
+void Call(const AfterRaiseTerms& t, DraftDecision& d) {
+  d.Set("Call", t.toCall);
+}
+
+void AllIn(const AfterRaiseTerms& t, DraftDecision& d) {
+  d.Set("All-in", t.stack);
+}
+
+void Raise(const AfterRaiseTerms& t, const std::string& size, DraftDecision& d, int64_t extra) {
+  const double chips = GetAIRaiseSize(static_cast<int32_t>(t.toCall), size);
+  d.Set("Raise", static_cast<int64_t>(Round(chips)) + extra);
+}
+
+void RaiseOf(int64_t amount, DraftDecision& d) {
+  d.Set("Raise", amount);
+}
+
+void WritePlanOfSeat(const char* plan) {
+  udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strAIPlan = plan;
+}
+
+void PassOverImpendingFold(const AfterRaiseTerms& t, DraftDecision& d) {
+  if (d.word != "Fold") return;
+  // The microbet checks of the postflop frame work on the pending action.
+  udtAIDecision.strName = "Fold";
+  udtAIDecision.lngAmount = 0;
+  RunMicrobetChecks(t.stackBigBlinds, t.potOddsHundredths, t.toCall, t.humanHoldsLead);
+  d.Set(udtAIDecision.strName, udtAIDecision.lngAmount);
+}
+
+}  // namespace velmora

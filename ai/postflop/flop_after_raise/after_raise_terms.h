@@ -1,0 +1,74 @@
+// What the flop and turn decisions after the seat's own bet was raised read before their first
+// rule, and how their rules write a decision. The turn reads the same terms.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ai/common/decimal_compare.h"
+#include "ai/preflop/reraised_frame/closing_block.h"
+#include "ai/preflop/reraised_frame/decision_terms.h"
+#include "ai/preflop/reraised_frame/good_draws.h"
+
+namespace velmora {
+
+struct SeatRecord;
+
+struct AfterRaiseTerms : DecisionTerms {
+  int64_t bigBlind = 0;
+  int64_t pot = 0;
+  bool table1 = false;
+  bool cashGame = false;
+  bool deep = false;        // the stack is more than the pot and the whole to-call
+  GoodDraws draws;          // the procedure's good flush and straight draws
+  int32_t others = 0;       // other players in the hand
+  int32_t yetToAnswer = 0;  // players yet to answer the raise
+  bool coversHuman = false;
+  bool coversHumanInTournament = false;
+  bool humanMadeLastPreflopRaise = false;
+  bool wildHuman = false;
+  bool dangerousPreflopRaises = false;
+  int32_t topRank = 0;  // the highest board card
+  int32_t secondRank = 0;
+  int32_t thirdRank = 0;
+  int32_t pairRank = 0;  // Int(own value) - 100, meaningful for one pair
+  double boardValue = 0;
+
+  const SeatRecord& Seat() const;
+  bool PotAtLeast(int64_t bigBlinds) const { return pot >= bigBlinds * bigBlind; }
+  bool PotAbove(int64_t bigBlinds) const { return pot > bigBlinds * bigBlind; }
+  bool OddsAtLeast(int64_t hundredths) const { return potOddsHundredths >= hundredths; }
+  bool OddsAbove(int64_t hundredths) const { return potOddsHundredths > hundredths; }
+  bool Is(const char* name) const { return personality == name; }
+  bool ToughOrAggressive() const { return Is("Tough") || Is("Aggressive"); }
+  // Pot odds less the callers of the last preflop raise, in hundredths.
+  int64_t OddsMarginHundredths() const;
+  // The outs odds 47 / (outs + 1) are above the pot odds: the draw is too dear.
+  bool OutsOddsAbovePotOdds() const;
+  // How often the user raises a bet with less than top pair, and raises a flop bet with no pair.
+  double LyingRate() const;
+  bool LyingPercentReaches(int32_t roll) const;  // lying rate x 100 >= roll
+  bool LyingPercentAbove(int32_t roll) const;    // lying rate x 100 > roll
+  double HollowRaiseRate() const;
+  bool HollowPercentReaches(int32_t roll) const;
+  // The user has put in less than half of what he has behind.
+  bool HumanNotCommitted() const;
+};
+
+// The terms in the order the decision works them out; the good-draw notes are written and the
+// dangerous-preflop-raises roll drawn here.
+AfterRaiseTerms ReadAfterRaiseTerms();
+
+// The draft decisions of the rules.
+void Fold(DraftDecision& d);
+void Call(const AfterRaiseTerms& t, DraftDecision& d);
+void AllIn(const AfterRaiseTerms& t, DraftDecision& d);
+// "Raise" of GetAIRaiseSize(to-call, size), plus `extra` chips where a rule adds them.
+void Raise(const AfterRaiseTerms& t, const std::string& size, DraftDecision& d, int64_t extra = 0);
+void RaiseOf(int64_t amount, DraftDecision& d);
+void WritePlanOfSeat(const char* plan);
+
+// A pending "Fold" facing a small bet into a large pot may still become a call or a raise.
+void PassOverImpendingFold(const AfterRaiseTerms& t, DraftDecision& d);
+
+}  // namespace velmora

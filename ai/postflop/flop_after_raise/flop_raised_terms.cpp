@@ -1,0 +1,57 @@
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/flop_after_raise/flop_sections.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+bool FlopRaisedTerms::FlushDanger() const {
+  return udtHand.lngBoardMaxSuitCount == 3 && !draws.flush;
+}
+
+bool FlopRaisedTerms::StraightDanger() const {
+  return udtHand.lngBoardLongestRun == 3 && thirdRank > 6 && !draws.straight;
+}
+
+bool FlopRaisedTerms::DangerousFlop() const {
+  return FlushDanger() || StraightDanger() || udtHand.booBoardThreeHighCards;
+}
+
+bool FlopRaisedTerms::HumanPreflopRaise() const {
+  return humanHoldsLead && udtHand.lngPreflopRaises > 1 && humanMadeLastPreflopRaise;
+}
+
+bool FlopRaisedTerms::QuietBoard(double highestBoardValue) const {
+  return (boardValue <= highestBoardValue || boardValue >= 300) &&
+         udtHand.lngBoardMaxSuitCount != 3 && !udtHand.booBoardThreeHighCards &&
+         udtHand.lngPreflopRaises != 0;
+}
+
+bool FlopRaisedTerms::SafeBoard() const {
+  return (boardValue < 110 || boardValue >= 200) &&
+         (udtHand.lngBoardMaxSuitCount != 3 || draws.flush) &&
+         (udtHand.lngBoardLongestRun != 3 || thirdRank < 7 || draws.straight) &&
+         (!udtHand.booBoardThreeHighCards || toCallBigBlinds <= 14.5);
+}
+
+bool FlopRaisedTerms::SecondPair() const {
+  return (boardValue < 100 && pairRank >= secondRank) ||
+         (boardValue > 100 && boardValue < 200 && pairRank >= thirdRank);
+}
+
+FlopRaisedTerms ReadFlopRaisedTerms() {
+  FlopRaisedTerms t;
+  static_cast<AfterRaiseTerms&>(t) = ReadAfterRaiseTerms();
+  const SeatRecord& seat = t.Seat();
+  t.kicker = seat.lngKickerRank;
+  t.outs = seat.lngOuts;
+  t.overcards = seat.lngOvercards;
+  t.gutshot = seat.booGutshotDraw;
+  t.raiseCallers = udtHand.lngPostflopRaiseCallers;
+  t.preflopCallers = udtHand.lngPreflopRaiseCallers;
+  t.entered = udtHand.lngPlayersEntered;
+  t.inHand = udtHand.lngPlayersInHand;
+  t.humanRaisesBelowTopPair = udtHumanProfile.lngHumanRaisesBelowTopPair;
+  return t;
+}
+
+}  // namespace velmora

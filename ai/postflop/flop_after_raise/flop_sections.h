@@ -1,0 +1,57 @@
+// The rule sections of the flop decision after the seat's own bet was raised, in the order the
+// decision tries them. Each returns true once it has set an action.
+#pragma once
+
+#include "ai/postflop/flop_after_raise/after_raise_terms.h"
+
+namespace velmora {
+
+// What the flop rules read besides the shared terms.
+struct FlopRaisedTerms : AfterRaiseTerms {
+  int32_t kicker = 0;
+  int32_t outs = 0;
+  int32_t overcards = 0;
+  bool gutshot = false;
+  int32_t raiseCallers = 0;    // calls of the postflop raise
+  int32_t preflopCallers = 0;  // calls of the last preflop raise
+  int32_t entered = 0;
+  int32_t inHand = 0;
+  int32_t humanRaisesBelowTopPair = 0;
+
+  bool PairedBoard() const { return boardValue >= 110 && boardValue < 200; }
+  bool SmallBoardPair() const { return boardValue > 100 && boardValue < 110; }
+  bool FlushDanger() const;
+  bool StraightDanger() const;
+  bool DangerousFlop() const;  // flush or straight danger, or three high cards
+  // The user holds the lead and made the last of two or more preflop raises.
+  bool HumanPreflopRaise() const;
+  // A quiet board on which nobody called the last preflop raise.
+  bool QuietPreflop(double highestBoardValue) const {
+    return QuietBoard(highestBoardValue) && preflopCallers < 1;
+  }
+  // No board pair above `highestBoardValue` (or trips on board), no three of a suit, no three
+  // high cards, and the pot was raised preflop.
+  bool QuietBoard(double highestBoardValue) const;
+  // No board pair of tens or more, the suit and the run covered by a good draw, and three high
+  // cards only against a call of at most 14.5 big blinds.
+  bool SafeBoard() const;
+  // Board value at most 108 or trips on board, no three of a suit, no three high cards, nobody
+  // has called the raise, and the pot was raised preflop.
+  bool QuietFlop() const { return QuietBoard(108) && raiseCallers < 1; }
+  bool LowBoard() const { return boardValue >= 100 || thirdRank < 9; }
+  // The pair is at least the second card of an unpaired flop, or the third of a paired one.
+  bool SecondPair() const;
+};
+
+FlopRaisedTerms ReadFlopRaisedTerms();
+
+bool DecideBySpecialPlays(const FlopRaisedTerms& t, DraftDecision& d);
+bool DecideShortHanded(const FlopRaisedTerms& t, DraftDecision& d);
+void DecideHighCard(const FlopRaisedTerms& t, DraftDecision& d);
+void DecideTwoPair(const FlopRaisedTerms& t, DraftDecision& d);
+void DecideSetsAndBetter(const FlopRaisedTerms& t, DraftDecision& d);
+void DecideOverpair(const FlopRaisedTerms& t, DraftDecision& d);
+void DecideTopPair(const FlopRaisedTerms& t, DraftDecision& d);
+void DecideBelowTopPair(const FlopRaisedTerms& t, DraftDecision& d);
+
+}  // namespace velmora

@@ -1,0 +1,193 @@
+// The special plays of the flop after the seat's bet was raised: the early pushes, the
+// check-and-call plan, the draws, the ace-flush bluff and the rock fold.
+#include <cmath>
+#include <string>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/flop_after_raise/flop_sections.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+bool BetterThanTopPair(const FlopRaisedTerms& t) {
+  return t.ownHandValue > 100 + t.topRank;
+}
+
+bool EarlyActions(const FlopRaisedTerms& t, DraftDecision& d) {
+  if (!t.Is("Dead Money")) {
+    if (t.Is("Aggressive") && t.gene > 50 && t.PotAbove(50) && t.humanInHand &&
+        t.coversHumanInTournament && (BetterThanTopPair(t) || t.draws.Any())) {
+      AllIn(t, d);
+      WriteNote(
+          ": Special: Aggro player pushing his big hand in tourney play only (and if human is "
+          "covered) in order to look suspicious (EA:1191).");
+      return true;
+    }
+    return false;
+  }
+  if (BetterThanTopPair(t) && t.PotAbove(40)) {
+    AllIn(t, d);
+    WriteNote(": Special: DM player jumping the gun on his big hand (EA:1123).");
+    return true;
+  }
+  return false;
+}
+
+bool CheckAndCallPlan(const FlopRaisedTerms& t, DraftDecision& d) {
+  std::string& plan = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strAIPlan;
+  if (IsCheckAndCallPlan(plan) && std::floor(t.ownHandValue) < 100 + t.topRank) {
+    plan.clear();
+    WriteNote(
+        ": I was using Special play 'Check and call (all kinds)', but have fallen below Top Pair "
+        "in strength, so I'm cancelling the 'Check and Call' mode so we don't keep calling big "
+        "bets with weak hands (44507). Is that okay under circumstances?");
+    return false;
+  }
+  if (plan != "CheckAndCallNoRaises" || t.ownHandValue >= 300) return false;
+  if (t.toCallBigBlinds > 6) {
+    Fold(d);
+    WriteNote(": Special 'Check and call (" + plan +
+              ")'. We've been raised and are laying it down as we were told not to call any "
+              "raise (74321).");
+  } else {
+    Call(t, d);
+    WriteNote(": Special 'Check and call (" + plan + ")', have decided to CALL (17572).");
+  }
+  return true;
+}
+
+bool BothDraws(const FlopRaisedTerms& t, DraftDecision& d) {
+  if (!t.table1 || !t.draws.flush || !t.draws.straight) return false;
+  if (!t.PotAtLeast(28)) {
+    Call(t, d);
+    WriteNote(
+        ": Smooth calling with BOTH a FLUSH AND STRAIGHT DRAW after human/AI raised my initial "
+        "bet (22368).");
+  } else {
+    AllIn(t, d);
+    WriteNote(
+        ": Special semi-bluffing all-in with BOTH a FLUSH AND STRAIGHT DRAW, since we have a "
+        "large pot-we're going for it (42877).");
+  }
+  return true;
+}
+
+bool GoodDrawAgainstHuman(const FlopRaisedTerms& t, DraftDecision& d) {
+  const int64_t mark = t.cashGame ? InHundredths(Dec("2")) : InHundredths(Dec("2.5"));
+  const bool weakPassiveNoPair =
+      !t.Is("Aggressive") && t.ownHandValue <= 100 && t.potOddsHundredths < mark;
+  if (t.Is("Dead Money") || !t.table1 || !t.draws.Any() || !t.deep || weakPassiveNoPair ||
+      t.ownHandValue >= 214 || !t.PotAtLeast(14) ||
+      !(t.ownHandValue >= 113 || !t.dangerousPreflopRaises) || !t.HumanNotCommitted() ||
+      !t.humanHoldsLead) {
+    return false;
+  }
+  if (t.coversHumanInTournament && t.PotAtLeast(20)) {
+    const int32_t r = PercentRoll();
+    if (r <= t.gene || t.overcards == 2) {
+      AllIn(t, d);
+      WriteNote(": Special semi-bluffing human only with a GOOD draw (4432).");
+      return true;
+    }
+  }
+  if (t.ownHandValue > 100 || t.overcards == 2) {
+    const int32_t r = PercentRoll();
+    if (t.PotAtLeast(24) && (t.Is("Aggressive") || r <= t.gene)) {
+      AllIn(t, d);
+      WriteNote(
+          ": Special semi-bluffing live human all-in with a GOOD draw and some other piece of the "
+          "board (or two overcards) ... (22907).");
+      return true;
+    }
+    if (t.OddsAtLeast(InHundredths(Dec("2")))) {
+      Call(t, d);
+      WritePlanOfSeat("BluffingTheCallTurn");
+      WriteNote(
+          ": I'm smooth calling human raise with a GOOD draw and either a piece of the board, or "
+          "two overcards (83393).");
+      return true;
+    }
+  }
+  const int32_t r = PercentRoll();
+  if (t.LyingPercentReaches(r) && t.PotAtLeast(24)) {
+    AllIn(t, d);
+    WriteNote(
+        ": Special semi-bluffing live human all-in with a GOOD draw since he often raises the "
+        "initial bet with less than top pair (21627).");
+    return true;
+  }
+  if (t.OddsAtLeast(InHundredths(Dec("4")))) {
+    Call(t, d);
+    WriteNote(": I'm smooth calling human's raise with a GOOD draw (83114).");
+    return true;
+  }
+  return false;
+}
+
+bool DeadMoneyDraws(const FlopRaisedTerms& t, DraftDecision& d) {
+  if (!t.Is("Dead Money") || !t.table1 || !t.draws.Any() || t.ownHandValue >= 200 ||
+      !(t.ownHandValue > 100 || t.humanHoldsLead || t.overcards >= 1) ||
+      !t.OddsAtLeast(InHundredths(Dec("2")))) {
+    return false;
+  }
+  if (t.gene > 70 && t.PotAtLeast(24)) {
+    AllIn(t, d);
+    WriteNote(
+        ": Special: Rare DM player semi-bluff with a big draw--either the human has the lead, or "
+        "we also have a piece of the flop, either of which will trigger this play according to "
+        "aggro gene (43199).");
+    return true;
+  }
+  if (t.OddsAtLeast(InHundredths(Dec("2.4")))) {
+    Call(t, d);
+    WriteNote(
+        ": Special: DM player calling with a big draw when either the human raised him, or he "
+        "has a piece of the board and acceptable DM pot odds (33245).");
+    return true;
+  }
+  return false;
+}
+
+bool HoldsAceOfSuit(const SeatRecord& seat, int32_t suit) {
+  for (const size_t hole : {size_t{1}, size_t{2}}) {
+    const CardRecord& card = udtCards.at(static_cast<size_t>(seat.lngHoleCards.at(hole)));
+    if (card.lngRank == 14 && card.lngSuit == suit) return true;
+  }
+  return false;
+}
+
+bool AceFlushBluff(const FlopRaisedTerms& t, DraftDecision& d) {
+  if (t.Is("Dead Money") || !t.humanHoldsLead || udtPreferences.lngHumanPlayerSkillLevel <= 2 ||
+      !t.PotAtLeast(21) || udtHand.lngBoardMaxSuitCount != 3 || udtHand.lngPostflopRaises != 1 ||
+      !t.coversHumanInTournament || t.ownHandValue >= 200 || t.dangerousPreflopRaises ||
+      !t.HumanNotCommitted() || !HoldsAceOfSuit(t.Seat(), udtHand.lngBoardMaxSuit)) {
+    return false;
+  }
+  AllIn(t, d);
+  WriteNote(
+      ": Special Vorrel Ace Flush Bluff. I have the Ace of the suit that has 3-flush on board, "
+      "and I have human covered in tourney event, putting him to a decision (Vorrel241).");
+  return true;
+}
+
+bool RockFold(const FlopRaisedTerms& t, DraftDecision& d) {
+  if (t.Is("Aggressive") || !t.table1 || !t.Rock() || udtHand.lngPlayersDealtIn <= 5 ||
+      t.ownHandValue >= 100 + t.topRank) {
+    return false;
+  }
+  Fold(d);
+  WriteNote(": Special: Rock player folding less than top pair to any bet into us (62399).");
+  return true;
+}
+
+}  // namespace
+
+bool DecideBySpecialPlays(const FlopRaisedTerms& t, DraftDecision& d) {
+  return EarlyActions(t, d) || CheckAndCallPlan(t, d) || BothDraws(t, d) ||
+         GoodDrawAgainstHuman(t, d) || DeadMoneyDraws(t, d) || AceFlushBluff(t, d) ||
+         RockFold(t, d);
+}
+
+}  // namespace velmora

@@ -1,0 +1,134 @@
+#include "tests/ai_after_bet_raised/after_raise_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "core/game_state.h"
+#include "core/lookup_tables.h"
+
+namespace velmora {
+
+Scenario RaisedSpot(const std::string& cards, const std::string& board) {
+  Scenario s;
+  s.seats = {
+      {.seat = 1, .stack = 5000, .earlierBets = 200},
+      {.seat = 2, .stack = 5000, .folded = true},
+      {.seat = 3,
+       .stack = 10000,
+       .cards = cards,
+       .roundBet = 300,
+       .earlierBets = 200,
+       .openedBetting = true},
+      {.seat = 4, .stack = 5000, .folded = true},
+      {.seat = 5, .stack = 8000, .roundBet = 900, .earlierBets = 200, .raisedThisRound = true},
+      {.seat = 6, .stack = 5000, .folded = true}};
+  s.button = 6;
+  s.acting = 3;
+  s.board = board;
+  s.raises = 1;
+  s.postflopRaises = 1;
+  s.lastRaiseSize = 600;
+  s.lastAggressor = 5;
+  s.playersEntered = 2;
+  s.preflopRaises = 1;
+  After(s, [] { InitLookupTables(); });
+  return s;
+}
+
+void After(Scenario& s, std::function<void()> change) {
+  s.lastWord = [previous = s.lastWord, change = std::move(change)] {
+    if (previous) previous();
+    change();
+  };
+}
+
+void UserRaises(Scenario& s) {
+  s.seats[0].roundBet = 900;
+  s.seats[0].raisedThisRound = true;
+  s.seats[4].roundBet = 300;
+  s.seats[4].raisedThisRound = false;
+  s.lastAggressor = 1;
+}
+
+void HeadsUpWithRaiser(Scenario& s) {
+  if (s.lastAggressor == 1) {
+    s.seats[4].folded = true;
+    s.seats[4].roundBet = 0;
+  } else {
+    s.seats[0].folded = true;
+  }
+}
+
+void Facing(Scenario& s, int32_t toCall, int32_t pot) {
+  for (ScenarioSeat& p : s.seats) {
+    if (p.roundBet == 900) p.roundBet = 300 + toCall;
+  }
+  s.lastRaiseSize = toCall;
+  s.pot = pot;
+}
+
+void ShortHanded(Scenario& s) {
+  std::erase_if(s.seats, [](const ScenarioSeat& p) { return p.seat == 4 || p.seat == 6; });
+}
+
+void SetSeat3(Scenario& s, std::function<void(SeatRecord&)> change) {
+  After(s, [change = std::move(change)] { change(udtSeats.at(3)); });
+}
+
+void SetOwnValue(Scenario& s, double own) {
+  SetSeat3(s, [own](SeatRecord& seat) { seat.dblOwnHandValue = own; });
+}
+
+void SetSkill(Scenario& s, int32_t skill) {
+  After(s, [skill] { udtPreferences.lngHumanPlayerSkillLevel = skill; });
+}
+
+void LightRaiser(Scenario& s, int32_t raises) {
+  s.human.lngHumanRaisesBelowTopPair = raises;
+  s.human.lngHumanBetsFacedBelowTopPair = 20;
+}
+
+void WildUser(Scenario& s) {
+  s.human.lngHumanAggressiveActions = 70;
+  s.human.lngHumanAggressionChances = 99;
+  s.human.lngHumanStabs = 40;
+  s.human.lngHumanStabChances = 99;
+  s.human.lngHumanStealsBelowK8 = 20;
+  s.human.lngHumanStealChances = 99;
+  s.human.lngHumanLimperRaises = 1;
+}
+
+void ExpectRaised(const RaisedCase& c, const std::string& cards, const std::string& board,
+                  const char* procedure) {
+  SCOPED_TRACE(c.what);
+  Scenario s = RaisedSpot(cards, board);
+  c.setUp(s);
+  for (const int32_t roll : c.rolls) s.draws.push_back(Rolls({roll})[0]);
+  const ScenarioOutcome o = RunScenario(s, procedure);
+  EXPECT_EQ(o.action, c.action);
+  if (std::string(c.note).empty()) {
+    EXPECT_TRUE(OnlyDrawNotes(o)) << o.notes.back();
+  } else {
+    ASSERT_FALSE(o.notes.empty());
+    EXPECT_EQ(o.notes.back(), "Seat 3" + std::string(c.note));
+  }
+  if (c.plan != nullptr) {
+    EXPECT_EQ(o.plan, c.plan);
+  }
+  if (c.amount >= 0) {
+    EXPECT_EQ(o.amount, c.amount);
+  }
+  EXPECT_EQ(o.draws, c.rolls.size());
+  EXPECT_EQ(o.unscriptedDraws, 0u);
+  EXPECT_EQ(o.errorTails, 0);
+}
+
+bool OnlyDrawNotes(const ScenarioOutcome& o) {
+  return std::all_of(o.notes.begin(), o.notes.end(), [](const std::string& note) {
+    return note.find("booDoIHaveAGOOD") != std::string::npos;
+  });
+}
+
+}  // namespace velmora
