@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "core/lookup_tables.h"
+#include "platform/runtime.h"
 
 namespace velmora {
 
@@ -123,6 +124,24 @@ void ExpectRaised(const RaisedCase& c, const std::string& cards, const std::stri
   EXPECT_EQ(o.draws, c.rolls.size());
   EXPECT_EQ(o.unscriptedDraws, 0u);
   EXPECT_EQ(o.errorTails, 0);
+}
+
+void AfterRaiseTest::SetUp() {
+  ResetRuntime();
+}
+
+void AfterRaiseTest::TearDown() {
+  ResetRuntime();
+  ResetGameState();
+}
+
+void ExpectFlop(const RaisedCase& c, const char* cards, const char* board) {
+  ExpectRaised(c, cards, board, "DecideFlopAfterBetRaised");
+}
+
+void Personality(Scenario& s, const char* name, int32_t gene) {
+  s.seats[2].personality = name;
+  s.seats[2].gene = gene;
 }
 
 bool OnlyDrawNotes(const ScenarioOutcome& o) {

@@ -2,6 +2,8 @@
 // runner of a table of cases.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -51,6 +53,18 @@ struct RaisedCase {
 // that every scripted roll was drawn and no more.
 void ExpectRaised(const RaisedCase& c, const std::string& cards, const std::string& board,
                   const char* procedure);
+
+// Each test starts from and leaves a fresh runtime and game state.
+class AfterRaiseTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+// The flop's answer for seat 3 holding `cards` on the three cards of `board`.
+void ExpectFlop(const RaisedCase& c, const char* cards, const char* board);
+// Seat 3's personality and aggro gene.
+void Personality(Scenario& s, const char* name, int32_t gene = 50);
 
 // True when the decision wrote no note of a rule (the GOOD-draw notes aside).
 bool OnlyDrawNotes(const ScenarioOutcome& o);

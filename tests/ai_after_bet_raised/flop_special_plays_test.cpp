@@ -3,29 +3,12 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "platform/runtime.h"
 #include "tests/ai_after_bet_raised/after_raise_fixture.h"
 
 namespace velmora {
 namespace {
 
-class FlopAfterRaiseTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetRuntime(); }
-  void TearDown() override {
-    ResetRuntime();
-    ResetGameState();
-  }
-};
-
-void ExpectFlop(const RaisedCase& c, const char* cards, const char* board) {
-  ExpectRaised(c, cards, board, "DecideFlopAfterBetRaised");
-}
-
-void Personality(Scenario& s, const char* name, int32_t gene = 50) {
-  s.seats[2].personality = name;
-  s.seats[2].gene = gene;
-}
+using FlopAfterRaiseTest = AfterRaiseTest;
 
 void Plan(Scenario& s, const char* plan) {
   s.seats[2].plan = plan;
