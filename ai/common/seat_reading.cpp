@@ -76,6 +76,15 @@ bool HumanIsWild() {
          h.lngHumanLimperRaises > 0;
 }
 
+bool HumanBullies() {
+  if (udtEvent.lngCurrentTable != kHumanTable) return false;
+  const HumanProfileRecord& h = udtHumanProfile;
+  return HabitRatio(h.lngHumanAggressiveActions, h.lngHumanAggressionChances) > 0.6 &&
+         HabitRatio(h.lngHumanStabs, h.lngHumanStabChances) > 0.35 &&
+         HabitRatio(h.lngHumanFlopRaisesNoPair, h.lngHumanFlopBetsFaced) > 0.15 &&
+         HabitRatio(h.lngHumanRaisesBelowTopPair, h.lngHumanBetsFacedBelowTopPair) > 0.2;
+}
+
 bool DangerousPreflopRaises() {
   const SeatRecord& seat = ActingSeatRecord();
   bool dangerous = false;

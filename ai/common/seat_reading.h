@@ -37,6 +37,10 @@ bool HumanMadeLastPreflopRaise();
 // A wild user (table 1 only): aggressive in more than 60 % of his chances, stabbing more than
 // 35 %, stealing below K-8 more than 15 %, and at least once raising over limpers.
 bool HumanIsWild();
+// A bullying user (table 1 only): aggressive in more than 60 % of his chances, stabbing more
+// than 35 %, raising flop bets with no pair more than 15 % and bets with less than top pair
+// more than 20 %. No minimum of hands applies.
+bool HumanBullies();
 // Raises by others preflop that may hide a big pair: more than two raises, or two of which
 // the last was not the acting seat's, with less than a pair of kings. When the user made the
 // second raise, a roll is drawn and his light re-raising habit may talk the seat out of it.

@@ -141,5 +141,39 @@ TEST_F(SeatReadingTest, CommitmentDepthAndHabitRatios) {
   EXPECT_DOUBLE_EQ(StabRate(), 0.4);
 }
 
+// Each of the four habits must pass its threshold, and only at table 1.
+TEST_F(SeatReadingTest, ABullyingUserPassesAllFourHabits) {
+  HumanProfileRecord& h = udtHumanProfile;
+  const auto bully = [&h] {
+    h = HumanProfileRecord{};
+    h.lngHumanAggressiveActions = 7;  // 7 / 11 > 0.6
+    h.lngHumanAggressionChances = 10;
+    h.lngHumanStabs = 4;  // 4 / 11 > 0.35
+    h.lngHumanStabChances = 10;
+    h.lngHumanFlopRaisesNoPair = 2;  // 2 / 11 > 0.15
+    h.lngHumanFlopBetsFaced = 10;
+    h.lngHumanRaisesBelowTopPair = 3;  // 3 / 11 > 0.2
+    h.lngHumanBetsFacedBelowTopPair = 10;
+  };
+  bully();
+  EXPECT_TRUE(HumanBullies());
+  udtEvent.lngCurrentTable = 2;
+  EXPECT_FALSE(HumanBullies());
+  udtEvent.lngCurrentTable = 1;
+  h.lngHumanAggressiveActions = 6;  // 6 / 10 is not above 0.6
+  h.lngHumanAggressionChances = 9;
+  EXPECT_FALSE(HumanBullies());
+  bully();
+  h.lngHumanStabs = 3;
+  EXPECT_FALSE(HumanBullies());
+  bully();
+  h.lngHumanFlopRaisesNoPair = 1;
+  EXPECT_FALSE(HumanBullies());
+  bully();
+  h.lngHumanRaisesBelowTopPair = 2;
+  h.lngHumanBetsFacedBelowTopPair = 9;  // 0.2 is not above 0.2
+  EXPECT_FALSE(HumanBullies());
+}
+
 }  // namespace
 }  // namespace velmora
