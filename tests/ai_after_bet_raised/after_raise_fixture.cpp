@@ -38,13 +38,6 @@ Scenario RaisedSpot(const std::string& cards, const std::string& board) {
   return s;
 }
 
-void After(Scenario& s, std::function<void()> change) {
-  s.lastWord = [previous = s.lastWord, change = std::move(change)] {
-    if (previous) previous();
-    change();
-  };
-}
-
 void UserRaises(Scenario& s) {
   s.seats[0].roundBet = 900;
   s.seats[0].raisedThisRound = true;
@@ -103,27 +96,7 @@ void WildUser(Scenario& s) {
 
 void ExpectRaised(const RaisedCase& c, const std::string& cards, const std::string& board,
                   const char* procedure) {
-  SCOPED_TRACE(c.what);
-  Scenario s = RaisedSpot(cards, board);
-  c.setUp(s);
-  for (const int32_t roll : c.rolls) s.draws.push_back(Rolls({roll})[0]);
-  const ScenarioOutcome o = RunScenario(s, procedure);
-  EXPECT_EQ(o.action, c.action);
-  if (std::string(c.note).empty()) {
-    EXPECT_TRUE(OnlyDrawNotes(o)) << o.notes.back();
-  } else {
-    ASSERT_FALSE(o.notes.empty());
-    EXPECT_EQ(o.notes.back(), "Seat 3" + std::string(c.note));
-  }
-  if (c.plan != nullptr) {
-    EXPECT_EQ(o.plan, c.plan);
-  }
-  if (c.amount >= 0) {
-    EXPECT_EQ(o.amount, c.amount);
-  }
-  EXPECT_EQ(o.draws, c.rolls.size());
-  EXPECT_EQ(o.unscriptedDraws, 0u);
-  EXPECT_EQ(o.errorTails, 0);
+  ExpectSeatThree(c, RaisedSpot(cards, board), procedure);
 }
 
 void AfterRaiseTest::SetUp() {
@@ -142,12 +115,6 @@ void ExpectFlop(const RaisedCase& c, const char* cards, const char* board) {
 void Personality(Scenario& s, const char* name, int32_t gene) {
   s.seats[2].personality = name;
   s.seats[2].gene = gene;
-}
-
-bool OnlyDrawNotes(const ScenarioOutcome& o) {
-  return std::all_of(o.notes.begin(), o.notes.end(), [](const std::string& note) {
-    return note.find("booDoIHaveAGOOD") != std::string::npos;
-  });
 }
 
 }  // namespace velmora

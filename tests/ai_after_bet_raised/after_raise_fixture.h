@@ -11,6 +11,7 @@
 
 #include "core/card_records.h"
 #include "tests/support/scenario_fixture.h"
+#include "tests/support/seat_three_cases.h"
 
 namespace velmora {
 
@@ -21,8 +22,6 @@ namespace velmora {
 // Three board cards make the flop, four the turn.
 Scenario RaisedSpot(const std::string& cards, const std::string& board);
 
-// Changes records after the set-up.
-void After(Scenario& s, std::function<void()> change);
 // The user raised instead of seat 5, who called the bet (seat 5: 300 in).
 void UserRaises(Scenario& s);
 // Only seat 3 and the raiser are left.
@@ -40,15 +39,7 @@ void LightRaiser(Scenario& s, int32_t raises);
 void WildUser(Scenario& s);
 
 // One decision and what it must answer.
-struct RaisedCase {
-  const char* what;
-  std::function<void(Scenario&)> setUp;
-  std::vector<int32_t> rolls;
-  const char* action;
-  const char* note;            // the last note's text; "" for no note of a rule
-  const char* plan = nullptr;  // the plan afterwards; nullptr: not checked
-  int32_t amount = -1;         // -1: not checked
-};
+using RaisedCase = SeatThreeCase;
 // Runs the case for seat 3 holding `cards` on `board` with `procedure` and checks it, including
 // that every scripted roll was drawn and no more.
 void ExpectRaised(const RaisedCase& c, const std::string& cards, const std::string& board,
@@ -65,8 +56,5 @@ class AfterRaiseTest : public ::testing::Test {
 void ExpectFlop(const RaisedCase& c, const char* cards, const char* board);
 // Seat 3's personality and aggro gene.
 void Personality(Scenario& s, const char* name, int32_t gene = 50);
-
-// True when the decision wrote no note of a rule (the GOOD-draw notes aside).
-bool OnlyDrawNotes(const ScenarioOutcome& o);
 
 }  // namespace velmora

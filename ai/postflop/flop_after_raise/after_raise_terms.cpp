@@ -60,7 +60,7 @@ bool AfterRaiseTerms::HumanNotCommitted() const {
   return udtSeats.at(1).lngHandTotalBet * 2LL < human;
 }
 
-AfterRaiseTerms ReadAfterRaiseTerms() {
+AfterRaiseTerms ReadRaisedBetTerms(DrawReach reach) {
   AfterRaiseTerms t;
   static_cast<DecisionTerms&>(t) = ReadPostflopTerms();
   t.bigBlind = udtEvent.lngBigBlind;
@@ -68,16 +68,21 @@ AfterRaiseTerms ReadAfterRaiseTerms() {
   t.table1 = udtEvent.lngCurrentTable == 1;
   t.cashGame = !t.tournamentLike;
   t.deep = StackBeyondPot();
-  t.others = udtHand.lngPlayersInHand - 1;
-  t.yetToAnswer = udtHand.lngPlayersInHand - (udtHand.lngPostflopRaiseCallers + 2);
   t.topRank = BoardRank(1);
   t.secondRank = BoardRank(2);
   t.thirdRank = BoardRank(3);
   t.boardValue = udtHand.dblBoardValue;
   t.pairRank = static_cast<int32_t>(std::floor(t.ownHandValue)) - 100;
-  t.draws = FindGoodDraws(DrawReach::kMultiWay);
+  t.draws = FindGoodDraws(reach);
   t.coversHuman = CoversTheHuman(CoverStack::kAfterCall, CoverGames::kAnyGame);
   t.coversHumanInTournament = CoversTheHuman(CoverStack::kAfterCall, CoverGames::kTournamentLike);
+  return t;
+}
+
+AfterRaiseTerms ReadAfterRaiseTerms() {
+  AfterRaiseTerms t = ReadRaisedBetTerms(DrawReach::kMultiWay);
+  t.others = udtHand.lngPlayersInHand - 1;
+  t.yetToAnswer = udtHand.lngPlayersInHand - (udtHand.lngPostflopRaiseCallers + 2);
   t.humanMadeLastPreflopRaise = HumanMadeLastPreflopRaise();
   t.wildHuman = HumanIsWild();
   t.dangerousPreflopRaises = DangerousPreflopRaises();

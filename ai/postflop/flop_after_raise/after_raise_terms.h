@@ -55,6 +55,9 @@ struct AfterRaiseTerms : DecisionTerms {
   bool HumanNotCommitted() const;
 };
 
+// The terms every decision facing a raised bet reads alike, its good draws found for `reach`
+// (their notes written), the multi-way fields left unread.
+AfterRaiseTerms ReadRaisedBetTerms(DrawReach reach);
 // The terms in the order the decision works them out; the good-draw notes are written and the
 // dangerous-preflop-raises roll drawn here.
 AfterRaiseTerms ReadAfterRaiseTerms();

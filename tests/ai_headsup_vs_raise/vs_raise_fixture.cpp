@@ -1,0 +1,77 @@
+#include "tests/ai_headsup_vs_raise/vs_raise_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "core/game_state.h"
+#include "core/lookup_tables.h"
+#include "platform/runtime.h"
+
+namespace velmora {
+
+namespace {
+
+ScenarioSeat& Seat3(Scenario& s) {
+  return s.seats[1];
+}
+
+}  // namespace
+
+Scenario RaisedHeadsUp(const std::string& cards, const std::string& board) {
+  Scenario s;
+  s.seats = {
+      {.seat = 1, .stack = 5000, .roundBet = 900, .earlierBets = 200, .raisedThisRound = true},
+      {.seat = 3,
+       .stack = 10000,
+       .cards = cards,
+       .roundBet = 300,
+       .earlierBets = 200,
+       .openedBetting = true}};
+  s.button = 3;
+  s.acting = 3;
+  s.board = board;
+  s.raises = 1;
+  s.postflopRaises = 1;
+  s.lastRaiseSize = 600;
+  s.lastAggressor = 1;
+  s.preflopRaises = 1;
+  After(s, [] { InitLookupTables(); });
+  return s;
+}
+
+void Facing(Scenario& s, int32_t toCall, int32_t pot) {
+  s.seats[0].roundBet = Seat3(s).roundBet + toCall;
+  s.lastRaiseSize = toCall;
+  s.pot = pot;
+}
+
+void Personality(Scenario& s, const char* name, int32_t gene) {
+  Seat3(s).personality = name;
+  Seat3(s).gene = gene;
+}
+
+void SetSeat3(Scenario& s, std::function<void(SeatRecord&)> change) {
+  After(s, [change = std::move(change)] { change(udtSeats.at(3)); });
+}
+
+void LightRaiser(Scenario& s, int32_t raises) {
+  s.human.lngHumanRaisesBelowTopPair = raises;
+  s.human.lngHumanBetsFacedBelowTopPair = 20;
+}
+
+void ExpectVsRaise(const SeatThreeCase& c, const std::string& cards, const std::string& board,
+                   const char* procedure) {
+  ExpectSeatThree(c, RaisedHeadsUp(cards, board), procedure);
+}
+
+void HeadsUpVsRaiseTest::SetUp() {
+  ResetRuntime();
+}
+
+void HeadsUpVsRaiseTest::TearDown() {
+  ResetRuntime();
+  ResetGameState();
+}
+
+}  // namespace velmora
