@@ -12,6 +12,7 @@
 #include "core/board_analysis.h"
 #include "core/evaluator.h"
 #include "core/game_state.h"
+#include "core/lookup_tables.h"
 #include "core/starting_hand_classes.h"
 #include "platform/runtime.h"
 #include "tests/support/card_codes.h"
@@ -185,6 +186,7 @@ std::vector<double> Rolls(std::initializer_list<int32_t> rolls) {
 
 void SetUpScenario(const Scenario& s) {
   ResetGameState();
+  InitLookupTables();  // the call tolerances, as at start-up
   udtHand.lngBettingRound = 1;
   SetUpEvent(s);
   SeatPlayers(s);

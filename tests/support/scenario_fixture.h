@@ -16,7 +16,7 @@
 // stacks, personalities and genes, the hole cards and board with the evaluator's and the board
 // analysis's fields, positions from the button, the blind seats and markers, the round's bets,
 // the pot, the current bet, players dealt in, still in and all-in, the event's blinds and
-// level, and the user's habit counters.
+// level, the user's habit counters and the start-up tables (the call tolerances).
 #pragma once
 
 #include <cstdint>
