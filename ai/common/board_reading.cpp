@@ -25,6 +25,10 @@ std::span<const int32_t> BoardCardsOfStreet() {
   return std::span<const int32_t>(udtHand.lngSortedBoardCards).subspan(1, shown);
 }
 
+int32_t SortedBoardRank(int32_t place) {
+  return RankOf(udtHand.lngSortedBoardCards.at(static_cast<size_t>(place)));
+}
+
 int32_t BoardStraightTop(std::span<const int32_t> boardCards) {
   std::array<bool, kAce + 1> onBoard{};
   for (const int32_t card : boardCards) onBoard.at(static_cast<size_t>(RankOf(card))) = true;

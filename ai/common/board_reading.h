@@ -12,6 +12,9 @@ namespace velmora {
 // five on the river (`lngSortedBoardCards` 1 to `lngBettingRound` + 1); none before the flop.
 std::span<const int32_t> BoardCardsOfStreet();
 
+// The rank of the board card at `place` in rank order: 1 the highest (`lngSortedBoardCards`).
+int32_t SortedBoardRank(int32_t place);
+
 // The top card of the best straight the board allows: the highest t from 14 down to 5 with at
 // least three distinct board ranks in t - 4 to t; 4 when no t qualifies. The ace counts only
 // as 14, so A-2-3 gives 4 and T-J-Q-K-A gives 14. A paired flop can hold no straight, so the

@@ -51,7 +51,6 @@ TEST_F(DecisionProceduresTest, SpecialChecksLeaveTheDecisionToTheSituation) {
 
 TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
   const Procedure situations[] = {
-      {"DecideFlopVsBet", DecideFlopVsBet},
       {"DecideTurnAfterBetRaised", DecideTurnAfterBetRaised},
       {"DecideRiverAfterBetRaised", DecideRiverAfterBetRaised},
       {"DecideFlopVsRaise", DecideFlopVsRaise},

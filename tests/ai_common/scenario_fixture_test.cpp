@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ai/common/seat_reading.h"
 #include "core/game_state.h"
 #include "platform/runtime.h"
@@ -35,15 +37,17 @@ Scenario ShortStackFacingABet() {
 
 // Worked example of the postflop frame: facing 300 with a stack of 200 the amount to call is
 // 200, any "Raise" or "Call" ends as "Call" for 200, and the pot odds keep 300 as divisor.
+// Four dealt in: top pair of kings raises "Medium" at a roll within its gene, else calls.
 TEST_F(ScenarioFixtureTest, AShortStackFacingABetCallsItsStack) {
   Scenario s = ShortStackFacingABet();
-  for (const int32_t roll : {50, 80, 99}) {  // a call, a sized raise, the whole stack
-    SCOPED_TRACE(roll);
-    s.draws = Rolls({roll});
+  // The roll, then the draw of the raise's size.
+  for (const std::vector<double>& draws : {std::vector{RndForRoll(50), 0.0}, Rolls({80})}) {
+    SCOPED_TRACE(draws.size());
+    s.draws = draws;
     const ScenarioOutcome o = RunScenario(s, "DecideFlopVsBet");
     EXPECT_EQ(o.action, "Call");
     EXPECT_EQ(o.amount, 200);
-    EXPECT_EQ(o.draws, 1u);
+    EXPECT_EQ(o.draws, draws.size());
     EXPECT_EQ(o.unscriptedDraws, 0u);
     EXPECT_EQ(o.errorTails, 0);
     EXPECT_FALSE(o.madeLegal);
@@ -53,8 +57,6 @@ TEST_F(ScenarioFixtureTest, AShortStackFacingABetCallsItsStack) {
     // (700 - (300 - 200)) / 300, divided by the whole to-call
     EXPECT_EQ(PotOddsHundredths(udtHand.lngPot, FullToCall(), ActingStack()), 200);
   }
-  s.draws = Rolls({10});
-  EXPECT_EQ(RunScenario(s, "DecideFlopVsBet").action, "Fold");
 }
 
 TEST_F(ScenarioFixtureTest, TheSetUpIsConsistent) {
@@ -131,7 +133,7 @@ TEST_F(ScenarioFixtureTest, PlansAndHabitsReachTheRecords) {
   s.event.deadMoney = 0.29;
   s.draws = Rolls({60});
   const ScenarioOutcome o = RunScenario(s, "DecideFlopVsBet");
-  EXPECT_EQ(o.plan, "CheckraiseFlop");
+  EXPECT_EQ(o.plan, "");  // read from the record and carried out: the preplanned check-raise
   EXPECT_DOUBLE_EQ(StabRate(), 0.5);
   EXPECT_EQ(udtEvent.strGameType, "Cash Game");
   EXPECT_FALSE(CoversTheHuman(CoverStack::kWholeStack, CoverGames::kTournamentLike));

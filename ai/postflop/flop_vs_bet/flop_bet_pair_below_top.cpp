@@ -1,0 +1,183 @@
+// A pair below the top board card facing a flop bet, first part: the lay-downs, the high
+// underpair, the reads of a weak bet and the draws beside the pair.
+#include "ai/postflop/flop_vs_bet/flop_bet_pair_below_top.h"
+
+#include "ai/common/computer_player_frame.h"
+#include "core/game_state.h"
+
+namespace velmora::flop_vs_bet {
+
+namespace {
+
+bool OverbetProtection(const FlopBetView& v, int32_t tolerance) {
+  const bool kept = (v.board <= 109 || v.board >= 300) && v.pairRank > 10 && v.suitCount != 3 &&
+                    !v.threeHigh && v.entered <= 1 && v.c.humanInHand;
+  return v.betRatio > H("1.05") && OverTolerance(v, tolerance) && !kept &&
+         v.c.potOddsHundredths < H("4") && !v.c.draws.any && CommitmentRatio() < 0.8 &&
+         v.c.stackInBigBlinds > 8 && Fold("Overbet protection: I'm folding an underpair (77432).");
+}
+
+bool SeveralPlayersIn(const FlopBetView& v) {
+  const bool kept = v.c.draws.any && v.pairRank >= 10 && (v.Overcards() >= 1 || v.pairRank >= 11);
+  return v.entered > 1 && v.CallVs(Dec("4.1")) > 0 && !kept &&
+         Fold("Multi players showing interest, tossing my underpair if not in paint (92934).");
+}
+
+bool RareStabber(const FlopBetView& v) {
+  return v.stab < 0.1 && v.c.humanHoldsLead && udtEvent.lngHandsDealt > 25 &&
+         v.CallVs(Dec("3.5")) > 0 &&
+         Fold(
+             "I have a piece of the board, but the Human has stabbed, and he rarely stabs without "
+             "the goods, so we're going to let it go (23117).");
+}
+
+bool HighUnderpair(const FlopBetView& v) {
+  if (!(v.CallVs(Dec("18")) <= 0 && v.pairRank >= 10 && v.betRatio <= H("0.85") && v.entered == 1 &&
+        v.inHand <= 3)) {
+    return false;
+  }
+  const int32_t roll = Roll();
+  if (roll > v.gene && v.pairRank < 12 && v.top == 14 && v.preflopRaises >= 1 && v.board <= 100) {
+    return false;
+  }
+  const int32_t second = Roll();
+  if ((second <= v.gene && !v.c.reraisedPotCaution) || (v.pairRank == 12 && v.top == 13)) {
+    return Raise(v, "Small bluff", "Hanging tough on flop with high underpair (HT942).");
+  }
+  return Call(v, "Hanging tough on flop with high underpair (HT943).");
+}
+
+bool CautiousFold(const FlopBetView& v) {
+  return v.c.reraisedPotCaution &&
+         (v.CallVs(Dec("5")) > 0 || v.pairRank < 12 || v.c.otherPlayers > 2 || v.top == 14) &&
+         Fold();
+}
+
+bool LowBoard(const FlopBetView& v) {
+  if (!(v.top - v.pairRank <= 2 && v.top >= 8 && v.top <= 10 && v.preflopRaises == 1)) {
+    return false;
+  }
+  return GeneRoll(v) ? Raise(v, "Small bluff") : Call(v);
+}
+
+bool WeakUserBet(const FlopBetView& v) {
+  if (v.stab > 0.25 && v.c.humanHoldsLead && v.inHand == 2) {
+    if (v.gene > 50 && v.pairRank >= 10) {
+      return Raise(v, "Midsize bluff",
+                   "Semi-bluff raise into human lead with a piece of the board, due to the "
+                   "weakness of the bet (17735).");
+    }
+    return Call(v,
+                "Calling into solo human lead with a piece of the board, due to the weakness of "
+                "the bet (19665).");
+  }
+  if (v.stab > 0.3 && v.c.humanHoldsLead && v.inHand <= 3) {
+    if (v.gene > 50 && v.pairRank > 10) {
+      return Raise(v, "Midsize bluff",
+                   "Semi-bluff raise into human lead with a decent piece of the board, due to the "
+                   "weakness of the bet (12836).");
+    }
+    if (v.pairRank >= 7) {
+      return Call(v,
+                  "'Calling stabbing human with a piece of the board with no more than one other "
+                  "opponent in hand (18985).");
+    }
+  }
+  return false;
+}
+
+bool AnyDraw(const FlopBetView& v) {
+  if (!v.c.draws.any && !v.Gutshot()) return false;
+  return v.gene >= 2 * Roll() && v.top != 14 ? Raise(v, "Midsize bluff") : Call(v);
+}
+
+bool SemiBluffTest(const FlopBetView& v) {
+  if (!(v.c.draws.any && v.betRatio > H("0.65") && v.betRatio < H("1.25") && v.c.stackExceedsPot &&
+        v.top != 14 && v.humanStack >= 20 * v.bigBlind && v.c.humanHoldsLead &&
+        v.c.coversHumanInTournament)) {
+    return false;
+  }
+  if (v.aggressive && v.blindLevel >= 6 && v.PotAtLeast(24)) {
+    if (v.StabPercentReaches(Roll()) && v.c.coversHuman) {
+      return AllIn(v, "Semi-bluff testing (4432).");
+    }
+    return Raise(v, "Large bluff", "Semi-bluff testing (7689).");
+  }
+  if (v.stab <= 0.35) return false;
+  const int32_t roll = Roll();
+  if (v.PotAtLeast(24) && v.StabPercentReaches(roll)) {
+    return AllIn(v, "Semi-bluff into human lead on a big draw with a pieced of the board (1127).");
+  }
+  return Raise(v, "Midsize bluff",
+               "Semi-bluff into human lead on a big draw with a piece of the board (1865).");
+}
+
+bool BigDrawAgainstAll(const FlopBetView& v) {
+  if (!(v.c.draws.any && v.betRatio <= H("1.15") && v.top != 14)) return false;
+  if (v.PotAtLeast(24) && v.c.coversHumanInTournament) {
+    return AllIn(v,
+                 "Semi-bluff into all players due to large pot on a big draw with a piece of the "
+                 "board (18120).");
+  }
+  if (v.c.potOddsHundredths >= H("3.5")) {
+    if (v.c.humanHoldsLead && !v.humanAllIn) WritePlan("BluffingTheCallTurn");
+    return Call(v,
+                "Smooth calling into all players (bluffing the call if against human lead) with "
+                "2-1 pot odds or better on a big draw with a piece of the board (23118). Was this "
+                "a good pot to smooth call or was the call too loose?");
+  }
+  return Raise(v, "Midsize bluff",
+               "Semi-bluff into all players on a big draw with a piece of the board (18131). Was "
+               "the raise large enough?");
+}
+
+bool NeedsAGoodDraw(const FlopBetView& v) {
+  const bool danger = HighBoardPair(v) || v.suitCount == 3 || v.threeHigh ||
+                      (v.run == 3 && v.third == 7) || (v.top == 14 && v.inHand > 2);
+  if (danger && !v.c.draws.any) return Fold();
+  if (v.top != 14 || v.second == 14) return false;
+  if (v.inHand <= 3 && v.pairRank >= 11 && v.betRatio <= H("0.7") && v.pairRank >= v.second) {
+    return Call(v);
+  }
+  if (v.preflopRaises == 0 || v.inHand == 2) return Call(v);
+  return (v.entered > 1 || v.blindLevel > 5 || v.betRatio > H("0.5")) && !v.c.draws.any && Fold();
+}
+
+bool GutshotWithAPiece(const FlopBetView& v) {
+  if (!v.Gutshot() || v.top == 14) return false;
+  const int32_t roll = Roll();
+  if (v.gene > 50 && v.PotAtLeast(24) && v.c.coversHumanInTournament) {
+    return AllIn(v,
+                 "Semi-bluff into all players due to large pot on a gutshot draw with a piece of "
+                 "the board (14020).");
+  }
+  if (roll <= v.gene) {
+    return Raise(v, "Midsize bluff",
+                 "Semi-bluff into all players on a gutshot draw with a piece of the board "
+                 "(11123). Was the raise large enough?");
+  }
+  const int64_t odds = v.c.potOddsHundredths;
+  if (odds >= H("4") || (odds >= H("3") && v.c.humanHoldsLead)) {
+    if (v.c.humanHoldsLead && !v.humanAllIn) WritePlan("BluffingTheCallTurn");
+    return Call(v,
+                "Smooth calling into all players (and bluffing the call if human lead) with 4-1 "
+                "pot odds or better on a gutshot draw with a piece of the board (11123). Was this "
+                "a good pot to smooth call or was the call too loose?");
+  }
+  return false;
+}
+
+}  // namespace
+
+bool PairBelowTopFirstRules(const FlopBetView& v, int32_t tolerance) {
+  if (OverbetProtection(v, tolerance) || SeveralPlayersIn(v)) return true;
+  if (v.board > 300 && v.board < 400 && v.pairRank >= 6) return Raise(v, "Small bluff");
+  if (RareStabber(v) || HighUnderpair(v) || CautiousFold(v) || LowBoard(v)) return true;
+  const bool costlyWithPoorOdds =
+      v.c.potOddsHundredths < H("3") && v.CallVs(Dec("3.5")) > 0 && v.betRatio > H("0.7");
+  if (!costlyWithPoorOdds && (WeakUserBet(v) || AnyDraw(v))) return true;
+  return SemiBluffTest(v) || BigDrawAgainstAll(v) || SmallRaiseOnHighPairedBoard(v) ||
+         NeedsAGoodDraw(v) || GutshotWithAPiece(v);
+}
+
+}  // namespace velmora::flop_vs_bet

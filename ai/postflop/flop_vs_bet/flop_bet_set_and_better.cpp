@@ -1,0 +1,140 @@
+// Three of a kind and better facing a flop bet: never a fold; a call, a raise by a size word,
+// a raise that adds the pot or the call to the size, or an all-in, by the board, the user's
+// play, the personality and a roll against the aggro gene.
+#include <array>
+#include <string>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/flop_vs_bet/flop_bet_sections.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "core/bet_sizing.h"
+#include "core/game_state.h"
+
+namespace velmora::flop_vs_bet {
+
+namespace {
+
+bool AntiDrawBoard(const FlopBetView& v) {
+  return (v.suitCount == 2 && !v.c.draws.flush) || (v.run == 2 && !v.c.draws.straight) ||
+         (v.twoHigh && !v.c.draws.straight);
+}
+
+// A raise of `base` (the pot or the call) plus the size of `word`, worked out in 64 bits.
+bool RaisePlus(const FlopBetView& v, int64_t base, const char* word) {
+  const auto size = static_cast<int64_t>(Round(GetAIRaiseSize(ToLong(v.c.toCall), word)));
+  SetRaiseOf(base + size);
+  return true;
+}
+
+const char* ByPotOdds(const FlopBetView& v, const char* aboveTwo, const char* otherwise) {
+  return v.c.potOddsHundredths > H("2") ? aboveTwo : otherwise;
+}
+
+bool DeadMoneyRandomRaise(const FlopBetView& v, int32_t divisor) {
+  return Roll() * divisor <= v.gene ? Raise(v, "Random size") : Call(v);
+}
+
+bool Trips(const FlopBetView& v) {
+  if (v.deadMoney) return DeadMoneyRandomRaise(v, 3);
+  if (DrawHeavyBoard(v)) return v.aggressive && v.PotAtLeast(24) ? AllIn(v) : Raise(v, "Medium");
+  if (AntiDrawBoard(v)) return Raise(v, "Small bluff");
+  if (StackUpSteps(v, 70, true)) return true;
+  return Roll() > v.gene && !v.aggressive ? Call(v) : Raise(v, "Random size");
+}
+
+bool Straight(const FlopBetView& v) {
+  const int32_t rank = v.seat->lngTopRank;
+  const int32_t boardTop = BoardStraightTop(BoardCardsOfStreet());
+  WriteColonNote("I have a MADE Straight at a rank of " + std::to_string(rank) +
+                 " on a board where the maximum straight size is a rank of  " +
+                 std::to_string(boardTop) + " (93004).");
+  if (v.deadMoney) return DeadMoneyRandomRaise(v, 3);
+  if (v.suitCount == 3 || (v.run == 3 && v.second >= 8 && rank < boardTop)) {
+    if (v.CallVs(Dec("18")) >= 0 && v.c.humanInHand) return AllIn(v);
+    return RaisePlus(v, v.pot, ByPotOdds(v, "Pot size", "TakeItHere"));
+  }
+  if (v.third >= 10 && rank < boardTop) {
+    if (v.aggressive && v.c.humanHoldsLead && (v.cash || v.c.coversHuman)) {
+      const int32_t roll = Roll();
+      if (v.PotAtLeast(24) && roll <= 70) return AllIn(v);
+    }
+    return Raise(v, "TakeItHere");
+  }
+  if (v.suitCount == 2 || (v.run == 2 && v.second >= 9 && rank < 14)) {
+    if (v.CallVs(Dec("12")) >= 0 && v.c.humanInHand && v.entered > 1 && v.PotAtLeast(24)) {
+      return AllIn(v);
+    }
+    return RaisePlus(v, v.pot, ByPotOdds(v, "Pot size", "Medium"));
+  }
+  if (StackUpSteps(v, 70, true)) return true;
+  if (v.aggressive && v.c.humanInHand) {
+    const int32_t roll = Roll();
+    if (v.PotAtLeast(24) && roll <= 25) return AllIn(v);
+    return roll <= 75 ? Raise(v, "Random size") : Call(v);
+  }
+  if (rank > v.top) return GeneRoll(v) ? Raise(v, "Midsize bluff") : Call(v);
+  return Raise(v, "Random size");
+}
+
+bool Flush(const FlopBetView& v) {
+  const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
+  WriteColonNote("I have a made Flush, which can only be beaten by " + std::to_string(better) +
+                 " hidden cards out there (89114).");
+  if (v.deadMoney) {
+    if (OverTolerance(v, CallTolerance(v, ToleranceBranch::kFlush)) && better > 0) {
+      return AllIn(v);
+    }
+    return Roll() > v.gene ? Call(v) : Raise(v, "Random size");
+  }
+  if (better > 0) {
+    if (v.CallVs(Dec("10")) >= 0 && v.c.humanInHand && v.entered > 1 && v.PotAtLeast(24)) {
+      return AllIn(v);
+    }
+    return RaisePlus(v, v.c.toCall, ByPotOdds(v, "Pot size", "TakeItHere"));
+  }
+  if (v.aggressive && v.c.humanHoldsLead) {
+    const int32_t roll = Roll();
+    if (v.PotAtLeast(24) && roll <= 15) return AllIn(v);
+    return roll > 70 ? Call(v) : Raise(v, "Random size");
+  }
+  return Roll() > v.gene ? Call(v) : Raise(v, "Small bluff");
+}
+
+// Full house, four of a kind and straight flush: the Dead Money divisor of the gene and the
+// roll above which the last step calls (-1: the aggro gene).
+struct BigHandRow {
+  int32_t category;
+  int32_t deadMoneyDivisor;
+  int32_t callAbove;
+};
+
+constexpr std::array<BigHandRow, 3> kBigHands{{{6, 3, -1}, {7, 4, 35}, {8, 5, -1}}};
+
+bool FullHouseOrBetter(const FlopBetView& v) {
+  const BigHandRow& row = kBigHands.at(static_cast<size_t>(v.category - 6));
+  if (v.deadMoney) return DeadMoneyRandomRaise(v, row.deadMoneyDivisor);
+  if (v.aggressive && v.c.humanHoldsLead && v.CallVs(Dec("8")) >= 0) {
+    const int32_t roll = Roll();
+    if (v.PotAtLeast(24) && roll <= 35) return AllIn(v);
+  }
+  if (StackUpSteps(v, 70, true)) return true;
+  const int32_t callAbove = row.callAbove < 0 ? v.gene : row.callAbove;
+  return Roll() > callAbove ? Call(v) : Raise(v, "Small bluff");
+}
+
+}  // namespace
+
+bool SetOrBetter(const FlopBetView& v) {
+  switch (v.category) {
+    case 3:
+      return Trips(v);
+    case 4:
+      return Straight(v);
+    case 5:
+      return Flush(v);
+    default:
+      return FullHouseOrBetter(v);
+  }
+}
+
+}  // namespace velmora::flop_vs_bet

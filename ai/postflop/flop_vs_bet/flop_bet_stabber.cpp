@@ -1,0 +1,106 @@
+// Plays against a user who often bets the flop without a pair: raises and calls that set up a
+// bet on the turn, by how often he stabs.
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/flop_vs_bet/flop_bet_sections.h"
+#include "core/game_state.h"
+
+namespace velmora::flop_vs_bet {
+
+namespace {
+
+// Flops the user stabs at without the goods.
+bool StabTexture(const FlopBetView& v) {
+  return (v.preflopRaises == 0 && v.second >= 10) || (v.preflopRaises == 1 && v.top <= 9) ||
+         (v.top >= 10 && v.second < 9);
+}
+
+double ReraiseRatio() {
+  return HabitRatio(udtHumanProfile.lngHumanReraisesBelowKQ, udtHumanProfile.lngHumanReraises);
+}
+
+bool ActsBeforeTheUser(const FlopBetView& v) {
+  return v.seat->lngPositionCode > v.humanCode;
+}
+
+bool BluffTheCall(const FlopBetView& v, const char* note) {
+  WritePlan("BetOutOnTurn");
+  return Call(v, note);
+}
+
+bool PrevalentStabberGuard(const FlopBetView& v) {
+  return v.profiling && v.c.humanHoldsLead && v.betRatio < H("1.15") && v.inHand <= 3 &&
+         !v.deadMoney && v.own < 300 && v.c.stackInBigBlinds >= 24 && v.stab >= 0.5 &&
+         v.entered == 1 && !(ReraiseRatio() <= 0.35 && v.c.reraisedPotCaution) &&
+         v.suitCount <= 2 && !v.threeHigh && !udtHand.booBoardTwoSuitedPairs && StabTexture(v);
+}
+
+bool PrevalentStabber(const FlopBetView& v) {
+  if (v.c.coversHumanInTournament && v.PotAtLeast(20) && v.c.draws.any) {
+    const int32_t roll = Roll();
+    if (v.own > 100 || roll <= 90 || v.Overcards() == 2) {
+      return AllIn(v,
+                   "Special semi-bluffing all-in against prevalent human stabber GOOD DRAW, since "
+                   "we're in tourney and we have him covered (55889).");
+    }
+  }
+  if (Roll() <= 25 && ActsBeforeTheUser(v)) {
+    return BluffTheCall(v,
+                        "BLUFFING THE CALL (45822), going to force bet out ahead of human on turn "
+                        "before he can make a bet.");
+  }
+  if (v.own > 100 || v.Overcards() == 2) {
+    const int32_t roll = Roll();
+    if (v.stab > 0.6 || roll <= v.gene) {
+      return Raise(v, "Midsize bluff",
+                   "Reraising prevalent human stabber (44590) with any piece of the Flop.");
+    }
+  }
+  if (v.StabPercentReaches(Roll() + 15)) {
+    return Raise(v, "Small bluff", "Reraising prevalent human stabber (55607).");
+  }
+  return false;
+}
+
+bool BasicStabberGuard(const FlopBetView& v) {
+  const bool entrants = v.entered == 1 || (v.entered <= 2 && v.top != 14);
+  const bool caution = (ReraiseRatio() <= 0.35 || v.stab <= 0.35) && v.c.reraisedPotCaution;
+  return v.profiling && v.c.humanHoldsLead && v.betRatio <= H("1.15") && v.dealtIn >= 6 &&
+         v.inHand <= 3 && !v.deadMoney && v.own < 300 && v.c.stackInBigBlinds > 24 &&
+         v.stab >= 0.35 && entrants && !caution && StabTexture(v);
+}
+
+bool BasicStabber(const FlopBetView& v) {
+  if (v.board < 100 && v.top >= 8 && v.top <= 12 && v.betRatio <= H("0.65") && v.skill > 1 &&
+      v.StabPercentReaches(Roll())) {
+    return Raise(v, "Midsize bluff",
+                 "Senses a weak stab because the bet does not match the Top card on board "
+                 "(22548).");
+  }
+  if (v.board > 100 && v.board < 110 && v.third < 9 && v.preflopRaises == 1 && v.skill > 1 &&
+      v.StabPercentReaches(Roll())) {
+    return Raise(v, "Midsize bluff",
+                 "Senses human may be representing small set, and doesn't buy it with exactly 1 "
+                 "preflop raise(28328).");
+  }
+  if (HighBoardPair(v) && v.third < 9 && v.preflopRaises <= 1 && v.skill > 1 &&
+      v.StabPercentReaches(Roll())) {
+    return Raise(v, "Midsize bluff",
+                 "Senses the human (with DM set higher than 35%) trying to represent the big set "
+                 "on board, and not buying it (11988).");
+  }
+  if (v.stab > 0.35 && Roll() <= 15 && ActsBeforeTheUser(v)) {
+    return BluffTheCall(v,
+                        "BLUFFING THE CALL (33411) against basic stabber, force betting out on "
+                        "turn in front of human, who has position.");
+  }
+  return false;
+}
+
+}  // namespace
+
+bool FrequentStabber(const FlopBetView& v) {
+  return (PrevalentStabberGuard(v) && PrevalentStabber(v)) ||
+         (BasicStabberGuard(v) && BasicStabber(v));
+}
+
+}  // namespace velmora::flop_vs_bet
