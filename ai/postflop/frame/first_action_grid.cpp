@@ -1,3 +1,5 @@
+#include "ai/postflop/frame/first_action_grid.h"
+
 #include "ai/postflop/frame/first_action_view.h"
 #include "ai/postflop/frame/postflop_actions.h"
 

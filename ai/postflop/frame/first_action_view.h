@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "ai/postflop/frame/first_action_grid.h"
 #include "ai/postflop/frame/postflop_context.h"
 #include "core/card_records.h"
 
@@ -53,16 +54,7 @@ FirstActionView ReadFirstAction(const PostflopContext& context);
 int32_t Roll();
 bool GeneRoll(const FirstActionView& v);
 
-// A made-hand grid either acts or leaves the decision to the procedure's pot-committed bluff.
-enum class GridResult { kActed, kPotCommittedBluff };
-
-// The grid's actions, each answering kActed.
 namespace first_action_grid {
-inline constexpr GridResult kActed = GridResult::kActed;
-inline constexpr GridResult kBluff = GridResult::kPotCommittedBluff;
-GridResult Check();
-GridResult Bet(int32_t p1, int32_t p2);
-GridResult BetPotShare();
 GridResult AllIn(const FirstActionView& v);
 }  // namespace first_action_grid
 

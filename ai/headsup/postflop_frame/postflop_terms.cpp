@@ -1,0 +1,94 @@
+#include "ai/headsup/postflop_frame/postflop_terms.h"
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int32_t kRiver = 4;
+
+bool Forms(HeadsUpPostflopProcedure p, bool flop, bool turn, bool river, bool vsBet) {
+  switch (p) {
+    case HeadsUpPostflopProcedure::kFlopFirstAction:
+      return flop;
+    case HeadsUpPostflopProcedure::kTurnFirstAction:
+      return turn;
+    case HeadsUpPostflopProcedure::kRiverFirstAction:
+      return river;
+    case HeadsUpPostflopProcedure::kFlopVsBet:
+      return vsBet;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool HeadsUpPostflopTerms::HoldsLead() const {
+  return udtHand.lngLastAggressorSeat == actingSeat;
+}
+
+bool HeadsUpPostflopTerms::PotAtLeastBigBlinds(int64_t k) const {
+  return udtHand.lngPot >= k * udtEvent.lngBigBlind;
+}
+
+int32_t SortedBoardRank(int32_t i) {
+  return udtCards.at(static_cast<size_t>(udtHand.lngSortedBoardCards.at(static_cast<size_t>(i))))
+      .lngRank;
+}
+
+int32_t HoleRank(const HeadsUpPostflopTerms& t, int32_t card) {
+  return udtCards.at(static_cast<size_t>(t.seat->lngHoleCards.at(static_cast<size_t>(card))))
+      .lngRank;
+}
+
+HeadsUpPostflopTerms ReadHeadsUpPostflopTerms(HeadsUpPostflopProcedure procedure) {
+  using P = HeadsUpPostflopProcedure;
+  const bool facing = procedure == P::kFlopVsBet;
+  HeadsUpPostflopTerms t;
+  t.actingSeat = udtHand.lngActingSeat;
+  t.seat = &udtSeats.at(static_cast<size_t>(t.actingSeat));
+  t.stack = ActingStack();
+  if (facing) t.toCall = ToCallCappedAtStack();
+  t.stackInBigBlinds = StackInBigBlinds(t.stack, udtEvent.lngBigBlind);
+  if (!facing) {
+    t.stackAbovePot = t.stack > udtHand.lngPot;
+    t.button = t.seat->lngPositionCode == 1;
+  }
+  const TableRecord& table = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable));
+  t.personality = table.strPersonalities.at(static_cast<size_t>(t.actingSeat));
+  t.gene = table.lngAggroGenes.at(static_cast<size_t>(t.actingSeat));
+  t.own = t.seat->dblOwnHandValue;
+  t.category = static_cast<int32_t>(Int(t.own / 100));
+  t.top = SortedBoardRank(1);
+  if (Forms(procedure, true, true, false, true) && udtHand.lngBettingRound < kRiver) {
+    t.draws = FindGoodDraws(DrawReach::kHeadsUp);
+  }
+  t.humanInHand = HumanInHand();
+  if (Forms(procedure, false, true, true, true)) t.humanLastAggressor = HumanHoldsTheLead();
+  if (Forms(procedure, true, true, false, true)) {
+    t.coversHuman = CoversTheHuman(facing ? CoverStack::kAfterCall : CoverStack::kWholeStack,
+                                   CoverGames::kTournamentLike);
+    t.humanMultiRaisedPreflop = udtHand.lngPreflopRaises > 2 &&
+                                udtHand.lngPreflopRaiserPosition != t.seat->lngPositionCode &&
+                                t.own < 110;
+  }
+  return t;
+}
+
+bool CheckAndCallStep(const HeadsUpPostflopTerms& t, const CheckAndCallNotes& notes) {
+  if (!IsCheckAndCallPlan(t.seat->strAIPlan)) return false;
+  if (Int(t.own) < 100 + t.top) {
+    WritePlan("");
+    WriteNote(notes.cancel);
+    return false;
+  }
+  if (t.own >= 300) return false;
+  SetCheck();
+  WriteNote(notes.keep);
+  return true;
+}
+
+}  // namespace velmora

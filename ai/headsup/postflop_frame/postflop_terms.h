@@ -1,0 +1,70 @@
+// What the heads-up procedures after the flop work out before their first rule: the seat's
+// chips, position and personality, its GOOD draws, and the user's flags.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ai/preflop/reraised_frame/good_draws.h"
+#include "core/card_records.h"
+
+namespace velmora {
+
+// The procedure that reads the terms: each forms only the quantities it uses.
+enum class HeadsUpPostflopProcedure {
+  kFlopFirstAction,
+  kTurnFirstAction,
+  kRiverFirstAction,
+  kFlopVsBet,
+};
+
+struct HeadsUpPostflopTerms {
+  const SeatRecord* seat = nullptr;
+  int32_t actingSeat = 0;
+  int32_t stack = 0;
+  int64_t toCall = 0;            // facing a bet: capped at the stack
+  int32_t stackInBigBlinds = 0;  // whole big blinds
+  bool stackAbovePot = false;    // first action: the stack is more than the pot
+  bool button = false;           // first action: position code 1, acting after a check
+  std::string personality;
+  int32_t gene = 0;
+  double own = 0.0;  // dblOwnHandValue
+  int32_t category = 0;
+  int32_t top = 0;  // the highest board rank
+  GoodDraws draws;
+  bool humanInHand = false;
+  bool humanLastAggressor = false;
+  bool coversHuman = false;  // not a cash game, table 1; facing a bet: after the call
+  // A third raise before the flop, the last of them the other player's, and less than tens.
+  bool humanMultiRaisedPreflop = false;
+
+  bool DeadMoney() const { return personality == "Dead Money"; }
+  bool Aggressive() const { return personality == "Aggressive"; }
+  bool Tough() const { return personality == "Tough"; }
+  // Tough or Aggressive; the user's own personality is neither.
+  bool ToughOrAggressive() const { return Tough() || Aggressive(); }
+  // The seat made the last bet or raise of the hand so far.
+  bool HoldsLead() const;
+  // The pot is at least k big blinds.
+  bool PotAtLeastBigBlinds(int64_t k) const;
+};
+
+// The terms of `procedure` for the acting seat, in the frame's order: chips, position,
+// personality, the GOOD draws with their notes (flop and turn), then the user's flags.
+HeadsUpPostflopTerms ReadHeadsUpPostflopTerms(HeadsUpPostflopProcedure procedure);
+
+// The rank of the i-th highest board card.
+int32_t SortedBoardRank(int32_t i);
+// The rank of one of the acting seat's hole cards (1 the higher).
+int32_t HoleRank(const HeadsUpPostflopTerms& t, int32_t card);
+
+// A check-and-call plan on the turn or river: below top pair it is cancelled and the rules go
+// on; otherwise, below three of a kind, the seat checks to call what comes. True when it
+// checked.
+struct CheckAndCallNotes {
+  const char* cancel;
+  const char* keep;
+};
+bool CheckAndCallStep(const HeadsUpPostflopTerms& t, const CheckAndCallNotes& notes);
+
+}  // namespace velmora
