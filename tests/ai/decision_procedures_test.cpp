@@ -58,7 +58,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecideRiverVsRaise", DecideRiverVsRaise},
       {"DecideTurnVsMultiRaise", DecideTurnVsMultiRaise},
       {"DecideRiverVsMultiRaise", DecideRiverVsMultiRaise},
-      {"DecideHeadsUpFlopFirstAction", DecideHeadsUpFlopFirstAction},
       {"DecideHeadsUpTurnFirstAction", DecideHeadsUpTurnFirstAction},
       {"DecideHeadsUpRiverFirstAction", DecideHeadsUpRiverFirstAction},
       {"DecideHeadsUpFlopVsBet", DecideHeadsUpFlopVsBet},

@@ -1,0 +1,28 @@
+// The sections of the heads-up first action on the flop, tried in this order.
+#pragma once
+
+#include "ai/headsup/postflop_frame/postflop_terms.h"
+
+namespace velmora {
+
+// The user's chips behind and in this hand, read at his table.
+int64_t HumanStack();
+// He has put in less than half of what he has left.
+bool HumanNotPotCommitted();
+// A draw worth a bet: a pair with a gutshot, a GOOD draw, or overcards with a gutshot.
+bool FlopDrawToPlay(const HeadsUpPostflopTerms& t);
+
+// The special plays, each true when it decided.
+bool ShortStackPush(const HeadsUpPostflopTerms& t);
+bool PressureOnShortStackedHuman(const HeadsUpPostflopTerms& t);
+bool FlushAndStraightDraw(const HeadsUpPostflopTerms& t);
+bool CheckraiseAgainstStabber(const HeadsUpPostflopTerms& t);
+bool GoodDrawStab(const HeadsUpPostflopTerms& t);
+bool AggressiveLead(const HeadsUpPostflopTerms& t);
+// The stab section of Tough and Aggressive seats, or the Dead Money section: true when it
+// decided, false when the made-hand grid decides.
+bool StabOrDeadMoneySection(const HeadsUpPostflopTerms& t);
+// The made-hand grid with its pot-committed push.
+void FlopMadeHandGrid(const HeadsUpPostflopTerms& t);
+
+}  // namespace velmora
