@@ -13,11 +13,15 @@ constexpr int32_t kLowestStraightTop = 5;
 constexpr int32_t kNoStraightTop = 4;
 constexpr int32_t kRanksForStraight = 3;
 
-int32_t RankOf(int32_t card) {
+}  // namespace
+
+int32_t CardRank(int32_t card) {
   return udtCards.at(static_cast<size_t>(card)).lngRank;
 }
 
-}  // namespace
+int32_t CardSuit(int32_t card) {
+  return udtCards.at(static_cast<size_t>(card)).lngSuit;
+}
 
 std::span<const int32_t> BoardCardsOfStreet() {
   const int32_t round = udtHand.lngBettingRound;
@@ -31,7 +35,7 @@ int32_t SortedBoardRank(int32_t place) {
 
 int32_t BoardStraightTop(std::span<const int32_t> boardCards) {
   std::array<bool, kAce + 1> onBoard{};
-  for (const int32_t card : boardCards) onBoard.at(static_cast<size_t>(RankOf(card))) = true;
+  for (const int32_t card : boardCards) onBoard.at(static_cast<size_t>(CardRank(card))) = true;
   for (int32_t top = kAce; top >= kLowestStraightTop; --top) {
     int32_t ranks = 0;
     for (int32_t r = top - 4; r <= top; ++r) ranks += onBoard[static_cast<size_t>(r)] ? 1 : 0;

@@ -8,6 +8,10 @@
 
 namespace velmora {
 
+// The rank (2 to 14) and suit (1 to 4) of a card number of `udtCards`.
+int32_t CardRank(int32_t card);
+int32_t CardSuit(int32_t card);
+
 // The sorted board cards shown on the current street: three on the flop, four on the turn,
 // five on the river (`lngSortedBoardCards` 1 to `lngBettingRound` + 1); none before the flop.
 std::span<const int32_t> BoardCardsOfStreet();
