@@ -10,10 +10,6 @@ void DecideTurnAfterBetRaised() {
   DecideByInterimRule();
 }
 
-void DecideRiverAfterBetRaised() {
-  DecideByInterimRule();
-}
-
 void DecideFlopVsRaise() {
   DecideByInterimRule();
 }

@@ -52,7 +52,6 @@ TEST_F(DecisionProceduresTest, SpecialChecksLeaveTheDecisionToTheSituation) {
 TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
   const Procedure situations[] = {
       {"DecideTurnAfterBetRaised", DecideTurnAfterBetRaised},
-      {"DecideRiverAfterBetRaised", DecideRiverAfterBetRaised},
       {"DecideFlopVsRaise", DecideFlopVsRaise},
       {"DecideTurnVsRaise", DecideTurnVsRaise},
       {"DecideRiverVsRaise", DecideRiverVsRaise},

@@ -1,0 +1,175 @@
+// The river after the seat's own opening bet was raised once, in a hand dealt to three or
+// more.
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/after_one_raise_decisions.h"
+#include "ai/postflop/raised_frame/raised_pot_frame.h"
+#include "ai/postflop/river_after_raise/after_raise_sections.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace after_raise {
+
+void RaiseWith(const RaisedPotView& v, D& d, const char* size, const char* note) {
+  RaiseBy(v.f, d, size);
+  WriteNote(note);
+}
+
+}  // namespace after_raise
+
+namespace {
+
+using namespace after_raise;
+
+// Nothing beats the five-flush board but a better flush: split at best.
+bool FiveFlushLayDown(const RaisedPotFrame& frame, D& d) {
+  const RaisedPotView v = ReadRaisedPot(frame);
+  if (v.own >= 500 || v.maxSuit != 5) return false;
+  Fold(d);
+  WriteNote(
+      ": Have to lay down any hidden strength hand less than the 5-Flush on board, or best I "
+      "can hope for is a split (5F:022).");
+  return true;
+}
+
+// A seat without aggression at the user's full table keeps only top pair or better, and
+// below two pair only while it has not put much in.
+bool RockFold(const RaisedPotView& v, D& d) {
+  if (!v.tableOne || v.aggressive || v.gene != 0 || v.dealtIn < 6) return false;
+  if (v.own >= 100 + v.top && (v.HandTotal() <= v.BB(40) || v.own >= 200)) return false;
+  Fold(d);
+  WriteNote(": Special: Rock player folding less than top pair to any bet into us (66615).");
+  return true;
+}
+
+bool HoldsAceOfSuit(const RaisedPotView& v, int32_t suit) {
+  return (v.hole1 == 14 && v.holeSuit1 == suit) || (v.hole2 == 14 && v.holeSuit2 == suit);
+}
+
+// The ace of the board's three-flush suit puts a covered, advanced user to a decision.
+bool AceFlushBluff(const RaisedPotView& v, D& d) {
+  if (v.deadMoney || !v.f.humanIsLastAggressor || v.skill <= 2 || v.pot < v.BB(21) ||
+      v.maxSuit != 3 || v.raises != 1 || !v.f.coverHuman || v.own >= 200 ||
+      v.f.dangerousPreflopRaises || 2 * v.humanChipsIn >= v.humanStack ||
+      !HoldsAceOfSuit(v, v.maxSuitOf)) {
+    return false;
+  }
+  AllIn(v.f, d);
+  WriteNote(
+      ": Special Vorrel Ace Flush Bluff. I have the Ace of the suit that has 3-flush on board, "
+      "and I have human covered in tourney event, putting him to a decision (Vorrel241).");
+  return true;
+}
+
+bool ShortHandedCall(const RaisedPotView& v) {
+  const int64_t odds = v.PotOdds();
+  return (v.flopCA && v.turnCA && v.own >= 108) || (v.turnCA && v.own >= 110) ||
+         (v.own >= 110 && v.f.humanIsLastAggressor) ||
+         (v.own >= 110 && odds >= InHundredths(Dec("3"))) ||
+         (v.own >= 107 && odds >= InHundredths(Dec("4"))) ||
+         (v.own >= 100 && odds >= InHundredths(Dec("5")));
+}
+
+// Three or four dealt in, below two pair: the price and the user's habits decide before the
+// hand's section.
+bool ShortHanded(const RaisedPotView& v, D& d) {
+  const RaisedPotFrame& f = v.f;
+  if (v.maxSuit == 4) {
+    Fold(d);
+    return true;
+  }
+  if (v.own >= 112 && f.humanIsLastAggressor && CommitmentRatio() > 0.8) {
+    Call(f, d);
+    return true;
+  }
+  if (v.raises > 1) return false;
+  const bool pair = v.own > 100;
+  if (v.PotOdds() < InHundredths(Dec("2"))) {
+    if (pair && v.pairRank >= v.top) {
+      Call(f, d);
+    } else {
+      Fold(d);
+    }
+    return true;
+  }
+  if (pair && v.pairRank > v.top) {
+    RaiseBy(f, d, "Small bluff");
+    return true;
+  }
+  if (pair && v.pairRank == v.top) {
+    Call(f, d);
+    return true;
+  }
+  if (f.humanIsLastAggressor && LightRaisesMissRoll()) {
+    Fold(d);
+    return true;
+  }
+  if (v.own < 112 && v.inHand > 2) {
+    Fold(d);
+    return true;
+  }
+  if (((f.humanInHand && v.run == 4) || v.gutshot > 0) && v.raises <= 1 && f.stackOverPotAndCall) {
+    const int32_t roll = PercentRoll();
+    if (HumanLightRaiseRate() > 0.2 && roll <= v.gene) {
+      RaiseWith(v, d, "Midsize bluff",
+                ": Shorthanded play ... I'm raising in representing the open-ended or gutshot "
+                "straight on board (80221).");
+      return true;
+    }
+  }
+  if (v.pot >= v.BB(24) && f.humanIsLastAggressor && v.riverRank == 14 && f.stackOverPotAndCall &&
+      f.coverHuman) {
+    const int32_t roll = PercentRoll();
+    if (HumanLightRaiseRate() > 0.25 && roll < v.gene) {
+      AllIn(f, d);
+      WriteNote(
+          ": Making an aggressive bluff into human representing the Ace that just hit the River "
+          "(which he is obviously representing). My reply is based on aggro gene with all types "
+          "of hands, and the fact that he occasionally lies with his raises (65410).");
+      return true;
+    }
+  }
+  if (ShortHandedCall(v)) {
+    Call(f, d);
+    return true;
+  }
+  return false;
+}
+
+void OnePair(const RaisedPotView& v, D& d) {
+  if (v.pairRank > v.top) {
+    Overpair(v, d);
+  } else if (v.pairRank == v.top) {
+    TopPair(v, d);
+  } else {
+    LowerPair(v, d);
+  }
+}
+
+void HandSection(const RaisedPotView& v, D& d) {
+  using Section = void (*)(const RaisedPotView&, D&);
+  static constexpr Section kSections[] = {HighCard, OnePair,   TwoPair,     ThreeOfAKind, Straight,
+                                          Flush,    FullHouse, FourOfAKind, StraightFlush};
+  if (v.category < 0 || v.category > 8) {
+    Fold(d);
+    return;
+  }
+  kSections[v.category](v, d);
+}
+
+bool OwnRules(const RaisedPotFrame& frame, D& d) {
+  const RaisedPotView v = ReadRaisedPot(frame);
+  if (RockFold(v, d) || AceFlushBluff(v, d)) return true;
+  if (!v.deadMoney && v.dealtIn < 5 && v.own < 200 && ShortHanded(v, d)) return true;
+  HandSection(v, d);
+  return true;
+}
+
+}  // namespace
+
+void DecideRiverAfterBetRaised() {
+  RunRaisedPotDecision(RaisedPotProcedure::kRiverAfterBetRaised,
+                       {.beforeEarlyActions = FiveFlushLayDown, .main = OwnRules});
+}
+
+}  // namespace velmora

@@ -1,0 +1,450 @@
+// The river after the seat's own bet was raised: its own lay-downs and plays before the hand
+// sections, then a table per section.
+#include "tests/ai_vs_raise/vs_raise_cases.h"
+
+namespace velmora::vs_raise_test {
+namespace {
+
+constexpr const char* kProcedure = "DecideRiverAfterBetRaised";
+constexpr const char* kDryBoard = "Qh 9c 6d 3s 2h";
+
+void StabbingUser(Scenario& s) {
+  s.human.lngHumanStabs = 5;
+  s.human.lngHumanStabChances = 5;
+}
+
+void LightRaisingUser(Scenario& s) {
+  s.human.lngHumanRaisesBelowTopPair = 5;
+  s.human.lngHumanBetsFacedBelowTopPair = 5;
+}
+
+void OwnBets(Scenario& s, int32_t flop, int32_t turn) {
+  Then(s, [flop, turn] {
+    udtSeats.at(3).lngRoundBets.at(2) = flop;
+    udtSeats.at(3).lngRoundBets.at(3) = turn;
+  });
+}
+
+void Dealt(Scenario& s, int32_t count) {
+  Then(s, [count] { udtHand.lngPlayersDealtIn = count; });
+}
+
+using RiverAfterRaiseTest = VsRaiseTest;
+
+TEST_F(RiverAfterRaiseTest, BeforeTheHandSections) {
+  const auto make = [] { return OwnBetRaised("Ks Kd", kDryBoard); };
+  RunCases(
+      make, kProcedure,
+      {
+          {"five-flush board, even for Dead Money",
+           [](Scenario& s) {
+             s.board = "Qh 9h 6h 3h 2h";
+             Me(s).cards = "Ks Kd";
+             Me(s).personality = "Dead Money";
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Have to lay down any hidden strength hand less than the 5-Flush on board, "
+            "or best I can hope for is a split (5F:022)."}},
+          {"a rock keeps top pair or better",
+           [](Scenario& s) {
+             Me(s).gene = 0;
+             Dealt(s, 6);
+             TurnChecked(s);
+           },
+           {},
+           "Call",
+           1000},
+          {"a rock folds below top pair",
+           [](Scenario& s) {
+             Me(s).gene = 0;
+             Me(s).cards = "Js Jd";
+             Dealt(s, 6);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Special: Rock player folding less than top pair to any bet into us "
+            "(66615)."}},
+          {"a rock folds an overpair with more than 40 big blinds in",
+           [](Scenario& s) {
+             Me(s).gene = 0;
+             Me(s).earlierBets = 3600;  // 41 big blinds with the bet of 5
+             Dealt(s, 6);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Special: Rock player folding less than top pair to any bet into us "
+            "(66615)."}},
+          {"a rock with exactly 40 big blinds in keeps it",
+           [](Scenario& s) {
+             Me(s).gene = 0;
+             Me(s).earlierBets = 3500;
+             Dealt(s, 6);
+             TurnChecked(s);
+           },
+           {},
+           "Call",
+           1000},
+          {"the ace of the three-flush suit against an advanced user's raise",
+           [](Scenario& s) {
+             s.board = "Qh 9h 6d 3h 2c";
+             Me(s).cards = "Ah 4s";
+             UserRaises(s);
+             User(s).stack = 8000;
+             Skill(s, 3);
+           },
+           {},
+           "Raise",
+           10000,
+           {"Seat 3: Special Vorrel Ace Flush Bluff. I have the Ace of the suit that has 3-flush "
+            "on board, and I have human covered in tourney event, putting him to a decision "
+            "(Vorrel241)."}},
+          {"no ace-flush bluff in a cash game",
+           [](Scenario& s) {
+             s.board = "Qh 9h 6d 3h 2c";
+             Me(s).cards = "Ah 4s";
+             UserRaises(s);
+             Skill(s, 3);
+             s.event.gameType = "Cash Game";
+           },
+           {50},  // the user's light raises (none) miss the roll
+           "Fold",
+           0},
+      });
+}
+
+// Three or four dealt in, below two pair: the price decides before the hand sections.
+TEST_F(RiverAfterRaiseTest, ShortHanded) {
+  const auto make = [] {
+    Scenario s = OwnBetRaised("Ks Kd", kDryBoard);
+    Dealt(s, 4);
+    return s;
+  };
+  const auto cheap = [](Scenario& s) { s.pot = 1500; };  // pot odds 1.5
+  RunCases(
+      make, kProcedure,
+      {
+          {"no pair at a short price",
+           [&](Scenario& s) {
+             cheap(s);
+             Me(s).cards = "Ah 4s";
+           },
+           {},
+           "Fold",
+           0},
+          {"top pair at a short price",
+           [&](Scenario& s) {
+             cheap(s);
+             Me(s).cards = "Qs 4s";
+           },
+           {},
+           "Call",
+           1000},
+          {"an overpair at a short price calls", cheap, {}, "Call", 1000},
+          {"an overpair at a price raises", nullptr, {}, "Raise", -1},
+          {"a four-flush board", [](Scenario& s) { s.board = "Qh 9h 6h 3h 2c"; }, {}, "Fold", 0},
+          {"a lower pair with three in the hand",
+           [](Scenario& s) { Me(s).cards = "8s 8d"; },
+           {},
+           "Fold",
+           0},
+          {"the user's raise with a pair of nines, the light raises miss the roll",
+           [](Scenario& s) {
+             Me(s).cards = "As 9s";
+             UserRaises(s);
+             s.human.lngHumanRaisesBelowTopPair = 1;
+             s.human.lngHumanBetsFacedBelowTopPair = 1;
+           },
+           {51},
+           "Fold",
+           0},
+          {"the same when the roll is reached, at pot odds of 5",
+           [](Scenario& s) {
+             Me(s).cards = "As 9s";
+             UserRaises(s);
+             s.human.lngHumanRaisesBelowTopPair = 1;
+             s.human.lngHumanBetsFacedBelowTopPair = 1;
+           },
+           {50},
+           "Call",
+           1000},
+          {"the ace on the river against a light-raising user",
+           [](Scenario& s) {
+             s.board = "Qh 9c 6d 3s Ah";
+             Me(s).cards = "Ts 8s";
+             UserRaises(s);
+             User(s).stack = 8000;
+             LightRaisingUser(s);
+           },
+           {49, 49},
+           "Raise",
+           10000,
+           {"Seat 3: Making an aggressive bluff into human representing the Ace that just "
+            "hit the River (which he is obviously representing). My reply is based on aggro "
+            "gene with all types of hands, and the fact that he occasionally lies with his "
+            "raises (65410)."}},
+      });
+}
+
+TEST_F(RiverAfterRaiseTest, NoPair) {
+  const auto make = [] {
+    Scenario s = OwnBetRaised("Ah 8s", "Kh Tc Td 3s 2h");
+    UserRaises(s);
+    LightRaisingUser(s);
+    return s;
+  };
+  RunCases(make, kProcedure,
+           {
+               {"the user rarely raises light: the roll is missed",
+                [](Scenario& s) { s.human.lngHumanBetsFacedBelowTopPair = 20; },
+                {30},
+                "Fold",
+                0},
+               {"big bets on the flop",
+                [](Scenario& s) { OwnBets(s, 1500, 0); },
+                {1},
+                "Fold",
+                0,
+                {"Seat 3: Big Bet Action Protection, my bet is now being raised after big action "
+                 "on flop (OA:8812)."}},
+               {"the radical bluff into a dangerous paired board",
+                [](Scenario& s) {
+                  TurnChecked(s);
+                  Skill(s, 2);
+                  s.pot = 3000;
+                },
+                {1, 50},
+                "Raise",
+                -1,
+                {"Seat 3: Special: Radical bluff into very dangerous board, but human made the "
+                 "bet after the turn was checked around, he's aggressive, and he likes raise my "
+                 "stabs (68211)."}},
+               {"the roll above the gene folds",
+                [](Scenario& s) {
+                  TurnChecked(s);
+                  Skill(s, 2);
+                  s.pot = 3000;
+                },
+                {1, 51},
+                "Fold",
+                0},
+           });
+}
+
+TEST_F(RiverAfterRaiseTest, Overpair) {
+  const auto make = [] { return OwnBetRaised("Ks Kd", kDryBoard); };
+  RunCases(
+      make, kProcedure,
+      {
+          {"passes the ladder after a checked turn", TurnChecked, {}, "Call", 1000},
+          {"no street checked and a small gap",
+           nullptr,
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down big hand to dangerous conditions (AI:9878)."}},
+          {"a raise above the tolerance at a short price",
+           [](Scenario& s) { RaiseOf(s, 30); },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down big hand (F7782)."}},
+          {"a big gap on a quiet board is spared",
+           [](Scenario& s) {
+             RaiseOf(s, 30);
+             s.board = "Th 9c 6d 3s 2h";
+             Me(s).cards = "As Ad";
+           },
+           {},
+           "Call",
+           3000},
+          {"dangerous preflop raises under queens",
+           [](Scenario& s) {
+             RaiseOf(s, 20);
+             s.board = "Th 9c 6d 3s 2h";
+             Me(s).cards = "Js Jd";
+             s.preflopRaises = 3;
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down an overpair with a dangerous board and dangerous preflop raises "
+            "(PR:4444)."}},
+          {"three postflop raises",
+           [](Scenario& s) {
+             RaiseOf(s, 25);
+             s.board = "Th 9c 6d 3s 2h";
+             Me(s).cards = "As Ad";
+             s.postflopRaises = 3;
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down an Overpair due to too much action (3 or more postflop raises) "
+            "... somethign is not right (70045)."}},
+          {"an open board: the stabbing user's raise is called",
+           [](Scenario& s) {
+             s.board = "9h 8c 7d 6s 2h";
+             UserRaises(s);
+             StabbingUser(s);
+             TurnChecked(s);
+           },
+           {},
+           "Call",
+           1000,
+           {"Seat 3: Making a human call into very dangerous board with an overpair due to human "
+            "traits (HT111)."}},
+          {"an open board: a user who does not stab",
+           [](Scenario& s) {
+             s.board = "9h 8c 7d 6s 2h";
+             UserRaises(s);
+             TurnChecked(s);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down big hand (Z0320)."}},
+          {"an open board with three in the hand",
+           [](Scenario& s) {
+             s.board = "9h 8c 7d 6s 2h";
+             TurnChecked(s);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down big hand (Z3320)."}},
+          {"over-action: more than 50 big blinds in and a raise above 28",
+           [](Scenario& s) {
+             RaiseOf(s, 29);
+             s.pot = 8000;
+             s.board = "Th 9c 6d 3s 2h";
+             Me(s).cards = "As Ad";
+             Me(s).earlierBets = 4600;
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Over-Action Protection, now facing another bet (OA:1334)."}},
+          {"Dead Money queens or better above the tolerance go all-in",
+           [](Scenario& s) {
+             Me(s).personality = "Dead Money";
+             RaiseOf(s, 30);
+             s.pot = 3900;  // below 40 big blinds: no early push
+             UserFolded(s);
+           },
+           {},
+           "Raise",
+           10000},
+      });
+}
+
+TEST_F(RiverAfterRaiseTest, TopPair) {
+  const auto make = [] {
+    Scenario s = OwnBetRaised("Qs Ad", kDryBoard);
+    TurnChecked(s);
+    return s;
+  };
+  RunCases(make, kProcedure,
+           {
+               {"passes the ladder", nullptr, {}, "Call", 1000},
+               {"more than two postflop raises",
+                [](Scenario& s) { s.postflopRaises = 3; },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Laying down big hand (Z3222)."}},
+               {"a raise above the tolerance at a short price",
+                [](Scenario& s) {
+                  RaiseOf(s, 21);  // tolerance 14 + 2 + 4 = 20
+                  s.pot = 4000;
+                },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Overbet protection: I'm folding Top Pair (F7897)."}},
+               {"a raise at the tolerance is called",
+                [](Scenario& s) {
+                  RaiseOf(s, 20);
+                  s.pot = 3900;
+                },
+                {},
+                "Call",
+                2000},
+               // A kicker below ten lifts the tolerance to 14 + 2 + 6 = 22, but the bad-kicker
+               // lay-down takes a raise above 16 after a checked turn.
+               {"a bad kicker above 16 big blinds",
+                [](Scenario& s) {
+                  Me(s).cards = "Qs 4d";
+                  RaiseOf(s, 17);
+                  s.pot = 3900;
+                },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Tossing Top Pair to River raise because I have a bad kicker (12159)."}},
+               {"Dead Money on a quiet board calls",
+                [](Scenario& s) {
+                  Me(s).personality = "Dead Money";
+                  s.pot = 3900;
+                },
+                {},
+                "Call",
+                1000},
+           });
+}
+
+TEST_F(RiverAfterRaiseTest, LowerPair) {
+  const auto make = [] {
+    Scenario s = OwnBetRaised("Ts Td", kDryBoard);
+    UserRaises(s);
+    LightRaisingUser(s);
+    TurnChecked(s);
+    return s;
+  };
+  RunCases(
+      make, kProcedure,
+      {
+          {"three in the hand fold", [](Scenario& s) { User(s).folded = false; }, {1}, "Fold", 0},
+          {"pot odds of 8", [](Scenario& s) { s.pot = 8000; }, {1}, "Call", 1000},
+          {"pot odds of 6 with the pair above the second board card",
+           [](Scenario& s) { s.pot = 6000; },
+           {1},
+           "Call",
+           1000},
+          {"below that it folds", nullptr, {1}, "Fold", 0},
+          {"the bluff catch on a dry river after a checked turn",
+           [](Scenario& s) {
+             s.human.lngHumanStabs = 3;
+             s.human.lngHumanStabChances = 10;
+             s.human.lngHumanRaisesBelowTopPair = 3;
+             s.pot = 3000;
+           },
+           {1, 50},
+           "Raise",
+           10000},
+          {"its roll missed",
+           [](Scenario& s) {
+             s.human.lngHumanStabs = 3;
+             s.human.lngHumanStabChances = 10;
+             s.human.lngHumanRaisesBelowTopPair = 3;
+             s.pot = 3000;
+           },
+           {1, 51},
+           "Fold",
+           0},
+          {"Dead Money lower pair of jacks calls the user",
+           [](Scenario& s) {
+             Me(s).personality = "Dead Money";
+             Me(s).cards = "Js Jd";
+           },
+           {},
+           "Call",
+           1000},
+      });
+}
+
+}  // namespace
+}  // namespace velmora::vs_raise_test

@@ -1,0 +1,144 @@
+// Raised pots set up for table tests: five dealt in at table 1 of a tournament, blinds 50/100,
+// every seat 10,000 behind, the user at seat 1 (the button) still in, seats 2 and 5 folded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/game_state.h"
+#include "platform/runtime.h"
+#include "tests/support/scenario_fixture.h"
+
+namespace velmora::vs_raise_test {
+
+class VsRaiseTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetRuntime(); }
+  void TearDown() override {
+    ResetRuntime();
+    ResetGameState();
+  }
+};
+
+// Runs `change` after the set-up, after whatever ran there before.
+inline void Then(Scenario& s, std::function<void()> change) {
+  std::function<void()> before = s.lastWord;
+  s.lastWord = [before, change = std::move(change)] {
+    if (before) before();
+    change();
+  };
+}
+
+// The river: seat 3 opened with a bet of 500 and seat 4 raised to 1,500, so seat 3 has 1,000
+// (10 big blinds) to call into a pot of 5,000.
+inline Scenario OwnBetRaised(const std::string& cards, const std::string& board) {
+  Scenario s;
+  s.seats = {
+      {.seat = 1, .stack = 10000, .earlierBets = 1000},
+      {.seat = 2, .stack = 10000, .earlierBets = 100, .folded = true},
+      {.seat = 3,
+       .stack = 10000,
+       .cards = cards,
+       .roundBet = 500,
+       .earlierBets = 1000,
+       .openedBetting = true},
+      {.seat = 4, .stack = 10000, .roundBet = 1500, .earlierBets = 1000, .raisedThisRound = true},
+      {.seat = 5, .stack = 10000, .earlierBets = 100, .folded = true}};
+  s.button = 1;
+  s.acting = 3;
+  s.board = board;
+  s.pot = 5000;
+  s.raises = 1;
+  s.postflopRaises = 1;
+  s.lastRaiseSize = 1000;
+  s.lastAggressor = 4;
+  s.playersEntered = 2;
+  s.preflopRaises = 1;
+  Then(s, [] { udtHand.dblFirstBetPotRatio = 0.2; });
+  return s;
+}
+
+inline ScenarioSeat& Me(Scenario& s) {
+  return s.seats[2];
+}
+inline ScenarioSeat& User(Scenario& s) {
+  return s.seats[0];
+}
+inline ScenarioSeat& Raiser(Scenario& s) {
+  return s.seats[3];
+}
+
+// The raise faced is `bigBlinds` more than the bet: the to-call of the river after the own
+// bet, and the last raise of the others.
+inline void RaiseOf(Scenario& s, int32_t bigBlinds) {
+  Raiser(s).roundBet = Me(s).roundBet + bigBlinds * 100;
+  s.lastRaiseSize = bigBlinds * 100;
+}
+
+// The user made the raise instead of seat 4, who folded.
+inline void UserRaises(Scenario& s) {
+  User(s).roundBet = Raiser(s).roundBet;
+  User(s).raisedThisRound = true;
+  Raiser(s).roundBet = 0;
+  Raiser(s).raisedThisRound = false;
+  Raiser(s).folded = true;
+  s.lastAggressor = 1;
+}
+
+// Only the raiser and the seat are left.
+inline void UserFolded(Scenario& s) {
+  User(s).folded = true;
+}
+
+inline void TurnChecked(Scenario& s) {
+  Then(s, [] { udtHand.booTurnCheckedAround = true; });
+}
+inline void FlopChecked(Scenario& s) {
+  Then(s, [] { udtHand.booFlopCheckedAround = true; });
+}
+inline void Skill(Scenario& s, int32_t level) {
+  Then(s, [level] { udtPreferences.lngHumanPlayerSkillLevel = level; });
+}
+inline void UserCalls(Scenario& s, int32_t calls) {
+  Then(s, [calls] { udtHand.lngHumanPostflopCalls = calls; });
+}
+inline void Callers(Scenario& s, int32_t callers) {
+  Then(s, [callers] { udtHand.lngPostflopRaiseCallers = callers; });
+}
+
+struct Case {
+  const char* name;
+  std::function<void(Scenario&)> change;
+  std::vector<int32_t> rolls;
+  const char* action;
+  int32_t amount;  // -1: a raise size drawn at random, not checked
+  std::vector<std::string> notes = {};
+};
+
+// Runs each case on a fresh scenario and checks the action, the amount, every note and that
+// exactly the scripted rolls were drawn (raise sizes draw beyond them).
+inline void RunCases(const std::function<Scenario()>& make, const char* procedure,
+                     const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scenario s = make();
+    if (c.change) c.change(s);
+    s.draws = {};
+    for (const int32_t roll : c.rolls) s.draws.push_back(Rolls({roll})[0]);
+    const ScenarioOutcome o = RunScenario(s, procedure);
+    EXPECT_EQ(o.action, c.action);
+    if (c.amount >= 0) {
+      EXPECT_EQ(o.amount, c.amount);
+      EXPECT_EQ(o.unscriptedDraws, 0u);
+      EXPECT_EQ(o.draws, c.rolls.size());
+    }
+    EXPECT_EQ(o.notes, c.notes);
+    EXPECT_EQ(o.errorTails, 0);
+  }
+}
+
+}  // namespace velmora::vs_raise_test
