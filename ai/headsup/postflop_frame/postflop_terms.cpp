@@ -34,11 +34,6 @@ bool HeadsUpPostflopTerms::PotAtLeastBigBlinds(int64_t k) const {
   return udtHand.lngPot >= k * udtEvent.lngBigBlind;
 }
 
-int32_t SortedBoardRank(int32_t i) {
-  return udtCards.at(static_cast<size_t>(udtHand.lngSortedBoardCards.at(static_cast<size_t>(i))))
-      .lngRank;
-}
-
 int32_t HoleRank(const HeadsUpPostflopTerms& t, int32_t card) {
   return udtCards.at(static_cast<size_t>(t.seat->lngHoleCards.at(static_cast<size_t>(card))))
       .lngRank;

@@ -53,8 +53,6 @@ struct HeadsUpPostflopTerms {
 // personality, the GOOD draws with their notes (flop and turn), then the user's flags.
 HeadsUpPostflopTerms ReadHeadsUpPostflopTerms(HeadsUpPostflopProcedure procedure);
 
-// The rank of the i-th highest board card.
-int32_t SortedBoardRank(int32_t i);
 // The rank of one of the acting seat's hole cards (1 the higher).
 int32_t HoleRank(const HeadsUpPostflopTerms& t, int32_t card);
 
