@@ -30,7 +30,7 @@ std::span<const int32_t> BoardCardsOfStreet() {
 }
 
 int32_t SortedBoardRank(int32_t place) {
-  return RankOf(udtHand.lngSortedBoardCards.at(static_cast<size_t>(place)));
+  return CardRank(udtHand.lngSortedBoardCards.at(static_cast<size_t>(place)));
 }
 
 int32_t BoardStraightTop(std::span<const int32_t> boardCards) {
