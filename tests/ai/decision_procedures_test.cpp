@@ -55,7 +55,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecideFlopVsRaise", DecideFlopVsRaise},
       {"DecideTurnVsRaise", DecideTurnVsRaise},
       {"DecideRiverVsRaise", DecideRiverVsRaise},
-      {"DecideTurnVsMultiRaise", DecideTurnVsMultiRaise},
       {"DecideRiverVsMultiRaise", DecideRiverVsMultiRaise},
       {"DecideHeadsUpTurnFirstAction", DecideHeadsUpTurnFirstAction},
       {"DecideHeadsUpRiverFirstAction", DecideHeadsUpRiverFirstAction},

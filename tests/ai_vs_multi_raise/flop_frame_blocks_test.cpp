@@ -74,5 +74,42 @@ TEST_F(FlopMultiRaiseFrameTest, AHandCategoryOutsideTheScaleEndsAtOnce) {
   EXPECT_EQ(DeveloperStopCount(), 1);
 }
 
+// The turn plays the frame's blocks in its own variant: the 2-3-4-5 board before the plan
+// block, no preplanned check-raise; a hand category off the scale simply folds there.
+TEST_F(FlopMultiRaiseFrameTest, TheTurnsFrameBlocks) {
+  ExpectTurnRows({
+      {"Kc Qs",
+       "Kd 7h 2c 3s",
+       {"a scary-board plan is given up, then the crowd folds top pair",
+        [](Scenario& s) { Plan(s, "CheckAndCallScary"); },
+        {},
+        "Fold",
+        ": Laying down top pair to dangerous conditions (AI:9669).",
+        ""}},
+      {"Kc Qs",
+       "Kd 7h 2c 3s",
+       {"a check-raise plan is left alone",
+        [](Scenario& s) { Plan(s, "CheckraiseTurn"); },
+        {},
+        "Fold",
+        ": Laying down top pair to dangerous conditions (AI:9669).",
+        "CheckraiseTurn"}},
+      {"Kc Kd",
+       "2c 3d 4h 5s",
+       {"the 2-3-4-5 board comes before the plan",
+        [](Scenario& s) { Plan(s, "CheckAndCallAll"); },
+        {},
+        "Fold",
+        ": The board is 2-3-4-5, and I'm worried about opponent holding an ace. Giving it up to "
+        "raise (63290).",
+        "CheckAndCallAll"}},
+  });
+  Scenario s = MultiRaiseSpot("Kc Qs", "Kd 7h 2c 3s");
+  SetOwnValue(s, 900);
+  const ScenarioOutcome o = RunScenario(s, "DecideTurnVsMultiRaise");
+  EXPECT_EQ(o.action, "Fold");
+  EXPECT_EQ(o.errorTails, 0);
+}
+
 }  // namespace
 }  // namespace velmora

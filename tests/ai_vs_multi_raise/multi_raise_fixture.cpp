@@ -82,6 +82,14 @@ void PutInThisRound(Scenario& s) {
   SeatOf(s, 3).roundBet = 200;
 }
 
+void FlopChips(Scenario& s, int32_t chips) {
+  After(s, [chips] { udtSeats.at(3).lngRoundBets.at(2) = chips; });
+}
+
+void FlopCheckedAround(Scenario& s) {
+  After(s, [] { udtHand.booFlopCheckedAround = true; });
+}
+
 void UserLeads(Scenario& s) {
   std::swap(SeatOf(s, 1).roundBet, SeatOf(s, 6).roundBet);
   s.lastAggressor = 1;
@@ -129,7 +137,9 @@ void ExpectCase(const char* procedure, const MultiRaiseCase& c, const std::strin
   for (const int32_t roll : c.rolls) s.draws.push_back(Rolls({roll})[0]);
   const ScenarioOutcome o = RunScenario(s, procedure);
   EXPECT_EQ(o.action, c.action);
-  if (std::string(c.note).empty()) {
+  if (c.note == nullptr) {
+    // the note is not checked
+  } else if (std::string(c.note).empty()) {
     EXPECT_TRUE(OnlyDrawNotes(o)) << o.notes.back();
   } else {
     ASSERT_FALSE(o.notes.empty());
@@ -152,6 +162,10 @@ void ExpectRows(const char* procedure, const std::vector<MultiRaiseRow>& rows) {
 
 void ExpectFlopRows(const std::vector<MultiRaiseRow>& rows) {
   ExpectRows("DecideFlopVsMultiRaise", rows);
+}
+
+void ExpectTurnRows(const std::vector<MultiRaiseRow>& rows) {
+  ExpectRows("DecideTurnVsMultiRaise", rows);
 }
 
 bool OnlyDrawNotes(const ScenarioOutcome& o) {

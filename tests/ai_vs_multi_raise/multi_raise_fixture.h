@@ -39,6 +39,10 @@ void Gutshot(Scenario& s);
 // Seat 3 bet 200 first this round, so the raises came over its own chips.
 void PutInThisRound(Scenario& s);
 
+// Seat 3's chips put in on the flop (it is the turn), and a flop checked around.
+void FlopChips(Scenario& s, int32_t chips);
+void FlopCheckedAround(Scenario& s);
+
 // The user made the last raise instead of seat 6 (who is still to act).
 void UserLeads(Scenario& s);
 // Seats 5 and 6 folded after putting their chips in: seat 3 and the user are left.
@@ -63,7 +67,8 @@ struct MultiRaiseCase {
   std::function<void(Scenario&)> setUp;
   std::vector<int32_t> rolls;
   const char* action;
-  const char* note;            // the last note's text; "" for an action without a note of its own
+  const char* note = nullptr;  // the last note's text; "" for none of a rule's own; nullptr:
+                               // not checked
   const char* plan = nullptr;  // the plan afterwards; nullptr: not checked
   int32_t amount = -1;         // -1: not checked
 };
@@ -81,6 +86,7 @@ struct MultiRaiseRow {
 };
 void ExpectRows(const char* procedure, const std::vector<MultiRaiseRow>& rows);
 void ExpectFlopRows(const std::vector<MultiRaiseRow>& rows);
+void ExpectTurnRows(const std::vector<MultiRaiseRow>& rows);
 
 // True when the decision wrote no note of a rule (the GOOD-draw notes of the frame aside).
 bool OnlyDrawNotes(const ScenarioOutcome& o);

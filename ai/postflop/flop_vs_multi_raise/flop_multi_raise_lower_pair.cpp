@@ -1,6 +1,5 @@
 // A pair below the top board card on a flop raised twice or more: it plays on only with a
 // draw against the user's lead, or on the price.
-#include <array>
 
 #include "ai/postflop/flop_vs_multi_raise/flop_multi_raise_sections.h"
 #include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
@@ -16,7 +15,7 @@ using A = RowAct;
 // Most of the stack is already in, or the pot pays for the push: not both cheap odds and more
 // than half the chips put in still behind.
 bool WorthTheStack(const V& v, int64_t oddsHundredths) {
-  const bool stackBehind = v.seat.lngHandTotalBet < 2 * int64_t{v.f.stack};
+  const bool stackBehind = v.seat->lngHandTotalBet < 2 * int64_t{v.f.stack};
   return !(v.OddsBelow(oddsHundredths) && stackBehind);
 }
 
@@ -24,7 +23,7 @@ bool LeadAlone(const V& v) {
   return v.f.humanIsLastAggressor;
 }
 
-const std::array<RuleRow<V>, 11> kLowerPairRows{{
+const RuleRow<V> kLowerPairRows[] = {
     // The user leads: a roll against how often he raises light, then his habits.
     {W::kToughOrAggressive,
      [](const V& v) {
@@ -52,13 +51,13 @@ const std::array<RuleRow<V>, 11> kLowerPairRows{{
     {W::kToughOrAggressive,
      [](const V& v) {
        return v.committed > 0.8 && v.f.humanIsLastAggressor && udtHand.lngPlayersInHand == 2 &&
-              (v.f.goodDraw || v.seat.booGutshotDraw);
+              (v.f.goodDraw || v.seat->booGutshotDraw);
      },
      A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
      "me up (E5067)."},
     {W::kToughOrAggressive, [](const V&) { return udtHand.lngPlayersInHand > 2; }, A::kFold},
-    {W::kToughOrAggressive, [](const V& v) { return v.OutsPayTheOdds(); }, A::kCall},
+    {W::kToughOrAggressive, [](const V& v) { return v.OutsPayTheOdds(47); }, A::kCall},
     {W::kToughOrAggressive, [](const V&) { return true; }, A::kFold},
     {W::kDeadMoney,
      [](const V& v) {
@@ -73,10 +72,10 @@ const std::array<RuleRow<V>, 11> kLowerPairRows{{
      "me up (E5556)."},
     {W::kDeadMoney,
      [](const V& v) {
-       return udtHand.lngPlayersInHand <= 2 && v.pairRank >= 12 && v.OutsPayTheOdds();
+       return udtHand.lngPlayersInHand <= 2 && v.pairRank >= 12 && v.OutsPayTheOdds(47);
      },
      A::kCall},
-}};
+};
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 // An overpair on a flop raised twice or more: a ladder of lay-downs before the few pushes and
 // calls.
-#include <array>
 #include <cstdlib>
 
 #include "ai/postflop/flop_vs_multi_raise/flop_multi_raise_sections.h"
@@ -24,27 +23,25 @@ bool OverpairException(const V& v) {
          udtHand.lngPreflopRaises != 0 && v.pairRank >= 10;
 }
 
-const std::array<RuleRow<V>, 21> kOverpairRows{{
+const RuleRow<V> kOverpairRows[] = {
     {W::kAny,
      [](const V& v) {
        return v.f.humanInHand && v.OverTolerance() &&
               v.pairRank >= udtHand.lngPostflopRaises + 10 && v.board < 110 &&
-              (v.f.goodDraw || v.seat.lngOuts >= 12);
+              (v.f.goodDraw || v.seat->lngOuts >= 12);
      },
      A::kAllIn,
      ": Tolerance OVERRIDE ... Table 1 only (live human): I Have big pocket Overpair, AND I have "
      "a GOOD Flush/Straight DRAW (31251), so I couldn't fold it to tolerance."},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return v.AdjustedOdds() < InHundredths(Dec("2.0")) && v.OverTolerance() &&
+       return v.AdjustedPotOdds() < InHundredths(Dec("2.0")) && v.OverTolerance() &&
               !(OverpairException(v) && v.pairRank - v.top > 2) &&
               v.OddsBelow(InHundredths(Dec("4.0"))) && !v.f.goodDraw;
      },
      A::kFold, ": Laying down big hand (J7782)."},
     {W::kToughOrAggressive, [](const V& v) { return v.committed > 0.8 && v.f.humanInHand; },
-     A::kAllIn,
-     ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
-     "me up (E5661)."},
+     A::kAllIn, kPotCommittedNote},
     {W::kToughOrAggressive,
      [](const V& v) {
        return v.f.raiseInBB > 14 && v.f.dangerousPreflopRaises && v.pairRank < 12 &&
@@ -67,14 +64,8 @@ const std::array<RuleRow<V>, 21> kOverpairRows{{
     {W::kToughOrAggressive, [](const V& v) { return v.pairRank < udtHand.lngPostflopRaises + 8; },
      A::kFold,
      ": Laying down a small overpair to multi raises, worried about a higher overpair (98772)."},
-    {W::kToughOrAggressive,
-     [](const V& v) {
-       return v.PotAtLeastBB(28) && v.f.goodDraw && v.f.humanIsLastAggressor && v.f.coverHuman &&
-              udtHumanProfile.lngHumanRaisesBelowTopPair > 0 && v.pairRank >= 13;
-     },
-     A::kAllIn,
-     ": Pushing all-in into human raiser with an overpair and a GOOD draw. It's likley we're "
-     "behind here, but we have a chance to take him out (53290)."},
+    {W::kToughOrAggressive, [](const V& v) { return v.OverpairWithDrawIntoLightRaiser(); },
+     A::kAllIn, kOverpairIntoUserNote},
     {W::kToughOrAggressive,
      [](const V& v) { return udtHand.lngPostflopRaiseCallers > 0 && v.pairRank < 14; }, A::kFold,
      ": Laying down big hand (Z0168)."},
@@ -102,7 +93,7 @@ const std::array<RuleRow<V>, 21> kOverpairRows{{
     {W::kDeadMoney, [](const V& v) { return v.boardDanger; }, A::kCall},
     {W::kDeadMoney, [](const V& v) { return v.PotAtLeastBB(24) && v.pairRank >= 13; }, A::kAllIn},
     {W::kDeadMoney, [](const V&) { return true; }, A::kCall, nullptr, "CheckAndCallScary"},
-}};
+};
 
 }  // namespace
 

@@ -11,10 +11,7 @@ namespace {
 using V = FlopMultiRaiseView;
 
 bool FlushAndStraightDraw(const V& v, RaisedPotDecision& d) {
-  if (!(v.f.humanInHand && v.PotAtLeastBB(24) && v.f.goodDraw && v.f.goodFlushDraw &&
-        v.f.goodStraightDraw)) {
-    return false;
-  }
+  if (!v.BothGoodDrawsIntoBigPot()) return false;
   AllIn(v.f, d);
   WriteNote(
       ": Special semi-bluffing all-in with BOTH a FLUSH AND STRAIGHT DRAW amind a myriad of "
@@ -28,7 +25,7 @@ bool SemiBluffTheHuman(const V& v, RaisedPotDecision& d) {
   const bool weakAndCheap = !v.Is("Aggressive") && v.own <= 100 && v.OddsBelow(oddsFloor);
   if (v.Is("Dead Money") || !v.f.humanIsLastAggressor || udtHand.lngPlayersInHand != 2 ||
       !v.f.goodDraw || weakAndCheap || !(v.own >= 113 || !v.f.dangerousPreflopRaises) ||
-      !(v.own > 100 || v.seat.lngOvercards == 2)) {
+      !(v.own > 100 || v.seat->lngOvercards == 2)) {
     return false;
   }
   AllIn(v.f, d);
@@ -55,7 +52,7 @@ bool ShortHanded(const V& v, RaisedPotDecision& d) {
   }
   const bool headsUp = udtHand.lngPlayersInHand == 2;
   if (v.committed > 0.8 && v.f.humanIsLastAggressor &&
-      (v.f.goodDraw || (v.own >= 108 && v.seat.booGutshotDraw))) {
+      (v.f.goodDraw || (v.own >= 108 && v.seat->booGutshotDraw))) {
     AllIn(v.f, d);
     WriteNote(
         ": I'm pot-committed on this hand, so going for it against human lead with a draw to "

@@ -1,6 +1,5 @@
 // Top pair on a flop raised twice or more: the big top pair with a draw pushes, most others
 // lay it down.
-#include <array>
 
 #include "ai/postflop/flop_vs_multi_raise/flop_multi_raise_sections.h"
 #include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
@@ -35,45 +34,30 @@ bool AceKingOrBetter(const V& v) {
   return v.pairRank == 14 && v.kicker >= 13;
 }
 
-const std::array<RuleRow<V>, 1> kOverrideRows{{
+const RuleRow<V> kOverrideRows[] = {
     {W::kAny,
      [](const V& v) {
        return v.f.humanInHand && v.OverTolerance() && v.board < 110 && v.pairRank >= 12 &&
-              v.kicker >= 13 && (v.f.goodDraw || v.seat.lngOuts >= 12);
+              v.kicker >= 13 && (v.f.goodDraw || v.seat->lngOuts >= 12);
      },
      A::kAllIn,
      ": Tolerance OVERRIDE ... I Have big top pair (at least Q high), a kicker of A/K, AND I have "
      "a GOOD Flush/Straight DRAW (E4556), so I couldn't fold it to tolerance."},
-}};
+};
 
 // Every seat but Dead Money.
-const std::array<RuleRow<V>, 21> kTopPairRows{{
+const RuleRow<V> kTopPairRows[] = {
     {W::kAny,
      [](const V& v) {
-       return v.AdjustedOdds() < InHundredths(Dec("2.0")) && v.OverTolerance() &&
+       return v.AdjustedPotOdds() < InHundredths(Dec("2.0")) && v.OverTolerance() &&
               !TopPairException(v) && v.OddsBelow(InHundredths(Dec("4.0"))) && !v.f.goodDraw;
      },
      A::kFold, ": Overbet protection: I'm folding Top Pair (J7897)."},
-    {W::kAny,
-     [](const V& v) {
-       return v.committed > 0.8 && v.f.humanInHand &&
-              (v.f.goodDraw || v.seat.booGutshotDraw || v.seat.lngOvercards > 0 ||
-               (v.pairRank >= 12 && v.kicker >= 12));
-     },
-     A::kAllIn,
-     ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
-     "me up (E5661)."},
-    {W::kAny,
-     [](const V& v) {
-       return v.f.humanIsLastAggressor && udtHumanProfile.lngHumanRaisesBelowTopPair == 0 &&
-              udtEvent.lngHandsDealt > 25 && PlayRatio() < 0.14 && v.pairRank >= 10 &&
-              v.kicker < 10;
-     },
-     A::kFold},
-    {W::kAny,
-     [](const V& v) { return v.f.raiseInBB > 15 && v.f.dangerousPreflopRaises && v.pairRank < 12; },
-     A::kFold,
-     ": Laying down top pair with a dangerous board and dangerous preflop raises (PR:4444)."},
+    {W::kAny, [](const V& v) { return v.CommittedWithTopPairAndMore(); }, A::kAllIn,
+     kPotCommittedNote},
+    {W::kAny, [](const V& v) { return v.TightUserLeadsIntoWeakKicker(); }, A::kFold},
+    {W::kAny, [](const V& v) { return v.DangerousRaisesOverSmallTopPair(); }, A::kFold,
+     kTopPairPreflopDangerNote},
     {W::kAny,
      [](const V& v) {
        return udtHand.lngPostflopRaises == 2 &&
@@ -90,7 +74,7 @@ const std::array<RuleRow<V>, 21> kTopPairRows{{
      [](const V& v) {
        return v.PotAboveBB(28) && v.f.humanIsLastAggressor && udtHand.lngPlayersInHand <= 3 &&
               v.pairRank >= 13 && v.kicker >= 13 &&
-              (v.f.goodDraw || (v.f.coverHuman && v.seat.booGutshotDraw &&
+              (v.f.goodDraw || (v.f.coverHuman && v.seat->booGutshotDraw &&
                                 udtHumanProfile.lngHumanRaisesBelowTopPair > 0));
      },
      A::kAllIn},
@@ -110,11 +94,8 @@ const std::array<RuleRow<V>, 21> kTopPairRows{{
        return udtEvent.strGameType == "Cash Game" && v.f.raiseInBB > 14 && !AceKingOrBetter(v);
      },
      A::kFold, ": Laying down big hand (Z0181)."},
-    {W::kAny,
-     [](const V& v) {
-       return v.pairRank >= 10 && v.kicker < 12 && (v.f.raiseInBB > 14.5 || v.kicker < 10);
-     },
-     A::kFold, ": Laying down big hand (Z0183)."},
+    {W::kAny, [](const V& v) { return v.WeakKickerFacingRaise(); }, A::kFold,
+     ": Laying down big hand (Z0183)."},
     {W::kAny,
      [](const V&) {
        return udtHand.lngPostflopRaiseCallers > 0 ||
@@ -132,21 +113,21 @@ const std::array<RuleRow<V>, 21> kTopPairRows{{
        return v.PotAboveBB(28) && v.f.humanIsLastAggressor && v.f.coverHuman &&
               udtHand.lngPlayersInHand == 2 && v.pairRank >= 13 && v.kicker >= 13 &&
               udtHumanProfile.lngHumanRaisesBelowTopPair > 0 &&
-              (v.f.goodDraw || v.seat.booGutshotDraw || v.seat.lngOvercards > 0);
+              (v.f.goodDraw || v.seat->booGutshotDraw || v.seat->lngOvercards > 0);
      },
      A::kAllIn},
     {W::kAny,
      [](const V& v) { return v.pairRank == 14 && v.kicker == 13 && v.f.raiseInBB <= 18.5; },
      A::kCall},
     {W::kAny, [](const V&) { return true; }, A::kFold, ": Laying down big hand (Z0188)."},
-}};
+};
 
-const std::array<RuleRow<V>, 7> kDeadMoneyRows{{
+const RuleRow<V> kDeadMoneyRows[] = {
     {W::kAny, [](const V& v) { return v.f.goodDraw; }, A::kCall},
     {W::kAny,
      [](const V& v) {
        return v.f.raiseInBB > v.pairRank + v.tolerance &&
-              v.AdjustedOdds() < InHundredths(Dec("2.0")) &&
+              v.AdjustedPotOdds() < InHundredths(Dec("2.0")) &&
               v.OddsBelow(InHundredths(Dec("4.0"))) && !DeadMoneyException(v);
      },
      A::kFold},
@@ -165,26 +146,12 @@ const std::array<RuleRow<V>, 7> kDeadMoneyRows{{
      A::kCall},
     {W::kAny, [](const V& v) { return v.pairRank > 10 && v.kicker >= 10; }, A::kCall},
     {W::kAny, [](const V&) { return true; }, A::kFold},
-}};
-
-double TopPairTolerance(const V& v) {
-  double tolerance = udtTolerances.lngToleranceTopPair;
-  if (v.pairRank > 10) tolerance += v.pairRank - 10;
-  if (v.kicker > 10) {
-    tolerance += v.kicker - 10;
-  } else if (v.pairRank >= 10 && v.kicker < 10) {
-    tolerance += 10 - v.kicker;  // a weak kicker raises it too, by its distance to ten
-  }
-  if (v.f.goodDraw) tolerance += 4;
-  if (v.seat.lngOuts > 14) tolerance += v.seat.lngOuts - 14;
-  if (v.board > 100 && v.board < 110 && Int(v.board) < v.pairRank + 100) tolerance += 3;
-  return tolerance;
-}
+};
 
 }  // namespace
 
 void FlopMultiRaiseTopPair(V v, RaisedPotDecision& d) {
-  v.tolerance = TopPairTolerance(v);
+  v.tolerance = v.TopPairTolerance(3);
   if (RunRuleRows<V>(kOverrideRows, v, d)) return;
   RunRuleRows<V>(v.Is("Dead Money") ? std::span<const RuleRow<V>>(kDeadMoneyRows)
                                     : std::span<const RuleRow<V>>(kTopPairRows),

@@ -112,7 +112,7 @@ void ProtectingRaise(const V& v, RaisedPotDecision& d) {
 
 void Straight(const V& v, RaisedPotDecision& d) {
   const int32_t maxStraight = BoardStraightTop(BoardCardsOfStreet());
-  const int32_t topRank = v.seat.lngTopRank;
+  const int32_t topRank = v.seat->lngTopRank;
   WriteNote(": I have a MADE Straight at a rank of " + Format(topRank, "#0") +
             " on a board where the maximum straight size is a rank of  " +
             Format(maxStraight, "#0") + " (93013).");
@@ -122,9 +122,9 @@ void Straight(const V& v, RaisedPotDecision& d) {
   }
   const int32_t maxSuit = udtHand.lngBoardMaxSuitCount;
   const int32_t run = udtHand.lngBoardLongestRun;
-  if (maxSuit == 3 || (run == 3 && v.second >= 8 && topRank < maxStraight) ||
-      (v.third >= 10 && topRank < maxStraight) || maxSuit == 2 ||
-      (run == 2 && v.second >= 9 && topRank < 14)) {
+  if (maxSuit == 3 || (run == 3 && v.rank[2] >= 8 && topRank < maxStraight) ||
+      (v.rank[3] >= 10 && topRank < maxStraight) || maxSuit == 2 ||
+      (run == 2 && v.rank[2] >= 9 && topRank < 14)) {
     ProtectingRaise(v, d);
     return;
   }
@@ -203,7 +203,7 @@ void FullHouseOrBetter(const V& v, RaisedPotDecision& d) {
   if (udtHand.lngLastAggressorSeat == 1) {
     if (v.f.raiseInBB > 18) {
       AllIn(v.f, d);
-    } else if (v.ownRoundBet == 0 || v.seat.booOpenedBetting) {
+    } else if (v.ownRoundBet == 0 || v.seat->booOpenedBetting) {
       Call(v.f, d);
     } else {
       AllIn(v.f, d);

@@ -1,6 +1,5 @@
 // Two pair on a flop raised twice or more: a call tolerance and a lay-down ladder, top two
 // pair apart from two lower pair.
-#include <array>
 
 #include "ai/postflop/flop_vs_multi_raise/flop_multi_raise_sections.h"
 #include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
@@ -42,13 +41,13 @@ bool DeadMoneyFears(const V& v) {
 }
 
 bool CheapAdjustedOdds(const V& v) {
-  return v.AdjustedOdds() < InHundredths(Dec("2.0"));
+  return v.AdjustedPotOdds() < InHundredths(Dec("2.0"));
 }
 
-const std::array<RuleRow<V>, 18> kTopTwoPairRows{{
+const RuleRow<V> kTopTwoPairRows[] = {
     {W::kAny,
      [](const V& v) {
-       return v.board < 110 && v.OverTolerance() && (v.f.goodDraw || v.seat.lngOuts >= 12);
+       return v.board < 110 && v.OverTolerance() && (v.f.goodDraw || v.seat->lngOuts >= 12);
      },
      A::kAllIn,
      ": Tolerance OVERRIDE ... I Have two pair (with top pair), AND I have a GOOD Flush/Straight "
@@ -72,7 +71,7 @@ const std::array<RuleRow<V>, 18> kTopTwoPairRows{{
      A::kFold, kLayingDownNothingIn},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return Int(v.seat.dblHandValue) - 200 <= v.top && v.board > 100 && v.board < 200 &&
+       return Int(v.seat->dblHandValue) - 200 <= v.top && v.board > 100 && v.board < 200 &&
               v.f.raiseInBB > 12.5 && udtHand.lngPreflopRaises > 1 && v.top < 12 &&
               (udtHand.lngPlayersInHand > 2 || v.f.raiseInBB > 16.5);
      },
@@ -108,13 +107,13 @@ const std::array<RuleRow<V>, 18> kTopTwoPairRows{{
      A::kCall},
     {W::kDeadMoney, DeadMoneyFears, A::kFold},
     {W::kDeadMoney, [](const V&) { return true; }, A::kCall},
-}};
+};
 
-const std::array<RuleRow<V>, 19> kLowerTwoPairRows{{
+const RuleRow<V> kLowerTwoPairRows[] = {
     {W::kAny,
      [](const V& v) {
        return v.board < 110 && v.f.humanInHand && v.OverTolerance() &&
-              (v.f.goodDraw || v.seat.lngOuts >= 12);
+              (v.f.goodDraw || v.seat->lngOuts >= 12);
      },
      A::kAllIn,
      ": Tolerance OVERRIDE ... I Have two pair (two lower pair), AND I have a GOOD "
@@ -122,7 +121,7 @@ const std::array<RuleRow<V>, 19> kLowerTwoPairRows{{
     {W::kToughOrAggressive,
      [](const V& v) {
        return v.committed > 0.8 && v.f.humanIsLastAggressor &&
-              (v.f.goodDraw || v.seat.booGutshotDraw || v.seat.lngOvercards > 0);
+              (v.f.goodDraw || v.seat->booGutshotDraw || v.seat->lngOvercards > 0);
      },
      A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
@@ -187,12 +186,13 @@ const std::array<RuleRow<V>, 19> kLowerTwoPairRows{{
      },
      A::kCall},
     {W::kDeadMoney, [](const V&) { return true; }, A::kAllIn},
-}};
+};
 
 }  // namespace
 
 void FlopMultiRaiseTwoPair(V v, RaisedPotDecision& d) {
-  const int32_t firstHoleRank = udtCards.at(static_cast<size_t>(v.seat.lngHoleCards.at(1))).lngRank;
+  const int32_t firstHoleRank =
+      udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(1))).lngRank;
   const bool withTopPair = firstHoleRank == v.top;
   if (withTopPair) {
     v.tolerance = udtTolerances.lngToleranceTwoPairWithTopPair;

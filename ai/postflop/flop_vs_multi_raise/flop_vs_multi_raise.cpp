@@ -6,6 +6,15 @@
 
 namespace velmora {
 
+FlopMultiRaiseView ReadFlopMultiRaise(const RaisedPotFrame& frame) {
+  FlopMultiRaiseView v{ReadMultiRaise(frame)};
+  v.flushStraightDanger =
+      (udtHand.lngBoardMaxSuitCount == 3 && !frame.goodFlushDraw) ||
+      (udtHand.lngBoardLongestRun == 3 && v.rank[3] >= 7 && !frame.goodStraightDraw);
+  v.boardDanger = v.flushStraightDanger || udtHand.booBoardThreeHighCards;
+  return v;
+}
+
 namespace {
 
 bool FlopMultiRaiseRules(const RaisedPotFrame& frame, RaisedPotDecision& d) {

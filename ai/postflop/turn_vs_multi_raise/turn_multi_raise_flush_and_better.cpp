@@ -1,0 +1,210 @@
+// Flushes, full houses, four of a kind and straight flushes on a turn raised twice or more.
+#include <string>
+
+#include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
+
+namespace velmora {
+
+namespace {
+
+using V = TurnMultiRaiseView;
+
+constexpr int64_t kFractionDigits = 100000000;  // the eight decimals ValueDigits keeps
+
+int64_t FractionDigits(double value) {
+  return ValueDigits(value) % kFractionDigits;
+}
+
+bool PairedBoard(const V& v) {
+  return v.board > 100 && v.board < 200;
+}
+
+// Dead Money with a monster, and any other seat that is neither Tough nor Aggressive.
+void DeadMoneyMonster(const V& v, RaisedPotDecision& d) {
+  if (!v.Is("Dead Money")) {
+    Fold(d);
+    return;
+  }
+  const int32_t roll = PercentRoll();
+  if (v.PotAtLeastBB(24) && roll <= 80) {
+    AllIn(v.f, d);
+  } else {
+    RaiseBy(v.f, d, "Random size");
+  }
+}
+
+void PushOrRandomRaise(const V& v, RaisedPotDecision& d) {
+  if (v.RaiseToStack()) {
+    AllIn(v.f, d);
+  } else {
+    RaiseBy(v.f, d, "Random size");
+  }
+}
+
+void Flush(const V& v, RaisedPotDecision& d, int32_t better) {
+  const double raise = v.f.raiseInBB;
+  const int32_t rank = v.seat->lngFlushDrawRank;
+  const bool fourSuited = udtHand.lngBoardMaxSuitCount == 4;
+  if (raise > udtTolerances.lngToleranceFlush && v.AdjustedPotOdds() < InHundredths(Dec("2")) &&
+      better > 0 && (PairedBoard(v) || fourSuited)) {
+    Fold(d);
+  } else if (udtEvent.strGameType == "Cash Game" && v.FlopChipsAtLeastBB(65) && raise > 65 &&
+             ((v.board >= 210 && v.board < 300) || better > 0)) {
+    Fold(d);
+    WriteNote(": Big Bet Action Protection (OA:8766).");
+  } else if (rank == 0) {
+    Fold(d);
+  } else if (fourSuited && better > 0) {
+    const int64_t limit = v.top == 14 ? RoundTimes(Dec("1.5"), rank) : RoundTimes(Dec("1.1"), rank);
+    if ((udtHand.lngPlayersInHand > 2 && better > 1) || raise > static_cast<double>(limit)) {
+      Fold(d);
+    } else if (raise <= 10 || better <= 1) {
+      Call(v.f, d);
+    } else {
+      Fold(d);
+    }
+  } else if (better > 0 || (Int(v.board) == 114 && v.rank[4] >= 10) ||
+             (v.board >= 110 && v.board < 114 && v.top == 14) ||
+             (v.board >= 110 && v.board < 115 && v.rank[3] >= 10) ||
+             !(v.board < 110 && (v.board <= 100 || udtHand.lngPostflopRaises <= 2)) ||
+             (v.board >= 100 && raise >= 18)) {
+    Call(v.f, d);
+  } else if (udtHand.lngBoardGutshotRank >= 12 || v.threeHigh) {
+    RaiseBy(v.f, d, "Random size");
+  } else {
+    const int32_t roll = PercentRoll();
+    if (v.Is("Aggressive")) {
+      AllIn(v.f, d);
+    } else if (roll > 98 && udtEvent.lngCurrentTable == 1) {
+      Call(v.f, d);
+    } else {
+      RaiseBy(v.f, d, "Random size");
+    }
+  }
+}
+
+void FlushDeadMoney(const V& v, RaisedPotDecision& d, int32_t better) {
+  const double raise = v.f.raiseInBB;
+  const int32_t rank = v.seat->lngFlushDrawRank;
+  const bool fourSuited = udtHand.lngBoardMaxSuitCount == 4;
+  if (raise > udtTolerances.lngToleranceFlush && v.AdjustedPotOdds() < InHundredths(Dec("2"))) {
+    if (v.board >= 110 && v.board < 200 && better > 5) {
+      Fold(d);
+      return;
+    }
+    if (!fourSuited) {
+      AllIn(v.f, d);
+      return;
+    }
+    if (rank <= 10) {
+      Fold(d);
+      return;
+    }
+  }
+  if (!fourSuited) {
+    AllIn(v.f, d);
+  } else if (better > 1) {
+    if (raise > 2 * rank) {
+      Fold(d);
+    } else {
+      Call(v.f, d);
+    }
+  } else {
+    const int32_t roll = PercentRoll();
+    if (v.PotAtLeastBB(24) && roll <= 25) {
+      AllIn(v.f, d);
+    } else if (roll <= 50) {
+      RaiseBy(v.f, d, "Medium");
+    } else {
+      Call(v.f, d);
+    }
+  }
+}
+
+void FullHouse(const V& v, RaisedPotDecision& d) {
+  if (!v.Is("Tough") && !v.Is("Aggressive")) {
+    DeadMoneyMonster(v, d);
+    return;
+  }
+  const double raise = v.f.raiseInBB;
+  const int32_t boardPair = static_cast<int32_t>(Int(v.board - 200));
+  const auto holeRank = [&v](size_t i) {
+    return udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(i))).lngRank;
+  };
+  if (v.board >= 210 && v.board < 300 && holeRank(1) != boardPair && holeRank(2) != boardPair) {
+    if (boardPair == 14 && (raise > 10 || v.f.opponentsInHand > 1)) {
+      Fold(d);
+    } else if (raise <= 14) {
+      Call(v.f, d);
+    } else {
+      Fold(d);
+    }
+    return;
+  }
+  // Trips on the board: a higher side card than the seat's own beats it.
+  const int64_t boardSide = FractionDigits(v.board);
+  if (v.board >= 300 && v.board < 400 &&
+      !(boardSide <= FractionDigits(v.own) || boardSide < kFractionDigits / 10)) {
+    if (v.f.opponentsInHand > 1 || raise > 12 || !v.f.humanIsLastAggressor) {
+      Fold(d);
+    } else {
+      Call(v.f, d);
+    }
+    return;
+  }
+  if (v.RaiseToStack()) {
+    AllIn(v.f, d);
+    return;
+  }
+  const int32_t roll = PercentRoll();
+  if (v.Is("Aggressive") || roll <= 95) {
+    RaiseBy(v.f, d, "Random size");
+  } else {
+    Call(v.f, d);
+  }
+}
+
+}  // namespace
+
+void TurnMultiRaiseFlushOrBetter(const V& v, RaisedPotDecision& d) {
+  const bool toughOrAggressive = v.Is("Tough") || v.Is("Aggressive");
+  switch (v.category) {
+    case 5: {
+      const int32_t better = BetterFlushCards(v.seat, BoardCardsOfStreet());
+      WriteNote(": I have a made Flush, which can only be beaten by " + Format(better, "#0") +
+                " hidden cards out there (89161).");
+      if (v.Is("Dead Money")) {
+        FlushDeadMoney(v, d, better);
+      } else {
+        Flush(v, d, better);
+      }
+      break;
+    }
+    case 6:
+      FullHouse(v, d);
+      break;
+    case 7:
+      if (v.seat->lngHoleCardsUsed == 0) {
+        // The board holds the four: only the ace as kicker plays on.
+        if (QuadsKicker(v.seat->dblHandValue) == 14) {
+          RaiseBy(v.f, d, "Random size");
+        } else {
+          Fold(d);
+        }
+      } else if (toughOrAggressive) {
+        PushOrRandomRaise(v, d);
+      } else {
+        DeadMoneyMonster(v, d);
+      }
+      break;
+    default:
+      if (toughOrAggressive) {
+        PushOrRandomRaise(v, d);
+      } else {
+        DeadMoneyMonster(v, d);
+      }
+      break;
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,98 @@
+// A pair below the top board card on a turn raised twice or more: it plays on against a user
+// who raises light, with a draw, or on the price.
+
+#include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
+#include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
+
+namespace velmora {
+
+namespace {
+
+using V = TurnMultiRaiseView;
+using W = RowWho;
+using A = RowAct;
+
+const RuleRow<V> kLowerPairRows[] = {
+    // The user leads: a roll against how often he raises light, then his habits.
+    {W::kAny,
+     [](const V& v) {
+       const HumanProfileRecord& h = udtHumanProfile;
+       return v.f.humanIsLastAggressor &&
+              !HabitPercentReaches(h.lngHumanRaisesBelowTopPair, h.lngHumanBetsFacedBelowTopPair,
+                                   PercentRoll());
+     },
+     A::kFold},
+    {W::kAny,
+     [](const V& v) {
+       return v.f.humanIsLastAggressor && v.flopCheckedAround &&
+              udtHumanProfile.lngHumanFlopRaisesNoPair == 0 && v.pairRank <= 10;
+     },
+     A::kFold},
+    {W::kAny,
+     [](const V& v) {
+       return v.f.humanIsLastAggressor && udtHumanProfile.lngHumanRaisesBelowTopPair == 0;
+     },
+     A::kFold},
+    {W::kAny, [](const V& v) { return v.FlopChipsAtLeastBB(15); }, A::kFold,
+     ": Big Bet Action Protection, my bet is now being raised after big action on flop "
+     "(OA:8812)."},
+    {W::kAny,
+     [](const V& v) {
+       return (v.board >= 109 && v.board < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
+              udtHand.lngBoardLongestRun == 4 || udtHand.lngBoardGutshotRank > 0 || v.threeHigh;
+     },
+     A::kFold},
+    {W::kAny,
+     [](const V& v) {
+       return v.PotAtLeastBB(21) && v.f.humanIsLastAggressor && v.f.goodDraw && v.board < 110 &&
+              (!v.OddsBelow(InHundredths(Dec("3"))) || v.committed > 0.85 ||
+               10 * int64_t{v.f.stackInBB} < 51);
+     },
+     A::kAllIn,
+     ": I have a GOOD draw, and due to the amount of action so far (or I am pot committed) feel "
+     "compelled to play with human for my whole stack (67512)."},
+    {W::kAny, [](const V&) { return udtHand.lngPlayersInHand > 2; }, A::kFold},
+    {W::kAny,
+     [](const V& v) { return v.committed > 0.85 && v.f.humanIsLastAggressor && v.f.goodDraw; },
+     A::kAllIn,
+     ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
+     "me up (E3288)."},
+    {W::kAny, [](const V& v) { return v.OutsPay(); }, A::kCall},
+    {W::kAny, [](const V&) { return true; }, A::kFold},
+};
+
+const RuleRow<V> kDeadMoneyRows[] = {
+    {W::kAny,
+     [](const V& v) {
+       return (v.board > 109 && v.board < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
+              udtHand.lngBoardLongestRun == 4 || udtHand.lngBoardGutshotRank > 0;
+     },
+     A::kFold},
+    {W::kAny,
+     [](const V& v) {
+       return v.f.humanIsLastAggressor && v.f.goodDraw && v.board < 110 &&
+              (!v.OddsBelow(InHundredths(Dec("2"))) ||
+               v.seat->lngHandTotalBet >= 2 * int64_t{v.f.stack});
+     },
+     A::kAllIn,
+     ": I have a GOOD draw, and due to the amount of action so far (or I am pot committed) feel "
+     "compelled to play with human for my whole stack (34712)."},
+    {W::kAny,
+     [](const V& v) {
+       return udtHand.lngPlayersInHand > 2 || (v.flopCheckedAround && v.pairRank < 12) ||
+              (!v.flopCheckedAround && v.pairRank < 13);
+     },
+     A::kFold},
+    {W::kAny, [](const V& v) { return v.OutsPay(); }, A::kCall},
+    {W::kAny, [](const V&) { return true; }, A::kFold},
+};
+
+}  // namespace
+
+void TurnMultiRaiseLowerPair(const V& v, RaisedPotDecision& d) {
+  RunRuleRows<V>(v.Is("Dead Money") ? std::span<const RuleRow<V>>(kDeadMoneyRows)
+                                    : std::span<const RuleRow<V>>(kLowerPairRows),
+                 v, d);
+}
+
+}  // namespace velmora

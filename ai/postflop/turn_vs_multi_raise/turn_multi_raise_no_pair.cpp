@@ -1,0 +1,52 @@
+// No pair on a turn raised twice or more: a committed push on a draw against the user, or a
+// Dead Money call on the price.
+#include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
+
+namespace velmora {
+
+namespace {
+
+using V = TurnMultiRaiseView;
+
+constexpr const char* kBigActionOnFlop =
+    ": Big Bet Action Protection, my bet is now being raised after big action on flop (OA:8812).";
+
+void ToughOrAggressive(const V& v, RaisedPotDecision& d) {
+  const bool committed = v.committed > 0.85 || 10 * int64_t{v.f.stackInBB} < 51;
+  const bool drawing = v.f.goodDraw || v.seat->lngOuts >= 12 ||
+                       (v.seat->booGutshotDraw && v.seat->lngOvercards == 2);
+  if (v.f.humanIsLastAggressor && udtHand.lngPlayersInHand == 2 && committed && drawing) {
+    AllIn(v.f, d);
+    WriteNote(
+        ": The vast majority of my chips were already in the middle, so we're pushing all-in on "
+        "any decent draw (PC789).");
+    return;
+  }
+  Fold(d);
+  if (v.FlopChipsAtLeastBB(12)) WriteNote(kBigActionOnFlop);
+}
+
+bool DeadMoneyCalls(const V& v) {
+  if (udtEvent.strGameType == "Cash Game" || !v.f.humanInHand || udtHand.lngPlayersInHand > 2 ||
+      (v.board > 108 && v.board < 300) || udtHand.lngBoardMaxSuitCount >= 3 ||
+      udtHand.lngBoardLongestRun >= 3 || udtHand.lngBoardGutshotRank > 0) {
+    return false;
+  }
+  const bool price = (v.f.humanIsLastAggressor && !v.OddsBelow(InHundredths(Dec("2.4")))) ||
+                     !v.OddsBelow(InHundredths(Dec("3.5")));
+  return price && (v.f.goodDraw || v.seat->lngOuts >= 10);
+}
+
+}  // namespace
+
+void TurnMultiRaiseNoPair(const V& v, RaisedPotDecision& d) {
+  if (v.Is("Tough") || v.Is("Aggressive")) {
+    ToughOrAggressive(v, d);
+  } else if (v.Is("Dead Money") && DeadMoneyCalls(v)) {
+    Call(v.f, d);
+  } else {
+    Fold(d);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,162 @@
+// An overpair on a turn raised twice or more: the lay-down ladder of big action, and the Dead
+// Money seat's calls.
+#include <cstdlib>
+
+#include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
+#include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
+
+namespace velmora {
+
+namespace {
+
+using V = TurnMultiRaiseView;
+using W = RowWho;
+using A = RowAct;
+
+// Aces well above a quiet board after one raise on each street.
+bool CleanAces(const V& v) {
+  return v.pairRank == 14 && v.pairRank - v.top > 2 && (v.board <= 108 || v.board >= 300) &&
+         udtHand.lngBoardMaxSuitCount < 3 && !v.threeHigh && udtHand.lngBoardGutshotRank <= 0 &&
+         udtHand.lngPostflopRaises <= 2 && udtHand.lngPostflopRaiseCallers <= 0 &&
+         udtHand.lngPlayersEntered != 3 && udtHand.lngPreflopRaises != 0;
+}
+
+// A quiet board for a big overpair.
+bool CleanBoard(const V& v) {
+  return (v.board < 109 || v.board >= 300) && udtHand.lngBoardMaxSuitCount < 3 && !v.threeHigh &&
+         (udtHand.lngBoardLongestRun < 3 || v.rank[3] < 7) && udtHand.lngBoardGutshotRank <= 10 &&
+         udtHand.lngPostflopRaises <= 2 && v.pairRank >= 13 &&
+         (!v.f.dangerousPreflopRaises || v.pairRank == 14) && udtHand.dblFirstBetPotRatio <= 0.55;
+}
+
+// Big action on the flop, unless the raise is small or the spot is clean.
+bool BigFlopAction(const V& v) {
+  if (!v.FlopChipsAtLeastBB(18)) return false;
+  const bool headsUp = udtHand.lngPlayersInHand <= 2;
+  const bool smallRaise = v.f.raiseInBB <= 18 && v.TurnChipsBelowBB(12);
+  const bool wellAbove = v.board < 110 && v.top <= v.pairRank - 3 && v.pairRank > 11 && headsUp;
+  const bool clean = CleanBoard(v) && v.f.raiseInBB <= 20 && v.TurnChipsBelowBB(14) && headsUp;
+  return !(smallRaise || wellAbove || clean);
+}
+
+bool OverAction(const V& v) {
+  return (v.HandTotalAboveBB(5 * int64_t{v.pairRank - v.top} + 25) || v.HandTotalAboveBB(50)) &&
+         (v.f.raiseInBB > 24 || udtHand.lngPlayersInHand > 2 || udtHand.lngPostflopRaises > 2);
+}
+
+bool AcesWithin(const V& v, double raise) {
+  return v.f.goodDraw || (v.pairRank == 14 && v.f.raiseInBB <= raise);
+}
+
+bool ScaryTurn(const V& v) {
+  return (udtHand.lngBoardMaxSuitCount >= 3 && !v.f.goodFlushDraw) ||
+         (udtHand.lngBoardLongestRun >= 3 && v.rank[3] >= 7 && !v.f.goodStraightDraw) ||
+         v.threeHigh;
+}
+
+const RuleRow<V> kOverpairRows[] = {
+    {W::kAny, [](const V& v) { return v.danger; }, A::kFold},
+    {W::kAny, [](const V& v) { return v.committed > 0.8 && v.f.humanInHand; }, A::kAllIn,
+     kPotCommittedNote},
+    {W::kAny,
+     [](const V& v) {
+       return v.AdjustedPotOdds() < InHundredths(Dec("2")) && v.OverTolerance() &&
+              v.OddsBelow(InHundredths(Dec("3"))) && !v.f.goodDraw && !CleanAces(v);
+     },
+     A::kFold, ": Laying down big hand (H7732)."},
+    {W::kAny,
+     [](const V& v) {
+       return v.f.raiseInBB > 14 && v.f.dangerousPreflopRaises && v.pairRank < 12 &&
+              (v.f.raiseInBB > 18 || !v.flopCheckedAround || udtHand.lngPostflopRaises > 2 ||
+               udtHand.lngPlayersInHand > 2);
+     },
+     A::kFold,
+     ": Laying down an overpair with a dangerous board and dangerous preflop raises (PR:4444)."},
+    {W::kAny, [](const V&) { return udtHand.lngPostflopRaises > 2; }, A::kFold,
+     ": Laying down big hand (Z0164)."},
+    {W::kAny, BigFlopAction, A::kFold,
+     ": Big Bet Action Protection, my bet is now being raised after big action on flop "
+     "(OA:8812)."},
+    {W::kAny, OverAction, A::kFold, ": Over-Action Protection, now facing another bet (OA:1334)."},
+    {W::kAny, [](const V& v) { return v.pairRank < udtHand.lngPostflopRaises + 8; }, A::kFold,
+     ": Laying down a small overpair to multi raises, worried about a higher overpair (98772)."},
+    {W::kAny, [](const V& v) { return v.f.raiseInBB > 18 && v.TurnBet() == 0; }, A::kFold,
+     ": Laying down big hand (Z0165)."},
+    {W::kAny, [](const V& v) { return v.board >= 110 && v.board < 200; }, A::kFold,
+     ": Laying down an overpair, worried about a high set on board (88879)."},
+    {W::kAny,
+     [](const V& v) {
+       return PlayRatio() < 0.125 && v.f.humanIsLastAggressor &&
+              udtHumanProfile.lngHumanRaisesBelowTopPair == 0 && !AcesWithin(v, 20);
+     },
+     A::kFold, ": Laying down big hand (Z0173)."},
+    {W::kAny,
+     [](const V& v) {
+       return (udtHand.lngPlayersInHand > 2 || udtHand.lngPostflopRaiseCallers > 0) &&
+              !AcesWithin(v, 24);
+     },
+     A::kFold, ": Laying down big hand (Z0173)."},
+    {W::kAny,
+     [](const V& v) {
+       return (v.f.playersToActAgain > 0 || udtHand.lngPostflopRaiseCallers > 0) &&
+              !AcesWithin(v, 24);
+     },
+     A::kFold, ": Laying down big hand (Z0170)."},
+    {W::kAny, [](const V& v) { return v.OverpairWithDrawIntoLightRaiser(); }, A::kAllIn,
+     kOverpairIntoUserNote},
+    {W::kAny,
+     [](const V& v) {
+       return !v.flopCheckedAround && !v.f.goodDraw &&
+              !(v.pairRank >= 13 && v.f.raiseInBB <= 18.5 && udtHand.lngPlayersInHand <= 2);
+     },
+     A::kFold, ": Laying down big hand (Z0191)."},
+    {W::kAny,
+     [](const V& v) {
+       return ScaryTurn(v) && (v.f.goodDraw || (v.f.raiseInBB < 24 && v.pairRank >= 13));
+     },
+     A::kCall},
+    {W::kAny, ScaryTurn, A::kFold, ": Laying down big hand (Z0197)."},
+    {W::kAny, [](const V&) { return true; }, A::kCall},
+};
+
+const RuleRow<V> kDeadMoneyRows[] = {
+    {W::kAny,
+     [](const V& v) {
+       return !(v.pairRank + v.tolerance >= v.f.raiseInBB ||
+                v.AdjustedPotOdds() >= InHundredths(Dec("2")));
+     },
+     A::kFold},
+    {W::kAny,
+     [](const V& v) {
+       return ((v.board >= 200 && v.board < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
+               (udtHand.lngBoardLongestRun == 4 && v.rank[3] >= 7) ||
+               udtHand.lngBoardGutshotRank >= 10) &&
+              v.f.raiseInBB > 12;
+     },
+     A::kFold},
+    {W::kAny, [](const V& v) { return v.CommittedAgainstLeadWithDraw(); }, A::kAllIn,
+     ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
+     "me up (E5629)."},
+    {W::kAny, [](const V& v) { return v.board >= 109 && v.board < 300 && v.OverTolerance(); },
+     A::kFold},
+    {W::kAny,
+     [](const V& v) { return v.PotAtLeastBB(24) && v.pairRank >= 13 && PercentRoll() <= v.gene; },
+     A::kAllIn},
+    {W::kAny, [](const V&) { return true; }, A::kCall, nullptr, "CheckAndCallScary"},
+};
+
+}  // namespace
+
+void TurnMultiRaiseOverpair(V v, RaisedPotDecision& d) {
+  v.tolerance = udtTolerances.lngToleranceOverpair;
+  if ((v.flopCheckedAround && v.pairRank < 12) || (!v.flopCheckedAround && v.pairRank < 13)) {
+    v.tolerance -= std::abs(v.pairRank - 14) + 4 * (udtHand.lngPlayersEntered - 1);
+  }
+  if (v.f.goodDraw) v.tolerance += 6;
+  if (v.board > 100 && v.board < 110) v.tolerance += 8;
+  RunRuleRows<V>(v.Is("Dead Money") ? std::span<const RuleRow<V>>(kDeadMoneyRows)
+                                    : std::span<const RuleRow<V>>(kOverpairRows),
+                 v, d);
+}
+
+}  // namespace velmora

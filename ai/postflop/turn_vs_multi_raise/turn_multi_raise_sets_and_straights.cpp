@@ -1,0 +1,240 @@
+// Three of a kind and straights on a turn raised twice or more: raise or push on a quiet
+// board, call or lay down when four to a flush or straight show.
+#include <string>
+
+#include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
+
+namespace velmora {
+
+namespace {
+
+using V = TurnMultiRaiseView;
+
+constexpr const char* kBigAction = ": Big Bet Action Protection (OA:8766).";
+
+bool OddsAtLeast(const V& v, int64_t hundredths) {
+  return !v.OddsBelow(hundredths);
+}
+
+bool FourToFlushOrStraight(const V& v) {
+  return udtHand.lngBoardMaxSuitCount == 4 || (udtHand.lngBoardLongestRun == 4 && v.rank[3] >= 7);
+}
+
+bool HighGutshotOrHighCards(const V& v) {
+  return udtHand.lngBoardGutshotRank > 10 ||
+         (v.threeHigh && udtHand.lngPostflopRaises > 2 && !v.flopCheckedAround);
+}
+
+void CommittedPush(const V& v, RaisedPotDecision& d, const char* tag) {
+  AllIn(v.f, d);
+  WriteNote(std::string(": I'm pot-committed on this hand, so going for it against human lead "
+                        "with a draw to back me up (") +
+            tag + ").");
+}
+
+// All-in on the aggressive seat's or the gene's roll against a user who leads and can be
+// covered; TakeItHere otherwise.
+void PushOrTakeItHere(const V& v, RaisedPotDecision& d, bool read) {
+  if (read && (udtEvent.strGameType == "Cash Game" || v.f.outstackHuman)) {
+    const int32_t roll = PercentRoll();
+    if (v.Is("Aggressive") || roll <= v.gene) {
+      AllIn(v.f, d);
+      return;
+    }
+  }
+  RaiseBy(v.f, d, "TakeItHere");
+}
+
+void ThreeOfAKind(const V& v, RaisedPotDecision& d) {
+  if (v.CommittedAgainstLeadWithDraw()) {
+    CommittedPush(v, d, "E8330");
+    return;
+  }
+  if (v.FlopChipsAtLeastBB(50) && v.f.raiseInBB > 50 && !v.f.goodDraw &&
+      (udtHand.lngBoardMaxSuitCount >= 3 || v.threeHigh ||
+       (udtHand.lngBoardLongestRun >= 3 && v.rank[3] >= 7) || udtHand.lngBoardGutshotRank >= 10)) {
+    Fold(d);
+    WriteNote(kBigAction);
+    return;
+  }
+  const bool cheap = v.OddsBelow(InHundredths(Dec("2")));
+  if (v.f.raiseInBB > udtTolerances.lngToleranceSet && cheap && FourToFlushOrStraight(v)) {
+    if (udtHand.lngPlayersInHand == 2) {
+      Call(v.f, d);
+    } else {
+      Fold(d);
+    }
+    return;
+  }
+  const bool lead = v.f.humanIsLastAggressor;
+  if (FourToFlushOrStraight(v)) {
+    if (OddsAtLeast(v, InHundredths(Dec("4"))) ||
+        (OddsAtLeast(v, InHundredths(Dec("3"))) && lead)) {
+      Call(v.f, d);
+    } else {
+      Fold(d);
+    }
+    return;
+  }
+  if (HighGutshotOrHighCards(v)) {
+    if (OddsAtLeast(v, InHundredths(Dec("3.5"))) ||
+        (lead && OddsAtLeast(v, InHundredths(Dec("2.65"))))) {
+      Call(v.f, d);
+    } else {
+      Fold(d);
+    }
+    return;
+  }
+  if (v.RaiseToStack()) {
+    AllIn(v.f, d);
+  } else if (v.f.raiseInBB > 18) {
+    PushOrTakeItHere(v, d, lead);
+  } else if (v.scareBoard) {
+    PushOrTakeItHere(v, d, v.PotAtLeastBB(24) && lead);
+  } else {
+    const int32_t roll = PercentRoll();
+    if ((v.Is("Aggressive") && v.PotAtLeastBB(30)) || (roll <= v.gene && v.PotAtLeastBB(50))) {
+      AllIn(v.f, d);
+    } else {
+      RaiseBy(v.f, d, "Medium");
+    }
+  }
+}
+
+void ThreeOfAKindDeadMoney(const V& v, RaisedPotDecision& d) {
+  if (v.CommittedAgainstLeadWithDraw()) {
+    CommittedPush(v, d, "E50098");
+  } else if (FourToFlushOrStraight(v)) {
+    if (OddsAtLeast(v, InHundredths(Dec("3"))) ||
+        (OddsAtLeast(v, InHundredths(Dec("2"))) && v.f.humanIsLastAggressor)) {
+      Call(v.f, d);
+    } else {
+      Fold(d);
+    }
+  } else if (HighGutshotOrHighCards(v)) {
+    Call(v.f, d);
+  } else {
+    AllIn(v.f, d);
+  }
+}
+
+// The straight-holder's ladder.
+struct StraightReading {
+  int32_t made;  // the top of the seat's straight
+  int32_t max;   // the top of the best straight the board allows
+  double tolerance;
+  bool BelowTheNuts() const { return made < max; }
+};
+
+bool FoldOnOverbet(const StraightReading& s) {
+  return udtHand.lngBoardMaxSuitCount >= 3 || udtHand.lngBoardGutshotRank > s.made ||
+         s.BelowTheNuts();
+}
+
+bool WeakToAFlush(const V& v) {
+  return v.OddsBelow(InHundredths(Dec("2"))) || !v.f.goodFlushDraw;
+}
+
+// A paired board the straight calls on rather than raises.
+bool CallsOnThePairedBoard(const V& v, int32_t fourthFloor) {
+  return (Int(v.board) == 114 && v.rank[4] >= fourthFloor) ||
+         (v.board >= 110 && v.board < 114 && v.top == 14) ||
+         (v.board >= 110 && v.board < 115 && v.rank[3] >= 10);
+}
+
+bool QuietEnoughToRaise(const V& v) {
+  return v.board < 110 && (v.board <= 100 || udtHand.lngPostflopRaises <= 2);
+}
+
+void Straight(const V& v, RaisedPotDecision& d, const StraightReading& s) {
+  const bool cheap = v.AdjustedPotOdds() < InHundredths(Dec("2"));
+  const double raise = v.f.raiseInBB;
+  const bool crowd = v.f.opponentsInHand > 1;
+  const bool topOfRun = udtHand.lngBoardLongestRun == 4 && v.top == s.made && s.BelowTheNuts();
+  if (raise > s.tolerance && cheap && FoldOnOverbet(s)) {
+    Fold(d);
+  } else if (udtEvent.strGameType == "Cash Game" && v.FlopChipsAtLeastBB(50) && raise > 60 &&
+             ((v.board >= 210 && v.board < 300) || udtHand.lngBoardMaxSuitCount >= 3 ||
+              s.max > s.made)) {
+    Fold(d);
+    WriteNote(kBigAction);
+  } else if (udtHand.lngBoardMaxSuitCount == 4) {
+    Fold(d);
+  } else if (v.CommittedAgainstLeadWithDraw()) {
+    CommittedPush(v, d, "E0033");
+  } else if (topOfRun && (raise > s.tolerance / 4 || crowd)) {
+    Fold(d);
+  } else if (udtHand.lngBoardGutshotRank > s.made && (raise > s.tolerance / 4 || crowd)) {
+    Fold(d);
+  } else if (v.threeHigh && s.BelowTheNuts() && s.made != 14 &&
+             (raise > s.tolerance / 2.5 || (raise > s.tolerance / 3 && crowd)) && WeakToAFlush(v)) {
+    Fold(d);
+  } else if (s.BelowTheNuts() && crowd && raise > s.tolerance / 2) {
+    Fold(d);
+  } else if (s.BelowTheNuts() && v.f.opponentsInHand == 1 && raise > s.tolerance / 1.5 &&
+             WeakToAFlush(v)) {
+    Fold(d);
+  } else if (CallsOnThePairedBoard(v, 8) || !QuietEnoughToRaise(v) || s.made != s.max) {
+    Call(v.f, d);
+  } else {
+    const int32_t roll = PercentRoll();
+    if (v.PotAtLeastBB(24) && roll <= 25) {
+      AllIn(v.f, d);
+    } else if (roll > 95) {
+      Call(v.f, d);
+    } else {
+      RaiseBy(v.f, d, "TakeItHere");
+    }
+  }
+}
+
+void StraightDeadMoney(const V& v, RaisedPotDecision& d, const StraightReading& s) {
+  const bool cheap = v.AdjustedPotOdds() < InHundredths(Dec("2"));
+  const bool topOfRun = udtHand.lngBoardLongestRun == 4 && v.top == s.made && s.BelowTheNuts();
+  if (v.f.raiseInBB > s.tolerance + 10 && cheap && FoldOnOverbet(s)) {
+    Fold(d);
+  } else if (udtHand.lngBoardMaxSuitCount == 4) {
+    Fold(d);
+  } else if (v.CommittedAgainstLeadWithDraw()) {
+    CommittedPush(v, d, "E3235");
+  } else if (udtHand.lngBoardGutshotRank > s.made && v.f.raiseInBB > s.tolerance / 2 &&
+             WeakToAFlush(v)) {
+    Fold(d);
+  } else if (topOfRun || udtHand.lngBoardGutshotRank > s.made || s.made != s.max) {
+    Call(v.f, d);
+  } else {
+    const int32_t roll = PercentRoll();
+    if (v.PotAtLeastBB(24) && roll <= 80) {
+      AllIn(v.f, d);
+    } else if (roll > 95) {
+      Call(v.f, d);
+    } else {
+      RaiseBy(v.f, d, "TakeItHere");
+    }
+  }
+}
+
+}  // namespace
+
+void TurnMultiRaiseSetOrStraight(const V& v, RaisedPotDecision& d) {
+  if (v.category == 3) {
+    if (v.Is("Dead Money")) {
+      ThreeOfAKindDeadMoney(v, d);
+    } else {
+      ThreeOfAKind(v, d);
+    }
+    return;
+  }
+  const StraightReading s{v.seat->lngTopRank, BoardStraightTop(BoardCardsOfStreet()),
+                          static_cast<double>(udtTolerances.lngToleranceStraight)};
+  WriteNote(": I have a MADE Straight at a rank of " + Format(s.made, "#0") +
+            " on a board where the maximum straight size is a rank of  " + Format(s.max, "#0") +
+            " (93014).");
+  if (v.Is("Dead Money")) {
+    StraightDeadMoney(v, d, s);
+  } else {
+    Straight(v, d, s);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,131 @@
+// The turn of a hand dealt to three or more when the round already holds two or more raises.
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/facing_raises_decisions.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
+
+namespace velmora {
+
+namespace {
+
+using V = TurnMultiRaiseView;
+
+bool MultiRaiseDanger(const V& v, bool withHighCards) {
+  const int32_t raises = udtHand.lngPostflopRaises;
+  return (v.board > 209 && v.board < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
+         (udtHand.lngBoardLongestRun == 4 && v.rank[3] >= 7) || udtHand.lngBoardGutshotRank > 10 ||
+         (withHighCards && v.threeHigh && raises > 2 && !v.flopCheckedAround) ||
+         (v.board > 200 && v.board < 300 && raises > 2) ||
+         (v.board >= 109 && v.board < 200 && raises > 2);
+}
+
+// A 2-3-4-5 board: anyone may hold the ace.
+bool WheelBoard(const RaisedPotFrame& frame, RaisedPotDecision& d) {
+  const V v = ReadTurnMultiRaise(frame);
+  if (!(v.board < 100 && v.top == 5 && udtHand.lngBoardLongestRun == 4)) return false;
+  if (v.own >= 200 && v.committed >= 0.65) return false;
+  Fold(d);
+  WriteNote(
+      ": The board is 2-3-4-5, and I'm worried about opponent holding an ace. Giving it up to "
+      "raise (63290).");
+  return true;
+}
+
+bool BothDraws(const V& v, RaisedPotDecision& d) {
+  if (!v.BothGoodDrawsIntoBigPot()) return false;
+  AllIn(v.f, d);
+  WriteNote(
+      ": Special semi-bluffing all-in with BOTH a FLUSH AND STRAIGHT DRAW amind a myriad of "
+      "raises (34256).");
+  return true;
+}
+
+bool RockFold(const V& v, RaisedPotDecision& d) {
+  if (udtEvent.lngCurrentTable != 1 || v.Is("Aggressive") || v.gene != 0 ||
+      udtHand.lngPlayersDealtIn < 6) {
+    return false;
+  }
+  if (!(v.own < 100 + v.top || (v.own < 200 && v.HandTotalAboveBB(40)))) return false;
+  Fold(d);
+  WriteNote(": Special: Rock player folding less than top pair to any bet into us (67117).");
+  return true;
+}
+
+// One or two pair when few were dealt in.
+bool ShortTable(const V& v, RaisedPotDecision& d) {
+  if (v.Is("Dead Money") || udtHand.lngPlayersDealtIn >= 5 || !(v.own > 100 && v.own < 300)) {
+    return false;
+  }
+  const bool headsUp = udtHand.lngPlayersInHand == 2;
+  const bool overOneFour = v.OddsAbove(InHundredths(Dec("1.4")));
+  const int32_t ownPair = static_cast<int32_t>(Int(v.own)) - 100;
+  if (udtHand.lngBoardMaxSuitCount == 4) {
+    Fold(d);
+  } else if (v.committed > 0.8 && v.f.humanIsLastAggressor &&
+             (v.f.goodDraw || (v.own >= 113 && v.seat->booGutshotDraw))) {
+    AllIn(v.f, d);
+    WriteNote(
+        ": I'm pot-committed on this hand, so going for it against human lead with a draw to "
+        "back me up (E76111).");
+  } else if ((v.board > 200 && v.board < 300) || udtHand.lngBoardLongestRun == 4 ||
+             udtHand.lngBoardGutshotRank > 0) {
+    Fold(d);
+  } else if (udtHand.lngPostflopRaises == 2 && overOneFour &&
+             (v.own > 200 || (v.own < 200 && ownPair > v.top && headsUp))) {
+    AllIn(v.f, d);
+  } else if (udtHand.lngPostflopRaises == 2 && overOneFour && v.f.humanIsLastAggressor &&
+             udtHumanProfile.lngHumanRaisesBelowTopPair == 0) {
+    Fold(d);
+  } else if (udtHand.lngPostflopRaises == 2 && overOneFour && v.own < 200 && ownPair == v.top &&
+             v.kicker >= 12 && headsUp) {
+    Call(v.f, d);
+    WritePlan("CheckAndCallMaxPercentile105");
+  } else if (udtHand.lngPostflopRaises == 3 && overOneFour && v.own > 200 && headsUp) {
+    AllIn(v.f, d);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool TurnMultiRaiseRules(const RaisedPotFrame& frame, RaisedPotDecision& d) {
+  const V v = ReadTurnMultiRaise(frame);
+  if (BothDraws(v, d) || RockFold(v, d) || ShortTable(v, d)) return true;
+  if (v.category == 0) {
+    TurnMultiRaiseNoPair(v, d);
+  } else if (v.category == 1 && v.pairRank > v.top) {
+    TurnMultiRaiseOverpair(v, d);
+  } else if (v.category == 1 && v.pairRank == v.top) {
+    TurnMultiRaiseTopPair(v, d);
+  } else if (v.category == 1) {
+    TurnMultiRaiseLowerPair(v, d);
+  } else if (v.category == 2) {
+    TurnMultiRaiseTwoPair(v, d);
+  } else if (v.category == 3 || v.category == 4) {
+    TurnMultiRaiseSetOrStraight(v, d);
+  } else if (v.category >= 5 && v.category <= 8) {
+    TurnMultiRaiseFlushOrBetter(v, d);
+  } else {
+    Fold(d);
+  }
+  return true;
+}
+
+}  // namespace
+
+TurnMultiRaiseView ReadTurnMultiRaise(const RaisedPotFrame& frame) {
+  V v{ReadMultiRaise(frame)};
+  v.flopCheckedAround = udtHand.booFlopCheckedAround;
+  v.danger = MultiRaiseDanger(v, true);
+  v.dangerBesidesHighCards = MultiRaiseDanger(v, false);
+  v.scareBoard = (udtHand.lngBoardMaxSuitCount >= 3 && !frame.goodFlushDraw) ||
+                 (udtHand.lngBoardLongestRun >= 3 && v.rank[3] >= 7 && !frame.goodStraightDraw);
+  return v;
+}
+
+void DecideTurnVsMultiRaise() {
+  RunRaisedPotDecision(RaisedPotProcedure::kTurnVsMultiRaise,
+                       {.beforePlan = WheelBoard, .main = TurnMultiRaiseRules});
+}
+
+}  // namespace velmora
