@@ -25,12 +25,7 @@ bool LeadAlone(const V& v) {
 
 const RuleRow<V> kLowerPairRows[] = {
     // The user leads: a roll against how often he raises light, then his habits.
-    {W::kToughOrAggressive,
-     [](const V& v) {
-       const HumanProfileRecord& h = udtHumanProfile;
-       return LeadAlone(v) && !HabitPercentReaches(h.lngHumanRaisesBelowTopPair,
-                                                   h.lngHumanBetsFacedBelowTopPair, PercentRoll());
-     },
+    {W::kToughOrAggressive, [](const V& v) { return LeadAlone(v) && LightRaisesMissRoll(); },
      A::kFold},
     {W::kToughOrAggressive,
      [](const V& v) {

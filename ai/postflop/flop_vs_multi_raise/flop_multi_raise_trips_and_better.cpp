@@ -147,7 +147,7 @@ void Straight(const V& v, RaisedPotDecision& d) {
 }
 
 void Flush(const V& v, RaisedPotDecision& d) {
-  const int32_t better = BetterFlushCards(v.seat, BoardCardsOfStreet());
+  const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
   WriteNote(": I have a made Flush, which can only be beaten by " + Format(better, "#0") +
             " hidden cards out there (89151).");
   if (v.Is("Dead Money")) {

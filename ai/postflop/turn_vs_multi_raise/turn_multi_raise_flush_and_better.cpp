@@ -170,7 +170,7 @@ void TurnMultiRaiseFlushOrBetter(const V& v, RaisedPotDecision& d) {
   const bool toughOrAggressive = v.Is("Tough") || v.Is("Aggressive");
   switch (v.category) {
     case 5: {
-      const int32_t better = BetterFlushCards(v.seat, BoardCardsOfStreet());
+      const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
       WriteNote(": I have a made Flush, which can only be beaten by " + Format(better, "#0") +
                 " hidden cards out there (89161).");
       if (v.Is("Dead Money")) {

@@ -14,13 +14,7 @@ using A = RowAct;
 
 const RuleRow<V> kLowerPairRows[] = {
     // The user leads: a roll against how often he raises light, then his habits.
-    {W::kAny,
-     [](const V& v) {
-       const HumanProfileRecord& h = udtHumanProfile;
-       return v.f.humanIsLastAggressor &&
-              !HabitPercentReaches(h.lngHumanRaisesBelowTopPair, h.lngHumanBetsFacedBelowTopPair,
-                                   PercentRoll());
-     },
+    {W::kAny, [](const V& v) { return v.f.humanIsLastAggressor && LightRaisesMissRoll(); },
      A::kFold},
     {W::kAny,
      [](const V& v) {
