@@ -18,10 +18,6 @@ void DecideHeadsUpFlopVsBet() {
   DecideByInterimRule();
 }
 
-void DecideHeadsUpTurnVsBet() {
-  DecideByInterimRule();
-}
-
 void DecideHeadsUpRiverVsBet() {
   DecideByInterimRule();
 }

@@ -59,7 +59,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecideHeadsUpTurnFirstAction", DecideHeadsUpTurnFirstAction},
       {"DecideHeadsUpRiverFirstAction", DecideHeadsUpRiverFirstAction},
       {"DecideHeadsUpFlopVsBet", DecideHeadsUpFlopVsBet},
-      {"DecideHeadsUpTurnVsBet", DecideHeadsUpTurnVsBet},
       {"DecideHeadsUpRiverVsBet", DecideHeadsUpRiverVsBet},
       {"DecideHeadsUpFlopVsRaise", DecideHeadsUpFlopVsRaise},
       {"DecideHeadsUpTurnVsRaise", DecideHeadsUpTurnVsRaise},

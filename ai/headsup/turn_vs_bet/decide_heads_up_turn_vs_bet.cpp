@@ -1,0 +1,40 @@
+#include "ai/common/computer_player_frame.h"
+#include "ai/headsup/postflop_decisions.h"
+#include "ai/headsup/turn_vs_bet/turn_rules.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+TurnTerms ReadTurnTerms() {
+  TurnTerms t;
+  static_cast<VsBetTerms&>(t) = ReadVsBetTerms(3);
+  t.draws = FindGoodDraws(DrawReach::kHeadsUp);
+  t.goodDraw = t.draws.Any();
+  t.topBoardRank = t.s[1];
+  t.outs = t.seat->lngOuts;
+  t.overcards = t.seat->lngOvercards;
+  t.gutshotDraw = t.seat->booGutshotDraw;
+  return t;
+}
+
+bool TurnTerms::ToCallAbove(Decimal bigBlinds) const {
+  return CompareTimes(toCall, bigBlinds, bigBlind) > 0;
+}
+
+void DecideHeadsUpTurnVsBet() {
+  TurnTerms t = ReadTurnTerms();
+  DraftDecision d;
+  if (!DecideTurnBySpecialPlays(t, d)) {
+    if (t.madeHandCategory == 0) {
+      DecideTurnHighCard(t, d);
+    } else if (t.madeHandCategory == 1) {
+      DecideTurnOnePair(t, d);
+    } else if (!DecideTurnTwoPairOrBetter(t, d)) {
+      return CloseFacingDecision(DraftDecision{"Fold", 0}, kHeadsUpFacingBetClosing);
+    }
+  }
+  PassOverTurnImpendingFold(t, d);
+  CloseFacingDecision(d, kHeadsUpFacingBetClosing);
+}
+
+}  // namespace velmora

@@ -1,0 +1,295 @@
+// Two pair and better on the turn facing a bet.
+#include "ai/common/computer_player_frame.h"
+#include "ai/headsup/turn_vs_bet/turn_rules.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+// The last word of the big hands: a call only when a passive seat's roll is very high and
+// the hand has met raises, otherwise a raise.
+void RaiseUnlessRollAbove(const TurnTerms& t, int32_t above, bool needsFlopBet, const char* size,
+                          DraftDecision& d) {
+  const int32_t r = PercentRoll();
+  if (!t.aggressive && r > above && (!needsFlopBet || !t.flopChecked) && t.raises > 1) {
+    return SetCall(t, d);
+  }
+  SetRaise(t, size, d);
+}
+
+void DeadMoneyFourFlushCall(const TurnTerms& t, double foldAbove, DraftDecision& d) {
+  if (t.toCallBigBlinds > foldAbove) return SetFoldWord(d);
+  SetCall(t, d);
+}
+
+// The two pair cases share their Dead Money ladder but for three numbers.
+void TwoPairDeadMoney(const TurnTerms& t, double tolerance, double fourFlushDivisor,
+                      int32_t outsForPush, int32_t callAbove, const char* raiseSize,
+                      DraftDecision& d) {
+  if (t.toCallBigBlinds > 2 * tolerance && t.betRatio > 1.15) {
+    if (t.TwoPairBoard() || t.FourFlush() || t.FourStraight() || t.BoardGutshot() || !t.table1) {
+      return SetFoldWord(d);
+    }
+    return SetAllIn(t, d);
+  }
+  if (t.FourFlush()) return DeadMoneyFourFlushCall(t, tolerance / fourFlushDivisor, d);
+  if ((t.PotAtLeast(28) && t.humanCovered) ||
+      (t.PotAtLeast(24) && t.humanCovered && t.outs >= outsForPush)) {
+    return SetAllIn(t, d);
+  }
+  if (PercentRoll() > callAbove) return SetCall(t, d);
+  SetRaise(t, raiseSize, d);
+}
+
+// A four-flush board calls only a bullying user's modest bet.
+bool TwoPairOnFourFlush(const TurnTerms& t, double ratioLimit, DraftDecision& d) {
+  if (!t.FourFlush()) return false;
+  if (t.betRatio > 1.05 || !t.humanHoldsLead ||
+      (t.OddsBelow(Dec("4")) && t.ToCallAbove(Dec("8.5")) && t.betRatio > ratioLimit) ||
+      StabRate() <= 0.35 || !t.bully) {
+    SetFoldWord(d);
+  } else {
+    SetCall(t, d);
+  }
+  return true;
+}
+
+bool RaiseOnTexture(const TurnTerms& t, DraftDecision& d) {
+  if ((t.ThreeFlush() && !t.draws.flush) || (t.ThreeStraightDanger() && !t.draws.straight) ||
+      t.threeHigh) {
+    SetRaise(t, "Medium", d);
+    return true;
+  }
+  return false;
+}
+
+bool RaiseOnTwoSuitedOrTwoHigh(const TurnTerms& t, DraftDecision& d) {
+  if ((t.maxSuitCount == 2 && !t.draws.flush) || (t.twoHigh && !t.draws.straight)) {
+    SetRaise(t, "Medium", d);
+    return true;
+  }
+  return false;
+}
+
+void TwoPairLastWord(const TurnTerms& t, DraftDecision& d) {
+  if (t.flopChecked) return SetRaise(t, "Random size", d);
+  const int32_t r = PercentRoll();
+  if (t.aggressive || r <= 95 || t.raises == 0) return SetRaise(t, "Medium", d);
+  SetCall(t, d);
+}
+
+void TwoPairWithTopPair(const TurnTerms& t, DraftDecision& d) {
+  const int32_t r1 = t.hole1Rank;
+  const double tolerance = udtTolerances.lngToleranceTwoPairWithTopPair + 4 +
+                           (r1 > 10 ? 2 * (r1 - 10) : 0) + (t.goodDraw ? 8 : 0) +
+                           (t.PairedBoard() && r1 <= 11 && t.raises > 0 ? 3 * (14 - r1) : 0);
+  if (t.deadMoney) return TwoPairDeadMoney(t, tolerance, 1.5, 9, 90, "Small bluff", d);
+  if (t.betRatio > 1.15 && t.toCallBigBlinds > tolerance) {
+    if (t.FourFlush()) return SetFoldWord(d);
+    return SetAllIn(t, d);
+  }
+  if (TwoPairOnFourFlush(t, 0.61, d)) return;
+  if (t.FourStraight() || t.BoardGutshot() || t.raises >= 2 || t.ToCallAbove(Dec("18"))) {
+    return SetCall(t, d);
+  }
+  if (t.goodDraw || (t.gutshotDraw && t.raises <= 1)) return SetRaise(t, "Medium", d);
+  if (t.stackBigBlinds < 18) return SetAllIn(t, d);
+  if (RaiseOnTexture(t, d)) return;
+  if (t.TwoPairBoard()) return SetCall(t, d);
+  if (RaiseOnTwoSuitedOrTwoHigh(t, d)) return;
+  TwoPairLastWord(t, d);
+}
+
+void OtherTwoPair(const TurnTerms& t, DraftDecision& d) {
+  const double tolerance =
+      udtTolerances.lngToleranceTwoPair + 4 + (t.goodDraw ? 8 : 0) - (t.PairedBoard() ? 12 : 0);
+  if (t.deadMoney) return TwoPairDeadMoney(t, tolerance, 1.65, 10, 80, "Small", d);
+  if (t.betRatio > 1.15 && t.toCallBigBlinds > tolerance) {
+    // Any one of a small pot and four to a flush or a straight lays it down.
+    if (!t.PotAtLeast(24) || t.maxSuitCount >= 4 || t.longestRun >= 4) return SetFoldWord(d);
+    return SetAllIn(t, d);
+  }
+  if (TwoPairOnFourFlush(t, 0.51, d)) return;
+  if (t.FourStraight() || t.BoardGutshot() || t.raises >= 2 || (!t.flopChecked && t.raises > 0) ||
+      t.ToCallAbove(Dec("14"))) {
+    return SetCall(t, d);
+  }
+  if (t.goodDraw || (t.gutshotDraw && t.raises <= 1)) return SetRaise(t, "Medium", d);
+  if (t.stackBigBlinds < 14) return SetAllIn(t, d);
+  if (RaiseOnTexture(t, d)) return;
+  if (t.TwoPairBoard() || (t.PairedBoard() && !t.flopChecked)) return SetCall(t, d);
+  if (RaiseOnTwoSuitedOrTwoHigh(t, d)) return;
+  TwoPairLastWord(t, d);
+}
+
+void ThreeOfAKind(const TurnTerms& t, DraftDecision& d) {
+  if (t.deadMoney) {
+    if (t.ToCallAbove(Dec("30")) && t.betRatio > 1.15) {
+      if (t.FourFlush()) return SetFoldWord(d);
+      return SetAllIn(t, d);
+    }
+    if (t.FourFlush()) return DeadMoneyFourFlushCall(t, 20, d);
+    if (t.PotAtLeast(28) && t.humanCovered) return SetAllIn(t, d);
+    if (PercentRoll() > 90) return SetCall(t, d);
+    return SetRaise(t, "Medium", d);
+  }
+  if ((t.toCallBigBlinds > udtTolerances.lngToleranceSet && t.betRatio > 1.15) || t.FourFlush()) {
+    return SetAllIn(t, d);
+  }
+  if (t.FourStraight() || t.BoardGutshot()) return SetCall(t, d);
+  if ((t.PotAtLeast(24) && t.raises >= 2) || (t.ToCallAbove(Dec("18")) && t.PotAtLeast(28)) ||
+      t.stackBigBlinds < 18) {
+    return SetAllIn(t, d);
+  }
+  if (RaiseOnTexture(t, d)) return;
+  if (t.TwoPairBoard()) return SetRaise(t, "Medium", d);
+  if (RaiseOnTwoSuitedOrTwoHigh(t, d)) return;
+  if (t.flopChecked) return SetRaise(t, "Random size", d);
+  RaiseUnlessRollAbove(t, 99, false, "Medium", d);
+}
+
+void Straight(const TurnTerms& t, DraftDecision& d) {
+  const int32_t own = t.seat->lngTopRank;
+  const int32_t nutTop = BoardStraightTop(BoardCardsOfStreet());
+  if (t.deadMoney) {
+    if (t.ToCallAbove(Dec("30")) && t.betRatio > 1.15) {
+      if (t.FourFlush()) return SetFoldWord(d);
+      return SetAllIn(t, d);
+    }
+    if (t.FourFlush()) {
+      if (t.ToCallAtMost(Dec("18"))) return SetCall(t, d);
+      return SetFoldWord(d);
+    }
+    if (t.PotAtLeast(28) && t.humanCovered) return SetAllIn(t, d);
+    if (own < nutTop) {
+      if (t.ToCallAtMost(Dec("18"))) return SetRaise(t, "Random size", d);
+      return SetAllIn(t, d);
+    }
+    const int32_t r = PercentRoll();
+    if (t.PotAtLeast(28) && t.humanCovered) return SetAllIn(t, d);
+    if (r > 90) return SetCall(t, d);
+    return SetRaise(t, "Random size", d);
+  }
+  if (t.toCallBigBlinds > udtTolerances.lngToleranceStraight && t.betRatio > 1.15) {
+    if (t.maxSuitCount >= 4) return SetFoldWord(d);
+    return SetAllIn(t, d);
+  }
+  if (t.FourFlush()) {
+    if (t.ToCallAtMost(Dec("14")) || t.betRatio < 0.65) return SetCall(t, d);
+    return SetFoldWord(d);
+  }
+  if (t.gutshotRank > own || (t.FourStraight() && t.s[1] == own && own < nutTop) ||
+      (t.gutshotRank > 10 && own < t.gutshotRank) || t.TwoPairBoard()) {
+    return SetCall(t, d);
+  }
+  if ((t.PotAtLeast(24) && t.raises >= 2) || (t.ToCallAbove(Dec("18")) && t.PotAtLeast(28)) ||
+      t.stackBigBlinds < 14) {
+    return SetAllIn(t, d);
+  }
+  if (RaiseOnTexture(t, d)) return;
+  if (t.maxSuitCount == 2 && !t.draws.flush) return SetRaise(t, "Medium", d);
+  if (t.flopChecked) return SetRaise(t, "Random size", d);
+  RaiseUnlessRollAbove(t, 98, false, "Medium", d);
+}
+
+void Flush(const TurnTerms& t, DraftDecision& d) {
+  const int32_t better = BetterFlushCards(*t.seat, BoardCardsOfStreet());
+  const int32_t flushRank = t.seat->lngFlushDrawRank;
+  if (t.deadMoney) {
+    if (t.toCallBigBlinds > udtTolerances.lngToleranceFlush && t.betRatio > 1.5) {
+      if (t.TwoPairBoard()) return SetFoldWord(d);
+      if (!t.FourFlush()) return SetRaise(t, "Medium", d);
+      if (better > 4) return SetFoldWord(d);
+    }
+    if (!t.FourFlush() || better <= 3) return SetRaise(t, "Medium", d);
+    if (better <= 6) return SetCall(t, d);
+    if (t.toCallBigBlinds < 2 * flushRank) return SetCall(t, d);
+    return SetFoldWord(d);
+  }
+  if (t.toCallBigBlinds > udtTolerances.lngToleranceFlush && t.betRatio > 1.15 &&
+      (t.TwoPairBoard() || (t.FourFlush() && better > 4))) {
+    return SetFoldWord(d);
+  }
+  if (flushRank == 0) return SetFoldWord(d);
+  if (t.FourFlush() && t.betRatio > 0.65 && better > 0) {
+    if (better <= 2) return SetRaise(t, "Random size", d);
+    if (better > t.raises + 6) return SetFoldWord(d);
+    return SetCall(t, d);
+  }
+  if (t.FourFlush() && better > 4) return SetCall(t, d);
+  if (t.stackBigBlinds < 18) return SetAllIn(t, d);
+  if (t.flopChecked) return SetRaise(t, "Random size", d);
+  RaiseUnlessRollAbove(t, 99, false, "Medium", d);
+}
+
+// A stack of less than one big blind is committed: the ratio counts as above every mark.
+bool Committed(const TurnTerms& t) {
+  return PerStackBigBlinds(t.toCallBigBlinds, t.stackBigBlinds) > 0.65;
+}
+
+void FullHouseOrBetter(const TurnTerms& t, DraftDecision& d) {
+  const int32_t category = t.madeHandCategory;
+  if (t.deadMoney) {
+    const int32_t r = PercentRoll();
+    if (t.PotAtLeast(28) && (t.humanCovered || RollWithinGene(r, t))) return SetAllIn(t, d);
+    if (r > 99) return SetCall(t, d);
+    return SetRaise(t, "Random size", d);
+  }
+  if (t.personality != "Tough" && !t.aggressive) return SetFoldWord(d);
+  if (category == 6) {
+    const int32_t boardPair = t.BoardWhole() - 200;
+    if (t.TwoPairBoard() && t.hole1Rank != boardPair && t.hole2Rank != boardPair) {
+      return SetCall(t, d);
+    }
+    if (t.ToCallAbove(Dec("20")) && t.betRatio > 1.05) return SetAllIn(t, d);
+    if (Committed(t) && t.PotAtLeast(24)) return SetAllIn(t, d);
+  } else if (category == 7) {
+    if (t.seat->lngHoleCardsUsed == 0) {
+      const int32_t kicker = QuadsKicker(t.seat->dblOwnHandValue);
+      if (kicker >= 13) return SetRaise(t, "Midsize bluff", d);
+      if (kicker >= 11) return SetCall(t, d);
+      if (t.gene <= 50) return SetFoldWord(d);
+      if (kicker == 10) return SetCall(t, d);
+      return SetFoldWord(d);
+    }
+    if (t.PotAtLeast(24) && t.raises >= 2) return SetAllIn(t, d);
+    if (Committed(t) && t.PotAtLeast(24)) return SetAllIn(t, d);
+  } else {
+    if (t.PotAtLeast(24) && t.raises >= 2) return SetAllIn(t, d);
+    if (Committed(t)) return SetAllIn(t, d);
+  }
+  RaiseUnlessRollAbove(t, 99, true, "Random size", d);
+}
+
+}  // namespace
+
+bool DecideTurnTwoPairOrBetter(const TurnTerms& t, DraftDecision& d) {
+  switch (t.madeHandCategory) {
+    case 2:
+      if (t.hole1Rank == t.s[1]) {
+        TwoPairWithTopPair(t, d);
+      } else {
+        OtherTwoPair(t, d);
+      }
+      return true;
+    case 3:
+      ThreeOfAKind(t, d);
+      return true;
+    case 4:
+      Straight(t, d);
+      return true;
+    case 5:
+      Flush(t, d);
+      return true;
+    case 6:
+    case 7:
+    case 8:
+      FullHouseOrBetter(t, d);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace velmora
