@@ -3,6 +3,7 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/turn_vs_bet/turn_rules.h"
+#include "ai/headsup/vs_bet_frame/check_and_call_plan.h"
 #include "core/game_state.h"
 
 namespace velmora {
@@ -21,39 +22,7 @@ bool ShortStackPush(const TurnTerms& t, DraftDecision& d) {
   return true;
 }
 
-// Check-and-call plans: cancelled below top pair or against an overbet; followed below a set.
-bool FollowCheckAndCallPlan(const TurnTerms& t, DraftDecision& d) {
-  std::string& plan = Plan();
-  if (!IsCheckAndCallPlan(plan)) return false;
-  if (t.OwnWhole() < 100 + t.topBoardRank) {
-    plan.clear();
-    WriteNote(
-        ": I was using Special play 'Check and call (all kinds)', but have fallen below Top "
-        "Pair in strength, so I'm cancelling the 'Check and Call' mode so we don't keep calling "
-        "big bets with weak hands (HU:4504). Is that okay under circumstances?");
-    return false;
-  }
-  if (t.betRatio > 1.5) {
-    plan.clear();
-    WriteNote(
-        ": I was using Special play 'Check and call (all kinds)', but the bettor overbet the "
-        "pot by more than 50%, so I'm cancelling the 'Check and Call' mode so we don't keep "
-        "calling big bets with weak hands (HU:821). Is that okay under circumstances?");
-    return false;
-  }
-  if (!t.OwnBelow(300)) return false;
-  if (IsMaxPercentilePlan(plan) && RatioHundredths(t.betRatio) > MaxPercentilePlanLimit(plan)) {
-    SetFoldWord(d);
-    WriteNote(": Special 'Check and call (" + plan + ")', have decided to fold (HU:07713).");
-  } else if ((plan == "CheckAndCallNoRaises" || plan == "CheckAndCallScary") && t.betRatio > 1.15) {
-    SetFoldWord(d);
-    WriteNote(": Special 'Check and call (" + plan + ")', have decided to fold (HU:14).");
-  } else {
-    SetCall(t, d);
-    WriteNote(": Special 'Check and call (" + plan + ")', have decided to CALL (HU:40572).");
-  }
-  return true;
-}
+const CheckAndCallTags kTurnPlanTags{"HU:4504", "HU:821", "HU:07713", "HU:14", "HU:40572"};
 
 bool PreplannedCheckraise(const TurnTerms& t, DraftDecision& d) {
   std::string& plan = Plan();
@@ -259,10 +228,10 @@ bool AceOnTheTurn(const TurnTerms& t, DraftDecision& d) {
 }  // namespace
 
 bool DecideTurnBySpecialPlays(TurnTerms& t, DraftDecision& d) {
-  return ShortStackPush(t, d) || FollowCheckAndCallPlan(t, d) || PreplannedCheckraise(t, d) ||
-         BothDraws(t, d) || AceFlushBluff(t, d) || GoodDrawSemiBluff(t, d) ||
-         DeadMoneyBigDraw(t, d) || BluffingTheCall(t, d) || RockFold(t, d) || DunvikDefence(t, d) ||
-         StabReadBluffRaise(t, d) || AceOnTheTurn(t, d);
+  return ShortStackPush(t, d) || FollowCheckAndCallPlan(t, kTurnPlanTags, d) ||
+         PreplannedCheckraise(t, d) || BothDraws(t, d) || AceFlushBluff(t, d) ||
+         GoodDrawSemiBluff(t, d) || DeadMoneyBigDraw(t, d) || BluffingTheCall(t, d) ||
+         RockFold(t, d) || DunvikDefence(t, d) || StabReadBluffRaise(t, d) || AceOnTheTurn(t, d);
 }
 
 }  // namespace velmora

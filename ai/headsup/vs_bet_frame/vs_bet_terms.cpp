@@ -10,10 +10,6 @@ namespace {
 
 constexpr int32_t kHumanSeat = 1;
 
-const CardRecord& Card(int32_t card) {
-  return udtCards.at(static_cast<size_t>(card));
-}
-
 }  // namespace
 
 bool VsBetTerms::OddsAtLeast(Decimal d) const {
@@ -76,17 +72,14 @@ VsBetTerms ReadVsBetTerms(int32_t street) {
   t.flopChecked = udtHand.booFlopCheckedAround;
   t.turnChecked = udtHand.booTurnCheckedAround;
   t.board = udtHand.dblBoardValue;
-  for (int32_t k = 1; k <= street + 1; ++k) {
-    t.s.at(static_cast<size_t>(k)) =
-        Card(udtHand.lngSortedBoardCards.at(static_cast<size_t>(k))).lngRank;
-  }
-  const CardRecord& streetCard = Card(udtHand.lngBoardCards.at(static_cast<size_t>(street + 1)));
-  t.streetCardRank = streetCard.lngRank;
-  t.streetCardSuit = streetCard.lngSuit;
-  t.hole1Rank = Card(t.seat->lngHoleCards.at(1)).lngRank;
-  t.hole1Suit = Card(t.seat->lngHoleCards.at(1)).lngSuit;
-  t.hole2Rank = Card(t.seat->lngHoleCards.at(2)).lngRank;
-  t.hole2Suit = Card(t.seat->lngHoleCards.at(2)).lngSuit;
+  for (int32_t k = 1; k <= street + 1; ++k) t.s.at(static_cast<size_t>(k)) = SortedBoardRank(k);
+  const int32_t streetCard = udtHand.lngBoardCards.at(static_cast<size_t>(street + 1));
+  t.streetCardRank = CardRank(streetCard);
+  t.streetCardSuit = CardSuit(streetCard);
+  t.hole1Rank = CardRank(t.seat->lngHoleCards.at(1));
+  t.hole1Suit = CardSuit(t.seat->lngHoleCards.at(1));
+  t.hole2Rank = CardRank(t.seat->lngHoleCards.at(2));
+  t.hole2Suit = CardSuit(t.seat->lngHoleCards.at(2));
   t.maxSuitCount = udtHand.lngBoardMaxSuitCount;
   t.maxSuit = udtHand.lngBoardMaxSuit;
   t.longestRun = udtHand.lngBoardLongestRun;
