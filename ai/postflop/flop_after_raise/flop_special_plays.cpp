@@ -5,6 +5,7 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_after_raise/flop_sections.h"
+#include "ai/postflop/flop_after_raise/good_draw_plays.h"
 #include "core/game_state.h"
 
 namespace velmora {
@@ -75,55 +76,25 @@ bool BothDraws(const FlopRaisedTerms& t, DraftDecision& d) {
 }
 
 bool GoodDrawAgainstHuman(const FlopRaisedTerms& t, DraftDecision& d) {
-  const int64_t mark = t.cashGame ? InHundredths(Dec("2")) : InHundredths(Dec("2.5"));
-  const bool weakPassiveNoPair =
-      !t.Is("Aggressive") && t.ownHandValue <= 100 && t.potOddsHundredths < mark;
-  if (t.Is("Dead Money") || !t.table1 || !t.draws.Any() || !t.deep || weakPassiveNoPair ||
-      t.ownHandValue >= 214 || !t.PotAtLeast(14) ||
-      !(t.ownHandValue >= 113 || !t.dangerousPreflopRaises) || !t.HumanNotCommitted() ||
-      !t.humanHoldsLead) {
-    return false;
-  }
-  if (t.coversHumanInTournament && t.PotAtLeast(20)) {
-    const int32_t r = PercentRoll();
-    if (r <= t.gene || t.overcards == 2) {
-      AllIn(t, d);
-      WriteNote(": Special semi-bluffing human only with a GOOD draw (4432).");
-      return true;
-    }
-  }
-  if (t.ownHandValue > 100 || t.overcards == 2) {
-    const int32_t r = PercentRoll();
-    if (t.PotAtLeast(24) && (t.Is("Aggressive") || r <= t.gene)) {
-      AllIn(t, d);
-      WriteNote(
-          ": Special semi-bluffing live human all-in with a GOOD draw and some other piece of the "
-          "board (or two overcards) ... (22907).");
-      return true;
-    }
-    if (t.OddsAtLeast(InHundredths(Dec("2")))) {
-      Call(t, d);
-      WritePlanOfSeat("BluffingTheCallTurn");
-      WriteNote(
-          ": I'm smooth calling human raise with a GOOD draw and either a piece of the board, or "
-          "two overcards (83393).");
-      return true;
-    }
-  }
-  const int32_t r = PercentRoll();
-  if (t.LyingPercentReaches(r) && t.PotAtLeast(24)) {
-    AllIn(t, d);
-    WriteNote(
-        ": Special semi-bluffing live human all-in with a GOOD draw since he often raises the "
-        "initial bet with less than top pair (21627).");
-    return true;
-  }
-  if (t.OddsAtLeast(InHundredths(Dec("4")))) {
-    Call(t, d);
-    WriteNote(": I'm smooth calling human's raise with a GOOD draw (83114).");
-    return true;
-  }
-  return false;
+  static const GoodDrawPlay kFlop{
+      .streetGate = true,
+      .potAtLeast = 14,
+      .coverPush = 20,
+      .coverNote = ": Special semi-bluffing human only with a GOOD draw (4432).",
+      .pieceNote =
+          ": Special semi-bluffing live human all-in with a GOOD draw and some other "
+          "piece of the board (or two overcards) ... (22907).",
+      .callPlan = "BluffingTheCallTurn",
+      .pieceCallNote =
+          ": I'm smooth calling human raise with a GOOD draw and either a piece of "
+          "the board, or two overcards (83393).",
+      .lyingNote =
+          ": Special semi-bluffing live human all-in with a GOOD draw since he often "
+          "raises the initial bet with less than top pair (21627).",
+      .lastCallOdds = Dec("4"),
+      .lastCallNote = ": I'm smooth calling human's raise with a GOOD draw (83114).",
+  };
+  return PlayGoodDrawAgainstHuman(t, kFlop, d);
 }
 
 bool DeadMoneyDraws(const FlopRaisedTerms& t, DraftDecision& d) {
