@@ -51,7 +51,6 @@ TEST_F(DecisionProceduresTest, SpecialChecksLeaveTheDecisionToTheSituation) {
 
 TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
   const Procedure situations[] = {
-      {"DecideTurnAfterBetRaised", DecideTurnAfterBetRaised},
       {"DecideFlopVsRaise", DecideFlopVsRaise},
       {"DecideTurnVsRaise", DecideTurnVsRaise},
       {"DecideRiverVsRaise", DecideRiverVsRaise},

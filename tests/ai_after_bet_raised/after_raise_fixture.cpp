@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "core/game_state.h"
@@ -38,20 +39,27 @@ Scenario RaisedSpot(const std::string& cards, const std::string& board) {
   return s;
 }
 
+ScenarioSeat& SeatOf(Scenario& s, int32_t seat) {
+  const auto found = std::find_if(s.seats.begin(), s.seats.end(),
+                                  [seat](const ScenarioSeat& p) { return p.seat == seat; });
+  if (found == s.seats.end()) throw std::out_of_range("no such seat in the scenario");
+  return *found;
+}
+
 void UserRaises(Scenario& s) {
-  s.seats[0].roundBet = 900;
-  s.seats[0].raisedThisRound = true;
-  s.seats[4].roundBet = 300;
-  s.seats[4].raisedThisRound = false;
+  SeatOf(s, 1).roundBet = 900;
+  SeatOf(s, 1).raisedThisRound = true;
+  SeatOf(s, 5).roundBet = 300;
+  SeatOf(s, 5).raisedThisRound = false;
   s.lastAggressor = 1;
 }
 
 void HeadsUpWithRaiser(Scenario& s) {
   if (s.lastAggressor == 1) {
-    s.seats[4].folded = true;
-    s.seats[4].roundBet = 0;
+    SeatOf(s, 5).folded = true;
+    SeatOf(s, 5).roundBet = 0;
   } else {
-    s.seats[0].folded = true;
+    SeatOf(s, 1).folded = true;
   }
 }
 
@@ -112,9 +120,13 @@ void ExpectFlop(const RaisedCase& c, const char* cards, const char* board) {
   ExpectRaised(c, cards, board, "DecideFlopAfterBetRaised");
 }
 
+void ExpectTurn(const RaisedCase& c, const char* cards, const char* board) {
+  ExpectRaised(c, cards, board, "DecideTurnAfterBetRaised");
+}
+
 void Personality(Scenario& s, const char* name, int32_t gene) {
-  s.seats[2].personality = name;
-  s.seats[2].gene = gene;
+  SeatOf(s, 3).personality = name;
+  SeatOf(s, 3).gene = gene;
 }
 
 }  // namespace velmora

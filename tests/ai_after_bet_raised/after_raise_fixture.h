@@ -22,6 +22,8 @@ namespace velmora {
 // Three board cards make the flop, four the turn.
 Scenario RaisedSpot(const std::string& cards, const std::string& board);
 
+// The scenario's seat of that number.
+ScenarioSeat& SeatOf(Scenario& s, int32_t seat);
 // The user raised instead of seat 5, who called the bet (seat 5: 300 in).
 void UserRaises(Scenario& s);
 // Only seat 3 and the raiser are left.
@@ -54,6 +56,8 @@ class AfterRaiseTest : public ::testing::Test {
 
 // The flop's answer for seat 3 holding `cards` on the three cards of `board`.
 void ExpectFlop(const RaisedCase& c, const char* cards, const char* board);
+// The turn's answer for seat 3 holding `cards` on the four cards of `board`.
+void ExpectTurn(const RaisedCase& c, const char* cards, const char* board);
 // Seat 3's personality and aggro gene.
 void Personality(Scenario& s, const char* name, int32_t gene = 50);
 

@@ -11,7 +11,7 @@ namespace {
 using FlopAfterRaiseTest = AfterRaiseTest;
 
 void Plan(Scenario& s, const char* plan) {
-  s.seats[2].plan = plan;
+  SeatOf(s, 3).plan = plan;
 }
 
 // The early pushes: an Aggressive seat pushes a draw as well as a made hand; Dead Money needs a

@@ -169,7 +169,7 @@ TEST_F(FlopToleranceTest, DeadMoneyTopPairCarriesItsPlan) {
   ExpectFlop({"17 big blinds behind",
               [](Scenario& s) {
                 Personality(s, "Dead Money");
-                s.seats[2].stack = 1700;
+                SeatOf(s, 3).stack = 1700;
               },
               {},
               "Raise",
@@ -199,7 +199,7 @@ TEST_F(FlopToleranceTest, ToughBottomPairFoldsEvenATinyCall) {
 TEST_F(FlopToleranceTest, ImpendingFoldPass) {
   const auto spot = [](int32_t stack, bool headsUp) {
     return [stack, headsUp](Scenario& s) {
-      s.seats[2].stack = stack;
+      SeatOf(s, 3).stack = stack;
       if (headsUp) HeadsUpWithRaiser(s);
       Facing(s, 100, 4100);
     };
@@ -214,7 +214,7 @@ TEST_F(FlopToleranceTest, ImpendingFoldPass) {
               [](Scenario& s) {
                 UserRaises(s);
                 HeadsUpWithRaiser(s);
-                s.seats[2].stack = 1300;
+                SeatOf(s, 3).stack = 1300;
                 Facing(s, 100, 900);
               },
               {50},

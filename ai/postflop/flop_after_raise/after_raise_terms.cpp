@@ -55,6 +55,14 @@ bool AfterRaiseTerms::HollowPercentReaches(int32_t roll) const {
                              udtHumanProfile.lngHumanFlopBetsFaced, roll);
 }
 
+bool AfterRaiseTerms::HoldsAceOf(int32_t suit) const {
+  for (const size_t hole : {size_t{1}, size_t{2}}) {
+    const CardRecord& card = udtCards.at(static_cast<size_t>(Seat().lngHoleCards.at(hole)));
+    if (card.lngRank == 14 && card.lngSuit == suit) return true;
+  }
+  return false;
+}
+
 bool AfterRaiseTerms::HumanNotCommitted() const {
   const int64_t human = udtTables.at(1).lngStacks.at(1);
   return udtSeats.at(1).lngHandTotalBet * 2LL < human;

@@ -51,6 +51,8 @@ struct AfterRaiseTerms : DecisionTerms {
   bool LyingPercentAbove(int32_t roll) const;    // lying rate x 100 > roll
   double HollowRaiseRate() const;
   bool HollowPercentReaches(int32_t roll) const;
+  // A hole card is the ace of `suit`.
+  bool HoldsAceOf(int32_t suit) const;
   // The user has put in less than half of what he has behind.
   bool HumanNotCommitted() const;
 };

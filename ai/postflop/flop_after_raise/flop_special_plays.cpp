@@ -121,19 +121,11 @@ bool DeadMoneyDraws(const FlopRaisedTerms& t, DraftDecision& d) {
   return false;
 }
 
-bool HoldsAceOfSuit(const SeatRecord& seat, int32_t suit) {
-  for (const size_t hole : {size_t{1}, size_t{2}}) {
-    const CardRecord& card = udtCards.at(static_cast<size_t>(seat.lngHoleCards.at(hole)));
-    if (card.lngRank == 14 && card.lngSuit == suit) return true;
-  }
-  return false;
-}
-
 bool AceFlushBluff(const FlopRaisedTerms& t, DraftDecision& d) {
   if (t.Is("Dead Money") || !t.humanHoldsLead || udtPreferences.lngHumanPlayerSkillLevel <= 2 ||
       !t.PotAtLeast(21) || udtHand.lngBoardMaxSuitCount != 3 || udtHand.lngPostflopRaises != 1 ||
       !t.coversHumanInTournament || t.ownHandValue >= 200 || t.dangerousPreflopRaises ||
-      !t.HumanNotCommitted() || !HoldsAceOfSuit(t.Seat(), udtHand.lngBoardMaxSuit)) {
+      !t.HumanNotCommitted() || !t.HoldsAceOf(udtHand.lngBoardMaxSuit)) {
     return false;
   }
   AllIn(t, d);
