@@ -27,7 +27,7 @@ int64_t AfterRaiseTerms::OddsMarginHundredths() const {
 
 bool AfterRaiseTerms::OutsOddsAbovePotOdds() const {
   // 47 / (outs + 1) > odds / 100, kept in whole numbers.
-  return 4700 > potOddsHundredths * (Seat().lngOuts + 1LL);
+  return 4700 > potOddsHundredths * (outs + 1LL);
 }
 
 double AfterRaiseTerms::LyingRate() const {
@@ -81,6 +81,16 @@ AfterRaiseTerms ReadRaisedBetTerms(DrawReach reach) {
   t.thirdRank = BoardRank(3);
   t.boardValue = udtHand.dblBoardValue;
   t.pairRank = static_cast<int32_t>(std::floor(t.ownHandValue)) - 100;
+  const SeatRecord& seat = t.Seat();
+  t.kicker = seat.lngKickerRank;
+  t.outs = seat.lngOuts;
+  t.overcards = seat.lngOvercards;
+  t.gutshot = seat.booGutshotDraw;
+  t.raiseCallers = udtHand.lngPostflopRaiseCallers;
+  t.preflopCallers = udtHand.lngPreflopRaiseCallers;
+  t.entered = udtHand.lngPlayersEntered;
+  t.inHand = udtHand.lngPlayersInHand;
+  t.humanRaisesBelowTopPair = udtHumanProfile.lngHumanRaisesBelowTopPair;
   t.draws = FindGoodDraws(reach);
   t.coversHuman = CoversTheHuman(CoverStack::kAfterCall, CoverGames::kAnyGame);
   t.coversHumanInTournament = CoversTheHuman(CoverStack::kAfterCall, CoverGames::kTournamentLike);
@@ -116,6 +126,20 @@ void Raise(const AfterRaiseTerms& t, const std::string& size, DraftDecision& d, 
 
 void RaiseOf(int64_t amount, DraftDecision& d) {
   d.Set("Raise", amount);
+}
+
+bool FoldWithNote(const char* note, DraftDecision& d) {
+  Fold(d);
+  WriteNote(note);
+  return true;
+}
+
+void CancelPlanBelowTopPair(const AfterRaiseTerms& t, const char* note) {
+  std::string& plan = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strAIPlan;
+  if (IsCheckAndCallPlan(plan) && std::floor(t.ownHandValue) < 100 + t.topRank) {
+    plan.clear();
+    WriteNote(note);
+  }
 }
 
 void WritePlanOfSeat(const char* plan) {

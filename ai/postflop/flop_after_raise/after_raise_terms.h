@@ -33,6 +33,15 @@ struct AfterRaiseTerms : DecisionTerms {
   int32_t thirdRank = 0;
   int32_t pairRank = 0;  // Int(own value) - 100, meaningful for one pair
   double boardValue = 0;
+  int32_t kicker = 0;
+  int32_t outs = 0;
+  int32_t overcards = 0;
+  bool gutshot = false;
+  int32_t raiseCallers = 0;    // calls of the postflop raise
+  int32_t preflopCallers = 0;  // calls of the last preflop raise
+  int32_t entered = 0;
+  int32_t inHand = 0;
+  int32_t humanRaisesBelowTopPair = 0;
 
   const SeatRecord& Seat() const;
   bool PotAtLeast(int64_t bigBlinds) const { return pot >= bigBlinds * bigBlind; }
@@ -71,6 +80,11 @@ void AllIn(const AfterRaiseTerms& t, DraftDecision& d);
 // "Raise" of GetAIRaiseSize(to-call, size), plus `extra` chips where a rule adds them.
 void Raise(const AfterRaiseTerms& t, const std::string& size, DraftDecision& d, int64_t extra = 0);
 void RaiseOf(int64_t amount, DraftDecision& d);
+// "Fold" with the rule's note; true, for rules that end with it.
+bool FoldWithNote(const char* note, DraftDecision& d);
+// A check-and-call plan of a seat that has fallen below top pair is cleared with `note`; the
+// rules go on.
+void CancelPlanBelowTopPair(const AfterRaiseTerms& t, const char* note);
 void WritePlanOfSeat(const char* plan);
 
 // A pending "Fold" facing a small bet into a large pot may still become a call or a raise.

@@ -41,16 +41,6 @@ bool FlopRaisedTerms::SecondPair() const {
 FlopRaisedTerms ReadFlopRaisedTerms() {
   FlopRaisedTerms t;
   static_cast<AfterRaiseTerms&>(t) = ReadAfterRaiseTerms();
-  const SeatRecord& seat = t.Seat();
-  t.kicker = seat.lngKickerRank;
-  t.outs = seat.lngOuts;
-  t.overcards = seat.lngOvercards;
-  t.gutshot = seat.booGutshotDraw;
-  t.raiseCallers = udtHand.lngPostflopRaiseCallers;
-  t.preflopCallers = udtHand.lngPreflopRaiseCallers;
-  t.entered = udtHand.lngPlayersEntered;
-  t.inHand = udtHand.lngPlayersInHand;
-  t.humanRaisesBelowTopPair = udtHumanProfile.lngHumanRaisesBelowTopPair;
   return t;
 }
 

@@ -8,16 +8,6 @@ namespace velmora {
 
 // What the flop rules read besides the shared terms.
 struct FlopRaisedTerms : AfterRaiseTerms {
-  int32_t kicker = 0;
-  int32_t outs = 0;
-  int32_t overcards = 0;
-  bool gutshot = false;
-  int32_t raiseCallers = 0;    // calls of the postflop raise
-  int32_t preflopCallers = 0;  // calls of the last preflop raise
-  int32_t entered = 0;
-  int32_t inHand = 0;
-  int32_t humanRaisesBelowTopPair = 0;
-
   bool PairedBoard() const { return boardValue >= 110 && boardValue < 200; }
   bool SmallBoardPair() const { return boardValue > 100 && boardValue < 110; }
   bool FlushDanger() const;

@@ -38,14 +38,11 @@ bool EarlyActions(const FlopRaisedTerms& t, DraftDecision& d) {
 
 bool CheckAndCallPlan(const FlopRaisedTerms& t, DraftDecision& d) {
   std::string& plan = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strAIPlan;
-  if (IsCheckAndCallPlan(plan) && std::floor(t.ownHandValue) < 100 + t.topRank) {
-    plan.clear();
-    WriteNote(
-        ": I was using Special play 'Check and call (all kinds)', but have fallen below Top Pair "
-        "in strength, so I'm cancelling the 'Check and Call' mode so we don't keep calling big "
-        "bets with weak hands (44507). Is that okay under circumstances?");
-    return false;
-  }
+  CancelPlanBelowTopPair(
+      t,
+      ": I was using Special play 'Check and call (all kinds)', but have fallen below Top Pair in "
+      "strength, so I'm cancelling the 'Check and Call' mode so we don't keep calling big bets "
+      "with weak hands (44507). Is that okay under circumstances?");
   if (plan != "CheckAndCallNoRaises" || t.ownHandValue >= 300) return false;
   if (t.toCallBigBlinds > 6) {
     Fold(d);

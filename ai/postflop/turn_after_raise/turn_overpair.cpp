@@ -10,12 +10,6 @@ namespace velmora {
 
 namespace {
 
-bool FoldWith(const char* note, DraftDecision& d) {
-  Fold(d);
-  WriteNote(note);
-  return true;
-}
-
 // A board with no pair of nines or more, no three of a suit or high cards, no straight by runs.
 bool QuietForBigPairs(const TurnRaisedTerms& t, double highestBoardValue) {
   return (t.boardValue < highestBoardValue || t.boardValue >= 300) && t.suitCount < 3 &&
@@ -31,7 +25,7 @@ bool BigActionProtection(const TurnRaisedTerms& t, DraftDecision& d) {
        t.gutshotRank <= 10 && t.pairRank >= 13 && (!t.dangerousPreflopRaises || t.pairRank == 14) &&
        t.inHand <= 2 && t.betPotRatio <= 0.55 && t.toCallBigBlinds <= 20 &&
        !t.ChipsAtLeast(t.turnBets, 15));
-  return !passes && FoldWith(kBigBetActionNote, d);
+  return !passes && FoldWithNote(kBigBetActionNote, d);
 }
 
 bool LayDowns(const TurnRaisedTerms& t, double tolerance, DraftDecision& d) {
@@ -40,11 +34,11 @@ bool LayDowns(const TurnRaisedTerms& t, double tolerance, DraftDecision& d) {
                            t.raises <= 2 && t.raiseCallers == 0 && t.pairRank > t.topRank + 2;
   if (t.OddsMarginBelowTwo() && toCall > tolerance &&
       t.potOddsHundredths < InHundredths(Dec("3")) && !t.draws.Any() && !strongQuiet) {
-    return FoldWith(": Laying down big hand (E7782).", d);
+    return FoldWithNote(": Laying down big hand (E7782).", d);
   }
   if (t.dangerousPreflopRaises && t.pairRank < 12 && toCall >= 18.5 && !t.draws.Any() &&
       (toCall >= 24 || t.raises > 1 || (t.inHand > 2 && toCall > 14.5 && !t.flopCheckedAround))) {
-    return FoldWith(
+    return FoldWithNote(
         ": Laying down an overpair with a dangerous board and dangerous preflop raises "
         "(PR:4444).",
         d);
@@ -54,19 +48,19 @@ bool LayDowns(const TurnRaisedTerms& t, double tolerance, DraftDecision& d) {
         t.inHand <= 2) &&
       !(t.pairRank > t.topRank + 2) &&
       !(t.draws.Any() && t.OddsAtLeast(InHundredths(Dec("3.5"))) && t.inHand <= 2)) {
-    return FoldWith(": Laying down big hand to dangerous conditions (AI:9877).", d);
+    return FoldWithNote(": Laying down big hand to dangerous conditions (AI:9877).", d);
   }
   if (BigActionProtection(t, d)) return true;
   if (toCall > 24 &&
       (t.HandTotalAbove(5 * (t.pairRank - t.topRank) + 25) || t.HandTotalAbove(50))) {
-    return FoldWith(": Over-Action Protection, now facing another bet (OA:1334).", d);
+    return FoldWithNote(": Over-Action Protection, now facing another bet (OA:1334).", d);
   }
   if (t.raiseCallers >= 2 && toCall >= 10 && t.pairRank < 13 && !t.draws.Any()) {
-    return FoldWith(": Laying down big hand (Z0061).", d);
+    return FoldWithNote(": Laying down big hand (Z0061).", d);
   }
   if (t.pairRank < 10 && toCall > 18.1 &&
       !(t.OddsAtLeast(InHundredths(Dec("3"))) && t.draws.Any() && t.flopCheckedAround)) {
-    return FoldWith(
+    return FoldWithNote(
         ": Laying down a small overpair to a raise, worried about a higher overpair (98769).", d);
   }
   if (t.suitCount == 4) {
@@ -88,7 +82,7 @@ bool DangerousBoards(const TurnRaisedTerms& t, DraftDecision& d) {
       Call(t, d);
       WriteNote(kHighSetCallNote);
     } else {
-      FoldWith(kHighSetFoldNote, d);
+      FoldWithNote(kHighSetFoldNote, d);
     }
     return true;
   }
@@ -113,7 +107,7 @@ void OverpairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, Draft
     const bool goesOn = (toCall <= 24 && t.raises <= 1 && t.inHand <= 2) ||
                         (t.pairRank > t.topRank + 2 && t.pairRank >= 10) || t.draws.Any();
     if (!goesOn) {
-      FoldWith(": Laying down big hand (Z0067).", d);
+      FoldWithNote(": Laying down big hand (Z0067).", d);
       return;
     }
   }

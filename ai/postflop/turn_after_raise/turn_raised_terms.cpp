@@ -12,15 +12,7 @@ TurnRaisedTerms ReadTurnRaisedTerms() {
   const CardRecord& turn = udtCards.at(static_cast<size_t>(udtHand.lngBoardCards.at(4)));
   t.turnRank = turn.lngRank;
   t.turnSuit = turn.lngSuit;
-  t.kicker = seat.lngKickerRank;
-  t.outs = seat.lngOuts;
-  t.overcards = seat.lngOvercards;
-  t.gutshot = seat.booGutshotDraw;
   t.raises = udtHand.lngPostflopRaises;
-  t.raiseCallers = udtHand.lngPostflopRaiseCallers;
-  t.preflopCallers = udtHand.lngPreflopRaiseCallers;
-  t.inHand = udtHand.lngPlayersInHand;
-  t.entered = udtHand.lngPlayersEntered;
   t.handTotal = seat.lngHandTotalBet;
   t.flopBets = seat.lngRoundBets.at(2);
   t.turnBets = seat.lngRoundBets.at(3);
@@ -30,7 +22,6 @@ TurnRaisedTerms ReadTurnRaisedTerms() {
   t.gutshotRank = udtHand.lngBoardGutshotRank;
   t.threeHigh = udtHand.booBoardThreeHighCards;
   t.flopCheckedAround = udtHand.booFlopCheckedAround;
-  t.humanRaisesBelowTopPair = udtHumanProfile.lngHumanRaisesBelowTopPair;
   t.skill = udtPreferences.lngHumanPlayerSkillLevel;
   return t;
 }

@@ -13,15 +13,7 @@ struct TurnRaisedTerms : AfterRaiseTerms {
   int32_t fourthRank = 0;  // the lowest of the four board cards
   int32_t turnRank = 0;    // the card dealt on the turn
   int32_t turnSuit = 0;
-  int32_t kicker = 0;
-  int32_t outs = 0;
-  int32_t overcards = 0;
-  bool gutshot = false;
   int32_t raises = 0;  // raises since the flop, this one included
-  int32_t raiseCallers = 0;
-  int32_t preflopCallers = 0;
-  int32_t inHand = 0;
-  int32_t entered = 0;
   int64_t handTotal = 0;
   int64_t flopBets = 0;  // chips the seat put in on the flop
   int64_t turnBets = 0;
@@ -31,7 +23,6 @@ struct TurnRaisedTerms : AfterRaiseTerms {
   int32_t gutshotRank = 0;
   bool threeHigh = false;
   bool flopCheckedAround = false;
-  int32_t humanRaisesBelowTopPair = 0;
   int32_t skill = 0;
 
   bool ChipsAtLeast(int64_t chips, int64_t bigBlinds) const {

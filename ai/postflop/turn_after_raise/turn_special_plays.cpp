@@ -50,14 +50,11 @@ bool WheelBoard(const TurnRaisedTerms& t, DraftDecision& d) {
 
 bool CheckAndCallPlans(const TurnRaisedTerms& t, DraftDecision& d) {
   std::string& plan = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strAIPlan;
-  if (IsCheckAndCallPlan(plan) && std::floor(t.ownHandValue) < 100 + t.topRank) {
-    plan.clear();
-    WriteNote(
-        ": I was using Special play 'Check and call (all kinds)', but have fallen below Top Pair "
-        "in strength, so I'm cancelling the 'Check and Call' mode so we don't keep calling big "
-        "bets with weak hands (44508). Is that okay under circumstances?");
-    return false;
-  }
+  CancelPlanBelowTopPair(
+      t,
+      ": I was using Special play 'Check and call (all kinds)', but have fallen below Top Pair in "
+      "strength, so I'm cancelling the 'Check and Call' mode so we don't keep calling big bets "
+      "with weak hands (44508). Is that okay under circumstances?");
   if (plan != "CheckAndCallScary" || t.ownHandValue >= 300) return false;
   if (t.draws.Any()) {
     Call(t, d);

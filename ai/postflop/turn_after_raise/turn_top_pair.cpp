@@ -10,12 +10,6 @@ namespace velmora {
 
 namespace {
 
-bool FoldWith(const char* note, DraftDecision& d) {
-  Fold(d);
-  WriteNote(note);
-  return true;
-}
-
 double TopPairTolerance(const TurnRaisedTerms& t) {
   double tolerance = udtTolerances.lngToleranceTopPair;
   if (t.pairRank > 10) tolerance += t.pairRank - 10;
@@ -44,12 +38,12 @@ bool EarlyLayDowns(const TurnRaisedTerms& t, double tolerance, DraftDecision& d)
                              t.others <= 1 && t.humanInHand;
   if (t.OddsMarginBelowTwo() && toCall > tolerance && !t.draws.Any() &&
       t.potOddsHundredths < InHundredths(Dec("3.5")) && !quietLonePair) {
-    return FoldWith(": Overbet protection: I'm folding Top Pair (E7897).", d);
+    return FoldWithNote(": Overbet protection: I'm folding Top Pair (E7897).", d);
   }
   if (t.dangerousPreflopRaises && t.pairRank < 12 && toCall >= 16.5 && !t.draws.Any() &&
       (toCall >= 20 || t.raises > 1 || (t.inHand > 2 && toCall > 12.5) ||
        (!t.flopCheckedAround && toCall > 16.5))) {
-    return FoldWith(
+    return FoldWithNote(
         ": Laying down a top pair to a bet with a dangerous board and dangerous preflop raises "
         "(PR:7666).",
         d);
@@ -57,7 +51,7 @@ bool EarlyLayDowns(const TurnRaisedTerms& t, double tolerance, DraftDecision& d)
   const bool strongTopPair = t.pairRank >= 13 && toCall <= 14.1 && t.betPotRatio <= 0.65 &&
                              t.raises <= 2 && t.inHand <= 2 && t.kicker >= 12;
   if (t.raises > 1 && toCall > 6.5 && !strongTopPair && !(toCall <= 24 && t.pairRank == 14)) {
-    return FoldWith(": Laying down top pair to dangerous conditions (All:8732).", d);
+    return FoldWithNote(": Laying down top pair to dangerous conditions (All:8732).", d);
   }
   if (t.ChipsAtLeast(t.flopBets, 20)) {
     const bool passes =
@@ -65,7 +59,7 @@ bool EarlyLayDowns(const TurnRaisedTerms& t, double tolerance, DraftDecision& d)
         ((t.boardValue < 108 || t.boardValue >= 300) && t.suitCount < 3 && !t.threeHigh &&
          !(t.longestRun >= 3 && t.thirdRank >= 7) && t.gutshotRank <= 0 && t.pairRank == 14 &&
          t.inHand <= 2 && t.betPotRatio <= 0.5 && toCall <= 20 && !t.ChipsAtLeast(t.turnBets, 14));
-    if (!passes) return FoldWith(kBigBetActionNote, d);
+    if (!passes) return FoldWithNote(kBigBetActionNote, d);
   }
   if (t.HandTotalAbove(24) && toCall >= 20) {
     Fold(d);
@@ -80,7 +74,7 @@ bool HighSetOnBoard(const TurnRaisedTerms& t, bool callsIt, DraftDecision& d) {
     Call(t, d);
     WriteNote(kHighSetCallNote);
   } else {
-    FoldWith(kHighSetFoldNote, d);
+    FoldWithNote(kHighSetFoldNote, d);
   }
   return true;
 }
@@ -95,9 +89,9 @@ bool BoardAndCrowdLayDowns(const TurnRaisedTerms& t, DraftDecision& d) {
   }
   if ((t.raiseCallers > 0 || t.entered > 2) && (toCall >= 14 || !t.flopCheckedAround) &&
       (t.pairRank < 12 || t.kicker <= 10 || t.raises > 1)) {
-    return FoldWith(": Laying down big hand (Z0071).", d);
+    return FoldWithNote(": Laying down big hand (Z0071).", d);
   }
-  if (t.raises > 2) return FoldWith(": Laying down big hand (Z3222).", d);
+  if (t.raises > 2) return FoldWithNote(": Laying down big hand (Z3222).", d);
   if (t.suitCount == 4) {
     Fold(d);
     return true;
@@ -110,7 +104,7 @@ bool BoardAndCrowdLayDowns(const TurnRaisedTerms& t, DraftDecision& d) {
                t.flopCheckedAround && toCall <= 12 && t.humanRaisesBelowTopPair > 3) {
       Raise(t, "Midsize bluff", d);
     } else {
-      FoldWith(": Laying down big hand to dangerous board (Z0233).", d);
+      FoldWithNote(": Laying down big hand to dangerous board (Z0233).", d);
     }
     return true;
   }
@@ -130,23 +124,23 @@ bool DrawPushAndSmallPairLayDowns(const TurnRaisedTerms& t, DraftDecision& d) {
   }
   if (toCall > 18 && t.pairRank < 10 &&
       !(t.OddsAtLeast(InHundredths(Dec("3"))) && t.draws.Any() && t.flopCheckedAround)) {
-    return FoldWith(
+    return FoldWithNote(
         ": Laying down a small top pair to a raise, worried about a higher overpair (98769).", d);
   }
   const bool drawAtOdds = t.OddsAtLeast(InHundredths(Dec("3"))) && t.draws.Any();
   if (t.pairRank >= 10 && t.kicker < 10 &&
       ((toCall > 15 && t.flopCheckedAround) || (toCall > 16.5 && !t.flopCheckedAround)) &&
       !drawAtOdds) {
-    return FoldWith(": Laying down big hand (Z0074).", d);
+    return FoldWithNote(": Laying down big hand (Z0074).", d);
   }
   if (t.cashGame && t.humanHoldsLead && t.humanRaisesBelowTopPair == 0 &&
       (toCall > 14.5 || !t.flopCheckedAround) && (t.pairRank < 11 || t.kicker < 11) &&
       !t.draws.Any()) {
-    return FoldWith(": Laying down big hand (Z0052).", d);
+    return FoldWithNote(": Laying down big hand (Z0052).", d);
   }
   if ((t.raiseCallers > 0 || t.entered > 2) && !t.draws.Any() &&
       !(t.pairRank >= 11 && toCall <= 14.5 && t.kicker >= 10 && t.flopCheckedAround)) {
-    return FoldWith(": Laying down big hand (Z0054).", d);
+    return FoldWithNote(": Laying down big hand (Z0054).", d);
   }
   if (t.BigBoardPair() && (toCall > 15 || !t.flopCheckedAround)) {
     return HighSetOnBoard(t,
@@ -178,7 +172,7 @@ void TopPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, DraftD
       return Raise(t, "Midsize bluff", d);
     }
     if (toCall < 10 || t.flopCheckedAround || t.raises == 1) return Call(t, d);
-    FoldWith(": Laying down big hand (Z0076).", d);
+    FoldWithNote(": Laying down big hand (Z0076).", d);
     return;
   }
   const bool strongTopPair = t.pairRank >= 13 && toCall <= 14.1 && t.betPotRatio <= 0.65 &&

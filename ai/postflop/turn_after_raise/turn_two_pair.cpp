@@ -10,12 +10,6 @@ namespace velmora {
 
 namespace {
 
-bool FoldWith(const char* note, DraftDecision& d) {
-  Fold(d);
-  WriteNote(note);
-  return true;
-}
-
 // No board pair of nines (or trips on board), no three of a suit or high cards, no board gutshot.
 bool QuietBoard(const TurnRaisedTerms& t, double highestBoardValue) {
   return (t.boardValue <= highestBoardValue || t.boardValue >= 300) && t.suitCount < 3 &&
@@ -71,7 +65,7 @@ bool HighSetOnBoardFold(const TurnRaisedTerms& t, double toCallAbove, bool paire
                          (t.boardValue >= (pairedEleven ? 111 : 112) && t.inHand > 2) ||
                          (t.boardValue >= 111 && t.raises > 1);
   if (!dangerous || unlessDraw) return false;
-  return FoldWith(": Laying down an overpair, worried about a high set on board (86448).", d);
+  return FoldWithNote(": Laying down an overpair, worried about a high set on board (86448).", d);
 }
 
 void TopTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, DraftDecision& d) {
@@ -83,18 +77,18 @@ void TopTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, Dra
   if (t.ChipsAtLeast(t.flopBets, 24) && !(toCall <= 30 && !t.ChipsAtLeast(t.turnBets, 15)) &&
       (t.boardValue >= 111 || t.topRank == 14) && !t.draws.Any() &&
       !QuietForBigAction(t, 110, 0.65, 40, 20)) {
-    FoldWith(kBigBetActionNote, d);
+    FoldWithNote(kBigBetActionNote, d);
     return;
   }
   if (t.HandTotalAbove(OverActionLimit(t, 50)) && (toCall > 40 || (toCall > 30 && t.inHand > 2))) {
-    FoldWith(": Over-Action Protection, now facing another bet (OA:75545).", d);
+    FoldWithNote(": Over-Action Protection, now facing another bet (OA:75545).", d);
     return;
   }
   const int32_t higherPair = static_cast<int32_t>(std::floor(t.handValue)) - 200;
   if (t.boardValue > 100 && t.boardValue < 200 && higherPair <= t.topRank && toCall > 10.5 &&
       udtHand.lngPreflopRaises > 1 && t.topRank < 13 &&
       !(t.raises <= 1 && t.inHand <= 2 && toCall <= 18.5) && !t.draws.Any()) {
-    FoldWith(": DANGER PAIRED Board protection, now facing another bet (PB:6433).", d);
+    FoldWithNote(": DANGER PAIRED Board protection, now facing another bet (PB:6433).", d);
     return;
   }
   if (t.suitCount == 4) {
@@ -176,19 +170,19 @@ void LowerTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, D
   if (t.ChipsAtLeast(t.flopBets, 21) && !(toCall <= 25 && !t.ChipsAtLeast(t.turnBets, 14)) &&
       (t.boardValue >= 110 || t.topRank == 14 || t.thirdRank >= 10) &&
       !QuietForBigAction(t, 109, 0.6, 20, 15)) {
-    FoldWith(kBigBetActionNote, d);
+    FoldWithNote(kBigBetActionNote, d);
     return;
   }
   if (t.HandTotalAbove(OverActionLimit(t, 50)) &&
       (toCall > 28 || (toCall > 24 && t.topRank >= 13) || (toCall > 20 && t.inHand > 2))) {
-    FoldWith(": Over-Action Protection, now facing another bet (OA:5643).", d);
+    FoldWithNote(": Over-Action Protection, now facing another bet (OA:5643).", d);
     return;
   }
   if (t.boardValue > 100 && t.boardValue < 200 && toCall > 10.5 &&
       (t.topRank == 14 || udtHand.lngPreflopRaises > 1) &&
       !(t.raises <= 1 && t.inHand <= 2 && (toCall <= 18.5 || t.flopCheckedAround)) &&
       !t.draws.Any()) {
-    FoldWith(": DANGER PAIRED Board protection, now facing another bet (PB:6433).", d);
+    FoldWithNote(": DANGER PAIRED Board protection, now facing another bet (PB:6433).", d);
     return;
   }
   if (t.suitCount == 4) {
