@@ -95,41 +95,22 @@ bool GoodDrawAgainstHuman(const FlopRaisedTerms& t, DraftDecision& d) {
 }
 
 bool DeadMoneyDraws(const FlopRaisedTerms& t, DraftDecision& d) {
-  if (!t.Is("Dead Money") || !t.table1 || !t.draws.Any() || t.ownHandValue >= 200 ||
-      !(t.ownHandValue > 100 || t.humanHoldsLead || t.overcards >= 1) ||
-      !t.OddsAtLeast(InHundredths(Dec("2")))) {
-    return false;
-  }
-  if (t.gene > 70 && t.PotAtLeast(24)) {
-    AllIn(t, d);
-    WriteNote(
-        ": Special: Rare DM player semi-bluff with a big draw--either the human has the lead, or "
-        "we also have a piece of the flop, either of which will trigger this play according to "
-        "aggro gene (43199).");
-    return true;
-  }
-  if (t.OddsAtLeast(InHundredths(Dec("2.4")))) {
-    Call(t, d);
-    WriteNote(
-        ": Special: DM player calling with a big draw when either the human raised him, or he "
-        "has a piece of the board and acceptable DM pot odds (33245).");
-    return true;
-  }
-  return false;
+  return PlayDeadMoneyDraw(
+      t, t.OddsAtLeast(InHundredths(Dec("2"))), t.gene > 70 && t.PotAtLeast(24),
+      ": Special: Rare DM player semi-bluff with a big draw--either the human has the lead, or we "
+      "also have a piece of the flop, either of which will trigger this play according to aggro "
+      "gene (43199).",
+      ": Special: DM player calling with a big draw when either the human raised him, or he has a "
+      "piece of the board and acceptable DM pot odds (33245).",
+      d);
 }
 
 bool AceFlushBluff(const FlopRaisedTerms& t, DraftDecision& d) {
-  if (t.Is("Dead Money") || !t.humanHoldsLead || udtPreferences.lngHumanPlayerSkillLevel <= 2 ||
-      !t.PotAtLeast(21) || udtHand.lngBoardMaxSuitCount != 3 || udtHand.lngPostflopRaises != 1 ||
-      !t.coversHumanInTournament || t.ownHandValue >= 200 || t.dangerousPreflopRaises ||
-      !t.HumanNotCommitted() || !t.HoldsAceOf(udtHand.lngBoardMaxSuit)) {
-    return false;
-  }
-  AllIn(t, d);
-  WriteNote(
-      ": Special Vorrel Ace Flush Bluff. I have the Ace of the suit that has 3-flush on board, "
-      "and I have human covered in tourney event, putting him to a decision (Vorrel241).");
-  return true;
+  return PlayAceFlushBluff(
+      t, true,
+      ": Special Vorrel Ace Flush Bluff. I have the Ace of the suit that has 3-flush on board, and "
+      "I have human covered in tourney event, putting him to a decision (Vorrel241).",
+      d);
 }
 
 bool RockFold(const FlopRaisedTerms& t, DraftDecision& d) {

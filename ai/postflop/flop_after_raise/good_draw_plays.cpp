@@ -53,4 +53,37 @@ bool PlayGoodDrawAgainstHuman(const AfterRaiseTerms& t, const GoodDrawPlay& play
   return false;
 }
 
+bool PlayDeadMoneyDraw(const AfterRaiseTerms& t, bool streetGate, bool push, const char* pushNote,
+                       const char* callNote, DraftDecision& d) {
+  if (!t.Is("Dead Money") || !t.table1 || !t.draws.Any() || t.ownHandValue >= 200 ||
+      !(t.ownHandValue > 100 || t.humanHoldsLead || t.overcards >= 1) || !streetGate) {
+    return false;
+  }
+  if (push) {
+    AllIn(t, d);
+    WriteNote(pushNote);
+    return true;
+  }
+  if (t.OddsAtLeast(InHundredths(Dec("2.4")))) {
+    Call(t, d);
+    WriteNote(callNote);
+    return true;
+  }
+  return false;
+}
+
+bool PlayAceFlushBluff(const AfterRaiseTerms& t, bool streetGate, const char* note,
+                       DraftDecision& d) {
+  if (t.Is("Dead Money") || !t.humanHoldsLead || udtPreferences.lngHumanPlayerSkillLevel <= 2 ||
+      !t.PotAtLeast(21) || udtHand.lngBoardMaxSuitCount != 3 || udtHand.lngPostflopRaises != 1 ||
+      !t.coversHumanInTournament || t.ownHandValue >= 200 || !streetGate ||
+      t.dangerousPreflopRaises || !t.HumanNotCommitted() ||
+      !t.HoldsAceOf(udtHand.lngBoardMaxSuit)) {
+    return false;
+  }
+  AllIn(t, d);
+  WriteNote(note);
+  return true;
+}
+
 }  // namespace velmora

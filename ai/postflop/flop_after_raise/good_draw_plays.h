@@ -1,5 +1,5 @@
-// The good-draw semi-bluffs against the user's raise that the flop and the turn after the seat's
-// raised bet share; the streets differ in their gate, sizes of pot and notes.
+// The draw plays and bluffs that the flop and the turn after the seat's raised bet share; the
+// streets differ in their gates, sizes of pot and notes.
 #pragma once
 
 #include <cstdint>
@@ -25,5 +25,16 @@ struct GoodDrawPlay {
 // not a passive seat with no pair at poor odds, below two pair of fourteens, before the user is
 // committed and with the user holding the lead.
 bool PlayGoodDrawAgainstHuman(const AfterRaiseTerms& t, const GoodDrawPlay& play, DraftDecision& d);
+
+// Dead Money at table 1 with a good draw and less than two pair, when it has a piece of the
+// board, the user leads or it holds an overcard, and `streetGate` holds: all-in when `push`,
+// else a call at pot odds of 2.4.
+bool PlayDeadMoneyDraw(const AfterRaiseTerms& t, bool streetGate, bool push, const char* pushNote,
+                       const char* callNote, DraftDecision& d);
+
+// The ace of the board's three-flush against a skilled user the seat covers in a tournament,
+// with no other raise since the flop and less than two pair; `streetGate` adds the street's own.
+bool PlayAceFlushBluff(const AfterRaiseTerms& t, bool streetGate, const char* note,
+                       DraftDecision& d);
 
 }  // namespace velmora

@@ -109,41 +109,23 @@ bool GoodDrawAgainstHuman(const TurnRaisedTerms& t, DraftDecision& d) {
 }
 
 bool DeadMoneyDraws(const TurnRaisedTerms& t, DraftDecision& d) {
-  if (!t.Is("Dead Money") || !t.table1 || !t.draws.Any() || t.ownHandValue >= 200 ||
-      !(t.ownHandValue > 100 || t.humanHoldsLead || t.overcards >= 1) ||
-      !(t.flopCheckedAround || t.OddsAtLeast(InHundredths(Dec("2.4"))))) {
-    return false;
-  }
-  if (t.gene > 70 || t.PotAtLeast(24)) {
-    AllIn(t, d);
-    WriteNote(
-        ": Special: Rare DM player semi-bluff with a big draw--either the human has the lead, or "
-        "we also have a piece of the flop, either of which will trigger this play according to "
-        "aggro gene (43219).");
-    return true;
-  }
-  if (t.OddsAtLeast(InHundredths(Dec("2.4")))) {
-    Call(t, d);
-    WriteNote(
-        ": Special: DM player calling with a big draw when either the human raised him, or he "
-        "has a piece of the board and acceptable DM pot odds (39889).");
-    return true;
-  }
-  return false;
+  return PlayDeadMoneyDraw(
+      t, t.flopCheckedAround || t.OddsAtLeast(InHundredths(Dec("2.4"))),
+      t.gene > 70 || t.PotAtLeast(24),
+      ": Special: Rare DM player semi-bluff with a big draw--either the human has the lead, or we "
+      "also have a piece of the flop, either of which will trigger this play according to aggro "
+      "gene (43219).",
+      ": Special: DM player calling with a big draw when either the human raised him, or he has a "
+      "piece of the board and acceptable DM pot odds (39889).",
+      d);
 }
 
 bool AceFlushBluff(const TurnRaisedTerms& t, DraftDecision& d) {
-  if (t.Is("Dead Money") || !t.humanHoldsLead || t.skill <= 2 || !t.PotAtLeast(21) ||
-      t.suitCount != 3 || t.raises != 1 || !t.coversHumanInTournament || t.ownHandValue >= 200 ||
-      t.ChipsAtLeast(t.flopBets, 14) || t.dangerousPreflopRaises || t.ChipsAbove(t.turnBets, 10) ||
-      !t.HumanNotCommitted() || !t.HoldsAceOf(udtHand.lngBoardMaxSuit)) {
-    return false;
-  }
-  AllIn(t, d);
-  WriteNote(
-      ": Special Vorrel Ace Flush Bluff. I have the Ace of the suit that has 3-flush on board, "
-      "and I have human covered in tourney event, putting him to a decision (Vorrel833).");
-  return true;
+  return PlayAceFlushBluff(
+      t, !t.ChipsAtLeast(t.flopBets, 14) && !t.ChipsAbove(t.turnBets, 10),
+      ": Special Vorrel Ace Flush Bluff. I have the Ace of the suit that has 3-flush on board, and "
+      "I have human covered in tourney event, putting him to a decision (Vorrel833).",
+      d);
 }
 
 bool RockFold(const TurnRaisedTerms& t, DraftDecision& d) {
