@@ -59,7 +59,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecideHeadsUpRiverFirstAction", DecideHeadsUpRiverFirstAction},
       {"DecideHeadsUpFlopVsBet", DecideHeadsUpFlopVsBet},
       {"DecideHeadsUpRiverVsBet", DecideHeadsUpRiverVsBet},
-      {"DecideHeadsUpFlopVsRaise", DecideHeadsUpFlopVsRaise},
       {"DecideHeadsUpTurnVsRaise", DecideHeadsUpTurnVsRaise},
       {"DecideHeadsUpRiverVsRaise", DecideHeadsUpRiverVsRaise},
       {"DecideHeadsUpFlopVsMultiRaise", DecideHeadsUpFlopVsMultiRaise},

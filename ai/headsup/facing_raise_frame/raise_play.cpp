@@ -1,0 +1,51 @@
+#include "ai/headsup/facing_raise_frame/raise_play.h"
+
+#include "ai/common/computer_player_frame.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+bool Noted(const char* note) {
+  if (note != nullptr) WriteNote(note);
+  return true;
+}
+
+}  // namespace
+
+RaisePlay::RaisePlay(const HeadsUpRaiseTerms& terms, DraftDecision& draft)
+    : t(terms), seat(terms.Seat()), value(terms.ownHandValue), gene(terms.gene), draft_(draft) {}
+
+bool RaisePlay::Fold(const char* note) {
+  velmora::Fold(draft_);
+  return Noted(note);
+}
+
+bool RaisePlay::Call(const char* note) {
+  velmora::Call(t, draft_);
+  return Noted(note);
+}
+
+bool RaisePlay::AllIn(const char* note) {
+  velmora::AllIn(t, draft_);
+  return Noted(note);
+}
+
+bool RaisePlay::Raise(const std::string& size, const char* note, int64_t extra) {
+  velmora::Raise(t, size, draft_, extra);
+  return Noted(note);
+}
+
+bool RaisePlay::CallWithPlan(const char* plan, const char* note) {
+  velmora::Call(t, draft_);
+  WritePlanOfSeat(plan);
+  return Noted(note);
+}
+
+bool RaisePlay::StabPercentReaches(int32_t roll) const {
+  return HabitPercentReaches(udtHumanProfile.lngHumanStabs, udtHumanProfile.lngHumanStabChances,
+                             roll);
+}
+
+}  // namespace velmora

@@ -1,0 +1,43 @@
+// How the rules of the heads-up decisions facing a raise act: each action sets the draft word
+// and chips once and writes the rule's note, if it has one. Rules run in order until one acts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ai/headsup/facing_raise_frame/heads_up_raise_terms.h"
+
+namespace velmora {
+
+class RaisePlay {
+ public:
+  RaisePlay(const HeadsUpRaiseTerms& terms, DraftDecision& draft);
+
+  const HeadsUpRaiseTerms& t;
+  const SeatRecord& seat;
+  const double value;  // the seat's own hand value
+  const int32_t gene;
+
+  bool Decided() const { return !draft_.word.empty(); }
+  bool Is(const char* personality) const { return t.Is(personality); }
+
+  // Each returns true, so a rule reads `return play.Call(...)`.
+  bool Fold(const char* note = nullptr);
+  bool Call(const char* note = nullptr);
+  bool AllIn(const char* note = nullptr);
+  // "Raise" of GetAIRaiseSize for the to-call and the size word, plus `extra` chips where the
+  // rule adds the pot or the to-call on top.
+  bool Raise(const std::string& size, const char* note = nullptr, int64_t extra = 0);
+  bool CallWithPlan(const char* plan, const char* note = nullptr);
+
+  // Pot odds in hundredths against a threshold in hundredths.
+  bool OddsBelow(int64_t hundredths) const { return !t.OddsAtLeast(hundredths); }
+  // The user's habits against a roll: count x 100 >= roll x (chances + 1).
+  bool LyingPercentReaches(int32_t roll) const { return t.LyingPercentReaches(roll); }
+  bool StabPercentReaches(int32_t roll) const;
+
+ private:
+  DraftDecision& draft_;
+};
+
+}  // namespace velmora

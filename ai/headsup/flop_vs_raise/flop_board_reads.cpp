@@ -1,0 +1,26 @@
+#include "ai/headsup/flop_vs_raise/flop_board_reads.h"
+
+#include "core/game_state.h"
+
+namespace velmora {
+
+bool ScaryBoard(const RaisePlay& p) {
+  const double board = p.t.boardValue;
+  return (board > 200 && board < 300) || udtHand.lngBoardMaxSuitCount == 3 ||
+         udtHand.booBoardThreeHighCards;
+}
+
+bool DrawBoard(const RaisePlay& p) {
+  return (udtHand.lngBoardMaxSuitCount == 3 && !p.t.draws.flush) ||
+         (udtHand.lngBoardLongestRun == 3 && p.t.thirdRank >= 7 && !p.t.draws.straight);
+}
+
+bool ToCallAbove(const RaisePlay& p, int64_t bigBlinds) {
+  return p.t.toCall > bigBlinds * p.t.bigBlind;
+}
+
+bool BoardPairedBelowTens(const RaisePlay& p) {
+  return p.t.boardValue > 100 && p.t.boardValue < 110;
+}
+
+}  // namespace velmora
