@@ -37,15 +37,22 @@ bool ToughStraight(RaisePlay& p) {
 
 }  // namespace
 
+bool DeadMoneyBigHand(RaisePlay& play, bool needsBigPot) {
+  const HeadsUpRaiseTerms& t = play.t;
+  const int32_t roll = PercentRoll();
+  if (ToCallAbove(play, 28)) return play.AllIn();
+  if (roll * 5 <= play.gene && t.humanHoldsLead && (!needsBigPot || t.PotAtLeast(24))) {
+    return play.AllIn();
+  }
+  if (roll > play.gene) return play.Call();
+  return play.Raise("Random size");
+}
+
 bool FlopStraight(RaisePlay& play) {
   const HeadsUpRaiseTerms& t = play.t;
   if (t.ToughOrAggressive()) return ToughStraight(play);
-  if (!t.Is("Dead Money")) return false;
-  const int32_t roll = PercentRoll();
-  if (ToCallAbove(play, 28)) return play.AllIn();
-  if (roll * 5 <= play.gene && t.humanHoldsLead) return play.AllIn();
-  if (roll > play.gene) return play.Call();
-  return play.Raise("Random size");
+  if (t.Is("Dead Money")) return DeadMoneyBigHand(play, false);
+  return false;
 }
 
 // The nut flush: no better flush card among the unseen ones.
@@ -86,12 +93,8 @@ bool FlopFullHouseAndBetter(RaisePlay& play) {
     return PercentRoll() > play.gene ? play.Call() : play.Raise("Small bluff");
   }
   if (!t.Is("Dead Money")) return false;
+  if (t.madeHandCategory == 6) return DeadMoneyBigHand(play, false);
   const int32_t roll = PercentRoll();
-  if (t.madeHandCategory == 6) {
-    if (ToCallAbove(play, 28)) return play.AllIn();
-    if (roll * 5 <= play.gene && t.humanHoldsLead) return play.AllIn();
-    return roll > play.gene ? play.Call() : play.Raise("Random size");
-  }
   if (ToCallAbove(play, 32)) return play.AllIn();
   return roll > play.gene ? play.Call() : play.Raise("Small");
 }

@@ -105,12 +105,8 @@ bool FlopTwoPair(RaisePlay& play) {
 bool FlopThreeOfAKind(RaisePlay& play) {
   const HeadsUpRaiseTerms& t = play.t;
   if (t.ToughOrAggressive()) return ToughThreeOfAKind(play);
-  if (!t.Is("Dead Money")) return false;
-  const int32_t roll = PercentRoll();
-  if (ToCallAbove(play, 28)) return play.AllIn();
-  if (roll * 5 <= play.gene && t.humanHoldsLead && t.PotAtLeast(24)) return play.AllIn();
-  if (roll > play.gene) return play.Call();
-  return play.Raise("Random size");
+  if (t.Is("Dead Money")) return DeadMoneyBigHand(play, true);
+  return false;
 }
 
 }  // namespace velmora

@@ -22,6 +22,12 @@ bool FlopStraight(RaisePlay& play);
 bool FlopFlush(RaisePlay& play);
 bool FlopFullHouseAndBetter(RaisePlay& play);
 
+// Dead Money's play of three of a kind, a straight or a full house: a roll; more than 28 big
+// blinds to call pushes, as does a roll within a fifth of the gene against the user's raise (in
+// a pot of 24 big blinds when `needsBigPot`); else a roll above the gene calls and any other
+// raises a random size.
+bool DeadMoneyBigHand(RaisePlay& play, bool needsBigPot);
+
 // The flop's rules, high card and made hands by category; a category none lists folds.
 void FlopVsRaiseRules(const HeadsUpRaiseTerms& t, DraftDecision& d);
 
