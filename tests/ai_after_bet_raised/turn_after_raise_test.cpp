@@ -283,6 +283,16 @@ TEST_F(TurnAfterRaiseTest, TwoPairAndBetter) {
              "As 3d", "Kc Kd Kh Ks");
 }
 
+// Kings up by the first hole card: 35 + 2 x (13 - 10) = 41 big blinds, folded above it at pot
+// odds below 2 on a board with three of a suit.
+TEST_F(TurnAfterRaiseTest, TopTwoPairTolerance) {
+  const auto facing = [](int32_t toCall) {
+    return [toCall](Scenario& s) { Facing(s, toCall, 8000); };
+  };
+  ExpectTurn({"41 big blinds", facing(4100), {}, "Call", ""}, "Ks 7s", "Kc 7c 2c 4d");
+  ExpectTurn({"41.01 big blinds", facing(4101), {}, "Fold", ""}, "Ks 7s", "Kc 7c 2c 4d");
+}
+
 TEST_F(TurnAfterRaiseTest, StraightsByTheBoardsCeiling) {
   ExpectTurn({"broadway on K-Q-J-T is the nut straight",
               [](Scenario&) {},
