@@ -10,10 +10,6 @@ void DecideHeadsUpTurnFirstAction() {
   DecideByInterimRule();
 }
 
-void DecideHeadsUpRiverFirstAction() {
-  DecideByInterimRule();
-}
-
 void DecideHeadsUpFlopVsBet() {
   DecideByInterimRule();
 }

@@ -56,7 +56,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecideRiverVsRaise", DecideRiverVsRaise},
       {"DecideRiverVsMultiRaise", DecideRiverVsMultiRaise},
       {"DecideHeadsUpTurnFirstAction", DecideHeadsUpTurnFirstAction},
-      {"DecideHeadsUpRiverFirstAction", DecideHeadsUpRiverFirstAction},
       {"DecideHeadsUpFlopVsBet", DecideHeadsUpFlopVsBet},
       {"DecideHeadsUpRiverVsBet", DecideHeadsUpRiverVsBet},
       {"DecideHeadsUpTurnVsRaise", DecideHeadsUpTurnVsRaise},

@@ -1,0 +1,173 @@
+// The first action on the river of a hand dealt to two: plans from earlier streets, bluffs on
+// boards that look like a missed or completed draw, then the made-hand grid.
+#include "ai/common/computer_player_frame.h"
+#include "ai/headsup/postflop_decisions.h"
+#include "ai/headsup/river_first_action/river_sections.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr size_t kHumanSeat = 1;
+constexpr size_t kRiverCard = 5;
+
+HeadsUpRiverView ReadRiver() {
+  HeadsUpRiverView v;
+  v.t = ReadHeadsUpPostflopTerms(HeadsUpPostflopProcedure::kRiverFirstAction);
+  v.board = udtHand.dblBoardValue;
+  v.boardUnpaired = v.board < 100;
+  v.boardOnePair = v.board > 100 && v.board < 200;
+  v.boardTwoPair = v.board > 200 && v.board < 300;
+  v.riverMakesSuit = CardSuit(udtHand.lngBoardCards.at(kRiverCard)) == udtHand.lngBoardMaxSuit;
+  v.maxSuit = udtHand.lngBoardMaxSuitCount;
+  v.longestRun = udtHand.lngBoardLongestRun;
+  v.fourFlush = v.maxSuit == 4;
+  v.fourStraight = v.longestRun == 4;
+  v.gutshotBoard = udtHand.lngBoardGutshotRank > 0;
+  v.threeHigh = udtHand.booBoardThreeHighCards;
+  v.flopChecked = udtHand.booFlopCheckedAround;
+  v.turnChecked = udtHand.booTurnCheckedAround;
+  v.raises = udtHand.lngPostflopRaises;
+  v.first = !v.t.button;
+  v.humanActsAfter = v.t.seat->lngPositionCode > udtSeats.at(kHumanSeat).lngPositionCode;
+  v.lead = v.t.HoldsLead();
+  return v;
+}
+
+bool ShortStackPush(const HeadsUpRiverView& v) {
+  if (v.t.own <= 100 || v.t.stackInBigBlinds > 8 || v.raises > 1) return false;
+  SetAllIn(v.t.stack);
+  return true;
+}
+
+bool BluffTheCall(const HeadsUpRiverView& v) {
+  const std::string& plan = v.t.seat->strAIPlan;
+  if (!IsBluffingTheCallPlan(plan) || !v.t.humanLastAggressor) return false;
+  if (v.humanActsAfter && PercentRoll() <= v.t.gene) {
+    BetBetween(65, 90);
+    WriteNote(
+        ": Special play 'Bluffing the Call'. This is a rare River bluff in the human's face after "
+        "bluiffing the call on the Turn (HU:524).");
+    return true;
+  }
+  if (plan == "BluffingTheCallRiver" && v.t.button) {
+    BetBetween(65, 90);
+    WriteNote(
+        ": Special play 'Bluffing the Call'. This is a major bluff after human has checked on "
+        "the end (HU:5221).");
+    return true;
+  }
+  WritePlan("");
+  return false;
+}
+
+// A Tough or Aggressive seat without a hand of its own bluffs where the board tells a story.
+// False when the grid decides.
+bool ToughBluffs(const HeadsUpRiverView& v) {
+  const HeadsUpPostflopTerms& t = v.t;
+  if (t.own >= 100 && t.seat->lngHoleCardsUsed != 0) return false;
+  if (udtHand.lngPreflopRaises > 2 || v.raises > 1) {
+    SetCheck();
+    return true;
+  }
+  if (v.fourFlush && v.riverMakesSuit) {
+    const int32_t r = PercentRoll();
+    if (t.Aggressive() || r <= 35 || t.button) {
+      BetBetween(65, 90);
+      WriteNote(": Bluffing to represent the 4th flush card hitting the River (HU:38902).");
+      return true;
+    }
+  }
+  if (v.boardTwoPair && (v.turnChecked || t.button) && PercentRoll() <= 65) {
+    BetBetween(75, 90);
+    WriteNote(": Bluffing the two pair on board (HU:8902).");
+    return true;
+  }
+  if (v.flopChecked && v.turnChecked) {
+    BetBetween(65, 90);
+    return true;
+  }
+  const bool afterRaise = v.turnChecked && v.first && v.raises != 0;
+  if (v.turnChecked && !afterRaise) {
+    if (t.button) {
+      BetBetween(65, 80);
+    } else {
+      BetBetween(75, 100);
+    }
+    return true;
+  }
+  if (t.button && !afterRaise) {
+    if (v.raises != 0) return false;
+    if (t.gene > 25 && v.fourFlush && v.riverMakesSuit) {
+      BetBetween(50, 65);
+      WriteNote(
+          ": Bluffing after human checked river (and Turn was bet) to represent the 4th flush "
+          "card hitting the River (HU:38902).");
+      return true;
+    }
+    if (v.maxSuit < 3 && v.longestRun < 3 && !v.threeHigh && !v.gutshotBoard) {
+      BetBetween(50, 65);
+      WriteNote(
+          ": Bluffing after human checked river, and there have been no postflop raises, and "
+          "board looks like he might have missed draw (HU:67892).");
+      return true;
+    }
+    return false;
+  }
+  if (udtPreferences.lngHumanPlayerSkillLevel > 2 && v.maxSuit == 3 && v.riverMakesSuit &&
+      t.gene / 2.0 >= PercentRoll()) {
+    BetBetween(65, 80);
+    WriteNote(
+        ": Bluffing into a good human player to represent the third flush card that just hit "
+        "River (HU:7903).");
+    return true;
+  }
+  return false;
+}
+
+bool DeadMoneyBluffs(const HeadsUpRiverView& v) {
+  const HeadsUpPostflopTerms& t = v.t;
+  if (!(t.own < 100 || t.seat->lngHoleCardsUsed == 0)) return false;
+  if ((v.flopChecked && v.turnChecked && t.gene > 25) || (v.turnChecked && PercentRoll() <= 25) ||
+      (t.button && PercentRoll() <= 15)) {
+    BetBetween(35, 60);
+    return true;
+  }
+  return false;
+}
+
+bool Bluffs(const HeadsUpRiverView& v) {
+  if (!v.t.humanInHand || !v.t.stackAbovePot) return false;
+  return v.t.DeadMoney() ? DeadMoneyBluffs(v) : ToughBluffs(v);
+}
+
+}  // namespace
+
+bool HeadsUpRiverView::HumanKeepsCalling() const {
+  return t.humanInHand && humanActsAfter && udtHand.lngHumanPostflopCalls >= 2 && !flopChecked &&
+         !turnChecked;
+}
+
+void DecideHeadsUpRiverFirstAction() {
+  const HeadsUpRiverView v = ReadRiver();
+  const CheckAndCallNotes notes{
+      ": I was using Special play 'Check and call (all kinds)', but have fallen below Top Pair "
+      "in strength, so I'm cancelling the 'Check and Call' mode so we don't keep calling big "
+      "bets with weak hands (HU:44502). Is that okay under circumstances?",
+      ": Special play 'Check and call (any kind)', could be to human or another AI player "
+      "(HU:3341)."};
+  const bool decided =
+      ShortStackPush(v) || CheckAndCallStep(v.t, notes) || BluffTheCall(v) || Bluffs(v);
+  if (!decided) {
+    if (v.t.category <= 2) {
+      RiverGridLow(v);
+    } else {
+      RiverGridHigh(v);
+    }
+  }
+  ExitFirstAction(v.t.stack);
+}
+
+}  // namespace velmora
