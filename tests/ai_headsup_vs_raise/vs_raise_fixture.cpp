@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "ai/common/decision_notes.h"
 #include "core/game_state.h"
 #include "core/lookup_tables.h"
 #include "platform/runtime.h"
@@ -63,6 +64,32 @@ void LightRaiser(Scenario& s, int32_t raises) {
 void ExpectVsRaise(const SeatThreeCase& c, const std::string& cards, const std::string& board,
                    const char* procedure) {
   ExpectSeatThree(c, RaisedHeadsUp(cards, board), procedure);
+}
+
+void ExpectRules(const SeatThreeCase& c, const std::string& cards, const std::string& board,
+                 HeadsUpRaiseRules rules) {
+  SCOPED_TRACE(c.what);
+  Scenario s = RaisedHeadsUp(cards, board);
+  c.setUp(s);
+  SetUpScenario(s);
+  std::vector<double> draws = Rolls({});
+  for (const int32_t roll : c.rolls) draws.push_back(Rolls({roll})[0]);
+  const size_t scripted = draws.size();
+  draws.insert(draws.end(), 8, 0.5);  // beyond the script
+  ScriptRnd(draws);
+  ScenarioOutcome o;
+  {
+    NoteCapture notes;
+    RunHeadsUpRaiseDecision(RaisesFaced::kOne, rules);
+    o.notes = notes.Notes();
+  }
+  o.action = udtAIDecision.strName;
+  o.amount = udtAIDecision.lngAmount;
+  o.plan = udtSeats.at(3).strAIPlan;
+  o.draws = draws.size() - ScriptedRndLeft();
+  o.unscriptedDraws = o.draws > scripted ? o.draws - scripted : 0;
+  CheckSeatThree(c, o);
+  ClearRndScript();
 }
 
 void HeadsUpVsRaiseTest::SetUp() {

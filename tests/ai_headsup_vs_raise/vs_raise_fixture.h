@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/headsup/facing_raise_frame/heads_up_raise_terms.h"
 #include "core/card_records.h"
 #include "tests/support/scenario_fixture.h"
 #include "tests/support/seat_three_cases.h"
@@ -31,6 +32,11 @@ void LightRaiser(Scenario& s, int32_t raises);
 // Runs the case for seat 3 holding `cards` on `board` with `procedure` and checks it.
 void ExpectVsRaise(const SeatThreeCase& c, const std::string& cards, const std::string& board,
                    const char* procedure);
+
+// Runs rules not yet dispatched inside the frame, facing one raise, and checks the case as
+// ExpectVsRaise does.
+void ExpectRules(const SeatThreeCase& c, const std::string& cards, const std::string& board,
+                 HeadsUpRaiseRules rules);
 
 // Each test starts from and leaves a fresh runtime and game state.
 class HeadsUpVsRaiseTest : public ::testing::Test {

@@ -18,7 +18,10 @@ void ExpectSeatThree(const SeatThreeCase& c, Scenario s, const char* procedure) 
   SCOPED_TRACE(c.what);
   c.setUp(s);
   for (const int32_t roll : c.rolls) s.draws.push_back(Rolls({roll})[0]);
-  const ScenarioOutcome o = RunScenario(s, procedure);
+  CheckSeatThree(c, RunScenario(s, procedure));
+}
+
+void CheckSeatThree(const SeatThreeCase& c, const ScenarioOutcome& o) {
   EXPECT_EQ(o.action, c.action);
   if (std::string(c.note).empty()) {
     EXPECT_TRUE(OnlyDrawNotes(o)) << o.notes.back();

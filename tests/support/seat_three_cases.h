@@ -29,6 +29,10 @@ void After(Scenario& s, std::function<void()> change);
 // was drawn and no more, and that no error tail was taken.
 void ExpectSeatThree(const SeatThreeCase& c, Scenario s, const char* procedure);
 
+// Checks an outcome against the case: the action, the last note, the plan and amount where the
+// case names them, every scripted roll drawn and no more, no error tail.
+void CheckSeatThree(const SeatThreeCase& c, const ScenarioOutcome& o);
+
 // True when the decision wrote no note of a rule (the GOOD-draw notes aside).
 bool OnlyDrawNotes(const ScenarioOutcome& o);
 

@@ -32,6 +32,7 @@ HeadsUpRaiseTerms ReadHeadsUpRaiseTerms(RaisesFaced raises) {
   } else {
     t.raiseBigBlinds = RaiseFacedBigBlinds(t);
   }
+  t.trickyHuman = HumanBullies();
   t.preflopReraisedByOpponent = PreflopReraisedByOpponent(t);
   return t;
 }

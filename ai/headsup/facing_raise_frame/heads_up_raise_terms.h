@@ -21,6 +21,9 @@ struct HeadsUpRaiseTerms : AfterRaiseTerms {
   // Two or more raises: the last raise in big blinds; when the stack does not cover the call,
   // the smaller of the stack and that raise. 0 with nothing to call.
   double raiseBigBlinds = 0;
+  // A user who bullies (table 1 only): aggressive, stabbing, raising flop bets with no pair and
+  // bets with less than top pair, each above its threshold.
+  bool trickyHuman = false;
   // More than two raises preflop, the last not the seat's, and less than a pair of tens.
   bool preflopReraisedByOpponent = false;
 };

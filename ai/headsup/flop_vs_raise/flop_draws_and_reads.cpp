@@ -1,4 +1,5 @@
 #include "ai/common/computer_player_frame.h"
+#include "ai/headsup/facing_raise_frame/stabber_plays.h"
 #include "ai/headsup/flop_vs_raise/flop_vs_raise_rules.h"
 #include "core/game_state.h"
 
@@ -104,24 +105,20 @@ bool StabRaiserGate(const RaisePlay& p) {
 bool AgainstStabRaiser(RaisePlay& p) {
   if (!StabRaiserGate(p)) return false;
   const HeadsUpRaiseTerms& t = p.t;
-  const int32_t overcards = p.seat.lngOvercards;
   if (t.coversHumanInTournament && t.PotAtLeast(24) && t.draws.Any()) {
     return p.AllIn(
         ": Special semi-bluffing all-in with a GOOD DRAW against human stabber who also often "
         "raises my stabs with BS, and it's a tourney and we have him covered (HU:B2330).");
   }
-  if (t.HumanNotCommitted() && t.coversHumanInTournament && t.PotAtLeast(24) &&
-      (overcards == 2 || (overcards > 0 && p.seat.booGutshotDraw))) {
-    return p.AllIn(
-        ": Special semi-bluffing all-in with a 2 OVERCARDS or 1 OVERCARD and a GUTSHOT against "
-        "human stabber who also often raises my stabs with BS, and it's a tourney and we have him "
-        "covered (45590).");
-  }
-  // roll <= the ratio in per cent + 1
-  if (t.HollowPercentReaches(PercentRoll() - 1)) {
-    return p.Raise("Midsize bluff",
-                   ": Pure bluff reraise against prevalent human stabber based on his stabbing "
-                   "frequency (HU:B21529).");
+  if (OvercardsPushAgainstStabber(
+          p,
+          ": Special semi-bluffing all-in with a 2 OVERCARDS or 1 OVERCARD and a GUTSHOT "
+          "against human stabber who also often raises my stabs with BS, and it's a tourney "
+          "and we have him covered (45590).") ||
+      PureBluffAgainstStabber(p,
+                              ": Pure bluff reraise against prevalent human stabber based on his "
+                              "stabbing frequency (HU:B21529).")) {
+    return true;
   }
   if (p.LyingPercentReaches(PercentRoll())) {
     return p.CallWithPlan("BluffingTheCallTurn", ": BLUFFING THE CALL (HU:B43209).");

@@ -1,0 +1,13 @@
+// The rules of the heads-up turn after the seat's opening bet was raised, in their order. Each
+// returns true once it acted.
+#pragma once
+
+#include "ai/headsup/facing_raise_frame/raise_play.h"
+
+namespace velmora {
+
+// The short-stack pushes, both draws together, the semi-bluffs against the user's raise, Dead
+// Money's big draws, the rock's lay-down and the reads of a user who raises stabs.
+bool TurnSpecialPlays(RaisePlay& play);
+
+}  // namespace velmora
