@@ -54,7 +54,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecideFlopVsRaise", DecideFlopVsRaise},
       {"DecideTurnVsRaise", DecideTurnVsRaise},
       {"DecideRiverVsRaise", DecideRiverVsRaise},
-      {"DecideRiverVsMultiRaise", DecideRiverVsMultiRaise},
       {"DecideHeadsUpTurnFirstAction", DecideHeadsUpTurnFirstAction},
       {"DecideHeadsUpFlopVsBet", DecideHeadsUpFlopVsBet},
       {"DecideHeadsUpRiverVsBet", DecideHeadsUpRiverVsBet},

@@ -90,6 +90,10 @@ void FlopCheckedAround(Scenario& s) {
   After(s, [] { udtHand.booFlopCheckedAround = true; });
 }
 
+void TurnCheckedAround(Scenario& s) {
+  After(s, [] { udtHand.booTurnCheckedAround = true; });
+}
+
 void UserLeads(Scenario& s) {
   std::swap(SeatOf(s, 1).roundBet, SeatOf(s, 6).roundBet);
   s.lastAggressor = 1;
@@ -166,6 +170,10 @@ void ExpectFlopRows(const std::vector<MultiRaiseRow>& rows) {
 
 void ExpectTurnRows(const std::vector<MultiRaiseRow>& rows) {
   ExpectRows("DecideTurnVsMultiRaise", rows);
+}
+
+void ExpectRiverRows(const std::vector<MultiRaiseRow>& rows) {
+  ExpectRows("DecideRiverVsMultiRaise", rows);
 }
 
 bool OnlyDrawNotes(const ScenarioOutcome& o) {

@@ -42,6 +42,7 @@ void PutInThisRound(Scenario& s);
 // Seat 3's chips put in on the flop (it is the turn), and a flop checked around.
 void FlopChips(Scenario& s, int32_t chips);
 void FlopCheckedAround(Scenario& s);
+void TurnCheckedAround(Scenario& s);
 
 // The user made the last raise instead of seat 6 (who is still to act).
 void UserLeads(Scenario& s);
@@ -87,6 +88,7 @@ struct MultiRaiseRow {
 void ExpectRows(const char* procedure, const std::vector<MultiRaiseRow>& rows);
 void ExpectFlopRows(const std::vector<MultiRaiseRow>& rows);
 void ExpectTurnRows(const std::vector<MultiRaiseRow>& rows);
+void ExpectRiverRows(const std::vector<MultiRaiseRow>& rows);
 
 // True when the decision wrote no note of a rule (the GOOD-draw notes of the frame aside).
 bool OnlyDrawNotes(const ScenarioOutcome& o);

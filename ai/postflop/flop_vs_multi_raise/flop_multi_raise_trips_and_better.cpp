@@ -113,9 +113,7 @@ void ProtectingRaise(const V& v, RaisedPotDecision& d) {
 void Straight(const V& v, RaisedPotDecision& d) {
   const int32_t maxStraight = BoardStraightTop(BoardCardsOfStreet());
   const int32_t topRank = v.seat->lngTopRank;
-  WriteNote(": I have a MADE Straight at a rank of " + Format(topRank, "#0") +
-            " on a board where the maximum straight size is a rank of  " +
-            Format(maxStraight, "#0") + " (93013).");
+  WriteMadeStraightNote(topRank, maxStraight, "93013");
   if (v.Is("Dead Money")) {
     RollForStraightPlay(v, d);
     return;
@@ -148,8 +146,7 @@ void Straight(const V& v, RaisedPotDecision& d) {
 
 void Flush(const V& v, RaisedPotDecision& d) {
   const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
-  WriteNote(": I have a made Flush, which can only be beaten by " + Format(better, "#0") +
-            " hidden cards out there (89151).");
+  WriteMadeFlushNote(better, "89151");
   if (v.Is("Dead Money")) {
     AllIn(v.f, d);
     return;

@@ -1,5 +1,7 @@
 #include "ai/postflop/raised_frame/multi_raise_view.h"
 
+#include <string>
+
 namespace velmora {
 
 MultiRaiseView ReadMultiRaise(const RaisedPotFrame& frame) {
@@ -7,6 +9,29 @@ MultiRaiseView ReadMultiRaise(const RaisedPotFrame& frame) {
   v.committed = CommitmentRatio();
   v.ownRoundBet = v.seat->lngRoundBets.at(static_cast<size_t>(udtHand.lngBettingRound));
   return v;
+}
+
+void WriteMadeStraightNote(int32_t made, int32_t boardBest, const char* tag) {
+  WriteNote(": I have a MADE Straight at a rank of " + Format(made, "#0") +
+            " on a board where the maximum straight size is a rank of  " + Format(boardBest, "#0") +
+            " (" + tag + ").");
+}
+
+void WriteMadeFlushNote(int32_t betterCards, const char* tag) {
+  WriteNote(": I have a made Flush, which can only be beaten by " + Format(betterCards, "#0") +
+            " hidden cards out there (" + tag + ").");
+}
+
+void PlayBoardQuads(const MultiRaiseView& v, RaisedPotDecision& d) {
+  if (QuadsKicker(v.seat->dblHandValue) == 14) {
+    RaiseBy(v.f, d, "Random size");
+  } else {
+    Fold(d);
+  }
+}
+
+int64_t FractionDigits(double value) {
+  return ValueDigits(value) % kFractionScale;
 }
 
 }  // namespace velmora

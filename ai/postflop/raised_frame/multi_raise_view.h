@@ -66,6 +66,10 @@ struct MultiRaiseView : RaisedPotView {
     if (board > 100 && board < 110 && Int(board) < pairRank + 100) t += lowBoardPairBonus;
     return t;
   }
+  // The raise faced in big blinds over the stack in chips is above 0.65.
+  bool RaiseToStack() const { return f.raiseInBB / f.stack > 0.65; }
+  // Not heads-up facing a raise of at most `x` big blinds.
+  bool ExceptHeadsUp(double x) const { return !(inHand <= 2 && f.raiseInBB <= x); }
   bool OverTolerance() const { return f.raiseInBB > tolerance; }
   // Outs against the pot: k / (outs + 1) at most the pot odds, with the procedure's own k
   // (47 on the flop, 46 on the turn), in hundredths.
@@ -75,6 +79,17 @@ struct MultiRaiseView : RaisedPotView {
 };
 
 MultiRaiseView ReadMultiRaise(const RaisedPotFrame& frame);
+
+// The notes of a made straight against the best the board allows, and of a made flush against
+// the better flush cards still hidden, with the procedure's tag.
+void WriteMadeStraightNote(int32_t made, int32_t boardBest, const char* tag);
+void WriteMadeFlushNote(int32_t betterCards, const char* tag);
+// Four of a kind on the board: only the ace as kicker plays on, with a raise of random size.
+void PlayBoardQuads(const MultiRaiseView& v, RaisedPotDecision& d);
+
+// The eight decimals of a hand or board value (the side cards, the lower pair), exactly.
+int64_t FractionDigits(double value);
+inline constexpr int64_t kFractionScale = 100000000;
 
 // Notes several procedures write.
 inline constexpr const char* kPotCommittedNote =

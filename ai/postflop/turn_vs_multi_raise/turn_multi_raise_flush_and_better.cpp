@@ -9,12 +9,6 @@ namespace {
 
 using V = TurnMultiRaiseView;
 
-constexpr int64_t kFractionDigits = 100000000;  // the eight decimals ValueDigits keeps
-
-int64_t FractionDigits(double value) {
-  return ValueDigits(value) % kFractionDigits;
-}
-
 bool PairedBoard(const V& v) {
   return v.board > 100 && v.board < 200;
 }
@@ -144,7 +138,7 @@ void FullHouse(const V& v, RaisedPotDecision& d) {
   // Trips on the board: a higher side card than the seat's own beats it.
   const int64_t boardSide = FractionDigits(v.board);
   if (v.board >= 300 && v.board < 400 &&
-      !(boardSide <= FractionDigits(v.own) || boardSide < kFractionDigits / 10)) {
+      !(boardSide <= FractionDigits(v.own) || boardSide < kFractionScale / 10)) {
     if (v.f.opponentsInHand > 1 || raise > 12 || !v.f.humanIsLastAggressor) {
       Fold(d);
     } else {
@@ -171,8 +165,7 @@ void TurnMultiRaiseFlushOrBetter(const V& v, RaisedPotDecision& d) {
   switch (v.category) {
     case 5: {
       const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
-      WriteNote(": I have a made Flush, which can only be beaten by " + Format(better, "#0") +
-                " hidden cards out there (89161).");
+      WriteMadeFlushNote(better, "89161");
       if (v.Is("Dead Money")) {
         FlushDeadMoney(v, d, better);
       } else {
@@ -186,11 +179,7 @@ void TurnMultiRaiseFlushOrBetter(const V& v, RaisedPotDecision& d) {
     case 7:
       if (v.seat->lngHoleCardsUsed == 0) {
         // The board holds the four: only the ace as kicker plays on.
-        if (QuadsKicker(v.seat->dblHandValue) == 14) {
-          RaiseBy(v.f, d, "Random size");
-        } else {
-          Fold(d);
-        }
+        PlayBoardQuads(v, d);
       } else if (toughOrAggressive) {
         PushOrRandomRaise(v, d);
       } else {

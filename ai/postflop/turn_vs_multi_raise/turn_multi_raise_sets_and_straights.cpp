@@ -227,9 +227,7 @@ void TurnMultiRaiseSetOrStraight(const V& v, RaisedPotDecision& d) {
   }
   const StraightReading s{v.seat->lngTopRank, BoardStraightTop(BoardCardsOfStreet()),
                           static_cast<double>(udtTolerances.lngToleranceStraight)};
-  WriteNote(": I have a MADE Straight at a rank of " + Format(s.made, "#0") +
-            " on a board where the maximum straight size is a rank of  " + Format(s.max, "#0") +
-            " (93014).");
+  WriteMadeStraightNote(s.made, s.max, "93014");
   if (v.Is("Dead Money")) {
     StraightDeadMoney(v, d, s);
   } else {

@@ -19,8 +19,6 @@ struct TurnMultiRaiseView : MultiRaiseView {
   bool FlopChipsAtLeastBB(int64_t n) const { return FlopBet() >= BB(n); }
   bool TurnChipsBelowBB(int64_t n) const { return TurnBet() < BB(n); }
   bool HandTotalAboveBB(int64_t n) const { return HandTotal() > BB(n); }
-  // The raise faced in big blinds over the stack in chips is above 0.65.
-  bool RaiseToStack() const { return f.raiseInBB / f.stack > 0.65; }
   // Int(to-call / big blind).
   int64_t CallSizeBB() const { return f.toCall / bigBlind; }
   bool OutsPay() const { return OutsPayTheOdds(46); }

@@ -1,0 +1,268 @@
+// Straights, flushes, full houses and better on a river raised twice or more: measured against
+// the best hand the board allows; the monsters raise or push by the push ladder.
+#include <string>
+
+#include "ai/postflop/river_vs_multi_raise/river_multi_raise_view.h"
+
+namespace velmora {
+
+namespace {
+
+using V = RiverMultiRaiseView;
+
+constexpr const char* kHugeHand = ": Laying down huge hand to dangerous conditions (AI:1413).";
+
+bool BoardTwoPairTensUp(const V& v) {
+  return v.board >= 210 && v.board < 300;
+}
+
+// All-in on a raise that is most of a short stack; otherwise a raise sized by how the streets
+// went, or all-in on a roll against a user who keeps calling.
+void PushLadder(const V& v, RaisedPotDecision& d) {
+  if (v.RaiseToStack()) {
+    AllIn(v.f, d);
+  } else if (!v.tableOne) {
+    RaiseBy(v.f, d, "Random size");
+  } else if (v.flopCA && v.turnCA) {
+    RaiseBy(v.f, d, "Minimum");
+  } else if (v.turnCA) {
+    RaiseBy(v.f, d, "Small");
+  } else if (v.humanPostflopCalls >= 2 && PercentRoll() <= 50 && v.PotAtLeastBB(24)) {
+    AllIn(v.f, d);
+  } else {
+    RaiseBy(v.f, d, "Random size");
+  }
+}
+
+struct Straight {
+  int32_t made;
+  int32_t max;
+  double tolerance;
+};
+
+void StraightMain(const V& v, RaisedPotDecision& d, const Straight& s) {
+  const double raise = v.f.raiseInBB;
+  const int64_t boardDigits = ValueDigits(v.board);
+  const bool pairedTensNine = boardDigits >= ValueDigits(109.09) && v.board < 300;
+  const bool belowNuts = s.made < s.max;
+  const bool runOfFourBelow = v.run == 4 && v.rank[2] >= 8 && belowNuts;
+  const int32_t p = v.top - v.rank[2] > 1 ? 2 : 1;
+  if (raise > s.tolerance && v.CheapAdjusted() &&
+      (pairedTensNine || v.maxSuit >= 3 || v.gutshot > s.made || belowNuts)) {
+    Fold(d);
+  } else if (v.AnyStreetBetAtLeastBB(50) && raise > 60 && v.cash &&
+             !((v.board < 210 || v.board >= 300) && v.maxSuit < 3 && s.max <= s.made)) {
+    Fold(d);
+    WriteNote(kHugeHand);
+  } else if ((v.board >= 210 && v.board < 215) ||
+             (v.board > 200 && v.board < 210 &&
+              (v.f.opponentsInHand > 1 || raise >= 24 || (raise >= 12 && !v.tableOne)))) {
+    Fold(d);
+  } else if (v.maxSuit == 4 && v.ExceptHeadsUp(8.5)) {
+    Fold(d);
+    WriteNote(": Laying down huge hand to dangerous conditions (AI:1744).");
+  } else if (v.committed > 0.8 && v.f.humanIsLastAggressor) {
+    Call(v.f, d);
+  } else if (v.run == 5 && v.seat->lngHoleCardsUsed == 0 && belowNuts && v.ExceptHeadsUp(6.5)) {
+    Fold(d);
+    WriteNote(": Laying down huge hand to dangerous conditions (AI:9883).");
+  } else if (v.gutshot > s.made &&
+             (v.OddsBelow(InHundredths(Dec("2"))) || v.f.opponentsInHand > 1 || raise > 6.5)) {
+    Fold(d);
+  } else if (v.maxSuit >= 3 && ((s.made == s.max && v.RaiseVsOver(static_cast<int64_t>(s.tolerance),
+                                                                  Dec("1.35")) >= 0) ||
+                                (s.made != s.max && v.RaiseVsOver(static_cast<int64_t>(s.tolerance),
+                                                                  Dec("2")) >= 0))) {
+    Fold(d);
+  } else if (runOfFourBelow && s.made <= v.rank[static_cast<size_t>(p)]) {
+    Fold(d);
+  } else if (runOfFourBelow || (v.board >= 109 && v.board < 300) || v.maxSuit >= 3 ||
+             (v.run >= 3 && v.rank[3] >= 8 && belowNuts) || v.gutshot > s.made || v.board >= 300 ||
+             (v.board > 100 && v.raises > 2) || belowNuts) {
+    Call(v.f, d);
+  } else if (v.aggressive && v.f.humanIsLastAggressor && v.PotAtLeastBB(24) && s.made == s.max &&
+             v.f.outstackHuman) {
+    AllIn(v.f, d);
+  } else if (s.made != s.max) {
+    Call(v.f, d);
+  } else {
+    RaiseBy(v.f, d, "Random size");
+  }
+}
+
+void StraightDeadMoney(const V& v, RaisedPotDecision& d, const Straight& s) {
+  const double raise = v.f.raiseInBB;
+  const double quarter = s.tolerance / 4;
+  if (raise > s.tolerance + 8 && v.CheapAdjusted() &&
+      (v.board > 110 || v.maxSuit >= 3 || v.gutshot > s.made)) {
+    Fold(d);
+  } else if ((v.board > 200 && v.board < 215 && raise > quarter) ||
+             (v.maxSuit == 4 && raise > quarter)) {
+    Fold(d);
+  } else if ((v.committed > 0.8 && v.f.humanIsLastAggressor) || (v.board >= 100 && v.board < 300) ||
+             v.maxSuit >= 3 || (v.run >= 3 && v.rank[3] >= 10 && s.made < s.max) ||
+             v.gutshot > s.made || s.made != s.max) {
+    Call(v.f, d);
+  } else {
+    AllIn(v.f, d);
+  }
+}
+
+// Fold away from table 1 or in a crowd; call a raise within `callWithin`; fold a bigger one.
+void CallSmallRaiseAtTableOne(const V& v, RaisedPotDecision& d, bool callWithin) {
+  if (!v.tableOne || v.f.opponentsInHand > 1) {
+    Fold(d);
+  } else if (callWithin) {
+    Call(v.f, d);
+  } else {
+    Fold(d);
+  }
+}
+
+void FlushMain(const V& v, RaisedPotDecision& d, int32_t better) {
+  const double raise = v.f.raiseInBB;
+  const int32_t rank = v.seat->lngFlushDrawRank;
+  const bool lowerPairTenUp = HandValueDecimals(v.board, 2) >= 10;
+  const int64_t limit = v.top == 14 ? RoundTimes(Dec("1.5"), rank) : RoundTimes(Dec("1.1"), rank);
+  if (raise > udtTolerances.lngToleranceFlush && v.CheapAdjusted() &&
+      ((v.board >= 110 && v.board < 200 && better > 0) || (v.maxSuit == 4 && better > 0) ||
+       BoardTwoPairTensUp(v))) {
+    Fold(d);
+  } else if (v.AnyStreetBetAtLeastBB(65) && raise > 65 && v.cash &&
+             (BoardTwoPairTensUp(v) || better > 0)) {
+    Fold(d);
+    WriteNote(": Big Bet Action Protection (OA:8766).");
+  } else if (rank == 0) {
+    Fold(d);
+  } else if (v.board >= 210 && v.board < 215 && lowerPairTenUp) {
+    CallSmallRaiseAtTableOne(v, d, raise <= 10);
+  } else if (v.board >= 210 && v.board < 215) {
+    CallSmallRaiseAtTableOne(v, d, raise < 14);
+  } else if (v.board > 200 && v.board < 210) {
+    CallSmallRaiseAtTableOne(v, d, raise < 18);
+  } else if (v.maxSuit >= 4 && better > 1) {
+    if (v.inHand > 2 || raise > static_cast<double>(limit)) {
+      Fold(d);
+    } else if (raise <= 10) {
+      Call(v.f, d);
+    } else {
+      Fold(d);
+    }
+  } else if (better > 0) {
+    Call(v.f, d);
+  } else if (v.board <= 100) {
+    RaiseBy(v.f, d, "Random size");
+  } else {
+    Call(v.f, d);
+  }
+}
+
+void FlushDeadMoney(const V& v, RaisedPotDecision& d, int32_t better) {
+  const double raise = v.f.raiseInBB;
+  const int32_t rank = v.seat->lngFlushDrawRank;
+  if (raise > udtTolerances.lngToleranceFlush + 10 && v.CheapAdjusted() &&
+      ((v.board > 200 && v.board < 300) || better > 0)) {
+    Fold(d);
+  } else if (rank == 0 || (v.maxSuit >= 4 && better > 2 && raise > rank + 8)) {
+    Fold(d);
+  } else if (v.board > 200 && v.board < 215) {
+    const double limit = v.board >= 210 && HandValueDecimals(v.board, 2) >= 10 ? 12
+                         : v.board >= 210                                      ? 18
+                                                                               : 24;
+    if (raise > limit || !v.tableOne || v.f.opponentsInHand > 1) {
+      Fold(d);
+    } else {
+      Call(v.f, d);
+    }
+  } else if (v.board > 100 || better > 0) {
+    Call(v.f, d);
+  } else {
+    RaiseBy(v.f, d, "Random size");
+  }
+}
+
+void FullHouse(const V& v, RaisedPotDecision& d) {
+  const double raise = v.f.raiseInBB;
+  const int32_t boardPair = static_cast<int32_t>(Int(v.board - 200));
+  const int64_t boardSide = FractionDigits(v.board);
+  if (v.seat->lngHoleCardsUsed == 0) {
+    Fold(d);
+  } else if (v.deadMoney) {
+    AllIn(v.f, d);
+  } else if (BoardTwoPairTensUp(v) && v.hole1 != boardPair && v.hole2 != boardPair) {
+    if (boardPair == 14 && (raise > 12 || v.f.opponentsInHand > 1)) {
+      Fold(d);
+    } else if (raise <= 14) {
+      Call(v.f, d);
+    } else if (raise > 15 || v.f.opponentsInHand > 1) {
+      Fold(d);
+    } else {
+      Call(v.f, d);
+    }
+  } else if (v.board >= 300 && v.board < 400 && boardSide > FractionDigits(v.own) &&
+             boardSide >= kFractionScale / 10) {
+    if (v.f.opponentsInHand > 1 || raise > 12 || !v.f.humanIsLastAggressor) {
+      Fold(d);
+    } else {
+      Call(v.f, d);
+    }
+  } else {
+    PushLadder(v, d);
+  }
+}
+
+}  // namespace
+
+void RiverMultiRaiseStraightOrBetter(const V& v, RaisedPotDecision& d) {
+  switch (v.category) {
+    case 4: {
+      const Straight s{v.seat->lngTopRank, BoardStraightTop(BoardCardsOfStreet()),
+                       static_cast<double>(udtTolerances.lngToleranceStraight)};
+      WriteMadeStraightNote(s.made, s.max, "93015");
+      if (v.deadMoney) {
+        StraightDeadMoney(v, d, s);
+      } else {
+        StraightMain(v, d, s);
+      }
+      break;
+    }
+    case 5: {
+      const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
+      WriteMadeFlushNote(better, "89181");
+      if (v.deadMoney) {
+        FlushDeadMoney(v, d, better);
+      } else {
+        FlushMain(v, d, better);
+      }
+      break;
+    }
+    case 6:
+      FullHouse(v, d);
+      break;
+    case 7:
+      if (v.seat->lngHoleCardsUsed == 0) {
+        // Four of a kind on the board: only the ace as kicker plays on.
+        PlayBoardQuads(v, d);
+      } else if (v.deadMoney) {
+        AllIn(v.f, d);
+      } else {
+        PushLadder(v, d);
+      }
+      break;
+    default:
+      if (v.seat->lngHoleCardsUsed == 0) {
+        if (v.f.humanInHand) {
+          Call(v.f, d);
+        } else {
+          Fold(d);
+        }
+      } else if (v.deadMoney) {
+        AllIn(v.f, d);
+      } else {
+        PushLadder(v, d);
+      }
+      break;
+  }
+}
+
+}  // namespace velmora

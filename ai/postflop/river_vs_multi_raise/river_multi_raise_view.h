@@ -1,0 +1,38 @@
+// What the river facing two or more raises reads of the hand: the multi-raise view and the
+// river's own tests of bets put in and of the board.
+#pragma once
+
+#include "ai/postflop/raised_frame/multi_raise_view.h"
+
+namespace velmora {
+
+struct RiverMultiRaiseView : MultiRaiseView {
+  int64_t RiverBet() const { return ownRoundBet; }
+  // The seat put `n` big blinds or more in on the flop, turn or river.
+  bool AnyStreetBetAtLeastBB(int64_t n) const {
+    return FlopBet() >= BB(n) || TurnBet() >= BB(n) || RiverBet() >= BB(n);
+  }
+  bool HandTotalAboveBB(int64_t n) const { return HandTotal() > BB(n); }
+  bool OddsAtLeast(int64_t hundredths) const { return !OddsBelow(hundredths); }
+  bool CheapAdjusted() const { return AdjustedPotOdds() < InHundredths(Dec("2")); }
+  // Raises on an earlier street, more than two, or a crowd.
+  bool RaisedBefore() const { return raises - udtHand.lngRaisesThisRound > 0; }
+  // Three of a suit, a three-card run from the seven up, or three high cards.
+  bool FlushStraightTexture() const {
+    return maxSuit == 3 || (run == 3 && rank[3] >= 7) || threeHigh;
+  }
+  // Heads-up (no third player) against a raise from the table, at table 1 on a quiet board.
+  bool TableOneException() const {
+    return board <= 100 && maxSuit < 3 && !threeHigh && gutshot <= 0 && inHand <= 2 && tableOne;
+  }
+  double UserFlopCallsWithoutPair() const { return HumanFlopNoPairCallRate(); }
+};
+
+RiverMultiRaiseView ReadRiverMultiRaise(const RaisedPotFrame& frame);
+
+// The river's sections; each ends with a decision.
+void RiverMultiRaiseOnePair(RiverMultiRaiseView v, RaisedPotDecision& d);
+void RiverMultiRaiseTwoPairOrSet(RiverMultiRaiseView v, RaisedPotDecision& d);
+void RiverMultiRaiseStraightOrBetter(const RiverMultiRaiseView& v, RaisedPotDecision& d);
+
+}  // namespace velmora

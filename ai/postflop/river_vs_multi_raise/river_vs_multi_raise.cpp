@@ -1,0 +1,92 @@
+// The river of a hand dealt to three or more when the round already holds two or more raises.
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/facing_raises_decisions.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/river_vs_multi_raise/river_multi_raise_view.h"
+
+namespace velmora {
+
+namespace {
+
+using V = RiverMultiRaiseView;
+
+// Five of a suit on the board: anything below a flush splits at best.
+bool FiveFlushBoard(const RaisedPotFrame&, RaisedPotDecision& d) {
+  const double own = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).dblOwnHandValue;
+  if (!(own < 500 && udtHand.lngBoardMaxSuitCount == 5)) return false;
+  Fold(d);
+  WriteNote(
+      ": Have to lay down any hidden strength hand less than the 5-Flush on board, or best I can "
+      "hope for is a split (5F:025).");
+  return true;
+}
+
+bool RockFold(const V& v, RaisedPotDecision& d) {
+  if (v.aggressive || !v.tableOne || v.gene != 0 || v.dealtIn < 6) return false;
+  if (!(v.own < 100 + v.top || (v.own < 200 && v.HandTotalAboveBB(40)))) return false;
+  Fold(d);
+  WriteNote(": Special: Rock player folding less than top pair to any bet into us (60098).");
+  return true;
+}
+
+// One or two pair when few were dealt in.
+bool ShortHanded(const V& v, RaisedPotDecision& d) {
+  if (v.deadMoney || v.dealtIn > 4 || !(v.own > 100 && v.own < 300)) return false;
+  const bool headsUp = v.inHand == 2;
+  const bool overOneFour = v.OddsAbove(InHundredths(Dec("1.4")));
+  const bool overpair = v.own < 200 && v.pairRank > v.top;
+  if (v.maxSuit >= 4) {
+    Fold(d);
+  } else if (v.own >= 113 && v.f.humanIsLastAggressor && v.committed > 0.8) {
+    Call(v.f, d);
+  } else if ((v.board > 200 && v.board < 300) || v.run >= 4 || v.gutshot > 0) {
+    Fold(d);
+  } else if (v.raises == 2 && overOneFour && (v.own > 200 || (overpair && headsUp))) {
+    AllIn(v.f, d);
+  } else if (v.raises == 2 && overOneFour && v.f.humanIsLastAggressor &&
+             udtHumanProfile.lngHumanRaisesBelowTopPair == 0) {
+    Fold(d);
+  } else if (v.raises == 2 && overOneFour && v.own < 200 && v.pairRank == v.top && v.kicker >= 12 &&
+             headsUp) {
+    Call(v.f, d);
+    WritePlan("CheckAndCallMaxPercentile105");
+  } else if (v.raises == 3 && overOneFour && v.own > 200 && headsUp) {
+    AllIn(v.f, d);
+  } else if (v.raises == 3 && overOneFour && overpair && headsUp) {
+    Call(v.f, d);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool RiverMultiRaiseRules(const RaisedPotFrame& frame, RaisedPotDecision& d) {
+  const V v = ReadRiverMultiRaise(frame);
+  if (RockFold(v, d) || ShortHanded(v, d)) return true;
+  if (v.category == 1) {
+    RiverMultiRaiseOnePair(v, d);
+  } else if (v.category == 2 || v.category == 3) {
+    RiverMultiRaiseTwoPairOrSet(v, d);
+  } else if (v.category >= 4 && v.category <= 8) {
+    RiverMultiRaiseStraightOrBetter(v, d);
+  } else {
+    if (v.category != 0) {
+      DeveloperStop("DecideRiverVsMultiRaise", "a hand category outside 0 to 8");
+    }
+    Fold(d);  // no pair folds for every personality
+  }
+  return true;
+}
+
+}  // namespace
+
+RiverMultiRaiseView ReadRiverMultiRaise(const RaisedPotFrame& frame) {
+  return V{ReadMultiRaise(frame)};
+}
+
+void DecideRiverVsMultiRaise() {
+  RunRaisedPotDecision(RaisedPotProcedure::kRiverVsMultiRaise,
+                       {.beforeEarlyActions = FiveFlushBoard, .main = RiverMultiRaiseRules});
+}
+
+}  // namespace velmora
