@@ -48,4 +48,8 @@ bool RaisePlay::StabPercentReaches(int32_t roll) const {
                              roll);
 }
 
+bool ToCallAbove(const RaisePlay& p, int64_t bigBlinds) {
+  return p.t.toCall > bigBlinds * p.t.bigBlind;
+}
+
 }  // namespace velmora

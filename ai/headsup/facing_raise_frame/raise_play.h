@@ -40,4 +40,7 @@ class RaisePlay {
   DraftDecision& draft_;
 };
 
+// The to-call is more than `bigBlinds` big blinds (a whole number), compared in chips.
+bool ToCallAbove(const RaisePlay& p, int64_t bigBlinds);
+
 }  // namespace velmora

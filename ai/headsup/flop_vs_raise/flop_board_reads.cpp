@@ -15,10 +15,6 @@ bool DrawBoard(const RaisePlay& p) {
          (udtHand.lngBoardLongestRun == 3 && p.t.thirdRank >= 7 && !p.t.draws.straight);
 }
 
-bool ToCallAbove(const RaisePlay& p, int64_t bigBlinds) {
-  return p.t.toCall > bigBlinds * p.t.bigBlind;
-}
-
 bool BoardPairedBelowTens(const RaisePlay& p) {
   return p.t.boardValue > 100 && p.t.boardValue < 110;
 }

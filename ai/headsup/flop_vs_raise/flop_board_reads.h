@@ -11,8 +11,6 @@ bool ScaryBoard(const RaisePlay& p);
 // The boards one pair protects itself on: three of a suit without the seat's GOOD flush draw,
 // or three in a run from a seven up without its GOOD straight draw.
 bool DrawBoard(const RaisePlay& p);
-// The to-call is more than `bigBlinds` big blinds (a whole number).
-bool ToCallAbove(const RaisePlay& p, int64_t bigBlinds);
 // The board's pair is below tens.
 bool BoardPairedBelowTens(const RaisePlay& p);
 

@@ -1,15 +1,11 @@
 #include "ai/common/computer_player_frame.h"
+#include "ai/headsup/facing_raise_frame/high_card_plays.h"
 #include "ai/headsup/flop_vs_raise/flop_vs_raise_rules.h"
 #include "core/game_state.h"
 
 namespace velmora {
 
 namespace {
-
-// Below-top-pair tolerance, with half the outs (halves to even) and four big blinds more.
-double HighCardTolerance(const RaisePlay& p) {
-  return udtTolerances.lngToleranceBelowTopPair + Round(p.seat.lngOuts / 2.0) + 4;
-}
 
 // The lay-downs that open the decision of a Tough or Aggressive seat, in order.
 bool HighCardLaysDown(const RaisePlay& p, double tolerance) {
@@ -23,29 +19,12 @@ bool HighCardLaysDown(const RaisePlay& p, double tolerance) {
          (shortOdds && t.stackBigBlinds <= 15);
 }
 
-bool SemiBluffPush(RaisePlay& p) {
-  const HeadsUpRaiseTerms& t = p.t;
-  const int32_t overcards = p.seat.lngOvercards;
-  if (!(t.coversHumanInTournament && !t.inPositionOnRaiser &&
-        (t.draws.Any() || (p.seat.booGutshotDraw && overcards == 2)) && t.PotAtLeast(20) &&
-        udtHumanProfile.lngHumanRaisesBelowTopPair > 0)) {
-    return false;
-  }
-  const int32_t roll = PercentRoll();
-  if (!(!p.LyingPercentReaches(roll) && overcards <= 0 && !t.Is("Aggressive"))) {
-    return p.AllIn(": Semi-bluff (HU:B90043).");
-  }
-  if (t.OddsAtLeast(300) || t.LyingRate() > 0.3) return p.Call();
-  if (overcards == 2 && t.OddsAtLeast(240)) return p.Call();
-  return false;
-}
-
 bool ToughOrAggressiveHighCard(RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
   const int32_t overcards = p.seat.lngOvercards;
   const bool gutshot = p.seat.booGutshotDraw;
   if (HighCardLaysDown(p, HighCardTolerance(p))) return p.Fold();
-  if (SemiBluffPush(p)) return true;
+  if (SemiBluffPush(p, ": Semi-bluff (HU:B90043).")) return true;
   if (t.draws.Any() && !t.inPositionOnRaiser && overcards * 100LL + t.potOddsHundredths >= 350) {
     if (p.OddsBelow(200) || t.topRank <= 7) return p.Raise("Midsize bluff");
     return p.Call();

@@ -10,4 +10,7 @@ namespace velmora {
 // Money's big draws, the rock's lay-down and the reads of a user who raises stabs.
 bool TurnSpecialPlays(RaisePlay& play);
 
+// The made-hand grid by category; each branch decides.
+bool TurnHighCard(RaisePlay& play);
+
 }  // namespace velmora
