@@ -148,6 +148,20 @@ TEST_F(FlopBranchNotesTest, PairBelowTheTopCard) {
              6000,
              {"Seat 3: Semi-bluff into all players due to large pot on a gutshot draw with a piece "
               "of the board (14020)."}}});
+  // T-9-8 is draw-heavy (a run of three above a 7) but needs no GOOD draw to stay in.
+  RunCases("8c 2d", "Td 9h 8s",
+           {{"a rare stone bluff into a draw-heavy board",
+             [](Scenario& s) {
+               Stabs(s, 1, 3);
+               Skill(s, 2);
+               Me(s).gene = 60;
+             },
+             {R(59), R(25), 0.0},
+             "Raise",
+             1100,
+             {"Seat 3: Making a rare stone bluff reraise of human player into dangerous board just "
+              "to stay unpredictable, based on my aggro gene and his stabbing frequency (54012). "
+              "Does this occur too frequently?"}}});
   RunCases("4c 3d", "Kd 7h 4s",
            {{"the last call on the outs' price",
              [](Scenario& s) {
