@@ -16,9 +16,6 @@ auto Pot(int32_t pot) {
   return [pot](Scenario& s) { Facing(s, 600, pot); };
 }
 
-// The roll a random raise size draws.
-constexpr int32_t kSize = 50;
-
 // The user has 20,000 behind: no seat covers him.
 auto Uncovered(int32_t pot) {
   return [pot](Scenario& s) {

@@ -8,8 +8,6 @@ namespace {
 
 using FlopHighCardTest = HeadsUpVsRaiseTest;
 
-constexpr int32_t kSize = 50;  // the roll a random raise size draws
-
 void ExpectFlop(const SeatThreeCase& c, const char* cards, const char* board) {
   ExpectVsRaise(c, cards, board, "DecideHeadsUpFlopVsRaise");
 }

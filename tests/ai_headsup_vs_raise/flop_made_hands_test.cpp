@@ -9,7 +9,6 @@ namespace {
 
 using FlopMadeHandsTest = HeadsUpVsRaiseTest;
 
-constexpr int32_t kSize = 50;  // the roll a random raise size draws
 constexpr const char* kCheckAndCall = "CheckAndCallMaxPercentile110";
 
 void ExpectFlop(const SeatThreeCase& c, const char* cards, const char* board) {

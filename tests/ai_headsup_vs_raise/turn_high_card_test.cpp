@@ -9,19 +9,6 @@ namespace {
 
 using TurnHighCardTest = HeadsUpVsRaiseTest;
 
-constexpr int32_t kSize = 50;  // the roll a random raise size draws
-
-void ExpectTurn(const SeatThreeCase& c, const char* cards, const char* board) {
-  ExpectRules(c, cards, board, [](const HeadsUpRaiseTerms& t, DraftDecision& d) {
-    RaisePlay play(t, d);
-    if (!TurnSpecialPlays(play)) TurnHighCard(play);
-  });
-}
-
-void FlopCheckedAround(Scenario& s) {
-  After(s, [] { udtHand.booFlopCheckedAround = true; });
-}
-
 void Outs(Scenario& s, int32_t outs) {
   SetSeat3(s, [outs](SeatRecord& seat) { seat.lngOuts = outs; });
 }
@@ -38,27 +25,29 @@ auto Spot(int32_t toCall, int32_t pot, int32_t outs, bool flopChecked) {
 TEST_F(TurnHighCardTest, ToughPotOddsAndBoards) {
   const char* cards = "Ah Kd";
   const char* board = "Qc 8h 3s 2d";
-  ExpectTurn({"15 outs at pot odds of 2.9 after a checked flop: 46 / 16 is within",
-              Spot(600, 1740, 15, true),
-              {},
-              "Call",
-              ""},
-             cards, board);
-  ExpectTurn({"after a bet flop pot odds below 3 fold", Spot(600, 1740, 15, false), {}, "Fold", ""},
-             cards, board);
-  ExpectTurn(
+  ExpectTurnRules({"15 outs at pot odds of 2.9 after a checked flop: 46 / 16 is within",
+                   Spot(600, 1740, 15, true),
+                   {},
+                   "Call",
+                   ""},
+                  cards, board);
+  ExpectTurnRules(
+      {"after a bet flop pot odds below 3 fold", Spot(600, 1740, 15, false), {}, "Fold", ""}, cards,
+      board);
+  ExpectTurnRules(
       {"14 outs at pot odds of 3: 46 / 15 is not", Spot(600, 1800, 14, false), {}, "Fold", ""},
       cards, board);
-  ExpectTurn({"four of a suit", Spot(600, 1800, 20, false), {}, "Fold", ""}, cards, "Qc 8c 3c 2c");
-  ExpectTurn({"7 big blinds at another table",
-              [](Scenario& s) {
-                Spot(700, 2100, 20, false)(s);
-                s.table = 2;
-              },
-              {},
-              "Fold",
-              ""},
-             cards, board);
+  ExpectTurnRules({"four of a suit", Spot(600, 1800, 20, false), {}, "Fold", ""}, cards,
+                  "Qc 8c 3c 2c");
+  ExpectTurnRules({"7 big blinds at another table",
+                   [](Scenario& s) {
+                     Spot(700, 2100, 20, false)(s);
+                     s.table = 2;
+                   },
+                   {},
+                   "Fold",
+                   ""},
+                  cards, board);
 }
 
 // Two pair on the board: only a radical bluff at a skilled user who raises light (6 of 21,
@@ -70,24 +59,25 @@ TEST_F(TurnHighCardTest, DangerousBoard) {
     Spot(600, 1800, 6, true)(s);
     After(s, [] { udtPreferences.lngHumanPlayerSkillLevel = 2; });
   };
-  ExpectTurn({"a roll of 28 bluffs",
-              skilledLightRaiser,
-              {28, kSize},
-              "Raise",
-              ": Special: Radical bluff into very dangerous board, but human made the bet after "
-              "the flop was checked around, he's aggressive, and he likes raise my stabs "
-              "(HU:B7712)."},
-             "Ah Kd", "Qc Qh 3s 3d");
-  ExpectTurn({"29 folds", skilledLightRaiser, {29}, "Fold", ""}, "Ah Kd", "Qc Qh 3s 3d");
-  ExpectTurn({"a beginner is not bluffed",
-              [skilledLightRaiser](Scenario& s) {
-                skilledLightRaiser(s);
-                After(s, [] { udtPreferences.lngHumanPlayerSkillLevel = 1; });
-              },
-              {},
-              "Fold",
-              ""},
-             "Ah Kd", "Qc Qh 3s 3d");
+  ExpectTurnRules(
+      {"a roll of 28 bluffs",
+       skilledLightRaiser,
+       {28, kSize},
+       "Raise",
+       ": Special: Radical bluff into very dangerous board, but human made the bet after "
+       "the flop was checked around, he's aggressive, and he likes raise my stabs "
+       "(HU:B7712)."},
+      "Ah Kd", "Qc Qh 3s 3d");
+  ExpectTurnRules({"29 folds", skilledLightRaiser, {29}, "Fold", ""}, "Ah Kd", "Qc Qh 3s 3d");
+  ExpectTurnRules({"a beginner is not bluffed",
+                   [skilledLightRaiser](Scenario& s) {
+                     skilledLightRaiser(s);
+                     After(s, [] { udtPreferences.lngHumanPlayerSkillLevel = 1; });
+                   },
+                   {},
+                   "Fold",
+                   ""},
+                  "Ah Kd", "Qc Qh 3s 3d");
 }
 
 TEST_F(TurnHighCardTest, DeadMoney) {
@@ -97,22 +87,22 @@ TEST_F(TurnHighCardTest, DeadMoney) {
       Spot(toCall, pot, outs, false)(s);
     };
   };
-  ExpectTurn({"ten outs call 12 big blinds", deadMoney(1200, 2400, 10), {}, "Call", ""}, "Ah Kd",
-             "Qc 8h 3s 2d");
-  ExpectTurn({"four of a suit folds them", deadMoney(600, 1800, 10), {}, "Fold", ""}, "Ah Kd",
-             "Qc 8c 3c 2c");
+  ExpectTurnRules({"ten outs call 12 big blinds", deadMoney(1200, 2400, 10), {}, "Call", ""},
+                  "Ah Kd", "Qc 8h 3s 2d");
+  ExpectTurnRules({"four of a suit folds them", deadMoney(600, 1800, 10), {}, "Fold", ""}, "Ah Kd",
+                  "Qc 8c 3c 2c");
   // Tolerance 8 + Round(5 / 2) + 4 = 14, the half to the even 2.
-  ExpectTurn({"two overcards call 14 big blinds at pot odds of 4",
-              deadMoney(1400, 5600, 5),
-              {},
-              "Call",
-              ""},
-             "Ah Kd", "Qc 8h 3s 2d");
-  ExpectTurn({"14.01 is above the tolerance", deadMoney(1401, 5604, 5), {}, "Fold", ""}, "Ah Kd",
-             "Qc 8h 3s 2d");
-  ExpectTurn({"no outs fold 3.1 big blinds", deadMoney(310, 1000, 0), {}, "Fold", ""}, "7h 6d",
-             "Qc 8h 3s 2d");
-  ExpectTurn({"and call 3", deadMoney(300, 1000, 0), {}, "Call", ""}, "7h 6d", "Qc 8h 3s 2d");
+  ExpectTurnRules({"two overcards call 14 big blinds at pot odds of 4",
+                   deadMoney(1400, 5600, 5),
+                   {},
+                   "Call",
+                   ""},
+                  "Ah Kd", "Qc 8h 3s 2d");
+  ExpectTurnRules({"14.01 is above the tolerance", deadMoney(1401, 5604, 5), {}, "Fold", ""},
+                  "Ah Kd", "Qc 8h 3s 2d");
+  ExpectTurnRules({"no outs fold 3.1 big blinds", deadMoney(310, 1000, 0), {}, "Fold", ""}, "7h 6d",
+                  "Qc 8h 3s 2d");
+  ExpectTurnRules({"and call 3", deadMoney(300, 1000, 0), {}, "Call", ""}, "7h 6d", "Qc 8h 3s 2d");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ai/common/decision_notes.h"
+#include "ai/headsup/turn_vs_raise/turn_vs_raise_rules.h"
 #include "core/game_state.h"
 #include "core/lookup_tables.h"
 #include "platform/runtime.h"
@@ -90,6 +91,17 @@ void ExpectRules(const SeatThreeCase& c, const std::string& cards, const std::st
   o.unscriptedDraws = o.draws > scripted ? o.draws - scripted : 0;
   CheckSeatThree(c, o);
   ClearRndScript();
+}
+
+void FlopCheckedAround(Scenario& s) {
+  After(s, [] { udtHand.booFlopCheckedAround = true; });
+}
+
+void ExpectTurnRules(const SeatThreeCase& c, const std::string& cards, const std::string& board) {
+  ExpectRules(c, cards, board, [](const HeadsUpRaiseTerms& t, DraftDecision& d) {
+    RaisePlay play(t, d);
+    if (!TurnSpecialPlays(play)) TurnMadeHandsBuiltSoFar(play);
+  });
 }
 
 void HeadsUpVsRaiseTest::SetUp() {

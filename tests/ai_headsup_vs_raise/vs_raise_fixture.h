@@ -33,6 +33,14 @@ void LightRaiser(Scenario& s, int32_t raises);
 void ExpectVsRaise(const SeatThreeCase& c, const std::string& cards, const std::string& board,
                    const char* procedure);
 
+// The roll a random raise size draws.
+inline constexpr int32_t kSize = 50;
+
+void FlopCheckedAround(Scenario& s);
+
+// The turn's special plays and, when none acts, the branches of its made-hand grid built so far.
+void ExpectTurnRules(const SeatThreeCase& c, const std::string& cards, const std::string& board);
+
 // Runs rules not yet dispatched inside the frame, facing one raise, and checks the case as
 // ExpectVsRaise does.
 void ExpectRules(const SeatThreeCase& c, const std::string& cards, const std::string& board,

@@ -12,5 +12,8 @@ bool TurnSpecialPlays(RaisePlay& play);
 
 // The made-hand grid by category; each branch decides.
 bool TurnHighCard(RaisePlay& play);
+bool TurnOnePair(RaisePlay& play);
+// High card and one pair; the other categories are not built yet and decide nothing.
+bool TurnMadeHandsBuiltSoFar(RaisePlay& play);
 
 }  // namespace velmora
