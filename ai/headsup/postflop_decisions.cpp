@@ -14,8 +14,4 @@ void DecideHeadsUpFlopVsBet() {
   DecideByInterimRule();
 }
 
-void DecideHeadsUpRiverVsBet() {
-  DecideByInterimRule();
-}
-
 }  // namespace velmora

@@ -56,7 +56,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecideRiverVsRaise", DecideRiverVsRaise},
       {"DecideHeadsUpTurnFirstAction", DecideHeadsUpTurnFirstAction},
       {"DecideHeadsUpFlopVsBet", DecideHeadsUpFlopVsBet},
-      {"DecideHeadsUpRiverVsBet", DecideHeadsUpRiverVsBet},
       {"DecideHeadsUpTurnVsRaise", DecideHeadsUpTurnVsRaise},
       {"DecideHeadsUpRiverVsRaise", DecideHeadsUpRiverVsRaise},
       {"DecideHeadsUpFlopVsMultiRaise", DecideHeadsUpFlopVsMultiRaise},
