@@ -65,6 +65,47 @@ TEST_F(TurnMadeHandsTest, HighCardAndOnePair) {
   // clang-format on
 }
 
+// A user who raises and stabs often: 7 of 10 aggressive, 4 stabs in 10, 2 flop raises with no
+// pair and 3 raises below top pair in 10.
+HumanProfileRecord Bully() {
+  HumanProfileRecord h;
+  h.lngHumanAggressiveActions = 7;
+  h.lngHumanAggressionChances = 10;
+  h.lngHumanStabs = 4;
+  h.lngHumanStabChances = 10;
+  h.lngHumanFlopRaisesNoPair = 2;
+  h.lngHumanFlopBetsFaced = 10;
+  h.lngHumanRaisesBelowTopPair = 3;
+  h.lngHumanBetsFacedBelowTopPair = 10;
+  return h;
+}
+
+// High card bluffs over the top of the user.
+TEST_F(TurnMadeHandsTest, HighCardBluffs) {
+  // Four hearts on the board: the bluff needs a roll within the stab rate (4 / 11 x 100).
+  HeadsUpSpot fourSuited = Spot("9c 8d", "Kh 7h 2h 4h", 500);
+  fourSuited.flopChecked = true;
+  fourSuited.human = Bully();
+  fourSuited.more = [] { udtPreferences.lngHumanPlayerSkillLevel = 2; };
+  // Two overcards (6 outs) for an Aggressive seat against a user stabbing 3 times in 10.
+  HeadsUpSpot aggressive = Spot("Ac Qd", "Jh 7s 2c 4d", 500);
+  aggressive.personality = "Aggressive";
+  aggressive.flopChecked = true;
+  aggressive.human = Stabs(3, 9);
+  // clang-format off
+  RunHeadsUpCases(kTurn, {
+      {"the four-suited bluff at roll 36", fourSuited, {RndForRoll(36), 0.0},
+       {"Raise", 1500, {Note(": Making a dangerous bluff over the top of the human player with 4 "
+                             "suited cards on board (HU:03542).")}, 2}},
+      {"not at 37: the four-flush board folds", fourSuited, {RndForRoll(37)},
+       {"Fold", 0, {}, 1}},
+      {"an Aggressive seat punches with overcards", aggressive, {RndForRoll(50), 0.0},
+       {"Raise", 1500, {Note(": I'm an Aggro player sensing weakness in bet by human, so we're "
+                             "puncing with nothing (HU:37236).")}, 2}},
+  });
+  // clang-format on
+}
+
 // The impending-fold pass at table 1: each test that applies overwrites the one before.
 TEST_F(TurnMadeHandsTest, ImpendingFoldPass) {
   // A gutshot (4 outs) facing 2 big blinds at pot odds of 9.

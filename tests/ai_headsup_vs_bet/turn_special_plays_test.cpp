@@ -88,6 +88,8 @@ TEST_F(TurnSpecialPlaysTest, BluffingTheCall) {
       .cards = "9c 8d", .board = "Kh 7s 2c 4d", .bet = 500, .plan = "BluffingTheCallTurn"};
   HeadsUpSpot bigBet = bluff;
   bigBet.bet = 660;
+  HeadsUpSpot ifBig = bluff;
+  ifBig.plan = "BluffingTheCallIfBigTurn";
   HeadsUpSpot userOnButton = bluff;
   userOnButton.more = [] {
     udtSeats[2].lngPositionCode = 2;
@@ -96,6 +98,8 @@ TEST_F(TurnSpecialPlaysTest, BluffingTheCall) {
   // clang-format off
   RunHeadsUpCases(kTurn, {
       {"roll 30 raises", bluff, {RndForRoll(30), 0.0}, {"Raise", 1500, {Note(kBluffRaise)}, 2}},
+      {"the plan left for a big turn is read the same way", ifBig, {RndForRoll(30), 0.0},
+       {"Raise", 1500, {Note(kBluffRaise)}, 2}},
       {"roll 31 calls on", bluff, {RndForRoll(31)},
        {"Call", 500, {Note(kBluffCall)}, 1, "BluffingTheCallRiver"}},
       {"up to 60", bluff, {RndForRoll(60)},
