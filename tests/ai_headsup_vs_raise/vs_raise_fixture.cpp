@@ -98,10 +98,7 @@ void FlopCheckedAround(Scenario& s) {
 }
 
 void ExpectTurnRules(const SeatThreeCase& c, const std::string& cards, const std::string& board) {
-  ExpectRules(c, cards, board, [](const HeadsUpRaiseTerms& t, DraftDecision& d) {
-    RaisePlay play(t, d);
-    if (!TurnSpecialPlays(play)) TurnMadeHandsBuiltSoFar(play);
-  });
+  ExpectRules(c, cards, board, TurnVsRaiseRules);
 }
 
 void HeadsUpVsRaiseTest::SetUp() {

@@ -38,7 +38,7 @@ inline constexpr int32_t kSize = 50;
 
 void FlopCheckedAround(Scenario& s);
 
-// The turn's special plays and, when none acts, the branches of its made-hand grid built so far.
+// The turn's rules as DecideHeadsUpTurnVsRaise runs them.
 void ExpectTurnRules(const SeatThreeCase& c, const std::string& cards, const std::string& board);
 
 // Runs rules not yet dispatched inside the frame, facing one raise, and checks the case as

@@ -352,15 +352,4 @@ bool TurnOnePair(RaisePlay& play) {
   return ToughBelowTopPair(play, BelowTopPairTolerance(play));
 }
 
-bool TurnMadeHandsBuiltSoFar(RaisePlay& play) {
-  switch (play.t.madeHandCategory) {
-    case 0:
-      return TurnHighCard(play);
-    case 1:
-      return TurnOnePair(play);
-    default:
-      return false;
-  }
-}
-
 }  // namespace velmora

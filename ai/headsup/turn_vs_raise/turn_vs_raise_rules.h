@@ -13,7 +13,10 @@ bool TurnSpecialPlays(RaisePlay& play);
 // The made-hand grid by category; each branch decides.
 bool TurnHighCard(RaisePlay& play);
 bool TurnOnePair(RaisePlay& play);
-// High card and one pair; the other categories are not built yet and decide nothing.
-bool TurnMadeHandsBuiltSoFar(RaisePlay& play);
+// Two pair up to the straight flush; any other category folds.
+bool TurnTwoPairAndBetter(RaisePlay& play);
+
+// The turn's rules: the special plays, then the made-hand grid by category.
+void TurnVsRaiseRules(const HeadsUpRaiseTerms& t, DraftDecision& d);
 
 }  // namespace velmora
