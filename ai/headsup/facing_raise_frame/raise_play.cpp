@@ -52,4 +52,8 @@ bool ToCallAbove(const RaisePlay& p, int64_t bigBlinds) {
   return p.t.toCall > bigBlinds * p.t.bigBlind;
 }
 
+bool PairTimesTenthsBelowToCall(const RaisePlay& p, int64_t tenths) {
+  return p.t.pairRank * tenths * p.t.bigBlind < p.t.toCall * 10;
+}
+
 }  // namespace velmora

@@ -43,4 +43,7 @@ class RaisePlay {
 // The to-call is more than `bigBlinds` big blinds (a whole number), compared in chips.
 bool ToCallAbove(const RaisePlay& p, int64_t bigBlinds);
 
+// The pair rank x tenths / 10 is below the to-call in big blinds, compared in whole chips.
+bool PairTimesTenthsBelowToCall(const RaisePlay& p, int64_t tenths);
+
 }  // namespace velmora

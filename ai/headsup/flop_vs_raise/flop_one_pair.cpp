@@ -17,11 +17,6 @@ int32_t OutsAbove14(const RaisePlay& p) {
   return Outs(p) > 14 ? Outs(p) - 14 : 0;
 }
 
-// pair rank x k / 10 < to-call in big blinds, in whole chips.
-bool PairTimesTenthsBelowToCall(const RaisePlay& p, int64_t tenths) {
-  return p.t.pairRank * tenths * p.t.bigBlind < p.t.toCall * 10;
-}
-
 // Three of a suit without the GOOD flush draw, or three in a run without the GOOD straight draw.
 bool FlushOrRunBoardWithoutDraw(const RaisePlay& p) {
   return (udtHand.lngBoardMaxSuitCount == 3 && !p.t.draws.flush) ||

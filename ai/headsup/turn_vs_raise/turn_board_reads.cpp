@@ -9,6 +9,35 @@ bool FlopWasCheckedAround() {
   return udtHand.booFlopCheckedAround;
 }
 
+int32_t FlushCount() {
+  return udtHand.lngBoardMaxSuitCount;
+}
+
+int32_t Run() {
+  return udtHand.lngBoardLongestRun;
+}
+
+bool ThreeHighCards() {
+  return udtHand.booBoardThreeHighCards;
+}
+
+int32_t PostflopRaises() {
+  return udtHand.lngPostflopRaises;
+}
+
+int32_t BoardGutshot() {
+  return udtHand.lngBoardGutshotRank;
+}
+
+bool HighFourRun(const RaisePlay& p) {
+  return Run() == 4 && p.t.thirdRank > 6;
+}
+
+bool ThreeToADrawWithout(const RaisePlay& p) {
+  return (FlushCount() == 3 && !p.t.draws.flush) ||
+         (Run() == 3 && p.t.thirdRank > 6 && !p.t.draws.straight);
+}
+
 bool TwoPairOnBoard(const RaisePlay& p) {
   return p.t.boardValue > 200 && p.t.boardValue < 300;
 }

@@ -6,6 +6,17 @@
 namespace velmora {
 
 bool FlopWasCheckedAround();
+int32_t FlushCount();  // most board cards of one suit
+int32_t Run();         // the board's longest run
+bool ThreeHighCards();
+int32_t PostflopRaises();
+int32_t BoardGutshot();  // 0: the board forms no gutshot
+// A four-card run from a seven up.
+bool HighFourRun(const RaisePlay& p);
+// Three of a suit without the GOOD flush draw, or a run of three from a seven up without the
+// GOOD straight draw.
+bool ThreeToADrawWithout(const RaisePlay& p);
+
 bool TwoPairOnBoard(const RaisePlay& p);  // 200 < board value < 300
 bool OnePairOnBoard(const RaisePlay& p);  // 100 < board value < 200
 // 46 / (outs + 1) is above the pot odds: the turn's outs do not pay.

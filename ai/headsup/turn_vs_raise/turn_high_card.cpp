@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 bool DangerousBoard(const RaisePlay& p) {
-  return TwoPairOnBoard(p) || udtHand.lngBoardGutshotRank != 0 || udtHand.booBoardThreeHighCards;
+  return TwoPairOnBoard(p) || BoardGutshot() != 0 || ThreeHighCards();
 }
 
 // On a dangerous board only a radical bluff at a skilled, aggressive user keeps the hand.
@@ -33,8 +33,8 @@ bool ToughHighCard(RaisePlay& p) {
   const bool gutshot = p.seat.booGutshotDraw;
   const bool shortOdds = p.OddsBelow(300);
   if ((shortOdds && t.toCallBigBlinds > HighCardTolerance(p)) ||
-      (shortOdds && !FlopWasCheckedAround()) || t.preflopReraisedByOpponent ||
-      udtHand.lngBoardMaxSuitCount == 4 || udtHand.lngBoardLongestRun == 4) {
+      (shortOdds && !FlopWasCheckedAround()) || t.preflopReraisedByOpponent || FlushCount() == 4 ||
+      Run() == 4) {
     return p.Fold();
   }
   if (DangerousBoard(p)) return DangerousBoardPlay(p);
@@ -46,7 +46,7 @@ bool ToughHighCard(RaisePlay& p) {
   if (t.cashGame && (shortOdds || t.toCallBigBlinds > 6.5)) return p.Fold();
   if (shortOdds && t.stackBigBlinds < 16) return p.Fold();
   if (FlopWasCheckedAround() && SemiBluffPush(p, ": Semi-bluff (HU:B743).")) return true;
-  const bool onceRaised = udtHand.lngPostflopRaises <= 1;
+  const bool onceRaised = PostflopRaises() <= 1;
   if (t.draws.Any() && !t.inPositionOnRaiser && t.OddsAtLeast(350) && onceRaised) {
     if (t.topRank > 7 && overcards != 2) return p.Call();
     return p.Raise("Midsize bluff");
@@ -66,15 +66,14 @@ bool ToughHighCard(RaisePlay& p) {
 bool DeadMoneyHighCard(RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
   const int32_t overcards = p.seat.lngOvercards;
-  if (udtHand.lngBoardMaxSuitCount == 4) return p.Fold();
+  if (FlushCount() == 4) return p.Fold();
   if ((t.draws.Any() || p.seat.lngOuts >= 10) &&
       (!ToCallAbove(p, 12) || t.OddsAtLeast(325) || FlopWasCheckedAround())) {
     return p.Call();
   }
   const bool quietBoard = (t.boardValue <= 100 || t.boardValue >= 300) &&
-                          (udtHand.lngBoardMaxSuitCount < 3 || t.draws.flush) &&
-                          (udtHand.lngBoardLongestRun < 3 || t.draws.straight) &&
-                          !udtHand.booBoardThreeHighCards;
+                          (FlushCount() < 3 || t.draws.flush) && (Run() < 3 || t.draws.straight) &&
+                          !ThreeHighCards();
   if (!(t.toCallBigBlinds <= HighCardTolerance(p) && quietBoard)) return p.Fold();
   if (t.OddsAtLeast(400) && (overcards == 2 || (p.seat.booGutshotDraw && overcards > 0) ||
                              (FlopWasCheckedAround() && overcards > 0))) {

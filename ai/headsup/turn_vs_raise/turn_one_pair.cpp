@@ -7,41 +7,8 @@ namespace velmora {
 
 namespace {
 
-int32_t FlushCount() {
-  return udtHand.lngBoardMaxSuitCount;
-}
-
-int32_t Run() {
-  return udtHand.lngBoardLongestRun;
-}
-
-bool ThreeHighCards() {
-  return udtHand.booBoardThreeHighCards;
-}
-
-int32_t PostflopRaises() {
-  return udtHand.lngPostflopRaises;
-}
-
 int32_t Outs(const RaisePlay& p) {
   return p.seat.lngOuts;
-}
-
-// pair rank x k / 10 < to-call in big blinds, in whole chips.
-bool PairTimesTenthsBelowToCall(const RaisePlay& p, int64_t tenths) {
-  return p.t.pairRank * tenths * p.t.bigBlind < p.t.toCall * 10;
-}
-
-// A four-card run from a seven up.
-bool HighFourRun(const RaisePlay& p) {
-  return Run() == 4 && p.t.thirdRank > 6;
-}
-
-// Three of a suit without the GOOD flush draw, or a run of three from a seven up without the
-// GOOD straight draw.
-bool ThreeToADrawWithout(const RaisePlay& p) {
-  return (FlushCount() == 3 && !p.t.draws.flush) ||
-         (Run() == 3 && p.t.thirdRank > 6 && !p.t.draws.straight);
 }
 
 // A quiet board for a big pair: no two pair, no three of a suit, no three high cards.
@@ -59,7 +26,7 @@ bool DeadMoneyOverpair(RaisePlay& p, double tolerance) {
   const HeadsUpRaiseTerms& t = p.t;
   if (t.toCallBigBlinds > tolerance) return FlushCount() < 4 ? p.AllIn() : p.Fold();
   if (FlushCount() == 4) return ToCallAbove(p, 8) ? p.Fold() : p.Call();
-  if (HighFourRun(p) || udtHand.lngBoardGutshotRank >= 11) return GeneTest(p, t.pairRank);
+  if (HighFourRun(p) || BoardGutshot() >= 11) return GeneTest(p, t.pairRank);
   if (t.boardValue >= 108 && t.boardValue < 300 && tolerance / 1.5 > t.toCallBigBlinds) {
     return p.Call();
   }
@@ -89,7 +56,7 @@ bool ToughOverpair(RaisePlay& p, double tolerance) {
   const bool pairedBoard = t.boardValue > 100 && t.boardValue < 300;
   if (FlushCount() == 4) return pairedBoard ? p.Call() : p.Fold();
   if (HighFourRun(p)) return pairedBoard && t.OddsAtLeast(400) ? p.Call() : p.Fold();
-  if (TwoPairOnBoard(p) || udtHand.lngBoardGutshotRank != 0) return p.Call();
+  if (TwoPairOnBoard(p) || BoardGutshot() != 0) return p.Call();
   if (t.stackBigBlinds < 15) return p.AllIn();
   if (ThreeToADrawWithout(p) || (t.LyingRate() < 0.15 && t.humanHoldsLead)) {
     return FlopWasCheckedAround() || PostflopRaises() == 1 ? p.Raise("Medium") : p.Call();
@@ -128,7 +95,7 @@ bool ToughTopPair(RaisePlay& p, double tolerance) {
   }
   if (FlushCount() == 4) return OnePairOnBoard(p) && t.OddsAtLeast(600) ? p.Call() : p.Fold();
   if (HighFourRun(p)) return OnePairOnBoard(p) && t.OddsAtLeast(550) ? p.Call() : p.Fold();
-  if (TwoPairOnBoard(p) || udtHand.lngBoardGutshotRank != 0) {
+  if (TwoPairOnBoard(p) || BoardGutshot() != 0) {
     // 12.1 and 16.1 big blinds, compared in tenths.
     if (PostflopRaises() > 1 || (!FlopWasCheckedAround() && t.toCall * 10 > 121 * t.bigBlind) ||
         t.toCall * 10 > 161 * t.bigBlind) {
@@ -164,12 +131,10 @@ bool DeadMoneyTopPair(RaisePlay& p, double tolerance) {
   }
   if (t.toCallBigBlinds > r + tolerance && p.OddsBelow(200)) {
     const bool keeps = (t.boardValue <= 107 || t.boardValue >= 300) && t.humanInHand && r > 10 &&
-                       p.seat.lngKickerRank > 7 && FlushCount() < 3 &&
-                       udtHand.lngBoardGutshotRank == 0;
+                       p.seat.lngKickerRank > 7 && FlushCount() < 3 && BoardGutshot() == 0;
     if (!keeps) return p.Fold();
   }
-  if (!TwoPairOnBoard(p) && !HighFourRun(p) && udtHand.lngBoardGutshotRank <= 10 &&
-      !ThreeHighCards()) {
+  if (!TwoPairOnBoard(p) && !HighFourRun(p) && BoardGutshot() <= 10 && !ThreeHighCards()) {
     return p.Call();
   }
   if (r > 11) return GeneTest(p, r);
@@ -209,9 +174,8 @@ bool DeadMoneyBelowTopPair(RaisePlay& p) {
     if (t.coversHumanInTournament && FlushCount() < 4 && t.draws.Any()) return p.AllIn();
     return p.Fold();
   }
-  if ((t.boardValue > 111 && t.boardValue < 300) || HighFourRun(p) ||
-      udtHand.lngBoardGutshotRank > 10 || ThreeHighCards() ||
-      (!FlopWasCheckedAround() && (ToCallAbove(p, 12) || p.OddsBelow(250)))) {
+  if ((t.boardValue > 111 && t.boardValue < 300) || HighFourRun(p) || BoardGutshot() > 10 ||
+      ThreeHighCards() || (!FlopWasCheckedAround() && (ToCallAbove(p, 12) || p.OddsBelow(250)))) {
     return p.Fold();
   }
   if (Outs(p) >= 9 || FlopWasCheckedAround() || t.draws.Any() || DrawWorthACall(p) ||

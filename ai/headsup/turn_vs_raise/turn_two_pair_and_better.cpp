@@ -9,35 +9,6 @@ namespace velmora {
 
 namespace {
 
-int32_t FlushCount() {
-  return udtHand.lngBoardMaxSuitCount;
-}
-
-int32_t Run() {
-  return udtHand.lngBoardLongestRun;
-}
-
-bool ThreeHigh() {
-  return udtHand.booBoardThreeHighCards;
-}
-
-int32_t Raises() {
-  return udtHand.lngPostflopRaises;
-}
-
-int32_t BoardGutshot() {
-  return udtHand.lngBoardGutshotRank;
-}
-
-bool HighFourRun(const RaisePlay& p) {
-  return Run() == 4 && p.t.thirdRank > 6;
-}
-
-bool ThreeToADrawWithout(const RaisePlay& p) {
-  return (FlushCount() == 3 && !p.t.draws.flush) ||
-         (Run() == 3 && p.t.thirdRank > 6 && !p.t.draws.straight);
-}
-
 // The to-call compared with a decimal number of big blinds given in tenths.
 bool ToCallAboveTenths(const RaisePlay& p, int64_t tenths) {
   return p.t.toCall * 10 > tenths * p.t.bigBlind;
@@ -57,7 +28,7 @@ bool CallIsMostOfStack(const RaisePlay& p) {
 bool TwoPairLaysDown(RaisePlay& p, double tolerance) {
   const HeadsUpRaiseTerms& t = p.t;
   const bool quiet =
-      !TwoPairOnBoard(p) && FlushCount() < 3 && !ThreeHigh() && FlopWasCheckedAround();
+      !TwoPairOnBoard(p) && FlushCount() < 3 && !ThreeHighCards() && FlopWasCheckedAround();
   if (p.OddsBelow(200) && t.toCallBigBlinds > tolerance && !quiet && p.OddsBelow(300) &&
       !t.draws.Any()) {
     return p.Fold(": Laying down big hand (HU:B452).");
@@ -67,7 +38,7 @@ bool TwoPairLaysDown(RaisePlay& p, double tolerance) {
 
 bool RaiseOrCallOnDrawBoard(RaisePlay& p) {
   if (!ThreeToADrawWithout(p)) return false;
-  return FlopWasCheckedAround() || Raises() == 1 ? p.Raise("Medium") : p.Call();
+  return FlopWasCheckedAround() || PostflopRaises() == 1 ? p.Raise("Medium") : p.Call();
 }
 
 bool SideCardsOpen(const RaisePlay& p) {
@@ -77,16 +48,16 @@ bool SideCardsOpen(const RaisePlay& p) {
 bool ToughTwoPairWithTopPair(RaisePlay& p, double tolerance) {
   const HeadsUpRaiseTerms& t = p.t;
   if (TwoPairLaysDown(p, tolerance)) return true;
-  if (Raises() > 2 && t.topRank == 14 && t.toCallBigBlinds > tolerance && !t.draws.Any()) {
+  if (PostflopRaises() > 2 && t.topRank == 14 && t.toCallBigBlinds > tolerance && !t.draws.Any()) {
     return p.Fold();
   }
   if (FlushCount() == 4) return t.OddsAtLeast(550) ? p.Call() : p.Fold();
   if (HighFourRun(p)) return t.OddsAtLeast(500) ? p.Call() : p.Fold();
   if (TwoPairOnBoard(p) || BoardGutshot() != 0) return p.Call();
-  if (ThreeHigh()) return FlopWasCheckedAround() ? p.Raise("Medium") : p.Call();
-  if (t.stackBigBlinds < 16 || (t.PotAtLeast(24) && Raises() > 2)) return p.AllIn();
+  if (ThreeHighCards()) return FlopWasCheckedAround() ? p.Raise("Medium") : p.Call();
+  if (t.stackBigBlinds < 16 || (t.PotAtLeast(24) && PostflopRaises() > 2)) return p.AllIn();
   if (RaiseOrCallOnDrawBoard(p)) return true;
-  if (Raises() > 2) return p.Call();
+  if (PostflopRaises() > 2) return p.Call();
   if (FlopWasCheckedAround()) return p.Raise("Medium");
   if (ToCallAboveTenths(p, 185)) return p.Call();
   if (SideCardsOpen(p) || t.draws.Any()) return p.Raise("Small bluff");
@@ -100,7 +71,7 @@ bool DeadMoneyTwoPairWithTopPair(RaisePlay& p, double tolerance) {
     return p.AllIn();
   }
   if (FlushCount() == 4) return ToCallAbove(p, 10) ? p.Fold() : p.Call();
-  if (HighFourRun(p)) return ToCallAbove(p, 18) || Raises() != 1 ? p.Fold() : p.Call();
+  if (HighFourRun(p)) return ToCallAbove(p, 18) || PostflopRaises() != 1 ? p.Fold() : p.Call();
   if (ToleranceShareAboveToCall(p, tolerance, 2) || FlopWasCheckedAround()) {
     return p.Raise("Medium");
   }
@@ -110,15 +81,16 @@ bool DeadMoneyTwoPairWithTopPair(RaisePlay& p, double tolerance) {
 bool ToughOtherTwoPair(RaisePlay& p, double tolerance) {
   const HeadsUpRaiseTerms& t = p.t;
   if (TwoPairLaysDown(p, tolerance)) return true;
-  if (Raises() > 2 && t.topRank == 14 && tolerance / 1.4 < t.toCallBigBlinds && !t.draws.Any()) {
+  if (PostflopRaises() > 2 && t.topRank == 14 && tolerance / 1.4 < t.toCallBigBlinds &&
+      !t.draws.Any()) {
     return p.Fold();
   }
   if (FlushCount() == 4) return t.OddsAtLeast(600) ? p.Call() : p.Fold();
   if (HighFourRun(p)) return t.OddsAtLeast(550) ? p.Call() : p.Fold();
-  if (TwoPairOnBoard(p) || BoardGutshot() != 0 || ThreeHigh()) return p.Call();
-  if (t.stackBigBlinds < 15 || (t.PotAtLeast(24) && Raises() > 2)) return p.AllIn();
+  if (TwoPairOnBoard(p) || BoardGutshot() != 0 || ThreeHighCards()) return p.Call();
+  if (t.stackBigBlinds < 15 || (t.PotAtLeast(24) && PostflopRaises() > 2)) return p.AllIn();
   if (RaiseOrCallOnDrawBoard(p)) return true;
-  if (Raises() > 1) return p.Call();
+  if (PostflopRaises() > 1) return p.Call();
   if (FlopWasCheckedAround()) return p.Raise("Medium");
   if (ToCallAboveTenths(p, 155)) return p.Call();
   if (SideCardsOpen(p)) return p.Raise("Small bluff");
@@ -134,7 +106,7 @@ bool DeadMoneyOtherTwoPair(RaisePlay& p, double tolerance) {
   if (t.draws.Any() && t.boardValue < 200 && FlushCount() <= 3 && t.PotAtLeast(24)) {
     return p.AllIn();
   }
-  if (HighFourRun(p)) return ToCallAbove(p, 14) || Raises() != 1 ? p.Fold() : p.Call();
+  if (HighFourRun(p)) return ToCallAbove(p, 14) || PostflopRaises() != 1 ? p.Fold() : p.Call();
   if (ToleranceShareAboveToCall(p, tolerance, 3) || FlopWasCheckedAround()) {
     return p.Raise("Medium");
   }
@@ -171,19 +143,19 @@ bool Set(RaisePlay& p) {
     if (Run() == 4) return p.Call();
     return p.Raise("Random size");
   }
-  if (FlushCount() == 4) return Raises() == 1 || t.OddsAtLeast(400) ? p.Call() : p.Fold();
-  if (HighFourRun(p)) return Raises() == 1 || t.OddsAtLeast(300) ? p.Call() : p.Fold();
+  if (FlushCount() == 4) return PostflopRaises() == 1 || t.OddsAtLeast(400) ? p.Call() : p.Fold();
+  if (HighFourRun(p)) return PostflopRaises() == 1 || t.OddsAtLeast(300) ? p.Call() : p.Fold();
   if (CallIsMostOfStack(p)) return p.AllIn();
   if (FlushCount() == 3 && CardSuit(udtHand.lngBoardCards.at(4)) == udtHand.lngBoardMaxSuit &&
       t.Is("Aggressive") && t.PotAtLeast(28) && t.humanHoldsLead && (t.cashGame || t.coversHuman)) {
     return p.AllIn();
   }
   if (TwoPairOnBoard(p) || BoardGutshot() != 0) return p.Call();
-  if (ThreeToADrawWithout(p) || ThreeHigh()) {
-    return !FlopWasCheckedAround() && Raises() != 1 ? p.Call() : p.Raise("Medium");
+  if (ThreeToADrawWithout(p) || ThreeHighCards()) {
+    return !FlopWasCheckedAround() && PostflopRaises() != 1 ? p.Call() : p.Raise("Medium");
   }
-  if (t.stackBigBlinds < 15 || (t.PotAtLeast(24) && Raises() > 2)) return p.AllIn();
-  if (t.draws.Any() && Raises() == 2) return p.Call();
+  if (t.stackBigBlinds < 15 || (t.PotAtLeast(24) && PostflopRaises() > 2)) return p.AllIn();
+  if (t.draws.Any() && PostflopRaises() == 2) return p.Call();
   if (ToCallAboveTenths(p, 215)) return p.Call();
   return p.Raise("Medium");
 }
@@ -199,7 +171,7 @@ bool Straight(RaisePlay& p) {
   if (deadMoney) {
     if (overTolerance && !(FlushCount() < 3 && m >= BoardGutshot() && m >= b)) return p.Fold();
     if (FlushCount() == 4) return ToCallAbove(p, 12) ? p.Fold() : p.Call();
-    if (m < BoardGutshot() || fourRunUnderBoard || (m < b && Raises() > 1)) return p.Call();
+    if (m < BoardGutshot() || fourRunUnderBoard || (m < b && PostflopRaises() > 1)) return p.Call();
     const int32_t roll = PercentRoll();
     if (p.gene >= roll && t.PotAtLeast(24)) return p.AllIn();
     if (roll > 98) return p.Call();
@@ -209,13 +181,15 @@ bool Straight(RaisePlay& p) {
       !(!TwoPairOnBoard(p) && FlushCount() != 4 && m >= BoardGutshot() && m >= b)) {
     return p.Fold();
   }
-  if (FlushCount() == 4) return Raises() == 1 || !ToCallAboveTenths(p, 85) ? p.Call() : p.Fold();
-  const bool thirdOfTolerance = Raises() == 1 || ToleranceShareAboveToCall(p, tolerance, 3);
+  if (FlushCount() == 4)
+    return PostflopRaises() == 1 || !ToCallAboveTenths(p, 85) ? p.Call() : p.Fold();
+  const bool thirdOfTolerance = PostflopRaises() == 1 || ToleranceShareAboveToCall(p, tolerance, 3);
   if (fourRunUnderBoard) return thirdOfTolerance ? p.Call() : p.Fold();
   if (m < BoardGutshot()) {
-    return Raises() == 1 || ToleranceShareAboveToCall(p, tolerance, 2) ? p.Call() : p.Fold();
+    return PostflopRaises() == 1 || ToleranceShareAboveToCall(p, tolerance, 2) ? p.Call()
+                                                                               : p.Fold();
   }
-  if (ThreeHigh()) return thirdOfTolerance ? p.Call() : p.Fold();
+  if (ThreeHighCards()) return thirdOfTolerance ? p.Call() : p.Fold();
   if (b != m) return p.Call();
   const int32_t roll = PercentRoll();
   if ((t.Is("Aggressive") && t.PotAtLeast(24)) || (p.gene >= roll && t.PotAtLeast(28))) {
@@ -254,14 +228,14 @@ bool Flush(RaisePlay& p) {
     return p.Call();
   }
   if (t.boardValue > 200) return p.Call();
-  if (t.boardValue > 100 && Raises() > 1) return p.Call();
-  if (BoardGutshot() != 0 || ThreeHigh()) return p.Raise("Random size");
+  if (t.boardValue > 100 && PostflopRaises() > 1) return p.Call();
+  if (BoardGutshot() != 0 || ThreeHighCards()) return p.Raise("Random size");
   const int32_t roll = PercentRoll();
   if (t.Is("Aggressive") && t.PotAtLeast(28)) return p.AllIn();
   if (FlushCount() == 4) {
-    if (Raises() >= 2 && better > 0) return p.Call();
-    if (Raises() >= 2) return p.Raise("Random size");
-  } else if (Raises() > 1) {
+    if (PostflopRaises() >= 2 && better > 0) return p.Call();
+    if (PostflopRaises() >= 2) return p.Raise("Random size");
+  } else if (PostflopRaises() > 1) {
     return p.Raise("Random size");
   }
   if (roll < 91 || (FlushCount() == 3 && better > 0)) return p.Raise("Random size");
@@ -283,7 +257,7 @@ bool FullHouse(RaisePlay& p) {
   if (t.boardValue >= 200 && t.boardValue < 300 &&
       CardRank(p.seat.lngHoleCards.at(1)) != boardTrips &&
       CardRank(p.seat.lngHoleCards.at(2)) != boardTrips) {
-    if (Raises() <= 2) return p.Call();
+    if (PostflopRaises() <= 2) return p.Call();
     return t.toCall * 10 < 185 * t.bigBlind ? p.Call() : p.Fold();
   }
   if (CallIsMostOfStack(p)) return p.AllIn();
