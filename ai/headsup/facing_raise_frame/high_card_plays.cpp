@@ -26,4 +26,13 @@ bool SemiBluffPush(RaisePlay& play, const char* note) {
   return false;
 }
 
+bool RadicalBluffOrFold(RaisePlay& play, const char* note) {
+  const HeadsUpRaiseTerms& t = play.t;
+  const bool bluffs = t.humanHoldsLead && udtHand.booFlopCheckedAround &&
+                      udtPreferences.lngHumanPlayerSkillLevel >= 2 && t.deep &&
+                      !t.inPositionOnRaiser && t.LyingRate() > 0.2 && t.stackBigBlinds >= 40;
+  if (bluffs && play.LyingPercentReaches(PercentRoll())) return play.Raise("Midsize bluff", note);
+  return play.Fold();
+}
+
 }  // namespace velmora

@@ -16,4 +16,10 @@ double HighCardTolerance(const RaisePlay& play);
 // overcards at pot odds of 2.4 call, and anything else goes on to the next rule.
 bool SemiBluffPush(RaisePlay& play, const char* note);
 
+// High card on a dangerous board: only a radical bluff keeps it, at a skilled user (skill 2 or
+// more) who raised after a checked flop, raises light more than 20 % of the time, with 40 big
+// blinds and more than the pot behind, out of position, on a roll within his light-raise
+// ratio; anything else folds.
+bool RadicalBluffOrFold(RaisePlay& play, const char* note);
+
 }  // namespace velmora

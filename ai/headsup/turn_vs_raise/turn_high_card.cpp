@@ -12,21 +12,6 @@ bool DangerousBoard(const RaisePlay& p) {
   return TwoPairOnBoard(p) || BoardGutshot() != 0 || ThreeHighCards();
 }
 
-// On a dangerous board only a radical bluff at a skilled, aggressive user keeps the hand.
-bool DangerousBoardPlay(RaisePlay& p) {
-  const HeadsUpRaiseTerms& t = p.t;
-  const bool bluffs = t.humanHoldsLead && FlopWasCheckedAround() &&
-                      udtPreferences.lngHumanPlayerSkillLevel >= 2 && t.deep &&
-                      !t.inPositionOnRaiser && t.LyingRate() > 0.2 && t.stackBigBlinds >= 40;
-  if (bluffs && p.LyingPercentReaches(PercentRoll())) {
-    return p.Raise("Midsize bluff",
-                   ": Special: Radical bluff into very dangerous board, but human made the bet "
-                   "after the flop was checked around, he's aggressive, and he likes raise my "
-                   "stabs (HU:B7712).");
-  }
-  return p.Fold();
-}
-
 bool ToughHighCard(RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
   const int32_t overcards = p.seat.lngOvercards;
@@ -37,7 +22,12 @@ bool ToughHighCard(RaisePlay& p) {
       Run() == 4) {
     return p.Fold();
   }
-  if (DangerousBoard(p)) return DangerousBoardPlay(p);
+  if (DangerousBoard(p)) {
+    return RadicalBluffOrFold(p,
+                              ": Special: Radical bluff into very dangerous board, but human made "
+                              "the bet after the flop was checked around, he's aggressive, and he "
+                              "likes raise my stabs (HU:B7712).");
+  }
   if (StabRate() > 0.15 && t.humanHoldsLead && FlopWasCheckedAround() && t.OddsAtLeast(240) &&
       !t.inPositionOnRaiser && !(t.topRank > 7 && overcards != 2 && !gutshot)) {
     if (p.StabPercentReaches(PercentRoll())) return p.Raise("Midsize bluff");

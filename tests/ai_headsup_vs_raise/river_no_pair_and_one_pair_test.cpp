@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "ai/headsup/river_vs_raise/river_vs_raise_rules.h"
+#include "core/game_state.h"
+#include "tests/ai_headsup_vs_raise/vs_raise_fixture.h"
+
+namespace velmora {
+namespace {
+
+using RiverNoPairAndOnePairTest = HeadsUpVsRaiseTest;
+
+// The river's first plays and its grid for no pair and one pair, not yet dispatched.
+void ExpectRiver(const SeatThreeCase& c, const char* cards, const char* board) {
+  ExpectRules(c, cards, board, [](const HeadsUpRaiseTerms& t, DraftDecision& d) {
+    RaisePlay play(t, d);
+    if (RiverFirstPlays(play)) return;
+    if (t.madeHandCategory == 0) RiverNoPair(play);
+    if (t.madeHandCategory == 1) RiverOnePair(play);
+  });
+}
+
+void TurnChecked(Scenario& s) {
+  After(s, [] { udtHand.booTurnCheckedAround = true; });
+}
+
+TEST_F(RiverNoPairAndOnePairTest, ShortStackPushAndRockFold) {
+  const char* board = "Kc Qh 5s 3d 2c";
+  ExpectRiver({"eights with 8 big blinds",
+               [](Scenario& s) { s.seats[1].stack = 800; },
+               {},
+               "Raise",
+               "",
+               nullptr,
+               800},
+              "8s 8d", board);
+  ExpectRiver({"with 9 the lower pair folds to a user who never raises light",
+               [](Scenario& s) { s.seats[1].stack = 900; },
+               {},
+               "Fold",
+               ""},
+              "8s 8d", board);
+  ExpectRiver({"after a raise on an earlier street too",
+               [](Scenario& s) {
+                 s.seats[1].stack = 800;
+                 s.postflopRaises = 2;
+               },
+               {},
+               "Fold",
+               ""},
+              "8s 8d", board);
+  const auto rock = [](bool turnChecked) {
+    return [turnChecked](Scenario& s) {
+      Personality(s, "Tough", 0);
+      if (turnChecked) TurnChecked(s);
+    };
+  };
+  const char* note =
+      ": Special: Rock player folding any low pair, third pair, etc., even 2nd pair if it is not "
+      "high (if flop was also bet), to any raise (HU:B399).";
+  ExpectRiver({"second pair of tens after a bet turn", rock(false), {}, "Fold", note}, "Ts 8d",
+              "Kc Th 5s 3d 2c");
+  ExpectRiver({"kept after a checked turn", rock(true), {}, "Fold", ""}, "Ts 8d", "Kc Th 5s 3d 2c");
+  ExpectRiver({"nines fold after a checked turn", rock(true), {}, "Fold", note}, "9s 8d",
+              "Kc 9h 5s 3d 2c");
+}
+
+// A bullying user raised a checked turn's river bet; a skilled user, pot odds of 3.
+TEST_F(RiverNoPairAndOnePairTest, StayingPowerCall) {
+  const auto ideal = [](Scenario& s) {
+    s.human.lngHumanAggressiveActions = 70;
+    s.human.lngHumanAggressionChances = 99;
+    s.human.lngHumanStabs = 40;
+    s.human.lngHumanStabChances = 99;
+    s.human.lngHumanFlopRaisesNoPair = 20;
+    s.human.lngHumanFlopBetsFaced = 99;
+    s.human.lngHumanRaisesBelowTopPair = 30;
+    s.human.lngHumanBetsFacedBelowTopPair = 99;
+    s.human.lngHumanFlopCallsNoPair = 30;
+    TurnChecked(s);
+    Facing(s, 600, 1800);
+    After(s, [] { udtPreferences.lngHumanPlayerSkillLevel = 2; });
+  };
+  ExpectRiver({"ace-high calls",
+               ideal,
+               {},
+               "Call",
+               ": Special: Staying Power ... making a High Card call of human raise on river "
+               "according to ideal conditions. Was this a bad spot? (HU:B7162)."},
+              "Ah Qd", "Kc 9h 7s 3d 2c");
+  ExpectRiver({"queen-high folds", ideal, {}, "Fold", ""}, "Qh Jd", "Kc 9h 7s 3d 2c");
+  ExpectRiver({"Dead Money folds no pair",
+               [](Scenario& s) { Personality(s, "Dead Money"); },
+               {},
+               "Fold",
+               ""},
+              "Ah Qd", "Kc 9h 7s 3d 2c");
+}
+
+TEST_F(RiverNoPairAndOnePairTest, OverpairAndTopPair) {
+  const auto lightAfterCheckedTurn = [](Scenario& s) {
+    LightRaiser(s, 5);
+    TurnChecked(s);
+  };
+  ExpectRiver({"kings raise after a checked turn", lightAfterCheckedTurn, {kSize}, "Raise", ""},
+              "Ks Kd", "Qc 9h 7s 3d 2c");
+  ExpectRiver({"queens call", lightAfterCheckedTurn, {}, "Call", ""}, "Qs Qd", "Jc 9h 7s 3d 2c");
+  ExpectRiver({"kings call when neither flop nor turn was checked",
+               [](Scenario& s) { LightRaiser(s, 5); },
+               {},
+               "Call",
+               ""},
+              "Ks Kd", "Qc 9h 7s 3d 2c");
+  ExpectRiver({"top pair with a ten kicker calls", lightAfterCheckedTurn, {}, "Call", ""}, "Ks Td",
+              "Kc 9h 7s 3d 2c");
+  ExpectRiver(
+      {"with an ace it raises after a checked turn", lightAfterCheckedTurn, {kSize}, "Raise", ""},
+      "As Kd", "Kc 9h 7s 3d 2c");
+}
+
+}  // namespace
+}  // namespace velmora
