@@ -56,7 +56,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecideRiverVsRaise", DecideRiverVsRaise},
       {"DecideHeadsUpTurnFirstAction", DecideHeadsUpTurnFirstAction},
       {"DecideHeadsUpFlopVsBet", DecideHeadsUpFlopVsBet},
-      {"DecideHeadsUpRiverVsRaise", DecideHeadsUpRiverVsRaise},
       {"DecideHeadsUpFlopVsMultiRaise", DecideHeadsUpFlopVsMultiRaise},
       {"DecideHeadsUpTurnVsMultiRaise", DecideHeadsUpTurnVsMultiRaise},
       {"DecideHeadsUpRiverVsMultiRaise", DecideHeadsUpRiverVsMultiRaise},

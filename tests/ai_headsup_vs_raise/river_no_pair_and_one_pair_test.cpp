@@ -9,14 +9,8 @@ namespace {
 
 using RiverNoPairAndOnePairTest = HeadsUpVsRaiseTest;
 
-// The river's first plays and its grid for no pair and one pair, not yet dispatched.
 void ExpectRiver(const SeatThreeCase& c, const char* cards, const char* board) {
-  ExpectRules(c, cards, board, [](const HeadsUpRaiseTerms& t, DraftDecision& d) {
-    RaisePlay play(t, d);
-    if (RiverFirstPlays(play)) return;
-    if (t.madeHandCategory == 0) RiverNoPair(play);
-    if (t.madeHandCategory == 1) RiverOnePair(play);
-  });
+  ExpectVsRaise(c, cards, board, "DecideHeadsUpRiverVsRaise");
 }
 
 void TurnChecked(Scenario& s) {

@@ -64,22 +64,13 @@ TEST_F(TurnTwoPairAndBetterTest, FullHouseAndQuads) {
                   "7s 7d", "7c Kh Ks 2d");
   // Board quads: the kicker is read from the value's decimals, since the evaluator leaves the
   // kicker field 0 for four of a kind.
-  const auto boardQuads = [](double value) {
-    return [value](Scenario& s) {
-      SetSeat3(s, [value](SeatRecord& seat) {
-        seat.dblOwnHandValue = value;
-        seat.lngHoleCardsUsed = 0;
-        seat.lngKickerRank = 0;
-      });
-    };
-  };
   ExpectTurnRules({"the ace to board quads calls", [](Scenario&) {}, {}, "Call", ""}, "As 2d",
                   "7c 7h 7s 7d");
-  ExpectTurnRules({"a king kicker calls", boardQuads(707.13), {}, "Call", ""}, "As 2d",
+  ExpectTurnRules({"a king kicker calls", BoardQuads(707.13), {}, "Call", ""}, "As 2d",
                   "7c 7h 7s 7d");
-  ExpectTurnRules({"a queen kicker folds", boardQuads(707.12), {}, "Fold", ""}, "As 2d",
+  ExpectTurnRules({"a queen kicker folds", BoardQuads(707.12), {}, "Fold", ""}, "As 2d",
                   "7c 7h 7s 7d");
-  ExpectTurnRules({"a category beyond the straight flush folds", boardQuads(950), {}, "Fold", ""},
+  ExpectTurnRules({"a category beyond the straight flush folds", BoardQuads(950), {}, "Fold", ""},
                   "As 2d", "7c 7h 7s 7d");
 }
 

@@ -57,6 +57,16 @@ void SetSeat3(Scenario& s, std::function<void(SeatRecord&)> change) {
   After(s, [change = std::move(change)] { change(udtSeats.at(3)); });
 }
 
+std::function<void(Scenario&)> BoardQuads(double value) {
+  return [value](Scenario& s) {
+    SetSeat3(s, [value](SeatRecord& seat) {
+      seat.dblOwnHandValue = value;
+      seat.lngHoleCardsUsed = 0;
+      seat.lngKickerRank = 0;
+    });
+  };
+}
+
 void LightRaiser(Scenario& s, int32_t raises) {
   s.human.lngHumanRaisesBelowTopPair = raises;
   s.human.lngHumanBetsFacedBelowTopPair = 20;

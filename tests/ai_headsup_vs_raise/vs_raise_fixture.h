@@ -26,6 +26,8 @@ Scenario RaisedHeadsUp(const std::string& cards, const std::string& board);
 void Facing(Scenario& s, int32_t toCall, int32_t pot);
 void Personality(Scenario& s, const char* name, int32_t gene = 50);
 void SetSeat3(Scenario& s, std::function<void(SeatRecord&)> change);
+// Seat 3's own value set to board quads read through its decimals, the evaluator's kicker 0.
+std::function<void(Scenario&)> BoardQuads(double value);
 // The user raises below top pair in `raises` of 20 bets faced (ratio raises / 21).
 void LightRaiser(Scenario& s, int32_t raises);
 
