@@ -78,7 +78,7 @@ void ExpectVsRaise(const SeatThreeCase& c, const std::string& cards, const std::
 }
 
 void ExpectRules(const SeatThreeCase& c, const std::string& cards, const std::string& board,
-                 HeadsUpRaiseRules rules) {
+                 HeadsUpRaiseRules rules, RaisesFaced raises) {
   SCOPED_TRACE(c.what);
   Scenario s = RaisedHeadsUp(cards, board);
   c.setUp(s);
@@ -91,7 +91,7 @@ void ExpectRules(const SeatThreeCase& c, const std::string& cards, const std::st
   ScenarioOutcome o;
   {
     NoteCapture notes;
-    RunHeadsUpRaiseDecision(RaisesFaced::kOne, rules);
+    RunHeadsUpRaiseDecision(raises, rules);
     o.notes = notes.Notes();
   }
   o.action = udtAIDecision.strName;

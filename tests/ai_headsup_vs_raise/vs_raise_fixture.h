@@ -46,7 +46,7 @@ void ExpectTurnRules(const SeatThreeCase& c, const std::string& cards, const std
 // Runs rules not yet dispatched inside the frame, facing one raise, and checks the case as
 // ExpectVsRaise does.
 void ExpectRules(const SeatThreeCase& c, const std::string& cards, const std::string& board,
-                 HeadsUpRaiseRules rules);
+                 HeadsUpRaiseRules rules, RaisesFaced raises = RaisesFaced::kOne);
 
 // Each test starts from and leaves a fresh runtime and game state.
 class HeadsUpVsRaiseTest : public ::testing::Test {
