@@ -56,7 +56,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecideRiverVsRaise", DecideRiverVsRaise},
       {"DecideHeadsUpTurnFirstAction", DecideHeadsUpTurnFirstAction},
       {"DecideHeadsUpFlopVsBet", DecideHeadsUpFlopVsBet},
-      {"DecideHeadsUpFlopVsMultiRaise", DecideHeadsUpFlopVsMultiRaise},
       {"DecideHeadsUpTurnVsMultiRaise", DecideHeadsUpTurnVsMultiRaise},
       {"DecideHeadsUpRiverVsMultiRaise", DecideHeadsUpRiverVsMultiRaise},
   };

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ai/headsup/flop_vs_multi_raise/flop_multi_raise_rules.h"
 #include "core/game_state.h"
 #include "tests/ai_headsup_vs_raise/vs_raise_fixture.h"
 
@@ -9,18 +8,9 @@ namespace {
 
 using FlopMultiRaiseTest = HeadsUpVsRaiseTest;
 
-// The special plays and the no-pair and one-pair grid, not yet dispatched: the seat's raise was
-// re-raised by 6 big blinds.
+// The seat's raise was re-raised by 6 big blinds (set by each case's Reraised).
 void ExpectMultiRaise(const SeatThreeCase& c, const char* cards, const char* board) {
-  ExpectRules(
-      c, cards, board,
-      [](const HeadsUpRaiseTerms& t, DraftDecision& d) {
-        RaisePlay play(t, d);
-        if (FlopMultiRaiseSpecialPlays(play)) return;
-        if (t.madeHandCategory == 0) FlopMultiRaiseHighCard(play);
-        if (t.madeHandCategory == 1) FlopMultiRaiseOnePair(play);
-      },
-      RaisesFaced::kTwoOrMore);
+  ExpectVsRaise(c, cards, board, "DecideHeadsUpFlopVsMultiRaise");
 }
 
 void Reraised(Scenario& s) {
@@ -91,6 +81,69 @@ TEST_F(FlopMultiRaiseTest, Overpairs) {
                     "Fold",
                     ""},
                    "Qs Qd", "9c 5h 2s");
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(FlopMultiRaiseTest, TwoPairAndBetter) {
+  ExpectMultiRaise({"top two pair: a roll above the gene calls the user",
+                    ReraisedWith([](Scenario& s) { LightRaiser(s, 5); }),
+                    {51},
+                    "Call",
+                    ""},
+                   "Ks 7d", "Kc 7h 2s");
+  ExpectMultiRaise({"within it pushes, covering him",
+                    ReraisedWith([](Scenario& s) { LightRaiser(s, 5); }),
+                    {50},
+                    "Raise",
+                    "",
+                    nullptr,
+                    10000},
+                   "Ks 7d", "Kc 7h 2s");
+  ExpectMultiRaise(
+      {"a set on a run of three pushes at once", Reraised, {}, "Raise", "", nullptr, 10000},
+      "7s 7d", "7c 8h 9s");
+  const auto computerReraise = [](int32_t pot) {
+    return ReraisedWith([pot](Scenario& s) {
+      s.table = 2;
+      Facing(s, 600, pot);
+    });
+  };
+  ExpectMultiRaise({"a set pushes a computer's re-raise into 28 big blinds",
+                    computerReraise(2800),
+                    {50},
+                    "Raise",
+                    "",
+                    nullptr,
+                    10000},
+                   "7s 7d", "7c Kh 2s");
+  ExpectMultiRaise({"and calls into less", computerReraise(2700), {50}, "Call", ""}, "7s 7d",
+                   "7c Kh 2s");
+  // 9-8-7 allows a jack-high straight: the nine-high one pushes, the jack-high one rolls.
+  ExpectMultiRaise(
+      {"nine-high below the board's best pushes", Reraised, {}, "Raise", "", nullptr, 10000},
+      "6h 5d", "9c 8h 7s");
+  ExpectMultiRaise(
+      {"jack-high on a rainbow flop calls a roll above the gene", Reraised, {51}, "Call", ""},
+      "Jh Td", "9c 8h 7s");
+  ExpectMultiRaise({"a flush that is not the nuts raises the pot and the call",
+                    ReraisedWith([](Scenario& s) {
+                      Facing(s, 600, 2000);
+                      s.lastRaiseSize = 400;
+                    }),
+                    {},
+                    "Raise",
+                    "",
+                    nullptr,
+                    2600},
+                   "Jh 5h", "Kh 9h 2h");
+  ExpectMultiRaise(
+      {"a full house calls a computer's re-raise", computerReraise(1600), {}, "Call", ""}, "7s 7d",
+      "7c Kh Ks");
 }
 
 }  // namespace

@@ -48,6 +48,12 @@ bool RaisePlay::StabPercentReaches(int32_t roll) const {
                              roll);
 }
 
+bool PlayByCategory(RaisePlay& play, const PlaysByCategory& plays) {
+  const int32_t category = play.t.madeHandCategory;
+  if (category < 0 || category >= static_cast<int32_t>(plays.size())) return play.Fold();
+  return plays.at(static_cast<size_t>(category))(play);
+}
+
 bool ToCallAbove(const RaisePlay& p, int64_t bigBlinds) {
   return p.t.toCall > bigBlinds * p.t.bigBlind;
 }

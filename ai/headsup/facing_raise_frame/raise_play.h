@@ -2,6 +2,7 @@
 // and chips once and writes the rule's note, if it has one. Rules run in order until one acts.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -39,6 +40,12 @@ class RaisePlay {
  private:
   DraftDecision& draft_;
 };
+
+// One play per made-hand category, high card (0) to the straight flush (8); a category beyond
+// them folds.
+using RaisePlayRule = bool (*)(RaisePlay&);
+using PlaysByCategory = std::array<RaisePlayRule, 9>;
+bool PlayByCategory(RaisePlay& play, const PlaysByCategory& plays);
 
 // The to-call is more than `bigBlinds` big blinds (a whole number), compared in chips.
 bool ToCallAbove(const RaisePlay& p, int64_t bigBlinds);

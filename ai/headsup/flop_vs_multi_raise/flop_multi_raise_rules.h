@@ -11,5 +11,10 @@ bool FlopMultiRaiseSpecialPlays(RaisePlay& play);
 // The grid for no pair and one pair; each decides.
 bool FlopMultiRaiseHighCard(RaisePlay& play);
 bool FlopMultiRaiseOnePair(RaisePlay& play);
+// The made-hand grid, no pair to the straight flush.
+bool FlopMultiRaiseMadeHand(RaisePlay& play);
+
+// The flop's rules: the special plays, then the made-hand grid by category.
+void FlopVsMultiRaiseRules(const HeadsUpRaiseTerms& t, DraftDecision& d);
 
 }  // namespace velmora

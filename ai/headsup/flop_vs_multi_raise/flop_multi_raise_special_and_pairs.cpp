@@ -1,46 +1,12 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/facing_raise_frame/high_card_plays.h"
+#include "ai/headsup/flop_vs_multi_raise/flop_multi_raise_reads.h"
 #include "ai/headsup/flop_vs_multi_raise/flop_multi_raise_rules.h"
 #include "core/game_state.h"
 
 namespace velmora {
 
 namespace {
-
-int32_t Outs(const RaisePlay& p) {
-  return p.seat.lngOuts;
-}
-
-// The re-raise against a decimal number of big blinds given in tenths: raise x 10 > tenths.
-bool RaiseAboveTenths(const RaisePlay& p, int64_t tenths) {
-  return p.t.raiseBigBlinds * 10 > static_cast<double>(tenths);
-}
-
-bool DangerousBoard(const RaisePlay& p) {
-  const double board = p.t.boardValue;
-  return (board > 100 && board < 300) || udtHand.lngBoardMaxSuitCount == 3 ||
-         udtHand.lngBoardLongestRun == 3 || udtHand.booBoardThreeHighCards;
-}
-
-bool ScareBoard(const RaisePlay& p) {
-  return (udtHand.lngBoardMaxSuitCount == 3 && !p.t.draws.flush) ||
-         (udtHand.lngBoardLongestRun == 3 && !p.t.draws.straight) || udtHand.booBoardThreeHighCards;
-}
-
-bool OverbetProtection(const RaisePlay& p, double tolerance) {
-  return p.OddsBelow(200) && p.t.raiseBigBlinds > tolerance && DangerousBoard(p) &&
-         !p.t.draws.Any();
-}
-
-bool OutsRule(RaisePlay& p) {
-  return p.t.OutsOddsAbovePotOdds() ? p.Fold() : p.Call();
-}
-
-// The evaluator's own draws Dead Money pushes with.
-bool DeadMoneyDraw(const RaisePlay& p, int32_t outs) {
-  return (p.seat.booGoodFlushDraw && p.seat.lngFlushDrawRank >= 8) || p.seat.booGoodStraightDraw ||
-         Outs(p) >= outs;
-}
 
 bool LightRaiserRatioBelow(const RaisePlay& p, double limit) {
   return p.t.LyingRate() < limit;
@@ -60,14 +26,14 @@ bool ToughHighCard(RaisePlay& p, double tolerance) {
       (t.draws.Any() || (p.seat.booGutshotDraw && p.seat.lngOvercards == 2))) {
     return p.AllIn();
   }
-  return OutsRule(p);
+  return MultiRaiseOutsRule(p);
 }
 
 bool DeadMoneyHighCard(RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
   if (!t.table1 && (p.OddsBelow(300) || t.raiseBigBlinds > 6.5)) return p.Fold();
-  if (t.PotAtLeast(24) && DeadMoneyDraw(p, 12)) return p.AllIn();
-  return OutsRule(p);
+  if (t.PotAtLeast(24) && MultiRaiseDeadMoneyDraw(p, 12)) return p.AllIn();
+  return MultiRaiseOutsRule(p);
 }
 
 bool ToughOverpair(RaisePlay& p, double tolerance) {
@@ -79,7 +45,7 @@ bool ToughOverpair(RaisePlay& p, double tolerance) {
         ": At least 80% of my chips were already in the middle, so we're pushing all-in on this "
         "hand (HU:C11290).");
   }
-  if (OverbetProtection(p, tolerance)) {
+  if (MultiRaiseOverbetProtection(p, tolerance)) {
     return p.Fold(": Overbet protection: I'm folding big hand (HU:C83953).");
   }
   if (t.draws.Any() || (p.seat.booGutshotDraw && r >= 12)) {
@@ -88,10 +54,10 @@ bool ToughOverpair(RaisePlay& p, double tolerance) {
   }
   if (t.preflopReraisedByOpponent &&
       ((t.raiseBigBlinds > 2 * r && r < 8) ||
-       (udtHand.lngPostflopRaises > 2 && r < 10 && RaiseAboveTenths(p, 141)))) {
+       (udtHand.lngPostflopRaises > 2 && r < 10 && MultiRaiseAboveTenths(p, 141)))) {
     return p.Fold(": Laying down big hand (HU:C0051).");
   }
-  if (ScareBoard(p)) {
+  if (MultiRaiseScareBoard(p)) {
     if ((t.raiseBigBlinds > 2 * r && r <= 8) ||
         (t.raiseBigBlinds * 100 > 165.0 * r && udtHand.lngPostflopRaises > 2 && r <= 10)) {
       return p.Fold(layDown);
@@ -112,7 +78,7 @@ bool ToughTopPair(RaisePlay& p, double tolerance) {
   const bool manyRaises = udtHand.lngPostflopRaises > 2;
   const char* layDown = ": Laying down big hand (HU:C0051).";
   const char* layDownTight = ": Laying down big hand (HU:C0178).";
-  if (OverbetProtection(p, tolerance)) {
+  if (MultiRaiseOverbetProtection(p, tolerance)) {
     return p.Fold(": Overbet protection: I'm folding Top Pair (HU:C3232).");
   }
   if (t.preflopReraisedByOpponent && !t.draws.Any() && t.raiseBigBlinds * 10 > 18.0 * r &&
@@ -124,7 +90,7 @@ bool ToughTopPair(RaisePlay& p, double tolerance) {
     return p.AllIn();
   }
   if (t.stackBigBlinds < 10) return p.AllIn();
-  if (ScareBoard(p)) {
+  if (MultiRaiseScareBoard(p)) {
     if (t.raiseBigBlinds * 10 > 17.0 * r && (r < 8 || (manyRaises && r < 10))) {
       return p.Fold(layDown);
     }
@@ -143,7 +109,7 @@ bool ToughTopPair(RaisePlay& p, double tolerance) {
   if (!t.humanHoldsLead && !(t.raiseBigBlinds <= 14 && r >= 12 && k >= 8)) {
     return p.Fold(layDownTight);
   }
-  if (RaiseAboveTenths(p, 141) && (r <= 8 || (r <= 10 && k < 8))) {
+  if (MultiRaiseAboveTenths(p, 141) && (r <= 8 || (r <= 10 && k < 8))) {
     return p.Fold(": Laying down top pair (HU:C3482).");
   }
   return p.Call();
@@ -163,31 +129,31 @@ bool ToughLowerPair(RaisePlay& p) {
       (LightRaiserRatioBelow(p, 0.15) || udtHumanProfile.lngHumanFlopRaisesNoPair == 0)) {
     return p.Fold();
   }
-  if (!t.table1 && (RaiseAboveTenths(p, 85) || p.OddsBelow(280))) return p.Fold();
+  if (!t.table1 && (MultiRaiseAboveTenths(p, 85) || p.OddsBelow(280))) return p.Fold();
   if (CommitmentRatio() > 0.65 && stack < 20 && t.OddsAtLeast(200) &&
       (t.draws.Any() || p.seat.booGutshotDraw)) {
     return p.AllIn();
   }
   if (t.raiseBigBlinds > udtTolerances.lngToleranceTopPair || (p.OddsBelow(200) && stack >= 10) ||
       t.preflopReraisedByOpponent || (p.OddsBelow(300) && stack >= 10 && stack <= 18) ||
-      (udtHand.lngPostflopRaises > 2 && t.raiseBigBlinds * 10 >= 85) || ScareBoard(p)) {
+      (udtHand.lngPostflopRaises > 2 && t.raiseBigBlinds * 10 >= 85) || MultiRaiseScareBoard(p)) {
     return p.Fold();
   }
   const bool boardOpen = udtHand.lngBoardMaxSuitCount == 2 || udtHand.lngBoardLongestRun == 2 ||
                          (udtHand.booBoardTwoHighCards && !udtHand.booBoardThreeHighCards) ||
-                         t.topRank <= 10 || Outs(p) >= 12;
+                         t.topRank <= 10 || MultiRaiseOuts(p) >= 12;
   if (t.LyingRate() > 0.24 && t.humanHoldsLead && udtHumanProfile.lngHumanFlopRaisesNoPair > 0 &&
       GoodSecondPair(p) && t.OddsAtLeast(200) && stack >= 20 && udtHand.lngPostflopRaises == 2 &&
       r >= 11 && boardOpen) {
     if (t.OddsAtLeast(300) || t.draws.Any() || p.seat.booGutshotDraw) return p.Call();
   }
   if (t.raiseBigBlinds <= r || t.OddsAtLeast(500)) return p.Call();
-  return OutsRule(p);
+  return MultiRaiseOutsRule(p);
 }
 
 bool DeadMoneyLowerPair(RaisePlay& p, double tolerance) {
   const HeadsUpRaiseTerms& t = p.t;
-  if (t.raiseBigBlinds > tolerance || DeadMoneyDraw(p, 9)) return p.AllIn();
+  if (t.raiseBigBlinds > tolerance || MultiRaiseDeadMoneyDraw(p, 9)) return p.AllIn();
   if (t.humanHoldsLead && p.seat.booGutshotDraw) {
     return p.AllIn(": I have a piece of the board and a gutshot draw (HU:C8621).");
   }
@@ -195,7 +161,7 @@ bool DeadMoneyLowerPair(RaisePlay& p, double tolerance) {
     if (t.stackBigBlinds >= 10) return p.Call();
     return p.AllIn(": I have a piece of the board and feel pot committed (HU:C221).");
   }
-  return OutsRule(p);
+  return MultiRaiseOutsRule(p);
 }
 
 }  // namespace
@@ -243,14 +209,14 @@ bool FlopMultiRaiseOnePair(RaisePlay& p) {
   if (r > t.topRank) {
     const double tolerance = udtTolerances.lngToleranceOverpair + 4 + (r > 10 ? 2 * (r - 10) : 0) +
                              (anyDraw ? 6 : 0) + (t.boardValue > 100 && t.boardValue < 110 ? 6 : 0);
-    if (t.humanInHand && t.raiseBigBlinds > tolerance && (anyDraw || Outs(p) >= 9)) {
+    if (t.humanInHand && t.raiseBigBlinds > tolerance && (anyDraw || MultiRaiseOuts(p) >= 9)) {
       return p.AllIn(
           ": Tolerance OVERRIDE ... Table 1 only (live human): I Have big hand, AND I have a "
           "GOOD Flush/Straight DRAW (HU:C31251), so I couldn't fold it to tolerance.");
     }
     if (tough) return ToughOverpair(p, tolerance);
     if (!deadMoney) return p.Fold();
-    if (t.raiseBigBlinds > tolerance || DeadMoneyDraw(p, 8)) return p.AllIn();
+    if (t.raiseBigBlinds > tolerance || MultiRaiseDeadMoneyDraw(p, 8)) return p.AllIn();
     return p.Call();
   }
   if (r == t.topRank) {
@@ -259,20 +225,21 @@ bool FlopMultiRaiseOnePair(RaisePlay& p) {
         t.boardValue > 100 && t.boardValue < 110 && static_cast<int32_t>(t.boardValue) < 100 + r;
     const double tolerance = udtTolerances.lngToleranceTopPair + 4 + (r >= 10 ? r - 8 : 0) +
                              (k > 10 ? k - 10 : 0) + (anyDraw ? 4 : 0) +
-                             (Outs(p) > 14 ? Outs(p) - 14 : 0) + (lowBoardPair ? 3 : 0);
+                             (MultiRaiseOuts(p) > 14 ? MultiRaiseOuts(p) - 14 : 0) +
+                             (lowBoardPair ? 3 : 0);
     if (!t.OddsAbove(200) && t.humanHoldsLead && t.raiseBigBlinds > tolerance &&
-        (anyDraw || Outs(p) >= 9)) {
+        (anyDraw || MultiRaiseOuts(p) >= 9)) {
       return p.AllIn(
           ": Tolerance OVERRIDE ... I Have big hand, AND I have a GOOD Flush/Straight DRAW "
           "(HU:C4556), so I couldn't fold it to tolerance.");
     }
     if (!deadMoney) return ToughTopPair(p, tolerance);
-    if (t.raiseBigBlinds > tolerance || DeadMoneyDraw(p, 9)) return p.AllIn();
+    if (t.raiseBigBlinds > tolerance || MultiRaiseDeadMoneyDraw(p, 9)) return p.AllIn();
     return p.Call();
   }
   const double tolerance = udtTolerances.lngToleranceBelowTopPair + 4 +
                            (r > 10 ? 2 * (r - 10) : 0) + (anyDraw ? 4 : 0) +
-                           (Outs(p) > 14 ? Outs(p) - 14 : 0);
+                           (MultiRaiseOuts(p) > 14 ? MultiRaiseOuts(p) - 14 : 0);
   if (tough) return ToughLowerPair(p);
   if (deadMoney) return DeadMoneyLowerPair(p, tolerance);
   return p.Fold();

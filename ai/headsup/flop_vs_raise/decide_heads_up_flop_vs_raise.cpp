@@ -12,34 +12,21 @@ bool OnePair(RaisePlay& play) {
   return FlopBelowTopPair(play);
 }
 
-bool MadeHand(RaisePlay& play) {
-  switch (play.t.madeHandCategory) {
-    case 0:
-      return FlopHighCard(play);
-    case 1:
-      return OnePair(play);
-    case 2:
-      return FlopTwoPair(play);
-    case 3:
-      return FlopThreeOfAKind(play);
-    case 4:
-      return FlopStraight(play);
-    case 5:
-      return FlopFlush(play);
-    case 6:
-    case 7:
-    case 8:
-      return FlopFullHouseAndBetter(play);
-    default:
-      return play.Fold();
-  }
-}
+const PlaysByCategory kFlopPlays{FlopHighCard,
+                                 OnePair,
+                                 FlopTwoPair,
+                                 FlopThreeOfAKind,
+                                 FlopStraight,
+                                 FlopFlush,
+                                 FlopFullHouseAndBetter,
+                                 FlopFullHouseAndBetter,
+                                 FlopFullHouseAndBetter};
 
 }  // namespace
 
 void FlopVsRaiseRules(const HeadsUpRaiseTerms& t, DraftDecision& d) {
   RaisePlay play(t, d);
-  if (!FlopDrawsAndReads(play)) MadeHand(play);
+  if (!FlopDrawsAndReads(play)) PlayByCategory(play, kFlopPlays);
 }
 
 void DecideHeadsUpFlopVsRaise() {

@@ -5,17 +5,7 @@ namespace velmora {
 
 void RiverVsRaiseRules(const HeadsUpRaiseTerms& t, DraftDecision& d) {
   RaisePlay play(t, d);
-  if (RiverFirstPlays(play)) return;
-  switch (t.madeHandCategory) {
-    case 0:
-      RiverNoPair(play);
-      return;
-    case 1:
-      RiverOnePair(play);
-      return;
-    default:
-      RiverTwoPairAndBetter(play);
-  }
+  if (!RiverFirstPlays(play)) RiverMadeHand(play);
 }
 
 void DecideHeadsUpRiverVsRaise() {

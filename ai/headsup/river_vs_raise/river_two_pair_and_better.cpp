@@ -256,26 +256,14 @@ bool QuadsAndBetter(RaisePlay& p) {
   return p.Raise("Random size");
 }
 
+const PlaysByCategory kRiverPlays{RiverNoPair,  RiverOnePair,   TwoPair,
+                                  ThreeOfAKind, Straight,       Flush,
+                                  FullHouse,    QuadsAndBetter, QuadsAndBetter};
+
 }  // namespace
 
-bool RiverTwoPairAndBetter(RaisePlay& play) {
-  switch (play.t.madeHandCategory) {
-    case 2:
-      return TwoPair(play);
-    case 3:
-      return ThreeOfAKind(play);
-    case 4:
-      return Straight(play);
-    case 5:
-      return Flush(play);
-    case 6:
-      return FullHouse(play);
-    case 7:
-    case 8:
-      return QuadsAndBetter(play);
-    default:
-      return play.Fold();
-  }
+bool RiverMadeHand(RaisePlay& play) {
+  return PlayByCategory(play, kRiverPlays);
 }
 
 }  // namespace velmora

@@ -11,8 +11,8 @@ bool RiverFirstPlays(RaisePlay& play);
 // The made-hand grid for no pair and one pair; each decides.
 bool RiverNoPair(RaisePlay& play);
 bool RiverOnePair(RaisePlay& play);
-// Two pair up to the straight flush.
-bool RiverTwoPairAndBetter(RaisePlay& play);
+// The made-hand grid, no pair to the straight flush.
+bool RiverMadeHand(RaisePlay& play);
 
 // The river's rules: the first plays, then the made-hand grid by category.
 void RiverVsRaiseRules(const HeadsUpRaiseTerms& t, DraftDecision& d);

@@ -5,17 +5,7 @@ namespace velmora {
 
 void TurnVsRaiseRules(const HeadsUpRaiseTerms& t, DraftDecision& d) {
   RaisePlay play(t, d);
-  if (TurnSpecialPlays(play)) return;
-  switch (t.madeHandCategory) {
-    case 0:
-      TurnHighCard(play);
-      return;
-    case 1:
-      TurnOnePair(play);
-      return;
-    default:
-      TurnTwoPairAndBetter(play);
-  }
+  if (!TurnSpecialPlays(play)) TurnMadeHand(play);
 }
 
 void DecideHeadsUpTurnVsRaise() {

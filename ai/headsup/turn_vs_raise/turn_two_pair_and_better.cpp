@@ -281,26 +281,13 @@ bool QuadsAndBetter(RaisePlay& p) {
   return p.Raise("Random size");
 }
 
+const PlaysByCategory kTurnPlays{TurnHighCard, TurnOnePair, TwoPair,        Set,           Straight,
+                                 Flush,        FullHouse,   QuadsAndBetter, QuadsAndBetter};
+
 }  // namespace
 
-bool TurnTwoPairAndBetter(RaisePlay& play) {
-  switch (play.t.madeHandCategory) {
-    case 2:
-      return TwoPair(play);
-    case 3:
-      return Set(play);
-    case 4:
-      return Straight(play);
-    case 5:
-      return Flush(play);
-    case 6:
-      return FullHouse(play);
-    case 7:
-    case 8:
-      return QuadsAndBetter(play);
-    default:
-      return play.Fold();
-  }
+bool TurnMadeHand(RaisePlay& play) {
+  return PlayByCategory(play, kTurnPlays);
 }
 
 }  // namespace velmora

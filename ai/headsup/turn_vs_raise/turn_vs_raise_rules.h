@@ -13,8 +13,8 @@ bool TurnSpecialPlays(RaisePlay& play);
 // The made-hand grid by category; each branch decides.
 bool TurnHighCard(RaisePlay& play);
 bool TurnOnePair(RaisePlay& play);
-// Two pair up to the straight flush; any other category folds.
-bool TurnTwoPairAndBetter(RaisePlay& play);
+// The made-hand grid, high card to the straight flush.
+bool TurnMadeHand(RaisePlay& play);
 
 // The turn's rules: the special plays, then the made-hand grid by category.
 void TurnVsRaiseRules(const HeadsUpRaiseTerms& t, DraftDecision& d);
