@@ -40,4 +40,21 @@ bool MultiRaiseDeadMoneyDraw(const RaisePlay& p, int32_t outs) {
          MultiRaiseOuts(p) >= outs;
 }
 
+bool TopPairLastLayDowns(RaisePlay& p, const TopPairLayDownNotes& notes) {
+  const HeadsUpRaiseTerms& t = p.t;
+  const int32_t r = t.pairRank;
+  const int32_t k = p.seat.lngKickerRank;
+  if (udtHand.lngPostflopRaises > 2) {
+    if (r < 12 || k < 8) return p.Fold(notes.weakPair);
+    if (t.LyingRate() < 0.1 && t.humanHoldsLead) return p.Fold(notes.tightHuman);
+  }
+  if (!t.humanHoldsLead && !(t.raiseBigBlinds <= 14 && r >= 12 && k >= 8)) {
+    return p.Fold(notes.weakPair);
+  }
+  if (MultiRaiseAboveTenths(p, 141) && (r <= 8 || (r <= 10 && k < 8))) {
+    return p.Fold(notes.bigReraise);
+  }
+  return p.Call();
+}
+
 }  // namespace velmora

@@ -22,4 +22,17 @@ bool MultiRaiseOutsRule(RaisePlay& p);
 // straight draw, or `outs` outs.
 bool MultiRaiseDeadMoneyDraw(const RaisePlay& p, int32_t outs);
 
+// The notes of the last top-pair lay-downs facing a re-raise, which the flop and the turn tag
+// apart.
+struct TopPairLayDownNotes {
+  const char* weakPair;    // more raises, or the computer's re-raise: a weak pair or kicker
+  const char* tightHuman;  // more raises from a user who seldom raises light
+  const char* bigReraise;  // a re-raise above 14.1 big blinds against a small top pair
+};
+// The last top-pair rules facing a re-raise: after more than two postflop raises a pair below
+// queens or a kicker below eight folds, as does any hand against a tight user; against a
+// computer only queens or better with a kicker of eight call up to 14 big blinds; a re-raise
+// above 14.1 big blinds folds eights or less, and tens or less with a small kicker; else call.
+bool TopPairLastLayDowns(RaisePlay& p, const TopPairLayDownNotes& notes);
+
 }  // namespace velmora

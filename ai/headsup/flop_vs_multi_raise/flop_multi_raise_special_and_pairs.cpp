@@ -74,10 +74,8 @@ bool ToughOverpair(RaisePlay& p, double tolerance) {
 bool ToughTopPair(RaisePlay& p, double tolerance) {
   const HeadsUpRaiseTerms& t = p.t;
   const int32_t r = t.pairRank;
-  const int32_t k = p.seat.lngKickerRank;
   const bool manyRaises = udtHand.lngPostflopRaises > 2;
   const char* layDown = ": Laying down big hand (HU:C0051).";
-  const char* layDownTight = ": Laying down big hand (HU:C0178).";
   if (MultiRaiseOverbetProtection(p, tolerance)) {
     return p.Fold(": Overbet protection: I'm folding Top Pair (HU:C3232).");
   }
@@ -100,19 +98,9 @@ bool ToughTopPair(RaisePlay& p, double tolerance) {
     }
     return p.Call();
   }
-  if (manyRaises) {
-    if (r < 12 || k < 8) return p.Fold(layDownTight);
-    if (LightRaiserRatioBelow(p, 0.1) && t.humanHoldsLead) {
-      return p.Fold(": Laying down big hand to tight raising human (HU:C3528).");
-    }
-  }
-  if (!t.humanHoldsLead && !(t.raiseBigBlinds <= 14 && r >= 12 && k >= 8)) {
-    return p.Fold(layDownTight);
-  }
-  if (MultiRaiseAboveTenths(p, 141) && (r <= 8 || (r <= 10 && k < 8))) {
-    return p.Fold(": Laying down top pair (HU:C3482).");
-  }
-  return p.Call();
+  return TopPairLastLayDowns(p, {": Laying down big hand (HU:C0178).",
+                                 ": Laying down big hand to tight raising human (HU:C3528).",
+                                 ": Laying down top pair (HU:C3482)."});
 }
 
 bool GoodSecondPair(const RaisePlay& p) {

@@ -146,19 +146,9 @@ bool ToughTopPair(RaisePlay& p, double tolerance) {
     }
     return p.Call();
   }
-  if (PostflopRaises() > 2) {
-    if (r < 12 || k < 8) return p.Fold(": Laying down big hand (HU:D178).");
-    if (t.LyingRate() < 0.1 && t.humanHoldsLead) {
-      return p.Fold(": Laying down big hand to tight raising human (HU:D528).");
-    }
-  }
-  if (!t.humanHoldsLead && !(t.raiseBigBlinds <= 14 && r >= 12 && k >= 8)) {
-    return p.Fold(": Laying down big hand (HU:D178).");
-  }
-  if (MultiRaiseAboveTenths(p, 141) && (r <= 8 || (r <= 10 && k < 8))) {
-    return p.Fold(": Laying down top pair (HU:D482).");
-  }
-  return p.Call();
+  return TopPairLastLayDowns(p, {": Laying down big hand (HU:D178).",
+                                 ": Laying down big hand to tight raising human (HU:D528).",
+                                 ": Laying down top pair (HU:D482)."});
 }
 
 bool ToughLowerPair(RaisePlay& p) {
