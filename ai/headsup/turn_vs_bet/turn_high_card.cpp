@@ -12,13 +12,6 @@ void RaiseMidsizeBluff(const TurnTerms& t, DraftDecision& d, const char* note = 
   if (note != nullptr) WriteNote(note);
 }
 
-// A bluff over the top of the user when the stab read allows it; the roll is the last
-// condition.
-bool StabReadRoll() {
-  return HabitPercentReaches(udtHumanProfile.lngHumanStabs, udtHumanProfile.lngHumanStabChances,
-                             PercentRoll());
-}
-
 bool DrawingWithOdds(const TurnTerms& t) {
   const bool two = t.overcards == 2;
   return (t.OddsAtLeast(Dec("4")) && t.goodDraw) ||

@@ -14,11 +14,6 @@ struct Pair {
   double tolerance = 0;
 };
 
-bool StabReadRoll() {
-  return HabitPercentReaches(udtHumanProfile.lngHumanStabs, udtHumanProfile.lngHumanStabChances,
-                             PercentRoll());
-}
-
 // An overbet beyond the tolerance: laid down on a dangerous board (pushed with a GOOD draw).
 bool LayDownToOverbet(const TurnTerms& t, const Pair& pr, int32_t safeRank, DraftDecision& d,
                       const char* note) {

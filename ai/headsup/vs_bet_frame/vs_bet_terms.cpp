@@ -109,6 +109,11 @@ void SetRaise(const VsBetTerms& t, const char* size, DraftDecision& d) {
   d.Set("Raise", static_cast<int64_t>(Round(GetAIRaiseSize(static_cast<int32_t>(t.toCall), size))));
 }
 
+bool StabReadRoll() {
+  return HabitPercentReaches(udtHumanProfile.lngHumanStabs, udtHumanProfile.lngHumanStabChances,
+                             PercentRoll());
+}
+
 bool RollWithinGene(int32_t roll, const VsBetTerms& t, int32_t num, int32_t den) {
   return static_cast<int64_t>(roll) * den <= static_cast<int64_t>(t.gene) * num;
 }

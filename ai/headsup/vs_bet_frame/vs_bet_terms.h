@@ -79,6 +79,9 @@ void SetAllIn(const VsBetTerms& t, DraftDecision& d);
 // "Raise" of GetAIRaiseSize for the to-call and the size word, rounded to whole chips.
 void SetRaise(const VsBetTerms& t, const char* size, DraftDecision& d);
 
+// A fresh roll within the user's stab rate x 100, exactly.
+bool StabReadRoll();
+
 // Fresh rolls compared with the aggro gene: r <= gene x num / den, exactly.
 bool RollWithinGene(int32_t roll, const VsBetTerms& t, int32_t num = 1, int32_t den = 1);
 
