@@ -56,7 +56,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecideRiverVsRaise", DecideRiverVsRaise},
       {"DecideHeadsUpTurnFirstAction", DecideHeadsUpTurnFirstAction},
       {"DecideHeadsUpFlopVsBet", DecideHeadsUpFlopVsBet},
-      {"DecideHeadsUpTurnVsMultiRaise", DecideHeadsUpTurnVsMultiRaise},
       {"DecideHeadsUpRiverVsMultiRaise", DecideHeadsUpRiverVsMultiRaise},
   };
   for (const Procedure& p : situations) {

@@ -94,5 +94,48 @@ TEST_F(TurnMultiRaiseTest, OverpairPlaysAsToughForEveryoneButDeadMoney) {
                        "Ks Kd", "Tc 7h 3s 2d");
 }
 
+void ExpectDecided(const SeatThreeCase& c, const char* cards, const char* board) {
+  ExpectVsRaise(c, cards, board, "DecideHeadsUpTurnVsMultiRaise");
+}
+
+TEST_F(TurnMultiRaiseTest, TwoPairAndBetter) {
+  const auto deadMoney = [](int32_t raise) {
+    return Reraised([raise](Scenario& s) {
+      Personality(s, "Dead Money");
+      Facing(s, raise, 12000);
+    });
+  };
+  // Nines up over a pair of deuces: 35 + 4 + 3 x (14 - 9) = 54 big blinds.
+  ExpectDecided({"Dead Money pushes a re-raise of 55 big blinds",
+                 deadMoney(5500),
+                 {},
+                 "Raise",
+                 "",
+                 nullptr,
+                 10000},
+                "9s 5d", "9c 5h 2s 2d");
+  ExpectDecided({"and calls 54", deadMoney(5400), {}, "Call", ""}, "9s 5d", "9c 5h 2s 2d");
+  ExpectDecided({"a Dead Money set pushes", deadMoney(600), {}, "Raise", "", nullptr, 10000},
+                "7s 7d", "7c Kh 2s 4d");
+  ExpectDecided({"and calls on four of a suit", deadMoney(600), {}, "Call", ""}, "7s 7d",
+                "7h Kh 2h 4h");
+  const auto reraised = Reraised([](Scenario&) {});
+  // 9-8-7-2 allows a jack-high straight.
+  ExpectDecided({"the board's best straight pushes", reraised, {51}, "Raise", "", nullptr, 10000},
+                "Jh Td", "9c 8h 7s 2d");
+  ExpectDecided({"a lower one calls a roll above the gene", reraised, {51}, "Call", ""}, "6h 5d",
+                "9c 8h 7s 2d");
+  ExpectDecided({"board quads with a king kicker call the user",
+                 Reraised(BoardQuads(707.13)),
+                 {},
+                 "Call",
+                 ""},
+                "As 2d", "7c 7h 7s 7d");
+  ExpectDecided({"with a queen fold", Reraised(BoardQuads(707.12)), {}, "Fold", ""}, "As 2d",
+                "7c 7h 7s 7d");
+  ExpectDecided({"with the ace re-raise", Reraised([](Scenario&) {}), {kSize}, "Raise", ""},
+                "As 2d", "7c 7h 7s 7d");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -11,5 +11,10 @@ bool TurnMultiRaiseSpecialPlays(RaisePlay& play);
 // The grid for no pair and one pair; each decides.
 bool TurnMultiRaiseHighCard(RaisePlay& play);
 bool TurnMultiRaiseOnePair(RaisePlay& play);
+// The made-hand grid, no pair to the straight flush.
+bool TurnMultiRaiseMadeHand(RaisePlay& play);
+
+// The turn's rules: the special plays, then the made-hand grid by category.
+void TurnVsMultiRaiseRules(const HeadsUpRaiseTerms& t, DraftDecision& d);
 
 }  // namespace velmora
