@@ -30,15 +30,15 @@ class DispatchTest : public ::testing::Test {
   }
 };
 
-// A flop after a bet and a raise; seat 3 has matched neither yet.
+// A flop after a bet and a raise; seat 3 has matched neither yet and holds top pair.
 Scenario RaisedFlop() {
   Scenario s;
   s.seats = {{.seat = 1, .stack = 2000, .earlierBets = 100},
-             {.seat = 3, .stack = 1500, .earlierBets = 100},
+             {.seat = 3, .stack = 1500, .cards = "As Qd", .earlierBets = 100},
              {.seat = 4, .stack = 1500, .roundBet = 100, .earlierBets = 100},
              {.seat = 5, .stack = 1500, .roundBet = 300, .earlierBets = 100}};
   s.acting = 3;
-  s.board = "Kc 7d 2h";
+  s.board = "Ac 7d 2h";
   s.raises = 1;
   s.lastRaiseSize = 200;
   return s;

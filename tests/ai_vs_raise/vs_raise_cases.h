@@ -62,6 +62,29 @@ inline Scenario OwnBetRaised(const std::string& cards, const std::string& board)
   return s;
 }
 
+// The flop: seat 5 opened with a bet of 200 and seat 4 raised to 1,200 (a raise of 10 big
+// blinds); seat 3 has 1,200 to call into a pot of 5,000.
+inline Scenario BetAndRaise(const std::string& cards, const std::string& board) {
+  Scenario s;
+  s.seats = {
+      {.seat = 1, .stack = 10000, .earlierBets = 1000},
+      {.seat = 2, .stack = 10000, .earlierBets = 100, .folded = true},
+      {.seat = 3, .stack = 10000, .cards = cards, .earlierBets = 1000},
+      {.seat = 4, .stack = 10000, .roundBet = 1200, .earlierBets = 1000, .raisedThisRound = true},
+      {.seat = 5, .stack = 10000, .roundBet = 200, .earlierBets = 1000, .openedBetting = true}};
+  s.button = 1;
+  s.acting = 3;
+  s.board = board;
+  s.pot = 5000;
+  s.raises = 1;
+  s.postflopRaises = 1;
+  s.lastRaiseSize = 1000;
+  s.lastAggressor = 4;
+  s.playersEntered = 2;
+  s.preflopRaises = 1;
+  return s;
+}
+
 inline ScenarioSeat& Me(Scenario& s) {
   return s.seats[2];
 }
