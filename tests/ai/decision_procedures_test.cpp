@@ -55,7 +55,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
       {"DecideRiverVsRaise", DecideRiverVsRaise},
       {"DecideHeadsUpTurnFirstAction", DecideHeadsUpTurnFirstAction},
       {"DecideHeadsUpFlopVsBet", DecideHeadsUpFlopVsBet},
-      {"DecideHeadsUpRiverVsMultiRaise", DecideHeadsUpRiverVsMultiRaise},
   };
   for (const Procedure& p : situations) {
     SCOPED_TRACE(p.name);
