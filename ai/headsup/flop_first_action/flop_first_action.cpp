@@ -9,8 +9,6 @@ namespace velmora {
 
 namespace {
 
-constexpr size_t kHumanSeat = 1;
-
 // The share of his stack the user must hold against the seat's for a push, the hand it takes,
 // and the roll that pushes without two pair.
 struct PressureBand {
@@ -26,14 +24,6 @@ constexpr PressureBand kPressureBands[] = {
 };
 
 }  // namespace
-
-int64_t HumanStack() {
-  return udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable)).lngStacks.at(kHumanSeat);
-}
-
-bool HumanNotPotCommitted() {
-  return 2 * static_cast<int64_t>(udtSeats.at(kHumanSeat).lngHandTotalBet) < HumanStack();
-}
 
 bool FlopDrawToPlay(const HeadsUpPostflopTerms& t) {
   const bool gutshot = t.seat->booGutshotDraw;
@@ -82,10 +72,7 @@ bool FlushAndStraightDraw(const HeadsUpPostflopTerms& t) {
 }
 
 bool CheckraiseAgainstStabber(const HeadsUpPostflopTerms& t) {
-  if (t.DeadMoney() || !t.humanInHand ||
-      t.seat->lngPositionCode <= udtSeats.at(kHumanSeat).lngPositionCode) {
-    return false;
-  }
+  if (t.DeadMoney() || !t.humanInHand || !ActsBeforeHuman(t)) return false;
   const bool draw = t.draws.Any() || (t.seat->lngOvercards == 2 && t.seat->booGutshotDraw);
   if (t.own >= 100 || !draw || t.humanMultiRaisedPreflop || t.top == 14 || StabRate() <= 0.3 ||
       !HumanNotPotCommitted()) {

@@ -5,10 +5,6 @@
 
 namespace velmora {
 
-// The user's chips behind and in this hand, read at his table.
-int64_t HumanStack();
-// He has put in less than half of what he has left.
-bool HumanNotPotCommitted();
 // A draw worth a bet: a pair with a gutshot, a GOOD draw, or overcards with a gutshot.
 bool FlopDrawToPlay(const HeadsUpPostflopTerms& t);
 

@@ -9,8 +9,6 @@ namespace velmora {
 
 namespace {
 
-constexpr size_t kHumanSeat = 1;
-
 using Condition = bool (*)(const HeadsUpPostflopTerms&);
 
 // The roll a check guard or a stab candidate needs: at most a number, or at most the gene.
@@ -74,8 +72,7 @@ const StabCandidate kStabCandidates[] = {
     {[](const HeadsUpPostflopTerms& t) { return FlopDrawToPlay(t); }, kGene},
     {[](const HeadsUpPostflopTerms& t) { return t.seat->lngOuts >= 8; }, kGene},
     {[](const HeadsUpPostflopTerms& t) {
-       return StabRate() > 0.65 && t.humanInHand &&
-              t.seat->lngPositionCode > udtSeats.at(kHumanSeat).lngPositionCode;
+       return StabRate() > 0.65 && t.humanInHand && ActsBeforeHuman(t);
      },
      kGene},
     {[](const HeadsUpPostflopTerms& t) { return t.seat->lngOvercards == 2; }, 50},

@@ -9,6 +9,7 @@ namespace velmora {
 namespace {
 
 constexpr int32_t kRiver = 4;
+constexpr size_t kHumanSeat = 1;
 
 bool Forms(HeadsUpPostflopProcedure p, bool flop, bool turn, bool river, bool vsBet) {
   switch (p) {
@@ -32,6 +33,18 @@ bool HeadsUpPostflopTerms::HoldsLead() const {
 
 bool HeadsUpPostflopTerms::PotAtLeastBigBlinds(int64_t k) const {
   return udtHand.lngPot >= k * udtEvent.lngBigBlind;
+}
+
+int64_t HumanStack() {
+  return udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable)).lngStacks.at(kHumanSeat);
+}
+
+bool HumanNotPotCommitted() {
+  return 2 * static_cast<int64_t>(udtSeats.at(kHumanSeat).lngHandTotalBet) < HumanStack();
+}
+
+bool ActsBeforeHuman(const HeadsUpPostflopTerms& t) {
+  return t.seat->lngPositionCode > udtSeats.at(kHumanSeat).lngPositionCode;
 }
 
 int32_t HoleRank(const HeadsUpPostflopTerms& t, int32_t card) {

@@ -53,6 +53,13 @@ struct HeadsUpPostflopTerms {
 // personality, the GOOD draws with their notes (flop and turn), then the user's flags.
 HeadsUpPostflopTerms ReadHeadsUpPostflopTerms(HeadsUpPostflopProcedure procedure);
 
+// The user's chips behind, read at the table being played.
+int64_t HumanStack();
+// The user has put in less than half of what he has left in this hand.
+bool HumanNotPotCommitted();
+// The acting seat acts before the user on this street (a higher position code than seat 1's).
+bool ActsBeforeHuman(const HeadsUpPostflopTerms& t);
+
 // The rank of one of the acting seat's hole cards (1 the higher).
 int32_t HoleRank(const HeadsUpPostflopTerms& t, int32_t card);
 

@@ -10,7 +10,6 @@ namespace velmora {
 
 namespace {
 
-constexpr size_t kHumanSeat = 1;
 constexpr size_t kRiverCard = 5;
 
 HeadsUpRiverView ReadRiver() {
@@ -31,7 +30,7 @@ HeadsUpRiverView ReadRiver() {
   v.turnChecked = udtHand.booTurnCheckedAround;
   v.raises = udtHand.lngPostflopRaises;
   v.first = !v.t.button;
-  v.humanActsAfter = v.t.seat->lngPositionCode > udtSeats.at(kHumanSeat).lngPositionCode;
+  v.humanActsAfter = ActsBeforeHuman(v.t);
   v.lead = v.t.HoldsLead();
   return v;
 }

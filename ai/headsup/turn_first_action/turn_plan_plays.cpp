@@ -1,0 +1,183 @@
+#include "ai/headsup/turn_first_action/turn_plan_plays.h"
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+bool ShortStackPush(const HeadsUpPostflopTerms& t) {
+  if (t.own <= 100 || !udtHand.booFlopCheckedAround || t.stackInBigBlinds > 8) return false;
+  SetAllIn(t.stack);
+  return true;
+}
+
+bool BluffTheCall(const HeadsUpPostflopTerms& t) {
+  const std::string& plan = t.seat->strAIPlan;
+  if (!t.humanLastAggressor || !IsBluffingTheCallPlan(plan) || udtHand.lngPostflopRaises != 0) {
+    return false;
+  }
+  if (StabRate() >= 0.4 && ActsBeforeHuman(t) && PercentRoll() <= t.gene) {
+    BetBetween(65, 90);
+    WriteNote(
+        ": Special play 'Bluffing the Call'. This is a rare bluff into human since we're first to "
+        "act, after we bluffed the call on the flop (HU:92214).");
+    return true;
+  }
+  if (plan == "BluffingTheCallTurn" && t.button) {
+    BetBetween(65, 100);
+    WriteNote(
+        ": Special play 'Bluffing the Call'. This is our bluff after human had checked "
+        "(HU:05664).");
+    return true;
+  }
+  WritePlan("");
+  return false;
+}
+
+double AggressionRate() {
+  return HabitRatio(udtHumanProfile.lngHumanAggressiveActions,
+                    udtHumanProfile.lngHumanAggressionChances);
+}
+
+double FlopFloatRate() {
+  return HabitRatio(udtHumanProfile.lngHumanFlopCallsNoPair, udtHumanProfile.lngHumanFlopBetsFaced);
+}
+
+// A loose, stabbing, aggressive user who floats flops.
+bool AggressiveFloater() {
+  return PlayRatio() > 0.6 && StabRate() > 0.4 && AggressionRate() > 0.6 && FlopFloatRate() > 0.2;
+}
+
+// Aces or better after the seat's flop bet was called, on a quiet board: the seat checks to
+// tempt the user into a steal.
+bool SlowPlays(const HeadsUpPostflopTerms& t) {
+  if (t.DeadMoney() || !t.humanInHand || udtPreferences.lngHumanPlayerSkillLevel <= 1 ||
+      udtHand.booFlopCheckedAround || !t.HoldsLead() || t.own < 114 ||
+      udtHand.dblBoardValue >= 200) {
+    return false;
+  }
+  const int32_t raises = udtHand.lngPostflopRaises;
+  if (ActsBeforeHuman(t)) {
+    if (udtHand.lngHumanPostflopCalls <= 0 || raises != 0 || !AggressiveFloater() ||
+        udtHand.lngBoardMaxSuitCount >= 4 || udtHand.lngBoardLongestRun >= 4) {
+      return false;
+    }
+    SetCheck();
+    WriteNote(
+        ": I bet the flop and was smooth called by aggressive human. I have aces or better and am "
+        "going to check here to provoke him to try a steal behind me (HU:6788).");
+    return true;
+  }
+  if (raises > 1 || !AggressiveFloater() || udtHand.lngBoardMaxSuitCount >= 3 ||
+      udtHand.lngBoardLongestRun >= 3) {
+    return false;
+  }
+  SetCheck();
+  WriteNote(
+      ": I bet the flop and was smooth called, or raised and was smooth called, by aggressive "
+      "human. I have aces or better and am going to check here to provoke him to try a steal on "
+      "the river (HU:9000).");
+  return true;
+}
+
+bool FlushAndStraightDraw(const HeadsUpPostflopTerms& t) {
+  if (!t.humanInHand || !t.draws.flush || !t.draws.straight || t.own >= 300 ||
+      t.humanMultiRaisedPreflop) {
+    return false;
+  }
+  if (t.coversHuman && t.PotAtLeastBigBlinds(28)) {
+    SetAllIn(t.stack);
+    WriteNote(
+        ": Special semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, since we're in tourney "
+        "and we have him covered (HU:09332).");
+    return true;
+  }
+  if (t.HoldsLead() || udtHand.booFlopCheckedAround) {
+    BetBetween(65, 100);
+    WriteNote(
+        ": Making Semi-bluff bet with BOTH a FLUSH AND STRAIGHT DRAW after Flop was checked around "
+        "(HU:15671).");
+    return true;
+  }
+  if (ActsBeforeHuman(t)) return false;
+  BetBetween(50, 100);
+  WriteNote(
+      ": Making Semi-bluff bet with BOTH a FLUSH AND STRAIGHT DRAW after human checked to "
+      "us-trying "
+      "to win it here (HU:99987).");
+  return true;
+}
+
+bool PellardCheckraise(const HeadsUpPostflopTerms& t) {
+  if (t.DeadMoney() || !t.humanInHand || !ActsBeforeHuman(t) || !t.draws.Any() ||
+      t.seat->lngOvercards < 1 || t.own >= 100 || !udtHand.booFlopCheckedAround ||
+      t.humanMultiRaisedPreflop || t.top == 14 || StabRate() <= 0.35 || !HumanNotPotCommitted() ||
+      PercentRoll() > t.gene) {
+    return false;
+  }
+  CheckWithPlan("CheckraiseTurn");
+  WriteNote(
+      ": Pellard play-I have a GOOD draw, the flop was checked around, and human will often take "
+      "a stab at the pot, so we're setting up an occasional Turn checkraise with our draw based on "
+      "aggro gene (HU:45131).");
+  return true;
+}
+
+bool SemiBluffs(const HeadsUpPostflopTerms& t) {
+  if (t.DeadMoney() || !t.humanInHand || !t.draws.Any() || !t.stackAbovePot || t.own >= 214 ||
+      !t.PotAtLeastBigBlinds(14) || !(t.own >= 110 || !t.humanMultiRaisedPreflop) ||
+      !HumanNotPotCommitted()) {
+    return false;
+  }
+  if (t.coversHuman && t.PotAtLeastBigBlinds(24) && PercentRoll() <= t.gene) {
+    SetAllIn(t.stack);
+    WriteNote(": Special semi-bluffing human all-in with only with a GOOD draw (HU:34558).");
+    return true;
+  }
+  const int32_t r = PercentRoll();
+  if (r > t.gene && ActsBeforeHuman(t) && t.own <= 100 && t.seat->lngOvercards < 1) return false;
+  BetBetween(65, 100);
+  WriteNote(": Making Semi-bluff bet with a GOOD draw (HU:03283).");
+  return true;
+}
+
+bool DunvikSecondBarrel(const HeadsUpPostflopTerms& t) {
+  const HumanProfileRecord& h = udtHumanProfile;
+  if (t.DeadMoney() || udtEvent.lngCurrentTable != 1 || booDeactivateHumanProfiling ||
+      udtPreferences.lngHumanPlayerSkillLevel <= 1 || !t.HoldsLead() ||
+      udtHand.booFlopCheckedAround || udtHand.lngHumanPostflopCalls != 1 ||
+      udtHand.lngPostflopRaises != 0 || PlayRatio() <= 0.8 || StabRate() <= 0.4 ||
+      h.lngHumanFlopRaisesNoPair <= 0 || FlopFloatRate() <= 0.2 || t.own >= 300) {
+    return false;
+  }
+  const int32_t r = PercentRoll();
+  const bool gutshot = t.seat->booGutshotDraw;
+  const bool fire =
+      HabitPercentReaches(h.lngHumanFlopCallsNoPair, h.lngHumanFlopBetsFaced, r - 15) ||
+      t.draws.Any() || (gutshot && t.seat->lngOvercards > 0) || (gutshot && t.own > 100) ||
+      t.seat->lngOvercards == 2;
+  if (!fire) return false;
+  BetBetween(65, 100);
+  WriteNote(
+      ": Firing out a second barrel to our Flop stab as part of Dunvik DEFENSE against human "
+      "(HU:90934). We sense human was about to do it to us.");
+  return true;
+}
+
+}  // namespace
+
+bool TurnPlanPlays(const HeadsUpPostflopTerms& t) {
+  const CheckAndCallNotes notes{
+      ": I was using Special play 'Check and call (all kinds)', but have fallen below Top Pair in "
+      "strength, so I'm cancelling the 'Check and Call' mode so we don't keep calling big bets "
+      "with weak hands (HU:4501). Is that okay under circumstances?",
+      ": Special play 'Check and call (any kind)', could be to human or another AI player "
+      "(HU:551)."};
+  return ShortStackPush(t) || CheckAndCallStep(t, notes) || BluffTheCall(t) || SlowPlays(t) ||
+         FlushAndStraightDraw(t) || PellardCheckraise(t) || SemiBluffs(t) || DunvikSecondBarrel(t);
+}
+
+}  // namespace velmora
