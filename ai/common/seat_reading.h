@@ -66,6 +66,11 @@ double HabitRatio(int32_t count, int32_t chances);
 bool HabitPercentReaches(int32_t count, int32_t chances, int32_t roll);
 // How often the user stabs at a pot: `lngHumanStabs` / (`lngHumanStabChances` + 1).
 double StabRate();
+// How often the user bets or raises: `lngHumanAggressiveActions` / (chances + 1).
+double AggressionRatio();
+// How often the user calls a flop bet without a pair: `lngHumanFlopCallsNoPair` /
+// (`lngHumanFlopBetsFaced` + 1).
+double FlopCallRatio();
 // How many hands the user plays: `lngHumanHandsPlayed` / (`lngHandsDealt` + 1).
 double PlayRatio();
 // How often the user re-steals: `lngHumanResteals` / (`lngComputerStealRaises` + 1).

@@ -37,18 +37,9 @@ bool BluffTheCall(const HeadsUpPostflopTerms& t) {
   return false;
 }
 
-double AggressionRate() {
-  return HabitRatio(udtHumanProfile.lngHumanAggressiveActions,
-                    udtHumanProfile.lngHumanAggressionChances);
-}
-
-double FlopFloatRate() {
-  return HabitRatio(udtHumanProfile.lngHumanFlopCallsNoPair, udtHumanProfile.lngHumanFlopBetsFaced);
-}
-
 // A loose, stabbing, aggressive user who floats flops.
 bool AggressiveFloater() {
-  return PlayRatio() > 0.6 && StabRate() > 0.4 && AggressionRate() > 0.6 && FlopFloatRate() > 0.2;
+  return PlayRatio() > 0.6 && StabRate() > 0.4 && AggressionRatio() > 0.6 && FlopCallRatio() > 0.2;
 }
 
 // Aces or better after the seat's flop bet was called, on a quiet board: the seat checks to
@@ -150,7 +141,7 @@ bool DunvikSecondBarrel(const HeadsUpPostflopTerms& t) {
       udtPreferences.lngHumanPlayerSkillLevel <= 1 || !t.HoldsLead() ||
       udtHand.booFlopCheckedAround || udtHand.lngHumanPostflopCalls != 1 ||
       udtHand.lngPostflopRaises != 0 || PlayRatio() <= 0.8 || StabRate() <= 0.4 ||
-      h.lngHumanFlopRaisesNoPair <= 0 || FlopFloatRate() <= 0.2 || t.own >= 300) {
+      h.lngHumanFlopRaisesNoPair <= 0 || FlopCallRatio() <= 0.2 || t.own >= 300) {
     return false;
   }
   const int32_t r = PercentRoll();

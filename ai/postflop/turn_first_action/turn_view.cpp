@@ -23,15 +23,6 @@ TurnView ReadTurn() {
   return v;
 }
 
-double AggressionRatio() {
-  return HabitRatio(udtHumanProfile.lngHumanAggressiveActions,
-                    udtHumanProfile.lngHumanAggressionChances);
-}
-
-double FlopCallRatio() {
-  return HabitRatio(udtHumanProfile.lngHumanFlopCallsNoPair, udtHumanProfile.lngHumanFlopBetsFaced);
-}
-
 double StealRatio() {
   return HabitRatio(udtHumanProfile.lngHumanStealsBelowK8, udtHumanProfile.lngHumanStealChances);
 }

@@ -41,8 +41,6 @@ struct TurnView : FirstActionView {
 TurnView ReadTurn();
 
 // The user's habits as count / (chances + 1).
-double AggressionRatio();
-double FlopCallRatio();  // calls of flop bets without a pair
 double StealRatio();
 
 // "Bet (a + k n)-(b + k n)" with n the other players in the hand; a grid answers it.

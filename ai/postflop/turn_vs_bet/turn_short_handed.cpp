@@ -9,10 +9,6 @@ namespace velmora::turn_vs_bet {
 
 namespace {
 
-double FlopCallRatio() {
-  return HabitRatio(udtHumanProfile.lngHumanFlopCallsNoPair, udtHumanProfile.lngHumanFlopBetsFaced);
-}
-
 // A roll at most 100 x the flop-call ratio + extra, compared without rounding.
 bool FlopCallRollHolds(int32_t extra) {
   const int64_t chances = int64_t{udtHumanProfile.lngHumanFlopBetsFaced} + 1;
