@@ -1,5 +1,4 @@
 #include <cmath>
-#include <string>
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/facing_raises_decisions.h"
@@ -11,22 +10,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr const char* kPushNote =
-    ": At least 80% of my chips were already in the middle, so we're pushing all-in on this hand "
-    "(HU:%s).";
-
-// The shared note text with its tag filled in.
-std::string PushNote(const char* tag) {
-  std::string note = kPushNote;
-  note.replace(note.find("%s"), 2, tag);
-  return note;
-}
-
-bool AllInNoted(RaisePlay& p, const char* tag) {
-  const std::string note = PushNote(tag);
-  return p.AllIn(note.c_str());
-}
 
 bool HighFourRunOfTurn(const RaisePlay& p) {
   return Run() == 4 && p.t.thirdRank >= 7;
@@ -79,7 +62,11 @@ bool TwoPair(RaisePlay& p) {
     }
     return CommitmentRatio() > 0.65 ? p.AllIn() : p.Call();
   }
-  if (CommitmentRatio() > 0.85 || t.stackBigBlinds < 8) return AllInNoted(p, top ? "D90" : "D290");
+  if (CommitmentRatio() > 0.85 || t.stackBigBlinds < 8)
+    return p.AllIn(top ? ": At least 80% of my chips were already in the middle, so we're pushing "
+                         "all-in on this hand (HU:D90)."
+                       : ": At least 80% of my chips were already in the middle, so we're pushing "
+                         "all-in on this hand (HU:D290).");
   const bool dangerous = (t.boardValue > 100 && t.boardValue < 300) || FlushCount() >= 3 ||
                          Run() >= 3 || ThreeHighCards();
   if (p.OddsBelow(200) && t.raiseBigBlinds > tolerance && dangerous && !t.draws.Any()) {
@@ -93,7 +80,9 @@ bool TwoPair(RaisePlay& p) {
   }
   if (t.stackBigBlinds < (top ? 12 : 10)) return p.AllIn();
   if (CommitmentRatio() <= (top ? 0.65 : 0.7)) return p.Call();
-  return AllInNoted(p, "D290");
+  return p.AllIn(
+      ": At least 80% of my chips were already in the middle, so we're pushing all-in on this "
+      "hand (HU:D290).");
 }
 
 bool ThreeOfAKind(RaisePlay& p) {
@@ -102,7 +91,10 @@ bool ThreeOfAKind(RaisePlay& p) {
     if (FlushCount() == 4 || HighFourRunOfTurn(p) || BoardGutshot() > 0) return p.Call();
     return p.AllIn();
   }
-  if (CommitmentRatio() > 0.8 || t.stackBigBlinds < 10) return AllInNoted(p, "D90");
+  if (CommitmentRatio() > 0.8 || t.stackBigBlinds < 10)
+    return p.AllIn(
+        ": At least 80% of my chips were already in the middle, so we're pushing all-in on this "
+        "hand (HU:D90).");
   if (t.raiseBigBlinds > udtTolerances.lngToleranceSet && p.OddsBelow(200) &&
       (FlushCount() == 4 || Run() == 4)) {
     return p.Call();
@@ -111,7 +103,10 @@ bool ThreeOfAKind(RaisePlay& p) {
   if (HighFourRunOfTurn(p)) return p.OddsBelow(300) ? p.Fold() : p.Call();
   if (TwoPairOnBoard(p) || BoardGutshot() > 0) return p.Call();
   if (t.stackBigBlinds < 12) return p.AllIn();
-  if (CommitmentRatio() > 0.65 || t.stackBigBlinds < 14) return AllInNoted(p, "D9290");
+  if (CommitmentRatio() > 0.65 || t.stackBigBlinds < 14)
+    return p.AllIn(
+        ": At least 80% of my chips were already in the middle, so we're pushing all-in on this "
+        "hand (HU:D9290).");
   if (!t.humanHoldsLead) return p.AllIn();
   const int32_t roll = PercentRoll();
   if (roll <= p.gene && t.coversHumanInTournament) return p.AllIn();
@@ -137,7 +132,10 @@ bool Straight(RaisePlay& p) {
     if (!t.PotAtLeast(28) || roll > 80) return p.Call();
     return p.AllIn();
   }
-  if (CommitmentRatio() > 0.8 || t.stackBigBlinds < 10) return AllInNoted(p, "D2290");
+  if (CommitmentRatio() > 0.8 || t.stackBigBlinds < 10)
+    return p.AllIn(
+        ": At least 80% of my chips were already in the middle, so we're pushing all-in on this "
+        "hand (HU:D2290).");
   if (t.raiseBigBlinds > straightTolerance && p.OddsBelow(200) &&
       (TwoPairOnBoard(p) || FlushCount() == 4 || BoardGutshot() > m || m < s)) {
     return p.Fold();
@@ -185,7 +183,10 @@ bool FullHouse(RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
   if (t.Is("Dead Money")) return DeadMoneyClose(p);
   if (!t.ToughOrAggressive()) return p.Fold();
-  if (CommitmentRatio() > 0.8 || t.stackBigBlinds < 10) return AllInNoted(p, "D8290");
+  if (CommitmentRatio() > 0.8 || t.stackBigBlinds < 10)
+    return p.AllIn(
+        ": At least 80% of my chips were already in the middle, so we're pushing all-in on this "
+        "hand (HU:D8290).");
   const int32_t higherPair = static_cast<int32_t>(std::floor(t.boardValue - 200));
   if (t.boardValue >= 200 && t.boardValue < 300 &&
       CardRank(p.seat.lngHoleCards.at(1)) != higherPair &&
