@@ -152,13 +152,7 @@ TEST_F(RiverVsBetTest, HighCard) {
                Skill(s, 2);
                User(s).stack = 5000;
                Me(s).gene = 65;
-               s.human.lngHumanAggressiveActions = 7;
-               s.human.lngHumanAggressionChances = 10;
-               s.human.lngHumanStabs = 4;
-               s.human.lngHumanStabChances = 9;
-               s.human.lngHumanStealsBelowK8 = 2;
-               s.human.lngHumanStealChances = 10;
-               s.human.lngHumanLimperRaises = 1;
+               HyperAggressiveUser(s);
              },
              {65},
              "Raise",

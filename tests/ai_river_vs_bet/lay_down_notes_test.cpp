@@ -74,6 +74,9 @@ void RunRows(const std::vector<Row>& rows) {
 const char* kBigHand = "Seat 3: Laying down big hand (Z3422).";
 const char* kSmoothFold = "Seat 3: Laying down big hand to smooth calling human (Z0033).";
 const char* kBigHandAnyBoard = "Seat 3: Laying down big hand (Z0034).";
+const char* kLooseUserCall =
+    "Seat 3: Human lead, plays alot of hands, limps often, and smooth calls often with nothing, "
+    "calling here with overpair or better (3273).";
 
 TEST_F(RiverVsBetTest, TopPairNotes) {
   RunRows({
@@ -315,13 +318,7 @@ TEST_F(RiverVsBetTest, OverpairNotes) {
        kDry,
        500,
        2000,
-       {"a loose user",
-        All({UserBetsHeadsUp, LooseUser}),
-        {},
-        "Call",
-        500,
-        {"Seat 3: Human lead, plays alot of hands, limps often, and smooth calls often with "
-         "nothing, calling here with overpair or better (3273)."}}},
+       {"a loose user", All({UserBetsHeadsUp, LooseUser}), {}, "Call", 500, {kLooseUserCall}}},
       {"Ah Ad",
        kThreeSpades,
        1900,
@@ -445,13 +442,7 @@ TEST_F(RiverVsBetTest, LowerPairNotes) {
         All({UserBetsHeadsUp, TurnChecked,
              [](Scenario& s) {
                Me(s).gene = 70;
-               s.human.lngHumanAggressiveActions = 7;
-               s.human.lngHumanAggressionChances = 10;
-               s.human.lngHumanStabs = 4;
-               s.human.lngHumanStabChances = 9;
-               s.human.lngHumanStealsBelowK8 = 2;
-               s.human.lngHumanStealChances = 10;
-               s.human.lngHumanLimperRaises = 1;
+               HyperAggressiveUser(s);
                s.human.lngHumanRaisesBelowTopPair = 1;
                s.human.lngHumanBetsFacedBelowTopPair = 1;
              }}),
@@ -561,13 +552,7 @@ TEST_F(RiverVsBetTest, TwoPairAndSetNotes) {
        kDry,
        500,
        2000,
-       {"a loose user",
-        All({UserBetsHeadsUp, LooseUser}),
-        {},
-        "Call",
-        500,
-        {"Seat 3: Human lead, plays alot of hands, limps often, and smooth calls often with "
-         "nothing, calling here with overpair or better (3273)."}}},
+       {"a loose user", All({UserBetsHeadsUp, LooseUser}), {}, "Call", 500, {kLooseUserCall}}},
       {"Kh Td",
        kDry,
        4100,

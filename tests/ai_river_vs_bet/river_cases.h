@@ -96,6 +96,17 @@ inline void UserCalls(Scenario& s, int32_t calls) {
   Then(s, [calls] { udtHand.lngHumanPostflopCalls = calls; });
 }
 
+// The user bets and raises often, stabs, steals light and raises limpers.
+inline void HyperAggressiveUser(Scenario& s) {
+  s.human.lngHumanAggressiveActions = 7;
+  s.human.lngHumanAggressionChances = 10;
+  s.human.lngHumanStabs = 4;
+  s.human.lngHumanStabChances = 9;
+  s.human.lngHumanStealsBelowK8 = 2;
+  s.human.lngHumanStealChances = 10;
+  s.human.lngHumanLimperRaises = 1;
+}
+
 struct Case {
   const char* name;
   std::function<void(Scenario&)> change;
