@@ -144,6 +144,10 @@ double PlayRatio() {
   return HabitRatio(udtHumanProfile.lngHumanHandsPlayed, udtEvent.lngHandsDealt);
 }
 
+double FlopFloatRate() {
+  return HabitRatio(udtHumanProfile.lngHumanFlopCallsNoPair, udtHumanProfile.lngHumanFlopBetsFaced);
+}
+
 double RestealRatio() {
   return HabitRatio(udtHumanProfile.lngHumanResteals, udtHumanProfile.lngComputerStealRaises);
 }
