@@ -114,8 +114,8 @@ Step RockFold(const RiverView& v) {
 }
 
 bool AceOfBoardSuit(const RiverView& v, int32_t holeIndex) {
-  const CardRecord& card = udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(holeIndex)));
-  return card.lngRank == 14 && card.lngSuit == v.maxSuitOf;
+  const int32_t card = v.seat->lngHoleCards.at(holeIndex);
+  return CardRank(card) == 14 && CardSuit(card) == v.maxSuitOf;
 }
 
 Step AceFlushBluff(const RiverView& v) {

@@ -13,18 +13,6 @@ constexpr size_t kFlop = 2;
 constexpr size_t kTurn = 3;
 constexpr size_t kRiverCard = 5;
 
-int32_t RankOf(int32_t card) {
-  return udtCards.at(static_cast<size_t>(card)).lngRank;
-}
-
-int32_t SuitOf(int32_t card) {
-  return udtCards.at(static_cast<size_t>(card)).lngSuit;
-}
-
-int32_t BoardRank(size_t index) {
-  return RankOf(udtHand.lngSortedBoardCards.at(index));
-}
-
 }  // namespace
 
 std::strong_ordering RiverView::CallVs(Decimal k) const {
@@ -58,14 +46,14 @@ RiverView ReadRiver(const PostflopContext& context) {
   v.category = static_cast<int32_t>(Int(v.own / 100));
   v.pairRank = static_cast<int32_t>(Int(v.own - 100));
   v.kicker = v.seat->lngKickerRank;
-  v.top = BoardRank(1);
-  v.second = BoardRank(2);
-  v.third = BoardRank(3);
-  v.fourth = BoardRank(4);
-  v.riverRank = RankOf(udtHand.lngBoardCards.at(kRiverCard));
-  v.riverSuit = SuitOf(udtHand.lngBoardCards.at(kRiverCard));
-  v.hole1 = RankOf(v.seat->lngHoleCards.at(1));
-  v.hole2 = RankOf(v.seat->lngHoleCards.at(2));
+  v.top = SortedBoardRank(1);
+  v.second = SortedBoardRank(2);
+  v.third = SortedBoardRank(3);
+  v.fourth = SortedBoardRank(4);
+  v.riverRank = CardRank(udtHand.lngBoardCards.at(kRiverCard));
+  v.riverSuit = CardSuit(udtHand.lngBoardCards.at(kRiverCard));
+  v.hole1 = CardRank(v.seat->lngHoleCards.at(1));
+  v.hole2 = CardRank(v.seat->lngHoleCards.at(2));
   v.board = udtHand.dblBoardValue;
   v.maxSuit = udtHand.lngBoardMaxSuitCount;
   v.maxSuitOf = udtHand.lngBoardMaxSuit;
@@ -110,17 +98,13 @@ Decimal Over(int64_t tolerance, Decimal k) {
   return Decimal{tolerance * k.scale, k.units};
 }
 
-double FloatRate() {
-  return HabitRatio(udtHumanProfile.lngHumanFlopCallsNoPair, udtHumanProfile.lngHumanFlopBetsFaced);
-}
-
 double LimpRate() {
   return HabitRatio(udtHumanProfile.lngHumanLimps, udtHumanProfile.lngHumanLimpChances);
 }
 
 bool LooseUserCall(const RiverView& v) {
   if (!(v.c.humanHoldsLead && v.postflopRaises <= 1 && v.humanPostflopCalls >= 1 &&
-        PlayRatio() > 0.35 && LimpRate() > 0.35 && FloatRate() > 0.12 && v.betRatio <= 1.05)) {
+        PlayRatio() > 0.35 && LimpRate() > 0.35 && FlopFloatRate() > 0.12 && v.betRatio <= 1.05)) {
     return false;
   }
   SetCall(v.c.toCall);

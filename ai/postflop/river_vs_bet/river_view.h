@@ -85,7 +85,6 @@ Decimal Times(int64_t tolerance, Decimal k);
 Decimal Over(int64_t tolerance, Decimal k);
 
 // The user's reads, count / (chances + 1).
-double FloatRate();
 double LimpRate();
 
 // The user leads, limps and floats a lot: a call with a big hand (3273).
