@@ -1,6 +1,6 @@
 #include "ai/preflop/double_raised/double_raise_fold_pass.h"
 #include "ai/preflop/double_raised/double_raise_grid.h"
-#include "ai/preflop/double_raised/double_raise_special_plays.h"
+#include "ai/preflop/double_raised/double_raise_first_plays.h"
 #include "ai/preflop/reraised/reraise_terms.h"
 #include "ai/preflop/reraised_pot_decisions.h"
 

@@ -1,7 +1,7 @@
 #include "ai/preflop/reraised/hand_class_grid.h"
 #include "ai/preflop/reraised/impending_fold_pass.h"
 #include "ai/preflop/reraised/reraise_terms.h"
-#include "ai/preflop/reraised/special_plays.h"
+#include "ai/preflop/reraised/first_plays.h"
 #include "ai/preflop/reraised_pot_decisions.h"
 
 namespace velmora {

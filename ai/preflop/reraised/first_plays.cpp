@@ -1,4 +1,4 @@
-#include "ai/preflop/reraised/special_plays.h"
+#include "ai/preflop/reraised/first_plays.h"
 
 #include <string>
 

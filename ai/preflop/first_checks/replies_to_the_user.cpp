@@ -1,7 +1,7 @@
 // Replies to the user's habits at table 1: the idiot defence, the moves against his oversized
 // raises and the calls of his short all-ins.
 #include "ai/common/computer_player_frame.h"
-#include "ai/preflop/special_checks/special_checks.h"
+#include "ai/preflop/first_checks/first_checks.h"
 #include "core/game_state.h"
 
 namespace velmora::preflop {

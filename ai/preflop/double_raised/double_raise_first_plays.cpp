@@ -1,4 +1,4 @@
-#include "ai/preflop/double_raised/double_raise_special_plays.h"
+#include "ai/preflop/double_raised/double_raise_first_plays.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ai/preflop/multi_raised/multi_raise_special_plays.h"
+#include "ai/preflop/multi_raised/multi_raise_first_plays.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The special checks that run before every preflop decision of a computer seat at table 1.
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/preflop_decisions.h"
-#include "ai/preflop/special_checks/special_checks.h"
+#include "ai/preflop/first_checks/first_checks.h"
 #include "core/game_state.h"
 
 namespace velmora {
