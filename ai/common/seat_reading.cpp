@@ -144,10 +144,6 @@ double PlayRatio() {
   return HabitRatio(udtHumanProfile.lngHumanHandsPlayed, udtEvent.lngHandsDealt);
 }
 
-double FlopFloatRate() {
-  return HabitRatio(udtHumanProfile.lngHumanFlopCallsNoPair, udtHumanProfile.lngHumanFlopBetsFaced);
-}
-
 double RestealRatio() {
   return HabitRatio(udtHumanProfile.lngHumanResteals, udtHumanProfile.lngComputerStealRaises);
 }

@@ -73,9 +73,6 @@ double AggressionRatio();
 double FlopCallRatio();
 // How many hands the user plays: `lngHumanHandsPlayed` / (`lngHandsDealt` + 1).
 double PlayRatio();
-// How often the user calls a flop bet with no pair: `lngHumanFlopCallsNoPair` /
-// (`lngHumanFlopBetsFaced` + 1).
-double FlopFloatRate();
 // How often the user re-steals: `lngHumanResteals` / (`lngComputerStealRaises` + 1).
 double RestealRatio();
 

@@ -40,10 +40,7 @@ bool StayingPowerCall(const RaisePlay& p) {
          t.OddsAtLeast(265) && udtPreferences.lngHumanPlayerSkillLevel > 1 &&
          CardRank(p.seat.lngHoleCards.at(1)) >= 13 && FlushCount() < 3 && Run() < 3 &&
          BoardGutshot() == 0 && udtHand.lngPreflopRaises <= 1 &&
-         (HabitRatio(udtHumanProfile.lngHumanFlopCallsNoPair,
-                     udtHumanProfile.lngHumanFlopBetsFaced) > 0.25 ||
-          FlopWasCheckedAround()) &&
-         cashLimits;
+         (FlopCallRatio() > 0.25 || FlopWasCheckedAround()) && cashLimits;
 }
 
 bool ToughOverpair(RaisePlay& p, double tolerance) {

@@ -166,7 +166,7 @@ bool DunvikDefence(const TurnTerms& t, DraftDecision& d) {
   if (t.deadMoney || !t.table1 || !t.profilingOn || t.skill <= 1 || t.betRatio >= 1.25 ||
       !t.humanHoldsLead || t.flopChecked || udtHand.lngHumanPostflopCalls != 1 || t.raises != 0 ||
       PlayRatio() <= 0.8 || StabRate() <= 0.4 || h.lngHumanFlopRaisesNoPair <= 0 ||
-      HabitRatio(h.lngHumanFlopCallsNoPair, h.lngHumanFlopBetsFaced) <= 0.2 || !t.OwnBelow(300)) {
+      FlopCallRatio() <= 0.2 || !t.OwnBelow(300)) {
     return false;
   }
   if (t.humanCovered && t.PotAtLeast(20) &&

@@ -99,10 +99,6 @@ double HumanLightRaiseRate() {
                     udtHumanProfile.lngHumanBetsFacedBelowTopPair);
 }
 
-double HumanFlopNoPairCallRate() {
-  return HabitRatio(udtHumanProfile.lngHumanFlopCallsNoPair, udtHumanProfile.lngHumanFlopBetsFaced);
-}
-
 bool LightRaisesMissRoll() {
   const int32_t roll = PercentRoll();
   return !HabitPercentReaches(udtHumanProfile.lngHumanRaisesBelowTopPair,

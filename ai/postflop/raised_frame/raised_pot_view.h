@@ -85,7 +85,6 @@ using Ladder = RuleRow<RaisedPotView>;
 
 // The user's reads, count / (chances + 1).
 double HumanLightRaiseRate();
-double HumanFlopNoPairCallRate();
 // "100 x the light-raise rate < roll": the user's light raises do not reach a fresh roll.
 bool LightRaisesMissRoll();
 

@@ -192,8 +192,7 @@ const Ladder kOverpair[] = {
      ": Laying down a small overpair to a large bet, worried about a higher overpair (94443)."},
     {kAnySeat,
      [](const V& v) {
-       return UserLast(v) && v.humanPostflopCalls >= 2 && HumanFlopNoPairCallRate() < 0.1 &&
-              v.raise > 16.5 &&
+       return UserLast(v) && v.humanPostflopCalls >= 2 && FlopCallRatio() < 0.1 && v.raise > 16.5 &&
               !(NoStraightOrFlushBoard(v, 110) && (v.raise <= 24 || v.pairRank >= 14));
      },
      kFold, ": Laying down big hand to smooth calling human (Z0033)."},
@@ -330,7 +329,7 @@ const Ladder kTopPair[] = {
      ": Laying down a small top pair to a large bet, worried about a higher overpair (94443)."},
     {kAnySeat,
      [](const V& v) {
-       return UserLast(v) && v.humanPostflopCalls >= 2 && HumanFlopNoPairCallRate() < 0.12 &&
+       return UserLast(v) && v.humanPostflopCalls >= 2 && FlopCallRatio() < 0.12 &&
               v.raise > 15.5 &&
               !((v.board < 109 || v.board >= 300) && v.maxSuit != 3 &&
                 (v.run < 3 || v.rank[3] < 7) && v.gutshot <= 9 && v.raise <= 24 &&
@@ -496,7 +495,7 @@ void LowerPair(const V& v, D& d) {
     return WriteNote(": Laying down big hand (Z0320).");
   }
   if (v.cash || !UserLast(v)) return Fold(d);
-  if (HumanFlopNoPairCallRate() < 0.15 && v.humanPostflopCalls >= 2) return Fold(d);
+  if (FlopCallRatio() < 0.15 && v.humanPostflopCalls >= 2) return Fold(d);
   if (!SkipsBluffCatch(v) && BluffCatch(v)) return AllIn(f, d);
   if (v.PotOdds() >= InHundredths(Dec("8")) ||
       (v.PotOdds() >= InHundredths(Dec("6")) && v.pairRank >= v.rank[2]) ||

@@ -103,8 +103,8 @@ const Ladder kTwoPairWithTop[] = {
      kFold, nullptr},
     {kAnySeat,
      [](const V& v) {
-       return UserLast(v) && v.humanPostflopCalls >= 2 && v.raise > 28 &&
-              HumanFlopNoPairCallRate() < 0.1 && !(NoStraightOrFlushBoard(v) && v.raise <= 50);
+       return UserLast(v) && v.humanPostflopCalls >= 2 && v.raise > 28 && FlopCallRatio() < 0.1 &&
+              !(NoStraightOrFlushBoard(v) && v.raise <= 50);
      },
      kFold, ": Laying down big hand to smooth calling human (Z0033)."},
     {kAnySeat,
@@ -204,8 +204,8 @@ const Ladder kTwoPair[] = {
      kFold, ": Laying down big hand (Z0040)."},
     {kAnySeat,
      [](const V& v) {
-       return UserLast(v) && v.humanPostflopCalls >= 2 && v.raise > 28 &&
-              HumanFlopNoPairCallRate() < 0.12 && !(NoStraightOrFlushBoard(v) && v.raise <= 40);
+       return UserLast(v) && v.humanPostflopCalls >= 2 && v.raise > 28 && FlopCallRatio() < 0.12 &&
+              !(NoStraightOrFlushBoard(v) && v.raise <= 40);
      },
      kFold, ": Laying down big hand to smooth calling human (Z0033)."},
     {kAnySeat,
@@ -304,7 +304,7 @@ void ThreeOfAKind(const V& v, D& d) {
     return CallOrFold(v, (v.raise <= 20.1 && v.inHand == 2) || v.raise <= 14.1, d);
   if (v.WheelRun()) return CallOrFold(v, (v.raise <= 18.1 && v.inHand == 2) || v.raise <= 12.1, d);
   if (TripsBelowBoardPair(v) || v.maxSuit >= 3 || (v.run >= 3 && v.rank[3] >= 7) || v.gutshot > 0 ||
-      (UserLast(v) && v.humanPostflopCalls >= 2 && HumanFlopNoPairCallRate() < 0.1 && v.threeHigh &&
+      (UserLast(v) && v.humanPostflopCalls >= 2 && FlopCallRatio() < 0.1 && v.threeHigh &&
        v.raise > 12.5)) {
     return Call(f, d);
   }

@@ -178,7 +178,7 @@ Step LateFolds(const RiverView& v, int64_t tolerance) {
   }
   if (v.CallVs(Over(tolerance, Dec("1.8"))) >= 0 && v.c.otherPlayers > 1) return Fold();
   if (v.c.playersYetToEnter > 0 && v.third >= v.pairRank) return Fold();
-  if (v.c.humanHoldsLead && v.humanPostflopCalls > 1 && FlopFloatRate() < 0.15 &&
+  if (v.c.humanHoldsLead && v.humanPostflopCalls > 1 && FlopCallRatio() < 0.15 &&
       v.betRatio > 0.5) {
     if (!v.CalmBoard() && v.CallVs(Dec("10.5")) > 0) {
       return FoldWith(": Laying down big hand to smooth calling human (Z0033).");

@@ -27,7 +27,7 @@ bool QuietBoard(const RiverView& v) {
 }
 
 bool SmoothCaller(const RiverView& v) {
-  return v.c.humanHoldsLead && v.humanPostflopCalls > 1 && FlopFloatRate() < 0.1;
+  return v.c.humanHoldsLead && v.humanPostflopCalls > 1 && FlopCallRatio() < 0.1;
 }
 
 Step EarlyLayDowns(const RiverView& v, int64_t tolerance, int32_t gap) {

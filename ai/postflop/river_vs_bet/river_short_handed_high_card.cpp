@@ -133,7 +133,7 @@ Step HighCard(const RiverView& v) {
   if (!PassesToleranceGate(v, tolerance)) return Fold();
   if (v.top == 14 && v.second != 14) return Fold();
   if (!(v.c.humanHoldsLead && v.inHand <= 2 && udtHumanProfile.lngHumanStabs > 3)) return Fold();
-  if (!(FlopFloatRate() >= 0.2 || v.humanPostflopCalls < 2)) return Fold();
+  if (!(FlopCallRatio() >= 0.2 || v.humanPostflopCalls < 2)) return Fold();
   if (const Step bluff = HighCardBluffs(v); bluff != Step::kGoOn) return bluff;
   if (v.board > 200 && v.board <= 215 && v.hole1 == 14 && v.inHand == 2) return Call(v);
   if (v.hole1 == 14 && v.inHand == 2 &&

@@ -131,7 +131,7 @@ Step LargeBets(const RiverView& v) {
       ": Laying down a small top pair to a large bet, worried about a higher overpair (94443).";
   if (v.CallVs(18) > 0 && !v.turnChecked && v.pairRank <= 10) return FoldWith(kHigherOverpair);
   if (v.pairRank <= 8 && v.CallVs(Dec("14.5")) > 0) return FoldWith(kHigherOverpair);
-  if (v.c.humanHoldsLead && v.humanPostflopCalls > 1 && FlopFloatRate() < 0.12 &&
+  if (v.c.humanHoldsLead && v.humanPostflopCalls > 1 && FlopCallRatio() < 0.12 &&
       v.betRatio > 0.6) {
     const bool calm = (v.board < 110 || v.board >= 300) && v.maxSuit != 3 &&
                       !(v.longestRun > 2 && v.third > 6) && v.gutshot <= 10 &&

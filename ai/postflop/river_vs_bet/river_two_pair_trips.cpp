@@ -42,7 +42,7 @@ bool HighPairOnBoard(const RiverView& v, int64_t overOneRaise, int64_t overTwoRa
 // The user calls a lot after the flop and seldom floats: big bets are folded.
 Step SmoothCallerFolds(const RiverView& v, double floatBelow, Decimal unlessCalm,
                        Decimal onAnyBoard) {
-  if (!(v.c.humanHoldsLead && v.humanPostflopCalls > 1 && FlopFloatRate() < floatBelow &&
+  if (!(v.c.humanHoldsLead && v.humanPostflopCalls > 1 && FlopCallRatio() < floatBelow &&
         v.betRatio > 0.7)) {
     return Step::kGoOn;
   }
@@ -93,7 +93,7 @@ Step TopTwoPair(const RiverView& v, int64_t tolerance) {
     return Call(v);
   }
   if ((v.board >= 110 && v.board < 200) ||
-      (v.c.humanHoldsLead && v.humanPostflopCalls >= 2 && FlopFloatRate() < 0.12) ||
+      (v.c.humanHoldsLead && v.humanPostflopCalls >= 2 && FlopCallRatio() < 0.12) ||
       v.postflopRaises > 1) {
     return Call(v);
   }
@@ -217,7 +217,7 @@ Step ThreeOfAKind(const RiverView& v) {
   }
   if (UnderBoardTrips(v) || straightOrFlush || v.gutshot > 10) return Call(v);
   if (v.postflopRaises > 2 && looseBoard && v.CallVs(14) > 0) return Call(v);
-  if (FlopFloatRate() < 0.1 && v.c.humanHoldsLead && v.humanPostflopCalls > 1 && looseBoard &&
+  if (FlopCallRatio() < 0.1 && v.c.humanHoldsLead && v.humanPostflopCalls > 1 && looseBoard &&
       v.CallVs(21) > 0) {
     return Call(v);
   }

@@ -104,7 +104,7 @@ double LimpRate() {
 
 bool LooseUserCall(const RiverView& v) {
   if (!(v.c.humanHoldsLead && v.postflopRaises <= 1 && v.humanPostflopCalls >= 1 &&
-        PlayRatio() > 0.35 && LimpRate() > 0.35 && FlopFloatRate() > 0.12 && v.betRatio <= 1.05)) {
+        PlayRatio() > 0.35 && LimpRate() > 0.35 && FlopCallRatio() > 0.12 && v.betRatio <= 1.05)) {
     return false;
   }
   SetCall(v.c.toCall);

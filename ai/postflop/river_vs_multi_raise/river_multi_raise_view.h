@@ -25,7 +25,7 @@ struct RiverMultiRaiseView : MultiRaiseView {
   bool TableOneException() const {
     return board <= 100 && maxSuit < 3 && !threeHigh && gutshot <= 0 && inHand <= 2 && tableOne;
   }
-  double UserFlopCallsWithoutPair() const { return HumanFlopNoPairCallRate(); }
+  double UserFlopCallsWithoutPair() const { return FlopCallRatio(); }
 };
 
 RiverMultiRaiseView ReadRiverMultiRaise(const RaisedPotFrame& frame);
