@@ -25,11 +25,6 @@ constexpr PressureBand kPressureBands[] = {
 
 }  // namespace
 
-bool FlopDrawToPlay(const HeadsUpPostflopTerms& t) {
-  const bool gutshot = t.seat->booGutshotDraw;
-  return (t.own > 100 && gutshot) || t.draws.Any() || (t.seat->lngOvercards > 0 && gutshot);
-}
-
 bool ShortStackPush(const HeadsUpPostflopTerms& t) {
   if (t.own <= 100 || t.stackInBigBlinds > 8) return false;
   SetAllIn(t.stack);

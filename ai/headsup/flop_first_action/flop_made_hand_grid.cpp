@@ -53,12 +53,6 @@ bool RollAtMost(int32_t n) {
   return PercentRoll() <= n;
 }
 
-// Three of a suit or a run of three without the matching GOOD draw, or three high cards.
-bool ThreeCardDanger(const HeadsUpPostflopTerms& t) {
-  return (udtHand.lngBoardMaxSuitCount == 3 && !t.draws.flush) ||
-         (udtHand.lngBoardLongestRun == 3 && !t.draws.straight) || udtHand.booBoardThreeHighCards;
-}
-
 bool TwoCardDanger(const HeadsUpPostflopTerms& t) {
   return (udtHand.lngBoardMaxSuitCount == 2 && !t.draws.flush) ||
          (udtHand.booBoardTwoHighCards && !t.draws.straight);

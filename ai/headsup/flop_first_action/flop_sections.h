@@ -5,9 +5,6 @@
 
 namespace velmora {
 
-// A draw worth a bet: a pair with a gutshot, a GOOD draw, or overcards with a gutshot.
-bool FlopDrawToPlay(const HeadsUpPostflopTerms& t);
-
 // The special plays, each true when it decided.
 bool ShortStackPush(const HeadsUpPostflopTerms& t);
 bool PressureOnShortStackedHuman(const HeadsUpPostflopTerms& t);

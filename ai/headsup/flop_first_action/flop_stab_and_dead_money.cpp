@@ -42,7 +42,7 @@ const CheckGuard kCheckGuards[] = {
        return t.own < 100 && LowUnpairedCards(t) && udtHand.lngPreflopRaises > 0 && !t.HoldsLead();
      },
      90, nullptr},
-    {[](const HeadsUpPostflopTerms& t) { return FlopDrawToPlay(t) && t.button; }, 35, nullptr},
+    {[](const HeadsUpPostflopTerms& t) { return DrawOrGutshot(t) && t.button; }, 35, nullptr},
     {[](const HeadsUpPostflopTerms& t) {
        return !t.Aggressive() && udtEvent.lngBlindLevel < 5 && udtHand.lngPreflopRaises == 0;
      },
@@ -69,7 +69,7 @@ const StabCandidate kStabCandidates[] = {
      90},
     {[](const HeadsUpPostflopTerms&) { return udtHand.dblBoardValue > 100; }, kGene},
     {[](const HeadsUpPostflopTerms&) { return udtHand.lngBoardMaxSuitCount == 3; }, kGene},
-    {[](const HeadsUpPostflopTerms& t) { return FlopDrawToPlay(t); }, kGene},
+    {[](const HeadsUpPostflopTerms& t) { return DrawOrGutshot(t); }, kGene},
     {[](const HeadsUpPostflopTerms& t) { return t.seat->lngOuts >= 8; }, kGene},
     {[](const HeadsUpPostflopTerms& t) {
        return StabRate() > 0.65 && t.humanInHand && ActsBeforeHuman(t);
@@ -117,7 +117,7 @@ struct DeadMoneyBet {
 const DeadMoneyBet kDeadMoneyDrawBet = {[](const HeadsUpPostflopTerms& t) { return t.draws.Any(); },
                                         kGene, 35, 70};
 const DeadMoneyBet kDeadMoneyBets[] = {
-    {[](const HeadsUpPostflopTerms& t) { return FlopDrawToPlay(t) && t.gene > 70; }, 0, 25, 50},
+    {[](const HeadsUpPostflopTerms& t) { return DrawOrGutshot(t) && t.gene > 70; }, 0, 25, 50},
     {[](const HeadsUpPostflopTerms& t) { return t.seat->lngOuts >= 8; }, kGene, 35, 70},
     {[](const HeadsUpPostflopTerms& t) { return t.seat->lngOvercards == 2; }, 50, 35, 60},
     {[](const HeadsUpPostflopTerms& t) {

@@ -52,6 +52,16 @@ int32_t HoleRank(const HeadsUpPostflopTerms& t, int32_t card) {
       .lngRank;
 }
 
+bool DrawOrGutshot(const HeadsUpPostflopTerms& t) {
+  const bool gutshot = t.seat->booGutshotDraw;
+  return (t.own > 100 && gutshot) || t.draws.Any() || (t.seat->lngOvercards > 0 && gutshot);
+}
+
+bool ThreeCardDanger(const HeadsUpPostflopTerms& t) {
+  return (udtHand.lngBoardMaxSuitCount == 3 && !t.draws.flush) ||
+         (udtHand.lngBoardLongestRun == 3 && !t.draws.straight) || udtHand.booBoardThreeHighCards;
+}
+
 HeadsUpPostflopTerms ReadHeadsUpPostflopTerms(HeadsUpPostflopProcedure procedure) {
   using P = HeadsUpPostflopProcedure;
   const bool facing = procedure == P::kFlopVsBet;

@@ -63,6 +63,12 @@ bool ActsBeforeHuman(const HeadsUpPostflopTerms& t);
 // The rank of one of the acting seat's hole cards (1 the higher).
 int32_t HoleRank(const HeadsUpPostflopTerms& t, int32_t card);
 
+// A draw worth a bet: a pair with a gutshot, a GOOD draw, or overcards with a gutshot.
+bool DrawOrGutshot(const HeadsUpPostflopTerms& t);
+// Three of a suit or a run of three on the board without the matching GOOD draw, or three
+// high cards.
+bool ThreeCardDanger(const HeadsUpPostflopTerms& t);
+
 // A check-and-call plan on the turn or river: below top pair it is cancelled and the rules go
 // on; otherwise, below three of a kind, the seat checks to call what comes. True when it
 // checked.
