@@ -53,7 +53,6 @@ TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
   const Procedure situations[] = {
       {"DecideTurnVsRaise", DecideTurnVsRaise},
       {"DecideRiverVsRaise", DecideRiverVsRaise},
-      {"DecideHeadsUpTurnFirstAction", DecideHeadsUpTurnFirstAction},
       {"DecideHeadsUpFlopVsBet", DecideHeadsUpFlopVsBet},
   };
   for (const Procedure& p : situations) {

@@ -1,0 +1,166 @@
+// A Dead Money seat on the turn: its light bets before the made-hand grid, its own list in each
+// branch of the grid, and the pot-committed push that a short stack ends in.
+#include <array>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/headsup/turn_first_action/turn_sections.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+// Two pairs on the board, or four to a flush or a straight.
+bool Dangerous(const TurnView& v) {
+  return v.boardTwoPair || v.fourToFlushOrStraight;
+}
+
+bool BigRaisedPot(const TurnView& v) {
+  return v.PotAtLeastBigBlinds(24) && v.raises >= 2;
+}
+
+const TurnRule kBeforeGrid[] = {
+    {.when = [](const TurnView& v) { return v.t.own >= 100 && v.t.seat->lngHoleCardsUsed != 0; },
+     .pass = kToGrid},
+    {.when = [](const TurnView& v) { return v.t.humanMultiRaisedPreflop; }, .pass = kCheck},
+    {.when =
+         [](const TurnView& v) {
+           return v.boardTwoPair || udtHand.lngBoardMaxSuitCount == 4 ||
+                  udtHand.lngBoardLongestRun == 4 || udtHand.lngBoardGutshotRank > 0 ||
+                  v.lowest >= 9;
+         },
+     .pass = kCheck},
+    // A checked flop, on the button.
+    {.when =
+         [](const TurnView& v) {
+           return v.flopChecked && v.t.button &&
+                  (v.t.draws.Any() || v.t.seat->lngOuts >= 12 || v.t.seat->lngOvercards == 2 ||
+                   udtHand.lngPreflopRaises == 0);
+         },
+     .pass = Bet(35, 60)},
+    {.when = [](const TurnView& v) { return v.flopChecked && v.t.button; },
+     .roll = GeneOver<1.5>,
+     .pass = Bet(35, 60),
+     .fail = kToGrid},
+    // A checked flop, acting first.
+    {.when =
+         [](const TurnView& v) {
+           return v.flopChecked && (v.t.draws.Any() || v.t.seat->lngOuts >= 12 ||
+                                    (v.t.seat->lngOvercards == 2 && v.high >= 10 && v.low >= 9));
+         },
+     .pass = Bet(35, 60)},
+    {.when = [](const TurnView& v) { return v.flopChecked && udtHand.lngPreflopRaises == 0; },
+     .roll = GenePlus<>,
+     .pass = Bet(35, 60)},
+    {.when = FlopChecked, .roll = GeneOver<2.5>, .pass = Bet(35, 60), .fail = kToGrid},
+    // A bet flop.
+    {.when = AnyGoodDraw, .roll = GeneOver<2.0>, .pass = Bet(25, 60)},
+    {.when = [](const TurnView& v) { return v.t.seat->lngOuts < 12; }, .pass = kCheck},
+    {.roll = GeneOver<1.5>, .pass = Bet(25, 60), .fail = kCheck},
+};
+
+const TurnRule kCheckAlways[] = {{.pass = kCheck}};
+
+const TurnRule kOverpair[] = {
+    {.when = Dangerous, .pass = kCheck},
+    {.when = DrawOrGutshotHeld, .pass = Bet(50, 100)},
+    {.when = [](const TurnView& v) { return v.raises >= 3; }, .pass = kCheck},
+    {.when = OnButton, .pass = Bet(40, 65)},
+    {.when = FlopBet, .roll = AtMost<98>, .fail = kCheck},
+    {.pass = Bet(40, 80)},
+};
+
+const TurnRule kTopPair[] = {
+    {.when = Dangerous, .pass = kCheck},
+    {.when = AnyGoodDraw, .pass = Bet(50, 100)},
+    {.when = [](const TurnView& v) { return v.raises >= 2 && v.pairRank < 14; }, .pass = kCheck},
+    {.when = OnButton, .pass = Bet(45, 70)},
+    {.when = FlopBet, .roll = AtMost<98>, .fail = kCheck},
+    {.pass = Bet(40, 80)},
+};
+
+const TurnRule kLowerPair[] = {
+    {.when = [](const TurnView& v) { return Dangerous(v) || v.raises > 1; }, .pass = kCheck},
+    {.when = OnButton, .roll = AtMost<15>, .pass = Bet(35, 60), .fail = kCheck},
+    {.when = AnyGoodDraw, .roll = GenePlus<>, .pass = Bet(40, 75)},
+    {.roll = GenePlus<-35>, .pass = Bet(35, 50)},
+    {.pass = kPotCommitted},
+};
+
+// Two pair, three of a kind and straights: a big raised pot goes all in, a checked flop bets
+// small, the button mostly small, and a seat acting first mostly bigger.
+constexpr std::array<TurnRule, 6> StrongHand(TurnTest danger, TurnLimit buttonRoll, int32_t p2) {
+  return {{
+      {.when = danger, .pass = kCheck},
+      {.when = BigRaisedPot, .pass = kAllIn},
+      {.when = FlopChecked, .pass = Bet(35, 60)},
+      {.when = OnButton, .roll = buttonRoll, .pass = Bet(35, 60)},
+      {.when = OnButton, .roll = AtMost<98>, .pass = Bet(45, p2), .fail = kCheck},
+      {.roll = AtMostAtTheUsersTable<98>, .pass = Bet(45, p2), .fail = kCheck},
+  }};
+}
+constexpr auto kTwoPair = StrongHand(FourToFlushOrStraight, AtMostAtTheUsersTable<90>, 90);
+constexpr auto kTrips = StrongHand(FourFlushBoard, AtMostAtTheUsersTable<90>, 75);
+constexpr auto kStraight = StrongHand(FourFlushBoard, AtMostAtTheUsersTable<95>, 75);
+
+const TurnRule kFlush[] = {
+    {.when =
+         [](const TurnView& v) {
+           return udtHand.lngBoardMaxSuitCount == 4 && v.t.seat->lngFlushDrawRank < 10;
+         },
+     .pass = kCheck},
+    {.pass = Bet(50, 100)},
+};
+
+const TurnRule kBetBig[] = {{.pass = Bet(50, 100)}};
+
+const TurnRule kQuads[] = {
+    {.when = [](const TurnView& v) { return v.t.seat->lngHoleCardsUsed == 0; }, .pass = kCheck},
+    {.pass = Bet(50, 100)},
+};
+
+}  // namespace
+
+bool TurnDeadMoneyRules(const TurnView& v) {
+  return RunTurnRules(kBeforeGrid, v) == TurnOutcome::kDecided;
+}
+
+std::span<const TurnRule> DeadMoneyGridRules(TurnBranch branch) {
+  switch (branch) {
+    case TurnBranch::kHighCard:
+      return kCheckAlways;
+    case TurnBranch::kOverpair:
+      return kOverpair;
+    case TurnBranch::kTopPair:
+      return kTopPair;
+    case TurnBranch::kLowerPair:
+      return kLowerPair;
+    case TurnBranch::kTwoPairWithTopCard:
+    case TurnBranch::kOtherTwoPair:
+      return kTwoPair;
+    case TurnBranch::kTrips:
+      return kTrips;
+    case TurnBranch::kStraight:
+      return kStraight;
+    case TurnBranch::kFlush:
+      return kFlush;
+    case TurnBranch::kFullHouse:
+    case TurnBranch::kStraightFlush:
+      return kBetBig;
+    case TurnBranch::kQuads:
+      return kQuads;
+  }
+  return kCheckAlways;
+}
+
+void TurnPotCommittedPush(const TurnView& v) {
+  const bool committed =
+      v.t.stack <= 6 * static_cast<int64_t>(udtEvent.lngBigBlind) && v.t.humanInHand &&
+      v.t.seat->lngHandTotalBet >= 2 * static_cast<int64_t>(v.t.stack) && v.flopChecked;
+  if (!committed) return SetCheck();
+  SetAllIn(v.t.stack);
+  WriteNote(" felt 'pot committed' so Bluffed at pot in Postflop_AI-1 (HU:499)");
+}
+
+}  // namespace velmora

@@ -1,0 +1,365 @@
+// The made-hand grid of the heads-up first action on the turn: the hand's category, and for a
+// pair its rank against the board, choose a list; a Tough or Aggressive seat takes the lists
+// below, a Dead Money seat its own.
+#include <array>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/headsup/turn_first_action/turn_sections.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "core/decimal_digits.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+// Four to a flush or a straight: the seat acting first protects its hand unless the pot was
+// raised twice; on the button it checks behind.
+constexpr TurnRule kFourToFlushOrStraightChecks = {
+    .when =
+        [](const TurnView& v) { return v.fourToFlushOrStraight && (v.t.button || v.raises > 1); },
+    .pass = kCheck};
+constexpr TurnRule kFourToFlushOrStraightBets = {.when = FourToFlushOrStraight,
+                                                 .pass = Bet(65, 80)};
+
+bool MultiRaisedBelow(const TurnView& v, int32_t rank) {
+  return v.t.humanMultiRaisedPreflop && !v.flopChecked && v.pairRank < rank;
+}
+
+// A bet when no raise came after the flop, or on a roll at most the gene after one.
+double GeneAfterOneRaise(const TurnView& v) {
+  if (v.raises == 0) return 100;
+  return v.raises == 1 ? v.t.gene : 0;
+}
+
+const TurnRule kOverpair[] = {
+    {.when = [](const TurnView& v) { return MultiRaisedBelow(v, 8); }, .pass = kCheck},
+    kFourToFlushOrStraightChecks,
+    kFourToFlushOrStraightBets,
+    {.when = AnyGoodDraw, .pass = Bet(65, 90)},
+    {.when = [](const TurnView& v) { return v.raises == 2 && (!v.lead || v.pairRank >= 12); },
+     .pass = Bet(65, 80)},
+    {.when = [](const TurnView& v) { return v.raises >= 2; }, .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.threeCardDanger; }, .pass = Bet(75, 110)},
+    {.when = OnButton, .roll = GenePlus<>, .pass = Bet(65, 100)},
+    {.when = FlopChecked, .pass = Bet(50, 100)},
+    {.when = [](const TurnView& v) { return v.pairRank >= 10; },
+     .roll = [](const TurnView& v) { return v.t.button ? 100.0 : 98.0; },
+     .pass = Bet(65, 100),
+     .fail = kTrap},
+    {.roll = GeneAfterOneRaise, .pass = Bet(65, 90), .fail = kCheck},
+};
+
+const TurnRule kTopPair[] = {
+    {.when = [](const TurnView& v) { return MultiRaisedBelow(v, 8); }, .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.raises >= 3; }, .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.raises == 2 && v.pairRank <= 9; }, .pass = kCheck},
+    {.when =
+         [](const TurnView& v) {
+           return (v.fourToFlushOrStraight || udtHand.lngBoardGutshotRank > 0) &&
+                  (v.t.button || v.raises > 1);
+         },
+     .pass = kCheck},
+    {.when =
+         [](const TurnView& v) {
+           return v.fourToFlushOrStraight || udtHand.lngBoardGutshotRank > 0;
+         },
+     .pass = Bet(65, 80)},
+    {.when = DrawOrGutshotHeld, .pass = Bet(60, 85)},
+    {.when =
+         [](const TurnView& v) {
+           return !v.flopChecked && v.t.seat->lngKickerRank < 7 && v.raises > 1;
+         },
+     .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.pairRank <= 10 && v.raises > 1; }, .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.threeCardDanger; }, .pass = Bet(75, 100)},
+    {.when = FlopChecked, .pass = Bet(50, 100)},
+    {.when = OnButton, .pass = Bet(65, 100)},
+    {.when = [](const TurnView& v) { return v.pairRank >= 8; },
+     .roll = AtMost<98>,
+     .pass = Bet(65, 100),
+     .fail = kTrap},
+    {.roll = GeneAfterOneRaise, .pass = Bet(65, 100), .fail = kCheck},
+};
+
+// Two pairs on the board, four to a flush or straight, a one-gap straight or three high cards.
+bool LowerPairDanger(const TurnView& v) {
+  return v.boardTwoPair || v.fourToFlushOrStraight || udtHand.lngBoardGutshotRank > 0 ||
+         udtHand.booBoardThreeHighCards;
+}
+
+constexpr size_t kTurnCard = 4;
+
+// The ace fell on the turn, alone on the board, and the seat raised first before the flop.
+bool AceOnTheTurn(const TurnView& v) {
+  return CardRank(udtHand.lngBoardCards.at(kTurnCard)) == 14 && SortedBoardRank(2) != 14 &&
+         udtHand.lngFirstPreflopRaiserSeat == v.t.actingSeat;
+}
+
+const TurnRule kLowerPair[] = {
+    {.when = [](const TurnView& v) { return MultiRaisedBelow(v, 10); }, .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.raises > 1; }, .pass = kCheck},
+    // The dangerous board scares the user with a big bluff.
+    {.when = [](const TurnView& v) { return LowerPairDanger(v) && !v.t.humanInHand; },
+     .pass = kCheck},
+    {.when = [](const TurnView& v) { return LowerPairDanger(v) && !v.t.button && v.raises == 0; },
+     .roll = GenePlus<>,
+     .pass = Bet(65, 80),
+     .fail = kCheck,
+     .note = ": Big bluff, acting first, facing no postflop raise, using the dangerous board to "
+             "scare (HU:23554)."},
+    {.when =
+         [](const TurnView& v) {
+           return LowerPairDanger(v) && v.t.button && (v.lead || v.raises == 0);
+         },
+     .roll = AtMost<65>,
+     .pass = Bet(65, 80),
+     .fail = kCheck,
+     .note = ": Big bluff, the human has checked to me, using the dangerous board to scare "
+             "(HU:23509)."},
+    {.when = LowerPairDanger, .pass = kCheck},
+    // Representing the ace.
+    {.when = [](const TurnView& v) { return AceOnTheTurn(v) && v.t.button; },
+     .roll = AtMost<65>,
+     .pass = Bet(55, 80),
+     .note = ": Bluffing to represent the Ace that just hit the Turn after opp checked into me "
+             "(HU:08867)."},
+    {.when = [](const TurnView& v) { return AceOnTheTurn(v) && v.flopChecked; },
+     .roll = AtMost<65>,
+     .pass = Bet(55, 80),
+     .note = ": Bluffing to represent the Ace that just hit the Turn (HU:04267)."},
+    {.when = [](const TurnView& v) { return AceOnTheTurn(v) && !v.flopChecked; },
+     .roll = GenePlus<>,
+     .pass = Bet(60, 75),
+     .note = ": Bluffing to represent the Ace that just hit the Turn (HU:24265)."},
+    {.when = DrawOrGutshotHeld, .pass = Bet(60, 75)},
+    {.when = FlopChecked, .roll = GenePlus<-20>, .pass = Bet(50, 75)},
+    {.when = OnButton, .roll = GeneOver<1.25>, .pass = Bet(50, 75)},
+    {.when = [](const TurnView& v) { return v.raises == 0; }, .pass = Bet(50, 75)},
+    {.when = [](const TurnView& v) { return v.raises == 1 && v.pairRank >= (v.lead ? 10 : 12); },
+     .pass = Bet(50, 75)},
+    {.pass = kCheck},
+};
+
+// Two pair: with the top board card in the seat's higher hole card, and any other.
+struct TwoPairShape {
+  TurnTest raisesCheck;
+  TurnTest drawBets;
+  TurnAct drawBet;
+  TurnAct dangerBet;
+  TurnAct lowCardsBet;
+  TurnLimit buttonRoll;
+  TurnAct buttonBet;
+  TurnAct firstToActBet;
+};
+
+constexpr std::array<TurnRule, 10> TwoPair(const TwoPairShape& s) {
+  return {{
+      kFourToFlushOrStraightChecks,
+      kFourToFlushOrStraightBets,
+      {.when = s.raisesCheck, .pass = kCheck},
+      {.when = s.drawBets, .pass = s.drawBet},
+      {.when =
+           [](const TurnView& v) {
+             return v.threeCardDanger && (v.raises <= 1 || (v.raises == 2 && v.lead));
+           },
+       .pass = s.dangerBet},
+      {.when = [](const TurnView& v) { return v.threeCardDanger; }, .pass = kCheck},
+      {.when = [](const TurnView& v) { return v.high < 12; }, .pass = s.lowCardsBet},
+      {.when = FlopChecked, .pass = Bet(50, 100)},
+      {.when = OnButton, .roll = s.buttonRoll, .pass = s.buttonBet, .fail = kCheck},
+      {.roll = AtMostAtTheUsersTable<98>, .pass = s.firstToActBet, .fail = kCheck},
+  }};
+}
+
+constexpr auto kTwoPairWithTopCard = TwoPair({
+    .raisesCheck = [](const TurnView& v) { return v.raises >= 3; },
+    .drawBets = [](const TurnView& v) { return v.t.draws.Any() || v.t.seat->booGutshotDraw; },
+    .drawBet = Bet(60, 75),
+    .dangerBet = Bet(75, 100),
+    .lowCardsBet = Bet(70, 100),
+    .buttonRoll = AtMost<90>,
+    .buttonBet = Bet(50, 70),
+    .firstToActBet = Bet(60, 75),
+});
+constexpr auto kOtherTwoPair = TwoPair({
+    .raisesCheck = [](const TurnView& v) { return v.raises >= 3 || (v.raises == 2 && !v.lead); },
+    .drawBets = AnyGoodDraw,
+    .drawBet = Bet(65, 90),
+    .dangerBet = Bet(65, 85),
+    .lowCardsBet = Bet(70, 80),
+    .buttonRoll = AtMost<95>,
+    .buttonBet = Bet(60, 75),
+    .firstToActBet = Bet(65, 90),
+});
+
+// After three raises a made hand checks only where the board shows three of a suit.
+constexpr TurnRule kThreeRaisesSuitedBoardChecks = {
+    .when = [](const TurnView& v) { return v.raises >= 3 && udtHand.lngBoardMaxSuitCount >= 3; },
+    .pass = kCheck};
+constexpr TurnRule kThreeRaisesBet = {.when = [](const TurnView& v) { return v.raises >= 3; },
+                                      .pass = Bet(50, 65)};
+constexpr TurnRule kLeadAfterBetFlop = {
+    .when = [](const TurnView& v) { return v.lead && !v.flopChecked; }, .pass = Bet(65, 80)};
+// First to act after the user raised a bet flop: a bet on a roll at most gene + 25.
+constexpr TurnRule kAfterUsersRaise = {
+    .when =
+        [](const TurnView& v) { return !v.lead && v.raises > 0 && !v.flopChecked && !v.t.button; },
+    .roll = GenePlus<25>,
+    .pass = Bet(50, 65),
+    .fail = kCheck};
+constexpr TurnRule kCheckedFlopBet = {.when = FlopChecked, .pass = Bet(50, 100)};
+
+const TurnRule kTrips[] = {
+    kFourToFlushOrStraightChecks,
+    kFourToFlushOrStraightBets,
+    kThreeRaisesSuitedBoardChecks,
+    kThreeRaisesBet,
+    {.when = [](const TurnView& v) { return v.t.draws.Any() || v.t.seat->booGutshotDraw; },
+     .pass = Bet(60, 75)},
+    {.when = [](const TurnView& v) { return v.threeCardDanger; }, .pass = Bet(75, 100)},
+    kLeadAfterBetFlop,
+    kAfterUsersRaise,
+    kCheckedFlopBet,
+    {.pass = Bet(65, 90)},
+};
+
+const TurnRule kStraight[] = {
+    {.when = [](const TurnView& v) { return FourFlushBoard(v) && (v.t.button || v.raises > 1); },
+     .pass = kCheck},
+    {.when = FourFlushBoard, .pass = Bet(65, 80)},
+    kThreeRaisesSuitedBoardChecks,
+    kThreeRaisesBet,
+    {.when = [](const TurnView& v) { return v.board > 100; }, .pass = Bet(65, 85)},
+    {.when =
+         [](const TurnView& v) { return udtHand.lngBoardMaxSuitCount == 3 && !v.t.draws.flush; },
+     .pass = Bet(65, 85)},
+    kLeadAfterBetFlop,
+    kAfterUsersRaise,
+    kCheckedFlopBet,
+    {.pass = Bet(50, 75)},
+};
+
+const TurnRule kFlush[] = {
+    {.when = [](const TurnView& v) { return FourFlushBoard(v) && v.t.seat->lngFlushDrawRank < 8; },
+     .pass = kCheck},
+    {.when =
+         [](const TurnView& v) {
+           return FourFlushBoard(v) && v.raises >= 3 &&
+                  BetterFlushCards(*v.t.seat, BoardCardsOfStreet()) > 2;
+         },
+     .pass = kCheck},
+    {.when =
+         [](const TurnView& v) {
+           return v.raises >= 3 && (v.board > 100 || (udtHand.lngBoardMaxSuitCount >= 3 &&
+                                                      v.t.seat->lngFlushDrawRank < 12));
+         },
+     .pass = kCheck},
+    {.pass = Bet(50, 75)},
+};
+
+// Two pairs on the board, the upper one not the seat's and not aces, after a checked flop.
+bool BoardTwoPairAboveTheSeat(const TurnView& v) {
+  if (v.board < 200 || v.board >= 300 || !v.flopChecked) return false;
+  const auto upper = static_cast<int32_t>(Int(v.board - 200));
+  return upper != v.high && upper != v.low && upper != 14;
+}
+
+// Trips on the board whose side card beats the seat's, read in exact digits.
+bool BoardTripsOutkickTheSeat(const TurnView& v) {
+  if (v.board < 300 || v.board >= 400) return false;
+  return HandValueDecimals(v.board, 8) > HandValueDecimals(v.t.own, 8) &&
+         HandValueDecimals(v.board, 2) >= 10;
+}
+
+const TurnRule kFullHouse[] = {
+    {.when = BoardTwoPairAboveTheSeat, .pass = kCheck},
+    {.when = [](const TurnView& v) { return BoardTripsOutkickTheSeat(v) && v.raises > 1; },
+     .pass = kCheck},
+    {.when = BoardTripsOutkickTheSeat, .pass = Bet(50, 65)},
+    {.pass = Bet(50, 75)},
+};
+
+const TurnRule kQuads[] = {
+    {.when =
+         [](const TurnView& v) {
+           return v.t.seat->lngHoleCardsUsed == 0 && (!v.t.humanInHand || v.raises > 1);
+         },
+     .pass = kCheck},
+    {.pass = Bet(60, 75)},
+};
+
+const TurnRule kStraightFlush[] = {{.pass = Bet(60, 75)}};
+const TurnRule kCheckAlways[] = {{.pass = kCheck}};
+
+TurnBranch BranchOf(const TurnView& v) {
+  switch (v.t.category) {
+    case 1:
+      if (v.pairRank > v.t.top) return TurnBranch::kOverpair;
+      return v.pairRank == v.t.top ? TurnBranch::kTopPair : TurnBranch::kLowerPair;
+    case 2:
+      return v.high == v.t.top ? TurnBranch::kTwoPairWithTopCard : TurnBranch::kOtherTwoPair;
+    case 3:
+      return TurnBranch::kTrips;
+    case 4:
+      return TurnBranch::kStraight;
+    case 5:
+      return TurnBranch::kFlush;
+    case 6:
+      return TurnBranch::kFullHouse;
+    case 7:
+      return TurnBranch::kQuads;
+    case 8:
+      return TurnBranch::kStraightFlush;
+    default:
+      return TurnBranch::kHighCard;
+  }
+}
+
+std::span<const TurnRule> ToughGridRules(TurnBranch branch) {
+  switch (branch) {
+    case TurnBranch::kHighCard:
+      return kCheckAlways;
+    case TurnBranch::kOverpair:
+      return kOverpair;
+    case TurnBranch::kTopPair:
+      return kTopPair;
+    case TurnBranch::kLowerPair:
+      return kLowerPair;
+    case TurnBranch::kTwoPairWithTopCard:
+      return kTwoPairWithTopCard;
+    case TurnBranch::kOtherTwoPair:
+      return kOtherTwoPair;
+    case TurnBranch::kTrips:
+      return kTrips;
+    case TurnBranch::kStraight:
+      return kStraight;
+    case TurnBranch::kFlush:
+      return kFlush;
+    case TurnBranch::kFullHouse:
+      return kFullHouse;
+    case TurnBranch::kQuads:
+      return kQuads;
+    case TurnBranch::kStraightFlush:
+      return kStraightFlush;
+  }
+  return kCheckAlways;
+}
+
+}  // namespace
+
+void TurnMadeHandGrid(const TurnView& v) {
+  const TurnBranch branch = BranchOf(v);
+  if (branch == TurnBranch::kHighCard) return SetCheck();
+  if (v.t.ToughOrAggressive()) {
+    RunTurnRules(ToughGridRules(branch), v);
+  } else if (v.t.DeadMoney()) {
+    RunTurnRules(DeadMoneyGridRules(branch), v);
+  } else if (branch == TurnBranch::kLowerPair) {
+    // The computer playing the user's seat: a lower pair goes to the pot-committed push, any
+    // other hand leaves no decision, which the exit block makes a check.
+    TurnPotCommittedPush(v);
+  }
+}
+
+}  // namespace velmora
