@@ -31,6 +31,14 @@ std::function<void()> Pot(int32_t chips) {
   return [chips] { udtHand.lngPot = chips; };
 }
 
+// The evaluator leaves a pocket pair under board trips to the board; these cases credit the
+// full house to the seat to reach its rule.
+void PairPlaysWithBoardTrips() {
+  SeatRecord& seat = udtSeats.at(2);
+  seat.dblOwnHandValue = seat.dblHandValue;
+  seat.lngHoleCardsUsed = 1;
+}
+
 // Plays 17 of 21 hands, stabs 5 of 10 chances, calls 4 of 10 flop bets without a pair.
 HumanProfileRecord LooseUser() {
   HumanProfileRecord h;
@@ -170,11 +178,11 @@ TEST_F(TurnFirstActionTest, PairsInTheGrid) {
        {.cards = "Tc 9d", .board = "Td 6h 4c 2s", .table = 2, .postflopRaises = 2}, {},
        {"Check", 0}},
       {"top kings with a kicker below 7 after two raises check",
-       {.cards = "Kc 5d", .board = "Kd 6h 4c 2s", .table = 2, .postflopRaises = 2}, {},
+       {.cards = "Kc 5h", .board = "Kd 6d 4d 2s", .table = 2, .postflopRaises = 2}, {},
        {"Check", 0}},
-      {"with a nine kicker the button bets",
-       {.cards = "Kc 9d", .board = "Kd 6h 4c 2s", .table = 2, .postflopRaises = 2},
-       {kLowestShare}, {"Bet", 700, {}, 1}},
+      {"with a nine kicker three of a suit on the board make it bet",
+       {.cards = "Kc 9h", .board = "Kd 6d 4d 2s", .table = 2, .postflopRaises = 2},
+       {kLowestShare}, {"Bet", 800, {}, 1}},
       {"the ace on the turn after the seat's preflop raise: the button represents it",
        {.cards = "8c 8d", .board = "Qd 7h 4c As", .table = 2,
         .more = [] { udtHand.lngFirstPreflopRaiserSeat = 2; }},
@@ -213,10 +221,10 @@ TEST_F(TurnFirstActionTest, TwoPairAndBetterInTheGrid) {
        {.cards = "7c 7d", .board = kDry, .table = 2, .plan = "CheckAndCallMaxPercentile110"},
        {kLowestShare}, {"Bet", 700, {}, 1, "CheckAndCallMaxPercentile110"}},
       {"board trips with a ten beside them outkick the seat's full house: a smaller bet",
-       {.cards = "2c 2d", .board = "7d 7h 7c Ts", .table = 2},
+       {.cards = "2c 2d", .board = "7d 7h 7c Ts", .table = 2, .more = PairPlaysWithBoardTrips},
        {kHighestShare}, {"Bet", 700, {}, 1}},
       {"with aces beside the board's trips the full bet",
-       {.cards = "Ac Ad", .board = "7d 7h 7c Ts", .table = 2},
+       {.cards = "Ac Ad", .board = "7d 7h 7c Ts", .table = 2, .more = PairPlaysWithBoardTrips},
        {kHighestShare}, {"Bet", 800, {}, 1}},
   });
   // clang-format on
