@@ -18,6 +18,17 @@ inline void ComputerInBigBlind() {
   udtSeats.at(1).lngPositionCode = 1;
 }
 
+// The user, or the computer at seat 2, made the last bet or raise of the hand.
+inline void UserHoldsTheLead() {
+  udtHand.lngLastAggressorSeat = 1;
+}
+inline void ComputerHoldsTheLead() {
+  udtHand.lngLastAggressorSeat = 2;
+}
+inline std::function<void()> PotOfChips(int32_t chips) {
+  return [chips] { udtHand.lngPot = chips; };
+}
+
 // Runs `first` and then `then` after the set-up.
 inline std::function<void()> AndThen(std::function<void()> first, std::function<void()> then) {
   return [first, then] {

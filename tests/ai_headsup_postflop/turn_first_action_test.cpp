@@ -21,16 +21,6 @@ const char* const kTwoPairBoard = "Kd Kh 6c 6s";
 // The Rnd() value that makes a bet between p1 and p2 % of the pot come out at its highest.
 constexpr double kHighestShare = 0.999;
 
-void UserLeads() {
-  udtHand.lngLastAggressorSeat = 1;
-}
-void WeLead() {
-  udtHand.lngLastAggressorSeat = 2;
-}
-std::function<void()> Pot(int32_t chips) {
-  return [chips] { udtHand.lngPot = chips; };
-}
-
 // The evaluator leaves a pocket pair under board trips to the board; these cases credit the
 // full house to the seat to reach its rule.
 void PairPlaysWithBoardTrips() {
@@ -83,11 +73,11 @@ TEST_F(TurnFirstActionTest, RoutingAndStabsAfterACheckedFlop) {
        {kLowestShare}, {"Bet", 500, {}, 1}},
       {"acting first with the lead: a bet on a roll at most 70",
        {.cards = "Jc 8d", .board = kDry, .flopChecked = true, .human = loose,
-        .more = AndThen(ComputerInBigBlind, WeLead)},
+        .more = AndThen(ComputerInBigBlind, ComputerHoldsTheLead)},
        Draws({70}, {kLowestShare}), {"Bet", 500, {}, 2}},
       {"above it the lead marks a stab on a roll at most 90",
        {.cards = "Jc 8d", .board = kDry, .flopChecked = true, .human = loose,
-        .more = AndThen(ComputerInBigBlind, WeLead)},
+        .more = AndThen(ComputerInBigBlind, ComputerHoldsTheLead)},
        Draws({71, 90, 71}, {kLowestShare}),
        {"Bet", 700, {Note(": STABBING at FLOP (83321b).")}, 4}},
   });
@@ -99,64 +89,64 @@ TEST_F(TurnFirstActionTest, AfterABetFlop) {
   // clang-format off
   RunHeadsUpCases(kTurn, {
       {"a user who rarely stabs bet the flop and is yet to act: the seat slows down",
-       {.cards = "Jc 8d", .board = kDry, .more = AndThen(ComputerInBigBlind, UserLeads)},
+       {.cards = "Jc 8d", .board = kDry, .more = AndThen(ComputerInBigBlind, UserHoldsTheLead)},
        {}, {"Check", 0, {Note(": Conservative human stabber has stabbed flop and is yet to act "
             "here, we'll slow down and see what he's going to do (HU:08678c).")}}},
       {"a conservative user who checked to the button: it slows down",
-       {.cards = "Jc 8d", .board = kDry, .more = UserLeads},
+       {.cards = "Jc 8d", .board = kDry, .more = UserHoldsTheLead},
        {}, {"Check", 0, {Note(": Conservative player has me worried after flop was bet, slowing "
             "down (HU:25750c).")}}},
       {"the seat's called flop bet: a continuation bet on a roll at most gene + 20",
        {.cards = "Jc 8d", .board = kDry, .human = loose,
-        .more = AndThen(ComputerInBigBlind, WeLead)},
+        .more = AndThen(ComputerInBigBlind, ComputerHoldsTheLead)},
        Draws({70}, {kLowestShare}), {"Bet", 700, {Note(": We're making a continuation bet, "
             "representing Top Pair (HU:53922c).")}, 2}},
       {"above it, nothing to represent: the grid checks",
        {.cards = "Jc 8d", .board = kDry, .human = loose,
-        .more = AndThen(ComputerInBigBlind, WeLead)},
+        .more = AndThen(ComputerInBigBlind, ComputerHoldsTheLead)},
        Rolls({71}), {"Check", 0, {}, 1}},
       {"two pairs on the board after its own flop bet: a bet on a roll at most 65",
        {.cards = "Jc 8d", .board = kTwoPairBoard, .human = loose,
-        .more = AndThen(ComputerInBigBlind, WeLead)},
+        .more = AndThen(ComputerInBigBlind, ComputerHoldsTheLead)},
        Draws({65}, {kLowestShare}), {"Bet", 700, {Note(": VERY scary board, I bet the flop and "
             "was called, and this is a continuation bet (HU:26239c).")}, 2}},
       {"an Aggressive seat with a gene above 35 bets it whatever the roll",
        {.cards = "Jc 8d", .board = kTwoPairBoard, .personality = "Aggressive", .gene = 36,
-        .human = loose, .more = AndThen(ComputerInBigBlind, WeLead)},
+        .human = loose, .more = AndThen(ComputerInBigBlind, ComputerHoldsTheLead)},
        Draws({100}, {kLowestShare}), {"Bet", 700, {Note(": VERY scary board, I bet the flop and "
             "was called, and this is a continuation bet (HU:26239c).")}, 2}},
       {"the user bet the flop: a roll at most Round(gene / 2.5), 20 for a gene of 49",
        {.cards = "Jc 8d", .board = kTwoPairBoard, .gene = 49, .human = loose,
-        .more = AndThen(ComputerInBigBlind, UserLeads)},
+        .more = AndThen(ComputerInBigBlind, UserHoldsTheLead)},
        Draws({20}, {kLowestShare}), {"Bet", 700, {Note(": VERY scary board, human bet the flop "
             "and I called, human is yet to act behind me here, but we're going to see if he can "
             "take the heat now and then (HU:45831c).")}, 2}},
       {"one above it checks",
        {.cards = "Jc 8d", .board = kTwoPairBoard, .gene = 49, .human = loose,
-        .more = AndThen(ComputerInBigBlind, UserLeads)},
+        .more = AndThen(ComputerInBigBlind, UserHoldsTheLead)},
        Rolls({21}), {"Check", 0, {}, 1}},
       {"the user checked to the button after his flop bet: a bullet on a roll at most 80",
-       {.cards = "Jc 8d", .board = kDry, .human = loose, .more = UserLeads},
+       {.cards = "Jc 8d", .board = kDry, .human = loose, .more = UserHoldsTheLead},
        Draws({80}, {kLowestShare}), {"Bet", 700, {Note(": VERY scary board, the flop was bet, but "
             "human is checking to me here and I will often fire a bullet according to my aggro "
             "gene to see how strong his doubts really are (HU:21200c).")}, 2}},
       {"above it the seat has nothing to represent and checks",
-       {.cards = "Jc 8d", .board = kDry, .human = loose, .more = UserLeads},
+       {.cards = "Jc 8d", .board = kDry, .human = loose, .more = UserHoldsTheLead},
        Rolls({81}), {"Check", 0, {}, 1}},
       {"acting first with a GOOD draw: a defensive bet",
        {.cards = "Ah 5h", .board = "Kh 8h 2c 3d", .human = loose,
-        .more = AndThen(ComputerInBigBlind, UserLeads)},
+        .more = AndThen(ComputerInBigBlind, UserHoldsTheLead)},
        {kLowestShare}, {"Bet", 500, {Note(": I found a 2-card hidden booDoIHaveAGOODFlushDraw "
             "(HU:12300)."), Note(": We're making a defensive bet to see the River card (or win it "
             "here) with our good draw (HU:51342c).")}, 1}},
       {"a pair of sevens on the board marks a stab on a roll at most the gene",
        {.cards = "Qc 5d", .board = "7d 7h Kc 2s", .human = loose,
-        .more = AndThen(ComputerInBigBlind, UserLeads)},
+        .more = AndThen(ComputerInBigBlind, UserHoldsTheLead)},
        Draws({50}, {kLowestShare}), {"Bet", 500, {Note(": Representing a pair on the board, as "
             "though we want a call (HU:68562c).")}, 2}},
       {"a pair of eights does not, and the grid checks without a roll",
        {.cards = "Qc 5d", .board = "8d 8h Kc 2s", .human = loose,
-        .more = AndThen(ComputerInBigBlind, UserLeads)},
+        .more = AndThen(ComputerInBigBlind, UserHoldsTheLead)},
        {}, {"Check", 0}},
   });
   // clang-format on
@@ -256,7 +246,7 @@ TEST_F(TurnFirstActionTest, DeadMoney) {
        Rolls({16}), {"Check", 0, {}, 1}},
       {"two pair in a pot of 24 big blinds after two raises moves all in",
        {.cards = "Qc 7d", .board = kDry, .personality = "Dead Money", .postflopRaises = 2,
-        .more = Pot(2400)},
+        .more = PotOfChips(2400)},
        {}, {"Bet", 5000}},
       {"6 big blinds with twice as much in the hand after a checked flop: the short-stack push "
        "comes first, without a note",

@@ -50,20 +50,11 @@ void RunTurnCases(const std::vector<TurnCase>& cases) {
   }
 }
 
-void UserLeads() {
-  udtHand.lngLastAggressorSeat = 1;
-}
-void WeLead() {
-  udtHand.lngLastAggressorSeat = 2;
-}
-std::function<void()> Pot(int32_t chips) {
-  return [chips] { udtHand.lngPot = chips; };
-}
 // A skilled user who called the seat's flop bet once.
 void SkilledUserCalledOnce() {
   udtPreferences.lngHumanPlayerSkillLevel = 2;
   udtHand.lngHumanPostflopCalls = 1;
-  WeLead();
+  ComputerHoldsTheLead();
 }
 // Plays 17 of 21 hands, stabs 5 of 10, bets or raises 7 of 10, floats 3 of 10 flop bets.
 HumanProfileRecord LooseAggressiveFloater() {
@@ -103,18 +94,19 @@ TEST_F(TurnPlanPlaysTest, PlansAndPlaysAgainstTheUser) {
             "don't keep calling big bets with weak hands (HU:4501). Is that okay under "
             "circumstances?")}}},
       {"on the button the flop's bluffing-the-call plan bets after the user checks",
-       {.cards = "Jc 8d", .board = kTurn, .plan = "BluffingTheCallTurn", .more = UserLeads},
+       {.cards = "Jc 8d", .board = kTurn, .plan = "BluffingTheCallTurn", .more = UserHoldsTheLead},
        {kLowestShare}, true, {"Bet", 700, {Note(": Special play 'Bluffing the Call'. This is our "
             "bluff after human had checked (HU:05664).")}, 1, "BluffingTheCallTurn"}},
       {"the plan for a big turn is cleared when no bet is made",
-       {.cards = "Jc 8d", .board = kTurn, .plan = "BluffingTheCallIfBigTurn", .more = UserLeads},
+       {.cards = "Jc 8d", .board = kTurn, .plan = "BluffingTheCallIfBigTurn",
+        .more = UserHoldsTheLead},
        {}, false, {}},
       {"without the user's lead the plan is left in place",
        {.cards = "Jc 8d", .board = kTurn, .plan = "BluffingTheCallTurn"},
        {}, false, {"", 0, {}, 0, "BluffingTheCallTurn"}},
       {"aces after the called flop bet check on the button to tempt a river steal",
        {.cards = "Ac Ad", .board = kTurn, .human = floater,
-        .more = AndThen(WeLead, [] { udtPreferences.lngHumanPlayerSkillLevel = 2; })},
+        .more = AndThen(ComputerHoldsTheLead, [] { udtPreferences.lngHumanPlayerSkillLevel = 2; })},
        {}, true, {"Check", 0, {Note(": I bet the flop and was smooth called, or raised and was "
             "smooth called, by aggressive human. I have aces or better and am going to check here "
             "to provoke him to try a steal on the river (HU:9000).")}}},
@@ -126,11 +118,12 @@ TEST_F(TurnPlanPlaysTest, PlansAndPlaysAgainstTheUser) {
             "so we're setting up an occasional Turn checkraise with our draw based on aggro gene "
             "(HU:45131).")}, 1, "CheckraiseTurn"}},
       {"a GOOD draw covering the user pushes a pot of 24 big blinds",
-       {.cards = "Ah 5h", .board = kHeartsTurn, .more = Pot(2400)},
+       {.cards = "Ah 5h", .board = kHeartsTurn, .more = PotOfChips(2400)},
        Rolls({50}), true, {"Bet", 5000, {Note(kTwoCardFlushDraw), Note(": Special semi-bluffing "
             "human all-in with only with a GOOD draw (HU:34558).")}, 1}},
       {"first to act without a pair or overcard the semi-bluff waits for a roll at most the gene",
-       {.cards = "7h 5h", .board = kHeartsTurn, .more = AndThen(ComputerInBigBlind, Pot(1400))},
+       {.cards = "7h 5h", .board = kHeartsTurn,
+        .more = AndThen(ComputerInBigBlind, PotOfChips(1400))},
        Rolls({51}), false, {"", 0, {Note(kTwoCardFlushDraw)}, 1}},
       {"the second barrel fires on a roll at most the float rate x 100 + 15",
        {.cards = "Qc Td", .board = kTurn, .human = floater, .more = SkilledUserCalledOnce},
@@ -141,7 +134,8 @@ TEST_F(TurnPlanPlaysTest, PlansAndPlaysAgainstTheUser) {
        {.cards = "Qc Td", .board = kTurn, .human = floater, .more = SkilledUserCalledOnce},
        Rolls({46}), false, {"", 0, {}, 1}},
       {"at another table only the first rules can decide",
-       {.cards = "Ah 5h", .board = kHeartsTurn, .table = 2, .human = floater, .more = Pot(2400)},
+       {.cards = "Ah 5h", .board = kHeartsTurn, .table = 2, .human = floater,
+        .more = PotOfChips(2400)},
        {}, false, {"", 0, {Note(kTwoCardFlushDraw)}}},
   });
   // clang-format on

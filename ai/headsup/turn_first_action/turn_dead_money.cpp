@@ -127,31 +127,11 @@ bool TurnDeadMoneyRules(const TurnView& v) {
 }
 
 std::span<const TurnRule> DeadMoneyGridRules(TurnBranch branch) {
-  switch (branch) {
-    case TurnBranch::kHighCard:
-      return kCheckAlways;
-    case TurnBranch::kOverpair:
-      return kOverpair;
-    case TurnBranch::kTopPair:
-      return kTopPair;
-    case TurnBranch::kLowerPair:
-      return kLowerPair;
-    case TurnBranch::kTwoPairWithTopCard:
-    case TurnBranch::kOtherTwoPair:
-      return kTwoPair;
-    case TurnBranch::kTrips:
-      return kTrips;
-    case TurnBranch::kStraight:
-      return kStraight;
-    case TurnBranch::kFlush:
-      return kFlush;
-    case TurnBranch::kFullHouse:
-    case TurnBranch::kStraightFlush:
-      return kBetBig;
-    case TurnBranch::kQuads:
-      return kQuads;
-  }
-  return kCheckAlways;
+  // In the order of TurnBranch.
+  const std::span<const TurnRule> lists[] = {kCheckAlways, kOverpair, kTopPair, kLowerPair,
+                                             kTwoPair,     kTwoPair,  kTrips,   kStraight,
+                                             kFlush,       kBetBig,   kQuads,   kBetBig};
+  return lists[static_cast<size_t>(branch)];
 }
 
 void TurnPotCommittedPush(const TurnView& v) {

@@ -317,33 +317,11 @@ TurnBranch BranchOf(const TurnView& v) {
 }
 
 std::span<const TurnRule> ToughGridRules(TurnBranch branch) {
-  switch (branch) {
-    case TurnBranch::kHighCard:
-      return kCheckAlways;
-    case TurnBranch::kOverpair:
-      return kOverpair;
-    case TurnBranch::kTopPair:
-      return kTopPair;
-    case TurnBranch::kLowerPair:
-      return kLowerPair;
-    case TurnBranch::kTwoPairWithTopCard:
-      return kTwoPairWithTopCard;
-    case TurnBranch::kOtherTwoPair:
-      return kOtherTwoPair;
-    case TurnBranch::kTrips:
-      return kTrips;
-    case TurnBranch::kStraight:
-      return kStraight;
-    case TurnBranch::kFlush:
-      return kFlush;
-    case TurnBranch::kFullHouse:
-      return kFullHouse;
-    case TurnBranch::kQuads:
-      return kQuads;
-    case TurnBranch::kStraightFlush:
-      return kStraightFlush;
-  }
-  return kCheckAlways;
+  // In the order of TurnBranch.
+  const std::span<const TurnRule> lists[] = {
+      kCheckAlways, kOverpair, kTopPair,   kLowerPair, kTwoPairWithTopCard, kOtherTwoPair, kTrips,
+      kStraight,    kFlush,    kFullHouse, kQuads,     kStraightFlush};
+  return lists[static_cast<size_t>(branch)];
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ bool TurnDeadMoneyRules(const TurnView& v);
 // The made-hand grid: every branch decides.
 void TurnMadeHandGrid(const TurnView& v);
 
-// Which list of the grid a hand takes.
+// Which list of the grid a hand takes; the lists are tables in this order.
 enum class TurnBranch {
   kHighCard,
   kOverpair,
