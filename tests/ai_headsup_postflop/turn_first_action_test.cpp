@@ -40,6 +40,21 @@ HumanProfileRecord LooseUser() {
   return h;
 }
 
+// Never stabs, plays no hands, calls 4 of 10 flop bets without a pair.
+HumanProfileRecord TightUser() {
+  HumanProfileRecord h;
+  h.lngHumanFlopBetsFaced = 9;
+  h.lngHumanFlopCallsNoPair = 4;
+  return h;
+}
+
+std::function<void()> Outs(int32_t outs) {
+  return [outs] { udtSeats.at(2).lngOuts = outs; };
+}
+
+const char* const kThreeHigh = "Kd Qh Jc 4s";
+const char* const kKingHigh = "Kd 7h 4c 2s";
+
 TEST_F(TurnFirstActionTest, RoutingAndStabsAfterACheckedFlop) {
   const HumanProfileRecord loose = LooseUser();
   // clang-format off
@@ -80,6 +95,32 @@ TEST_F(TurnFirstActionTest, RoutingAndStabsAfterACheckedFlop) {
         .more = AndThen(ComputerInBigBlind, ComputerHoldsTheLead)},
        Draws({71, 90, 71}, {kLowestShare}),
        {"Bet", 700, {Note(": STABBING at FLOP (83321b).")}, 4}},
+      {"on the button low cards mark a stab without a roll: three high cards",
+       {.cards = "7c 2d", .board = kThreeHigh, .flopChecked = true, .human = loose},
+       Draws({51, 71}, {kLowestShare}), {"Bet", 700, {Note(": STABBING at FLOP (86883a) with a "
+            "potsize bet due to presence of draw dangers.")}, 3}},
+      {"a king-high board without draws",
+       {.cards = "Jc 8d", .board = kKingHigh, .flopChecked = true, .human = loose},
+       Draws({50, 71}, {kLowestShare}), {"Bet", 600, {Note(": STABBING at FLOP (88121a).")}, 3}},
+      {"acting first in an unraised small pot: a check on a roll at most 50",
+       {.cards = "Jc 8d", .board = kDry, .flopChecked = true, .preflopRaises = 0, .human = loose,
+        .more = ComputerInBigBlind},
+       Rolls({50}), {"Check", 0, {Note(": Checking to a small pot where there was no preflop "
+            "raise (not worth bother), to preserve my stabbing credibility (7780a).")}, 1}},
+      {"acting first, no pair or overcard marks a stab on a roll at most 70: three high cards",
+       {.cards = "8c 3d", .board = kThreeHigh, .flopChecked = true, .human = loose,
+        .more = ComputerInBigBlind},
+       Draws({70}, {kLowestShare}), {"Bet", 800, {Note(": STABBING at FLOP (86802b) with a "
+            "potsize bet due to presence of draw dangers.")}, 2}},
+      {"king and nine",
+       {.cards = "Jc 8d", .board = kKingNine, .flopChecked = true, .human = loose,
+        .more = ComputerInBigBlind},
+       Draws({70}, {kLowestShare}), {"Bet", 700, {Note(": STABBING at FLOP (86881b) with a "
+            "potsize bet due to presence of draw dangers.")}, 2}},
+      {"a king-high board",
+       {.cards = "Jc 8d", .board = kKingHigh, .flopChecked = true, .human = loose,
+        .more = ComputerInBigBlind},
+       Draws({70}, {kLowestShare}), {"Bet", 500, {Note(": STABBING at FLOP (88121b).")}, 2}},
   });
   // clang-format on
 }
@@ -148,6 +189,85 @@ TEST_F(TurnFirstActionTest, AfterABetFlop) {
        {.cards = "Qc 5d", .board = "8d 8h Kc 2s", .human = loose,
         .more = AndThen(ComputerInBigBlind, UserHoldsTheLead)},
        {}, {"Check", 0}},
+      {"three of a suit marks a stab on a roll at most the gene: representing the draw",
+       {.cards = "Qc 5d", .board = "Kh 9h 4h 2c", .human = loose,
+        .more = AndThen(ComputerInBigBlind, UserHoldsTheLead)},
+       Draws({50}, {kLowestShare}), {"Bet", 500, {Note(": Representing the big draw on board "
+            "(HU:45336c).")}, 2}},
+      {"two overcards mark it on a roll at most 35: a jack and a nine on the board",
+       {.cards = "Ac Kd", .board = "Jd 9h 6c 3s", .human = loose,
+        .more = AndThen(ComputerInBigBlind, UserHoldsTheLead)},
+       Draws({35}, {kLowestShare}), {"Bet", 700, {Note(": Representing that we are killing pot "
+            "odds for draws on board (HU:33400c).")}, 2}},
+      {"a queen on top",
+       {.cards = "Ac Kd", .board = kDry, .human = loose,
+        .more = AndThen(ComputerInBigBlind, UserHoldsTheLead)},
+       Draws({35}, {kLowestShare}), {"Bet", 500, {Note(": Making a RND Betsize on various misc "
+            "conditions merely to confuse (69921c).")}, 2}},
+      {"a seven on top",
+       {.cards = "Ac Kd", .board = "7d 6h 3c 2s", .human = loose,
+        .more = AndThen(ComputerInBigBlind, UserHoldsTheLead)},
+       Draws({35}, {kLowestShare}), {"Bet", 500, {Note(": Representing top pair, or some hidden "
+            "hand (HU:9941c).")}, 2}},
+      {"9 outs bet to see the river",
+       {.cards = "Jc 8d", .board = kDry, .human = loose,
+        .more = AndThen(AndThen(ComputerInBigBlind, UserHoldsTheLead), Outs(9))},
+       {kLowestShare}, {"Bet", 500, {Note(": We're making a defensive bet to see the River card "
+            "(or win it here) with at least 9 outs (HU:51776c).")}, 1}},
+      {"8 outs do not",
+       {.cards = "Jc 8d", .board = kDry, .human = loose,
+        .more = AndThen(AndThen(ComputerInBigBlind, UserHoldsTheLead), Outs(8))},
+       {}, {"Check", 0}},
+  });
+  // clang-format on
+}
+
+TEST_F(TurnFirstActionTest, SlowDownsAndBulletsAfterABetFlop) {
+  const HumanProfileRecord loose = LooseUser();
+  HumanProfileRecord rareFloater = LooseUser();
+  rareFloater.lngHumanFlopCallsNoPair = 3;
+  const HumanProfileRecord tight = TightUser();
+  // clang-format off
+  RunHeadsUpCases(kTurn, {
+      {"a user who rarely floats called the seat's flop bet: it slows down",
+       {.cards = "Jc 8d", .board = kDry, .human = rareFloater, .more = ComputerHoldsTheLead},
+       {}, {"Check", 0, {Note(": Conservative human rarely calls on flop, we're slowing way down "
+            "(HU:47678c).")}}},
+      {"a tight user called the seat's flop bet",
+       {.cards = "Jc 8d", .board = kDry, .human = tight, .more = ComputerHoldsTheLead},
+       {}, {"Check", 0, {Note(": Conservative player has me worried after flop was bet, we're "
+            "slowing down to see what he's going to do next (54678c).")}}},
+      {"a tight user who bet the flop checks to the button on a dry board: another bullet",
+       {.cards = "Jc 8d", .board = kDry, .human = tight, .more = UserHoldsTheLead},
+       {kLowestShare}, {"Bet", 800, {Note(": Conservative player has me worried after flop was "
+            "bet, but is checking into me. Since the board doesn't show nay made draws, we're "
+            "going to fire another bullet at him before slowing down (HU:24670c).")}, 1}},
+      {"a high board after a re-raise: the button fires on a roll at most gene - 35",
+       {.cards = "7c 2d", .board = "Ad Kh Qc 9s", .preflopRaises = 2, .human = loose,
+        .more = UserHoldsTheLead},
+       Draws({15}, {kLowestShare}), {"Bet", 700, {Note(": VERY scary board, the flop was bet, "
+            "human is checking to me here and I will occasionally fire a bullet according to my "
+            "aggro gene to see how strong his doubts really are (HU:21440c).")}, 2}},
+      {"two pairs on the board checked to the button: a bullet on a roll at most the gene",
+       {.cards = "Jc 8d", .board = kTwoPairBoard, .human = loose, .more = UserHoldsTheLead},
+       Draws({50}, {kLowestShare}), {"Bet", 700, {Note(": VERY scary board, the flop was bet, "
+            "human is checking to me here and I will occasionally fire a bullet according to my "
+            "aggro gene to see how strong his doubts really are (HU:21200c).")}, 2}},
+      {"a GOOD draw on the button after the user's check",
+       {.cards = "Ah 5h", .board = "Kh 8h 2c 3d", .human = loose, .more = UserHoldsTheLead},
+       {kLowestShare}, {"Bet", 700, {Note(": I found a 2-card hidden booDoIHaveAGOODFlushDraw "
+            "(HU:12300)."), Note(": VERY scary board, the flop was bet, but human is checking to "
+            "me here and I will often fire a bullet since I have a GOOD draw (HU:21980c).")}, 1}},
+      {"a continuation bet on three high cards after the pair check's roll",
+       {.cards = "7c 2d", .board = kThreeHigh, .human = loose,
+        .more = AndThen(ComputerInBigBlind, ComputerHoldsTheLead)},
+       Draws({1, 70}, {kLowestShare}), {"Bet", 700, {Note(": We're making a continuation bet, "
+            "attempting to kill the pot odds for any draws (HU:87902c).")}, 3}},
+      {"a continuation bet on a board of sixes and lower",
+       {.cards = "Jc 8d", .board = "6d 6h 3c 2s", .human = loose,
+        .more = AndThen(ComputerInBigBlind, ComputerHoldsTheLead)},
+       Draws({70}, {kLowestShare}), {"Bet", 500, {Note(": We're making a continuation bet against "
+            "a board of low cards (2-6), threatening even a small made pair (HU:88712c).")}, 2}},
   });
   // clang-format on
 }
@@ -192,13 +312,22 @@ TEST_F(TurnFirstActionTest, PairsInTheGrid) {
        {.cards = "5c 5d", .board = "Kd Qh Jc 4s", .stack = 1500, .more = ComputerInBigBlind},
        Draws({50}, {kLowestShare}), {"Bet", 700, {Note(": Big bluff, acting first, facing no "
             "postflop raise, using the dangerous board to scare (HU:23554).")}, 2}},
+      {"on the button a big bluff on a roll at most 65",
+       {.cards = "5c 5d", .board = "Kd Qh Jc 4s", .stack = 1500},
+       Draws({65}, {kLowestShare}), {"Bet", 700, {Note(": Big bluff, the human has checked to "
+            "me, using the dangerous board to scare (HU:23509).")}, 2}},
+      {"the ace on the turn after a checked flop, acting first",
+       {.cards = "8c 8d", .board = "Qd 7h 4c As", .table = 2, .flopChecked = true,
+        .more = AndThen(ComputerInBigBlind, [] { udtHand.lngFirstPreflopRaiserSeat = 2; })},
+       Draws({65}, {kLowestShare}), {"Bet", 600, {Note(": Bluffing to represent the Ace that "
+            "just hit the Turn (HU:04267).")}, 2}},
   });
   // clang-format on
 }
 
 TEST_F(TurnFirstActionTest, TwoPairAndBetterInTheGrid) {
-  // The board's trips with a ten beside them outkick the seat's deuces: read in exact digits,
-  // 0.10 of the board value is ten hundredths, not 9.99.
+  // The board's trips with a ten beside them outkick the seat's deuces: the board value's
+  // digits are read exactly, and a ten, the lowest side card that counts, does count.
   // clang-format off
   RunHeadsUpCases(kTurn, {
       {"two pair with the top card acting first away from the user's table always bets",
@@ -207,6 +336,13 @@ TEST_F(TurnFirstActionTest, TwoPairAndBetterInTheGrid) {
       {"at the user's table a roll of 99 checks",
        {.cards = "Kc 6d", .board = "Kd 6h 4c 2s", .more = ComputerInBigBlind},
        Rolls({99}), {"Check", 0, {}, 1}},
+      {"a straight on a paired board bets",
+       {.cards = "9c 8d", .board = "Td 7h 7c 6s", .table = 2, .more = ComputerInBigBlind},
+       {kLowestShare}, {"Bet", 700, {}, 1}},
+      {"an ace-high flush bets",
+       {.cards = "Ah 5h", .board = "Kh 9h 4h 3d", .table = 2}, {kLowestShare}, {"Bet", 500, {}, 1}},
+      {"a flush of a seven on four hearts checks",
+       {.cards = "7h 2c", .board = "Kh 9h 4h 3h", .table = 2}, {}, {"Check", 0}},
       {"trips keep a check-and-call plan and bet",
        {.cards = "7c 7d", .board = kDry, .table = 2, .plan = "CheckAndCallMaxPercentile110"},
        {kLowestShare}, {"Bet", 700, {}, 1, "CheckAndCallMaxPercentile110"}},
@@ -244,6 +380,12 @@ TEST_F(TurnFirstActionTest, DeadMoney) {
       {"acting first a roll above gene - 35 leaves the pot-committed push, which checks",
        {.cards = "9c 9d", .board = kDry, .personality = "Dead Money", .more = ComputerInBigBlind},
        Rolls({16}), {"Check", 0, {}, 1}},
+      {"an overpair on the button bets",
+       {.cards = "Kc Kd", .board = kDry, .personality = "Dead Money"},
+       {kLowestShare}, {"Bet", 400, {}, 1}},
+      {"acting first after a bet flop it checks on a roll of 99",
+       {.cards = "Kc Kd", .board = kDry, .personality = "Dead Money", .more = ComputerInBigBlind},
+       Rolls({99}), {"Check", 0, {}, 1}},
       {"two pair in a pot of 24 big blinds after two raises moves all in",
        {.cards = "Qc 7d", .board = kDry, .personality = "Dead Money", .postflopRaises = 2,
         .more = PotOfChips(2400)},
