@@ -78,6 +78,11 @@ TEST_F(TurnFirstActionTest, RoutingAndStabsAfterACheckedFlop) {
       {"without a mark the grid checks high card",
        {.cards = "Jc 8d", .board = kDry, .flopChecked = true, .preflopRaises = 0, .human = loose},
        Rolls({66, 51, 71}), {"Check", 0, {}, 3}},
+      {"at blind level 4 the button no longer checks a small pot",
+       {.cards = "Jc 8d", .board = kDry, .level = 4, .flopChecked = true, .preflopRaises = 0,
+        .human = loose},
+       Draws({50, 71}, {kLowestShare}),
+       {"Bet", 700, {Note(": STABBING at FLOP (83321a).")}, 3}},
       {"king and nine on the board: the stab speaks of draw dangers",
        {.cards = "Jc 8d", .board = kKingNine, .flopChecked = true, .human = loose},
        Draws({50, 71}, {kLowestShare}), {"Bet", 700, {Note(": STABBING at FLOP (86881a) with a "
@@ -105,6 +110,11 @@ TEST_F(TurnFirstActionTest, RoutingAndStabsAfterACheckedFlop) {
       {"acting first in an unraised small pot: a check on a roll at most 50",
        {.cards = "Jc 8d", .board = kDry, .flopChecked = true, .preflopRaises = 0, .human = loose,
         .more = ComputerInBigBlind},
+       Rolls({50}), {"Check", 0, {Note(": Checking to a small pot where there was no preflop "
+            "raise (not worth bother), to preserve my stabbing credibility (7780a).")}, 1}},
+      {"at blind level 4 acting first it still does",
+       {.cards = "Jc 8d", .board = kDry, .level = 4, .flopChecked = true, .preflopRaises = 0,
+        .human = loose, .more = ComputerInBigBlind},
        Rolls({50}), {"Check", 0, {Note(": Checking to a small pot where there was no preflop "
             "raise (not worth bother), to preserve my stabbing credibility (7780a).")}, 1}},
       {"acting first, no pair or overcard marks a stab on a roll at most 70: three high cards",
