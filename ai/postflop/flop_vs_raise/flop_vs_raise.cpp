@@ -23,10 +23,6 @@ bool UserReraisedPreflop(const V& v) {
   return v.f.humanIsLastAggressor && v.preflopRaises > 1 && v.f.humanRaisedPreflop;
 }
 
-bool UserOpened(const V& v) {
-  return v.tableOne && udtSeats.at(1).booOpenedBetting;
-}
-
 bool OutsPayTheOdds(const V& v) {
   return 4700 <= v.PotOdds() * (static_cast<int64_t>(v.seat->lngOuts) + 1);
 }

@@ -25,8 +25,6 @@ bool ToughOrAggressive(const V& v);
 bool UncoveredDrawBoard(const V& v);
 // The user made the last raise and re-raised preflop too.
 bool UserReraisedPreflop(const V& v);
-// The user made this round's opening bet (table 1 only).
-bool UserOpened(const V& v);
 // 47 / (outs + 1) at most the pot odds, exactly.
 bool OutsPayTheOdds(const V& v);
 // Raise: a size word, plus chips on top.

@@ -94,6 +94,10 @@ bool RunLadder(std::span<const RuleRow<RaisedPotView>> rows, const RaisedPotView
   return RunRuleRows(rows, at, decision);
 }
 
+bool UserOpened(const RaisedPotView& v) {
+  return v.tableOne && udtSeats.at(kHumanSeat).booOpenedBetting;
+}
+
 double HumanLightRaiseRate() {
   return HabitRatio(udtHumanProfile.lngHumanRaisesBelowTopPair,
                     udtHumanProfile.lngHumanBetsFacedBelowTopPair);

@@ -83,6 +83,9 @@ bool RunLadder(std::span<const RuleRow<RaisedPotView>> rows, const RaisedPotView
 // A row of a ladder that holds for any seat that reaches it.
 using Ladder = RuleRow<RaisedPotView>;
 
+// The user made this round's opening bet (table 1 only).
+bool UserOpened(const RaisedPotView& v);
+
 // The user's reads, count / (chances + 1).
 double HumanLightRaiseRate();
 // "100 x the light-raise rate < roll": the user's light raises do not reach a fresh roll.
