@@ -1,0 +1,320 @@
+// The turn facing a bet and a raise: the call-tolerance ladders without a pair, with one pair
+// and with two pair, at the thresholds their tolerances set.
+#include "tests/ai_vs_raise/turn_vs_raise_cases.h"
+
+namespace velmora::vs_raise_test::turn_raise_test {
+namespace {
+
+using TurnVsRaiseLadderTest = VsRaiseTest;
+
+constexpr const char* kDryBoard = "Qh 8c 3d 2s";
+
+TEST_F(TurnVsRaiseLadderTest, NoPair) {
+  const std::vector<std::string> flushDraw{
+      "Seat 3: I found a 2-card hidden booDoIHaveAGOODFlushDraw."};
+  std::vector<std::string> pushed = flushDraw;
+  pushed.push_back(
+      "Seat 3: The vast majority of my chips were already in the middle, so we're pushing "
+      "all-in on any decent draw (PC787).");
+  RunCases([] { return TurnBetAndRaise("Ah Kd", kDryBoard); }, kProcedure,
+           {
+               {"folds", nullptr, {}, "Fold", 0},
+               {"with 12 big blinds in on the flop the fold carries its note",
+                [](Scenario& s) { FlopBet(s, 1200); },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Big Bet Action Protection, my bet is now being raised after big action "
+                 "on flop (OA:8812)."}},
+               {"the user's seat personality folds at the split, without a note",
+                [](Scenario& s) {
+                  Me(s).personality = "Human Player (you)";
+                  FlopBet(s, 1200);
+                },
+                {},
+                "Fold",
+                0},
+           });
+  // Heads up against the user's raise with a GOOD flush draw and 5 big blinds behind.
+  const auto shortStack = [] {
+    Scenario s = TurnBetAndRaise("Ah Kh", "Qh 8h 3c 2d");
+    UserRaises(s);
+    OpenerFolded(s);
+    Me(s).stack = 500;
+    return s;
+  };
+  RunCases(shortStack, kProcedure,
+           {
+               {"5 whole big blinds push the draw", nullptr, {}, "Call", 500, pushed},
+               {"6 fold it", [](Scenario& s) { Me(s).stack = 600; }, {}, "Fold", 0, flushDraw},
+               {"most chips already in push it",
+                [](Scenario& s) {
+                  Me(s).stack = 600;
+                  Me(s).earlierBets = 3500;
+                },
+                {},
+                "Call",
+                600,
+                pushed},
+           });
+  // Dead Money with 9 outs: a tolerance of 8 + Round(4.5) = 12, and 46 / 10 below the odds.
+  const auto deadMoney = [] {
+    Scenario s = TurnBetAndRaise("7s 6d", "Qh Jc 3d 2s");
+    Me(s).personality = "Dead Money";
+    Outs(s, 9);
+    s.pot = 6000;
+    return s;
+  };
+  RunCases(
+      deadMoney, kProcedure,
+      {
+          {"Dead Money calls a raise of 12", [](Scenario& s) { RaiseOf(s, 12); }, {}, "Call", 1200},
+          {"and folds 13", [](Scenario& s) { RaiseOf(s, 13); }, {}, "Fold", 0},
+          {"folds when 46 / (outs + 1) is above the odds",
+           [](Scenario& s) { s.pot = 5000; },
+           {},
+           "Fold",
+           0},
+      });
+}
+
+TEST_F(TurnVsRaiseLadderTest, Overpair) {
+  // Queens after a bet flop with three entered: a tolerance of 20 - (2 + 4) = 14.
+  const auto queens = [] {
+    Scenario s = TurnBetAndRaise("Qs Qd", "Js 8c 3d 2s");
+    s.playersEntered = 3;
+    s.pot = 2000;
+    return s;
+  };
+  RunCases(queens, kProcedure,
+           {
+               {"calls a raise of 14", [](Scenario& s) { RaiseOf(s, 14); }, {}, "Call", 1400},
+               {"lays down 15",
+                [](Scenario& s) { RaiseOf(s, 15); },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Laying down big hand (E7782)."}},
+               {"after a checked flop the cut does not apply to queens",
+                [](Scenario& s) {
+                  RaiseOf(s, 20);
+                  FlopChecked(s);
+                },
+                {},
+                "Call",
+                2000},
+           });
+  RunCases([] { return TurnBetAndRaise("Ks Kd", kDryBoard); }, kProcedure,
+           {
+               {"Dead Money pushes kings at its gene",
+                [](Scenario& s) { Me(s).personality = "Dead Money"; },
+                {50},
+                "Raise",
+                10000},
+               {"and calls above it",
+                [](Scenario& s) { Me(s).personality = "Dead Money"; },
+                {51},
+                "Call",
+                1200},
+               {"two raises after the flop with kings one above the top card",
+                [](Scenario& s) {
+                  s.postflopRaises = 2;
+                  RaiseOf(s, 13);
+                },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Laying down big hand to dangerous conditions (AI:9877)."}},
+               {"a three-flush board with four in the hand",
+                [](Scenario& s) {
+                  s.board = "Qh 8h 3h 2s";
+                  RaiseOf(s, 19);
+                },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Laying down big hand (Z0067)."}},
+               {"calls below its pair rank and a tenth of its gene",
+                [](Scenario& s) {
+                  s.board = "Qh 8h 3h 2s";
+                  RaiseOf(s, 17);
+                },
+                {},
+                "Call",
+                1700},
+           });
+}
+
+TEST_F(TurnVsRaiseLadderTest, TopPair) {
+  // Jacks with a four kicker: 14 + 1 + (10 - 4) = 21; with a queen kicker 14 + 1 + 2 = 17.
+  const auto jacks = [] {
+    Scenario s = TurnBetAndRaise("Js 4d", "Jh 8c 3d 2s");
+    s.pot = 2000;
+    return s;
+  };
+  RunCases(jacks, kProcedure,
+           {
+               {"a four kicker within its tolerance of 21 fears the bad kicker",
+                [](Scenario& s) { RaiseOf(s, 21); },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Laying down big hand (Z0074)."}},
+               {"above it the overbet protection folds first",
+                [](Scenario& s) { RaiseOf(s, 22); },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Overbet protection: I'm folding Top Pair (E7897)."}},
+               {"a queen kicker calls 17",
+                [](Scenario& s) {
+                  Me(s).cards = "Qs Jd";
+                  RaiseOf(s, 17);
+                },
+                {},
+                "Call",
+                1700},
+               {"and folds 18",
+                [](Scenario& s) {
+                  Me(s).cards = "Qs Jd";
+                  RaiseOf(s, 18);
+                },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Overbet protection: I'm folding Top Pair (E7897)."}},
+           });
+  RunCases([] { return TurnBetAndRaise("Qs Ad", kDryBoard); }, kProcedure,
+           {
+               {"top pair calls", nullptr, {}, "Call", 1200},
+               {"the user's seat personality plays it as Tough",
+                [](Scenario& s) { Me(s).personality = "Human Player (you)"; },
+                {},
+                "Call",
+                1200},
+               {"a checked flop: the roll decides the tease",
+                [](Scenario& s) {
+                  FlopChecked(s);
+                  Me(s).cards = "As Kd";
+                  s.board = "Ah 8c 3d 2s";
+                },
+                {11},
+                "Call",
+                1200},
+               {"and teases at a fifth of the gene",
+                [](Scenario& s) {
+                  FlopChecked(s);
+                  Me(s).cards = "As Kd";
+                  s.board = "Ah 8c 3d 2s";
+                },
+                {10},
+                "Raise",
+                -1},
+               {"three raises",
+                [](Scenario& s) { s.postflopRaises = 3; },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Laying down top pair to dangerous conditions (All:8732)."}},
+           });
+  RunCases(
+      [] {
+        Scenario s = TurnBetAndRaise("As Qd", "Ah 8c 3d 2s");
+        Me(s).personality = "Dead Money";
+        UserRaises(s);
+        s.pot = 3000;  // below the early push of Dead Money
+        return s;
+      },
+      kProcedure,
+      {
+          {"Dead Money with aces and a queen pushes at its gene", nullptr, {50}, "Raise", 10000},
+          {"and calls above it", nullptr, {51}, "Call", 1200},
+      });
+}
+
+TEST_F(TurnVsRaiseLadderTest, PairBelowTheTopCard) {
+  const auto make = [] {
+    Scenario s = TurnBetAndRaise("Js Jd", kDryBoard);
+    RaiseOf(s, 9);
+    UserRaises(s);
+    LightRaisingUser(s);
+    Outs(s, 5);
+    s.pot = 7000;
+    return s;
+  };
+  RunCases(make, kProcedure,
+           {
+               {"the user's light raises miss the roll", nullptr, {84}, "Fold", 0},
+               {"they reach both rolls; 46 / 6 is within the odds", nullptr, {83, 83}, "Call", 900},
+               {"against a raise of the computer",
+                [](Scenario& s) { s.lastAggressor = 4; },
+                {},
+                "Fold",
+                0},
+               {"15 big blinds on the flop",
+                [](Scenario& s) { FlopBet(s, 1500); },
+                {83},
+                "Fold",
+                0,
+                {"Seat 3: Big Bet Action Protection, my bet is now being raised after big action "
+                 "on flop (OA:8812)."}},
+           });
+}
+
+TEST_F(TurnVsRaiseLadderTest, TwoPairWithTopPair) {
+  // Nines and sevens, top pair on a paired board: 35 + 3 x 5 = 50; Dead Money folds above
+  // 50 + 8.
+  const auto nines = [] {
+    Scenario s = TurnBetAndRaise("9s 7d", "9h 7c 5d 5s");
+    Me(s).personality = "Dead Money";
+    Me(s).stack = 20000;
+    s.pot = 2000;
+    return s;
+  };
+  RunCases(nines, kProcedure,
+           {
+               {"Dead Money calls 58 after its unused roll",
+                [](Scenario& s) { RaiseOf(s, 58); },
+                {50},
+                "Call",
+                5800},
+               {"and folds 59", [](Scenario& s) { RaiseOf(s, 59); }, {}, "Fold", 0},
+           });
+  RunCases([] { return TurnBetAndRaise("Qs 8d", kDryBoard); }, kProcedure,
+           {
+               {"a quiet board raises to kill the draws", nullptr, {}, "Raise", 3500},
+           });
+  const auto aces = [] { return TurnBetAndRaise("As 5d", "Ah Qc Qd 2s"); };
+  RunCases(aces, kProcedure,
+           {
+               {"calls a raise of 32 on queens paired",
+                [](Scenario& s) { RaiseOf(s, 32); },
+                {},
+                "Call",
+                3200},
+               {"fears a high set above it",
+                [](Scenario& s) { RaiseOf(s, 33); },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Laying down an overpair, worried about a high set on board (86448)."}},
+           });
+}
+
+TEST_F(TurnVsRaiseLadderTest, OtherTwoPair) {
+  RunCases([] { return TurnBetAndRaise("8s 3c", kDryBoard); }, kProcedure,
+           {
+               {"three opponents: calls", nullptr, {}, "Call", 1200},
+               {"two opponents after a checked flop: raises",
+                [](Scenario& s) {
+                  OpenerFolded(s);
+                  FlopChecked(s);
+                },
+                {},
+                "Raise",
+                -1},
+           });
+}
+
+}  // namespace
+}  // namespace velmora::vs_raise_test::turn_raise_test
