@@ -6,10 +6,6 @@ namespace velmora {
 
 // The strategy of these situations is not built yet: each plays the interim rule.
 
-void DecideTurnVsRaise() {
-  DecideByInterimRule();
-}
-
 void DecideRiverVsRaise() {
   DecideByInterimRule();
 }

@@ -51,7 +51,6 @@ TEST_F(DecisionProceduresTest, SpecialChecksLeaveTheDecisionToTheSituation) {
 
 TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
   const Procedure situations[] = {
-      {"DecideTurnVsRaise", DecideTurnVsRaise},
       {"DecideRiverVsRaise", DecideRiverVsRaise},
       {"DecideHeadsUpFlopVsBet", DecideHeadsUpFlopVsBet},
   };
