@@ -167,6 +167,14 @@ TEST_F(TurnVsRaiseFirstPlaysTest, RockFold) {
                 "Fold",
                 0,
                 {rock}},
+               {"top pair with 25 big blinds in calls",
+                [](Scenario& s) {
+                  Me(s).cards = "Qs Ad";
+                  Me(s).earlierBets = 2500;
+                },
+                {},
+                "Call",
+                1200},
                {"an aggressive seat is no rock",
                 [](Scenario& s) {
                   Me(s).cards = "Qs Ad";
