@@ -311,3 +311,146 @@ TEST_F(TurnVsRaiseFirstPlaysTest, ShortHandedTwoPairOnBoard) {
 
 }  // namespace
 }  // namespace velmora::vs_raise_test::turn_raise_test
+
+namespace velmora::vs_raise_test::turn_raise_test {
+namespace {
+
+void FlopRaisingUser(Scenario& s) {
+  s.human.lngHumanFlopRaisesNoPair = 5;
+  s.human.lngHumanFlopBetsFaced = 5;
+}
+
+// The user raised seat 5's bet; three are left in a hand dealt to four.
+Scenario UserRaisedShortHanded(const std::string& cards, const std::string& board) {
+  Scenario s = TurnBetAndRaise(cards, board);
+  Dealt(s, 4);
+  UserRaises(s);
+  LightRaisingUser(s);
+  return s;
+}
+
+TEST_F(TurnVsRaiseFirstPlaysTest, ShortHandedNotes) {
+  const char* flushDraw = "Seat 3: I found a 2-card hidden booDoIHaveAGOODFlushDraw.";
+  RunCases(
+      [] { return UserRaisedShortHanded("Js Jd", "Qh 8c 3d 2s"); }, kProcedure,
+      {
+          {"pot-committed with a draw",
+           [](Scenario& s) {
+             s.board = "Qh 8h 3c 2d";
+             Me(s).cards = "Ah Kh";
+             Me(s).earlierBets = 50000;
+           },
+           {},
+           "Raise",
+           10000,
+           {flushDraw,
+            "Seat 3: I'm pot-committed on this hand, so going for it against human lead with a "
+            "draw to back me up (E54411)."}},
+          {"a checked flop against a flop raiser",
+           [](Scenario& s) {
+             FlopChecked(s);
+             FlopRaisingUser(s);
+           },
+           {90},
+           "Raise",
+           -1,
+           {"Seat 3: Reraising human player due to his high propensity to come over the top of "
+            "stabs with no hand (32111)."}},
+          {"representing the two pair on board",
+           [](Scenario& s) {
+             FlopChecked(s);
+             FlopRaisingUser(s);
+             s.board = "Qh Qc 8d 8s";
+             Me(s).cards = "Ts Td";
+           },
+           {90, 40},
+           "Raise",
+           -1,
+           {"Seat 3: Making an aggressive bluff here over the top of the human player in "
+            "representing the two-pair on board (41178)."}},
+          {"a big draw at pot odds of 4 raises",
+           [](Scenario& s) {
+             FlopChecked(s);
+             s.board = "Qh 8h 3c 2d";
+             Me(s).cards = "Ah Kh";
+           },
+           {},
+           "Raise",
+           -1,
+           {flushDraw, "Seat 3: Always raising here with a draw against a weak raise (23101)."}},
+          {"below 4 a draw and a pair push",
+           [](Scenario& s) {
+             FlopChecked(s);
+             s.board = "Qh 8h Tc 2d";
+             Me(s).cards = "Ah Th";
+             s.pot = 4000;
+           },
+           {},
+           "Raise",
+           10000,
+           {flushDraw,
+            "Seat 3: Pushing all-in over the top of raiser (and live human) because I have both "
+            "a decent draw and a piece of the board (43211)."}},
+          {"two pair on the board after a bet flop",
+           [](Scenario& s) {
+             s.board = "Qh Qc 8d 8s";
+             Me(s).cards = "Ts Td";
+           },
+           {50},
+           "Raise",
+           -1,
+           {"Seat 3: Making an aggressive bluff into human with two pair on board, based on how "
+            "often he comes over top of stabs with less than top pair (11009)."}},
+          {"the ace on the turn",
+           [](Scenario& s) { s.board = "Qh 8c 3d As"; },
+           {40},
+           "Raise",
+           -1,
+           {"Seat 3: Making an aggressive bluff into human representing the Ace that just hit "
+            "the Turn (which he is obviously representing). My reply is based on aggro gene with "
+            "all types of hands, and the fact that he occasionally lies with his raises "
+            "(43321)."}},
+          {"overcards against a light raiser",
+           [](Scenario& s) {
+             Me(s).cards = "Ah Kd";
+             FlopRaisingUser(s);
+           },
+           {50},
+           "Raise",
+           -1,
+           {"Seat 3: Shorthanded play ... Coming over top of human only with overcards (or "
+            "gutshot and 1 overcard) based on frequency human raises any stab with less than a "
+            "pair in his hand (77801)."}},
+      });
+  const auto computerRaised = [] {
+    Scenario s = TurnBetAndRaise("3s 3d", "Qh Jc 9d 8s");
+    Dealt(s, 4);
+    LightRaisingUser(s);
+    return s;
+  };
+  RunCases(computerRaised, kProcedure,
+           {
+               {"representing the straight on board",
+                nullptr,
+                {50},
+                "Raise",
+                -1,
+                {"Seat 3: Shorthanded play ... I'm raising in representing the open-ended or "
+                 "gutshot straight on board (80998)."}},
+               {"a piece of the board and a big draw push",
+                [](Scenario& s) {
+                  s.board = "Qh 8h Tc 2d";
+                  Me(s).cards = "Ah Th";
+                },
+                {},
+                "Raise",
+                10000,
+                {flushDraw,
+                 "Seat 3: We have a piece of the flop, and a big draw. We're pushing all-in here "
+                 "instead of passively calling since we don't know what original bettor will do "
+                 "behind us (31111)."}},
+           });
+}
+
+}  // namespace
+}  // namespace velmora::vs_raise_test::turn_raise_test

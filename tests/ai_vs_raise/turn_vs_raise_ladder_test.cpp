@@ -318,3 +318,67 @@ TEST_F(TurnVsRaiseLadderTest, OtherTwoPair) {
 
 }  // namespace
 }  // namespace velmora::vs_raise_test::turn_raise_test
+
+namespace velmora::vs_raise_test::turn_raise_test {
+namespace {
+
+TEST_F(TurnVsRaiseLadderTest, NotedLayDownsAndPlays) {
+  RunCases(
+      [] { return TurnBetAndRaise("As Kd", "Ah 8c 3d 2s"); }, kProcedure,
+      {
+          {"aces with a king after three raises",
+           [](Scenario& s) { s.postflopRaises = 3; },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down top pair to dangerous conditions (All:78882)."}},
+          {"a small top pair against a big raise",
+           [](Scenario& s) {
+             s.board = "Th 8c 3d 2s";
+             Me(s).cards = "Ts Kd";
+             RaiseOf(s, 15);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down a small top pair to a raise, worried about a higher overpair "
+            "(98769)."}},
+          {"Dead Money above its pair rank and tolerance",
+           [](Scenario& s) {
+             Me(s).personality = "Dead Money";
+             Me(s).cards = "As 4d";
+             s.pot = 2000;
+             RaiseOf(s, 39);  // above 14 + 24
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down big hand (Z0054)."}},
+          {"top two pair with a GOOD draw over its tolerance of 35 + 8 + 8",
+           [](Scenario& s) {
+             Me(s).cards = "Ah 3h";
+             s.board = "Ad 8h 3c 2h";
+             RaiseOf(s, 52);
+           },
+           {},
+           "Raise",
+           10000,
+           {"Seat 3: I found a 2-card hidden booDoIHaveAGOODFlushDraw.",
+            "Seat 3: Tolerance OVERRIDE ... I Have two pair (with top pair), AND I have a GOOD "
+            "Flush/Straight DRAW (43271), so I couldn't fold it to tolerance."}},
+          {"two pair with much in against a big raise",
+           [](Scenario& s) {
+             Me(s).cards = "As 8d";
+             Me(s).earlierBets = 10000;
+             Me(s).stack = 20000;
+             RaiseOf(s, 37);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Over-Action Protection, now facing another bet (OA:75545)."}},
+      });
+}
+
+}  // namespace
+}  // namespace velmora::vs_raise_test::turn_raise_test

@@ -11,10 +11,6 @@ namespace {
 
 using V = TurnView;
 
-bool ToughOrAggressive(const V& v) {
-  return v.f.personality == "Tough" || v.aggressive;
-}
-
 int32_t Gap(const V& v) {
   return v.pairRank - v.top;
 }
@@ -471,7 +467,7 @@ const Rung kBelowTopPairDeadMoney[] = {
 
 void NoPair(const V& v, D& d) {
   const double tol = udtTolerances.lngToleranceBelowTopPair + Round(v.outs / 2.0);
-  if (ToughOrAggressive(v)) {
+  if (v.ToughOrAggressive()) {
     Climb(kNoPair, v, tol, d);
   } else if (v.deadMoney) {
     Climb(kNoPairDeadMoney, v, tol, d);

@@ -12,13 +12,17 @@ namespace {
 
 using V = TurnView;
 
-bool ToughOrAggressive(const V& v) {
-  return v.f.personality == "Tough" || v.aggressive;
-}
-
 // The user opened this round and only called the raise.
 bool UserOpenedAndCalled(const V& v) {
   return v.f.humanInHand && !v.UserLast() && v.userOpened;
+}
+
+// Against the user who opened and called: an aggressive seat calls, any other seven times in
+// ten.
+bool CallsTheOpeningUser(const V& v) {
+  if (!UserOpenedAndCalled(v)) return false;
+  const int32_t roll = v.Roll();
+  return v.aggressive || roll <= 70;
 }
 
 // ---- Three of a kind -----------------------------------------------------------------------
@@ -133,12 +137,7 @@ const Rung kStraight[] = {
      },
      kCall},
     {[](const V& v) { return v.straightTop != v.maxStraight; }, kCall},
-    {[](const V& v) {
-       if (!UserOpenedAndCalled(v)) return false;
-       const int32_t roll = v.Roll();
-       return v.aggressive || roll <= 70;
-     },
-     kCall},
+    {CallsTheOpeningUser, kCall},
     {[](const V& v) {
        const int32_t roll = v.Roll();
        return v.pot >= v.BB(24) && (v.aggressive || roll <= v.gene);
@@ -290,12 +289,7 @@ bool BoardTwoPairMissed(const V& v) {
 // The tail every full house or better plays.
 constexpr Rung kMonsterTail[] = {
     {[](const V& v) { return v.OverStackShare(); }, kAllIn},
-    {[](const V& v) {
-       if (!UserOpenedAndCalled(v)) return false;
-       const int32_t roll = v.Roll();
-       return v.aggressive || roll <= 70;
-     },
-     kCall},
+    {CallsTheOpeningUser, kCall},
     {[](const V& v) {
        const int32_t roll = v.Roll();
        return !v.aggressive && roll > 95;
@@ -330,7 +324,7 @@ const Rung kMonsterDeadMoney[] = {
 };
 
 void MonsterLadder(const V& v, std::span<const Rung> main, D& d) {
-  if (ToughOrAggressive(v)) {
+  if (v.ToughOrAggressive()) {
     Climb(main, v, 0, d);
   } else if (v.deadMoney) {
     Climb(kMonsterDeadMoney, v, 0, d);

@@ -30,6 +30,7 @@ struct TurnView : RaisedPotView {
   // Draws a fresh roll and keeps it for the rungs that read it after.
   int32_t Roll() const;
 
+  bool ToughOrAggressive() const { return f.personality == "Tough" || aggressive; }
   bool Good() const { return f.goodDraw; }
   bool UserLast() const { return f.humanIsLastAggressor; }
   // A three-flush or more without the GOOD flush draw; a high run of three or more without
