@@ -382,3 +382,234 @@ TEST_F(TurnVsRaiseLadderTest, NotedLayDownsAndPlays) {
 
 }  // namespace
 }  // namespace velmora::vs_raise_test::turn_raise_test
+
+namespace velmora::vs_raise_test::turn_raise_test {
+namespace {
+
+void WildUser(Scenario& s) {
+  s.human.lngHumanAggressiveActions = 9;
+  s.human.lngHumanAggressionChances = 9;
+  s.human.lngHumanStabs = 9;
+  s.human.lngHumanStabChances = 9;
+  s.human.lngHumanStealsBelowK8 = 9;
+  s.human.lngHumanStealChances = 9;
+  s.human.lngHumanLimperRaises = 1;
+}
+
+TEST_F(TurnVsRaiseLadderTest, PairLayDownNotes) {
+  RunCases(
+      [] { return TurnBetAndRaise("Ks Kd", "Qh 8c 3d 2s"); }, kProcedure,
+      {
+          {"tens after dangerous preflop raises",
+           [](Scenario& s) {
+             Me(s).cards = "Ts Td";
+             s.board = "9h 8c 3d 2s";
+             s.preflopRaises = 3;
+             RaiseOf(s, 20);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down an overpair with a dangerous board and dangerous preflop raises "
+            "(PR:4444)."}},
+          {"kings with 31 big blinds in",
+           [](Scenario& s) {
+             Me(s).earlierBets = 3100;
+             RaiseOf(s, 22);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Over-Action Protection, now facing another bet (OA:1334)."}},
+          {"aces three above the board after three raises",
+           [](Scenario& s) {
+             Me(s).cards = "As Ad";
+             s.board = "Jh 8c 3d 2s";
+             s.postflopRaises = 3;
+             RaiseOf(s, 13);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down big hand (Z0121)."}},
+          {"aces after a re-raise with three entered",
+           [](Scenario& s) {
+             Me(s).cards = "As Ad";
+             s.board = "Jh 8c 3d 2s";
+             s.postflopRaises = 2;
+             s.playersEntered = 3;
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down big hand (Z0061)."}},
+          {"a small overpair",
+           [](Scenario& s) {
+             Me(s).cards = "9s 9d";
+             s.board = "8h 7c 3d 2s";
+             RaiseOf(s, 17);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down a small overpair to a raise, worried about a higher overpair "
+            "(98769)."}},
+          {"top jacks after dangerous preflop raises",
+           [](Scenario& s) {
+             Me(s).cards = "Js Ad";
+             s.board = "Jh 8c 3d 2s";
+             s.preflopRaises = 3;
+             RaiseOf(s, 17);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down top pair to a dangerous board and dangerous preflop raises "
+            "(PR:7666)."}},
+          {"top jacks with three entered",
+           [](Scenario& s) {
+             Me(s).cards = "Js Ad";
+             s.board = "Jh 8c 3d 2s";
+             s.playersEntered = 3;
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down big hand (Z0071)."}},
+          {"top queens on three high cards",
+           [](Scenario& s) {
+             Me(s).cards = "Qs Ad";
+             s.board = "Qh Jc Td 2s";
+             OpenerFolded(s);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down big hand to dangerous board (Z0233)."}},
+          {"top queens with a jack against the user in a cash game",
+           [](Scenario& s) {
+             Me(s).cards = "Qs Jd";
+             s.event.gameType = "Cash Game";
+             UserRaises(s);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down big hand (Z0052)."}},
+          {"top aces on a three-flush after a re-raise, past an unused roll",
+           [](Scenario& s) {
+             Me(s).cards = "As Kd";
+             s.board = "Ah 8h 3h 2s";
+             s.postflopRaises = 2;
+             RaiseOf(s, 12);
+           },
+           {50},
+           "Fold",
+           0,
+           {"Seat 3: Laying down big hand (Z0076)."}},
+      });
+}
+
+TEST_F(TurnVsRaiseLadderTest, PairBelowTheTopCardAgainstTheUser) {
+  const char* flushDraw = "Seat 3: I found a 2-card hidden booDoIHaveAGOODFlushDraw.";
+  const auto make = [] {
+    Scenario s = TurnBetAndRaise("Jh Th", "Qh 8h Tc 2d");
+    UserRaises(s);
+    LightRaisingUser(s);
+    Outs(s, 15);
+    return s;
+  };
+  RunCases(make, kProcedure,
+           {
+               {"15 outs re-raise the user it covers",
+                [](Scenario& s) { User(s).stack = 5000; },
+                {50, 50},
+                "Raise",
+                10000,
+                {flushDraw,
+                 "Seat 3: Semi-bluff reraise into human on a GOOD draw with a piece of the board "
+                 "(71217)."}},
+               {"and smooth call the user they do not cover",
+                nullptr,
+                {50, 50},
+                "Call",
+                1200,
+                {flushDraw,
+                 "Seat 3: Smooth calling human on a GOOD draw with a piece of the board "
+                 "(51211)."}},
+           });
+  RunCases(
+      [] {
+        Scenario s = TurnBetAndRaise("Js Jd", "Qh 8h 3h 2s");
+        RaiseOf(s, 9);
+        UserRaises(s);
+        LightRaisingUser(s);
+        WildUser(s);
+        FlopChecked(s);
+        return s;
+      },
+      kProcedure,
+      {
+          {"a wild user on a three-flush after a checked flop",
+           nullptr,
+           {50, 50, 50, 50},
+           "Raise",
+           -1,
+           {"Seat 3: Making a risky raise over the top of human only with somewhat SCARY board "
+            "(64432)."}},
+      });
+  RunCases(
+      [] {
+        Scenario s = TurnBetAndRaise("Jh 9h", "Qh 9c 4h 2s");
+        UserRaises(s);
+        User(s).stack = 5000;
+        WildUser(s);
+        s.human.lngHumanRaisesBelowTopPair = 6;
+        s.human.lngHumanBetsFacedBelowTopPair = 6;
+        return s;
+      },
+      kProcedure,
+      {
+          {"a GOOD draw against a wild user's frequent tricks",
+           nullptr,
+           {50, 50, 50, 50},
+           "Raise",
+           -1,
+           {flushDraw,
+            "Seat 3: Semi-bluff reraise into human raiser with some kind of draw and a piece of "
+            "the flop, but based primarily on human trick frequency (91216)."}},
+      });
+}
+
+TEST_F(TurnVsRaiseLadderTest, BigBetProtectionNotes) {
+  RunCases([] { return TurnBetAndRaise("8s 3c", "Qh 8c 3d 2s"); }, kProcedure,
+           {
+               {"two pair with 41 big blinds in",
+                [](Scenario& s) {
+                  Me(s).earlierBets = 4100;
+                  Me(s).stack = 20000;
+                  s.pot = 9000;
+                  RaiseOf(s, 29);
+                },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Over-Action Protection, now facing another bet (OA:5643)."}},
+               {"a set after 50 big blinds on the flop of a cash game",
+                [](Scenario& s) {
+                  Me(s).cards = "8s 8d";
+                  s.board = "Qh 8h 3h 2s";
+                  s.event.gameType = "Cash Game";
+                  Me(s).stack = 20000;
+                  FlopBet(s, 5000);
+                  RaiseOf(s, 51);
+                },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Big Bet Action Protection (OA:8766)."}},
+           });
+}
+
+}  // namespace
+}  // namespace velmora::vs_raise_test::turn_raise_test
