@@ -1,8 +1,11 @@
 // The flop facing a bet and one raise, for a seat that did not open, in a hand dealt to three
 // or more.
+#include <array>
+
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/after_one_raise_decisions.h"
 #include "ai/postflop/flop_vs_raise/flop_vs_raise_sections.h"
+#include "ai/postflop/raised_frame/made_hand_sections.h"
 #include "ai/postflop/raised_frame/raised_pot_frame.h"
 #include "core/game_state.h"
 
@@ -219,29 +222,18 @@ bool ShortHanded(const V& v, D& d) {
 }
 
 void OnePair(const V& v, D& d) {
-  if (v.pairRank > v.top) {
-    Overpair(v, d);
-  } else if (v.pairRank == v.top) {
-    TopPair(v, d);
-  } else {
-    BelowTopPair(v, d);
-  }
+  PlayOnePair<V>(v, d, Overpair, TopPair, BelowTopPair);
 }
 
-void HandSection(const V& v, D& d) {
-  using Section = void (*)(const V&, D&);
-  static constexpr Section kSections[] = {
-      NoPair, OnePair,           TwoPair,           ThreeOfAKind,     Straight,
-      Flush,  FullHouseOrBetter, FullHouseOrBetter, FullHouseOrBetter};
-  if (v.category < 0 || v.category > 8) return Fold(d);
-  kSections[v.category](v, d);
-}
+constexpr std::array<MadeHandSection<V>, 9> kSections{
+    NoPair, OnePair,           TwoPair,           ThreeOfAKind,     Straight,
+    Flush,  FullHouseOrBetter, FullHouseOrBetter, FullHouseOrBetter};
 
 bool OwnRules(const RaisedPotFrame& frame, D& d) {
   const V v = ReadRaisedPot(frame);
   if (BothDraws(v, d) || SemiBluffs(v, d) || RockFold(v, d)) return true;
   if (!v.deadMoney && v.dealtIn <= 4 && v.own < 200 && ShortHanded(v, d)) return true;
-  HandSection(v, d);
+  PlayCategorySection(v, d, kSections, "DecideFlopVsRaise");
   return true;
 }
 

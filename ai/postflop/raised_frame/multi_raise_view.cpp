@@ -22,7 +22,7 @@ void WriteMadeFlushNote(int32_t betterCards, const char* tag) {
             " hidden cards out there (" + tag + ").");
 }
 
-void PlayBoardQuads(const MultiRaiseView& v, RaisedPotDecision& d) {
+void PlayBoardQuads(const RaisedPotView& v, RaisedPotDecision& d) {
   if (QuadsKicker(v.seat->dblHandValue) == 14) {
     RaiseBy(v.f, d, "Random size");
   } else {

@@ -51,19 +51,11 @@ struct MultiRaiseView : RaisedPotView {
   bool DangerousRaisesOverSmallTopPair() const {
     return f.raiseInBB > 15 && f.dangerousPreflopRaises && pairRank < 12;
   }
-  // The top pair's call tolerance: the pair and kicker above ten, a weak kicker by its distance
-  // to ten, a GOOD draw, many outs, and `lowBoardPairBonus` for a lower pair on the board.
+  // The top pair's call tolerance, with a GOOD draw and many outs adding to it.
   double TopPairTolerance(int32_t lowBoardPairBonus) const {
-    double t = udtTolerances.lngToleranceTopPair;
-    if (pairRank > 10) t += pairRank - 10;
-    if (kicker > 10) {
-      t += kicker - 10;
-    } else if (pairRank >= 10 && kicker < 10) {
-      t += 10 - kicker;
-    }
+    double t = RaisedPotView::TopPairTolerance(lowBoardPairBonus);
     if (f.goodDraw) t += 4;
     if (seat->lngOuts > 14) t += seat->lngOuts - 14;
-    if (board > 100 && board < 110 && Int(board) < pairRank + 100) t += lowBoardPairBonus;
     return t;
   }
   // The raise faced in big blinds over the stack in chips is above 0.65.
@@ -85,7 +77,7 @@ MultiRaiseView ReadMultiRaise(const RaisedPotFrame& frame);
 void WriteMadeStraightNote(int32_t made, int32_t boardBest, const char* tag);
 void WriteMadeFlushNote(int32_t betterCards, const char* tag);
 // Four of a kind on the board: only the ace as kicker plays on, with a raise of random size.
-void PlayBoardQuads(const MultiRaiseView& v, RaisedPotDecision& d);
+void PlayBoardQuads(const RaisedPotView& v, RaisedPotDecision& d);
 
 // The eight decimals of a hand or board value (the side cards, the lower pair), exactly.
 int64_t FractionDigits(double value);

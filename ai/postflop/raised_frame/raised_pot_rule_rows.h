@@ -13,7 +13,7 @@
 namespace velmora {
 
 enum class RowWho { kAny, kToughOrAggressive, kDeadMoney };
-enum class RowAct { kFold, kCall, kAllIn };
+enum class RowAct { kFold, kCall, kAllIn, kRaise };
 
 // `View` is a procedure's own reading of the hand; it holds the frame as `f`.
 template <typename View>
@@ -23,6 +23,7 @@ struct RuleRow {
   RowAct act;
   const char* note = nullptr;  // written when the row decides; none: it decides silently
   const char* plan = nullptr;  // the seat's plan written with the decision
+  const char* size = nullptr;  // the size word of a raise
 };
 
 inline bool RowAppliesTo(RowWho who, const std::string& personality) {
@@ -37,7 +38,8 @@ inline bool RowAppliesTo(RowWho who, const std::string& personality) {
   return false;
 }
 
-inline void ApplyRowAct(RowAct act, const RaisedPotFrame& frame, RaisedPotDecision& decision) {
+inline void ApplyRowAct(RowAct act, const char* size, const RaisedPotFrame& frame,
+                        RaisedPotDecision& decision) {
   switch (act) {
     case RowAct::kFold:
       Fold(decision);
@@ -48,6 +50,9 @@ inline void ApplyRowAct(RowAct act, const RaisedPotFrame& frame, RaisedPotDecisi
     case RowAct::kAllIn:
       AllIn(frame, decision);
       break;
+    case RowAct::kRaise:
+      RaiseBy(frame, decision, size);
+      break;
   }
 }
 
@@ -55,7 +60,7 @@ template <typename View>
 bool RunRuleRows(std::span<const RuleRow<View>> rows, const View& v, RaisedPotDecision& decision) {
   for (const RuleRow<View>& row : rows) {
     if (!RowAppliesTo(row.who, v.f.personality) || !row.holds(v)) continue;
-    ApplyRowAct(row.act, v.f, decision);
+    ApplyRowAct(row.act, row.size, v.f, decision);
     if (row.plan != nullptr) WritePlan(row.plan);
     if (row.note != nullptr) WriteNote(row.note);
     return true;

@@ -32,6 +32,18 @@ std::strong_ordering RaisedPotView::RaiseVsOver(int64_t tolerance, Decimal k) co
   return raiseChips * k.units <=> tolerance * k.scale * bigBlind;
 }
 
+double RaisedPotView::TopPairTolerance(int32_t lowBoardPairBonus) const {
+  double t = udtTolerances.lngToleranceTopPair;
+  if (pairRank > 10) t += pairRank - 10;
+  if (kicker > 10) {
+    t += kicker - 10;
+  } else if (pairRank >= 10 && kicker < 10) {
+    t += 10 - kicker;
+  }
+  if (board > 100 && board < 110 && Int(board) < pairRank + 100) t += lowBoardPairBonus;
+  return t;
+}
+
 RaisedPotView ReadRaisedPot(const RaisedPotFrame& frame) {
   RaisedPotView v{.f = frame};
   const int32_t acting = udtHand.lngActingSeat;

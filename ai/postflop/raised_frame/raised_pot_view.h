@@ -71,6 +71,9 @@ struct RaisedPotView {
   std::strong_ordering RaiseVsOver(int64_t tolerance, Decimal k) const;
   // The board's two low cards to a five with a run of four, short of the ace.
   bool WheelRun() const { return rank[2] == 5 && run == 4 && top != 14; }
+  // The call tolerance of top pair: the pair and the kicker above ten, a weak kicker by its
+  // distance to ten, and `lowBoardPairBonus` for a lower pair on the board below tens.
+  double TopPairTolerance(int32_t lowBoardPairBonus) const;
   // A three-flush, a high run of three or three high cards.
   bool LooseBoard() const { return maxSuit == 3 || (run == 3 && rank[3] >= 7) || threeHigh; }
 };

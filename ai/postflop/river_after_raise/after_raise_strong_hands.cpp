@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/raised_frame/river_plays.h"
 #include "ai/postflop/river_after_raise/after_raise_sections.h"
 #include "core/game_state.h"
 
@@ -499,20 +500,6 @@ void DeadMoneyPush(const V& v, D& d) {
   AllIn(v.f, d);
 }
 
-// The shared ending of the strong hands: value raises sized by how the hand went.
-void StrongHandTail(const V& v, D& d) {
-  const RaisedPotFrame& f = v.f;
-  if (v.raise / f.stack > 0.65) return AllIn(f, d);
-  if (!v.tableOne) return RaiseBy(f, d, "Random size");
-  if (v.flopCA && v.turnCA) return RaiseBy(f, d, "Minimum");
-  if (v.turnCA) return RaiseBy(f, d, "Small bluff");
-  if (v.humanPostflopCalls >= 2) {
-    const int32_t roll = PercentRoll();
-    if (v.pot >= v.BB(24) && roll <= 50) return AllIn(f, d);
-  }
-  RaiseBy(f, d, "Random size");
-}
-
 int64_t Fraction(double value) {
   return ValueDigits(value) - ValueDigits(Int(value));
 }
@@ -532,7 +519,7 @@ void FullHouse(const V& v, D& d) {
       HighLowerBoardPair(v)) {
     return CallOrFold(v, !(v.raise > 18 || !UserLast(v)), d);
   }
-  StrongHandTail(v, d);
+  FinishStrongHand(v, d);
 }
 
 void FourOfAKind(const V& v, D& d) {
@@ -548,13 +535,13 @@ void FourOfAKind(const V& v, D& d) {
     return Fold(d);
   }
   if (v.deadMoney) return DeadMoneyPush(v, d);
-  StrongHandTail(v, d);
+  FinishStrongHand(v, d);
 }
 
 void StraightFlush(const V& v, D& d) {
   if (v.seat->lngHoleCardsUsed == 0) return Call(v.f, d);
   if (v.deadMoney) return DeadMoneyPush(v, d);
-  StrongHandTail(v, d);
+  FinishStrongHand(v, d);
 }
 
 }  // namespace velmora::after_raise

@@ -1,8 +1,12 @@
 // The river after the seat's own opening bet was raised once, in a hand dealt to three or
 // more.
+#include <array>
+
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/after_one_raise_decisions.h"
+#include "ai/postflop/raised_frame/made_hand_sections.h"
 #include "ai/postflop/raised_frame/raised_pot_frame.h"
+#include "ai/postflop/raised_frame/river_plays.h"
 #include "ai/postflop/river_after_raise/after_raise_sections.h"
 #include "core/game_state.h"
 
@@ -22,24 +26,15 @@ namespace {
 using namespace after_raise;
 
 // Nothing beats the five-flush board but a better flush: split at best.
-bool FiveFlushLayDown(const RaisedPotFrame& frame, D& d) {
-  const RaisedPotView v = ReadRaisedPot(frame);
-  if (v.own >= 500 || v.maxSuit != 5) return false;
-  Fold(d);
-  WriteNote(
-      ": Have to lay down any hidden strength hand less than the 5-Flush on board, or best I "
-      "can hope for is a split (5F:022).");
-  return true;
+bool FiveFlushLayDown(const RaisedPotFrame&, D& d) {
+  return FoldBelowFiveFlushBoard(d, "5F:022");
 }
 
 // A seat without aggression at the user's full table keeps only top pair or better, and
 // below two pair only while it has not put much in.
 bool RockFold(const RaisedPotView& v, D& d) {
-  if (!v.tableOne || v.aggressive || v.gene != 0 || v.dealtIn < 6) return false;
-  if (v.own >= 100 + v.top && (v.HandTotal() <= v.BB(40) || v.own >= 200)) return false;
-  Fold(d);
-  WriteNote(": Special: Rock player folding less than top pair to any bet into us (66615).");
-  return true;
+  return RockFoldsBelowTopPair(
+      v, 40, ": Special: Rock player folding less than top pair to any bet into us (66615).", d);
 }
 
 bool HoldsAceOfSuit(const RaisedPotView& v, int32_t suit) {
@@ -137,31 +132,18 @@ bool ShortHanded(const RaisedPotView& v, D& d) {
 }
 
 void OnePair(const RaisedPotView& v, D& d) {
-  if (v.pairRank > v.top) {
-    Overpair(v, d);
-  } else if (v.pairRank == v.top) {
-    TopPair(v, d);
-  } else {
-    LowerPair(v, d);
-  }
+  PlayOnePair<RaisedPotView>(v, d, Overpair, TopPair, LowerPair);
 }
 
-void HandSection(const RaisedPotView& v, D& d) {
-  using Section = void (*)(const RaisedPotView&, D&);
-  static constexpr Section kSections[] = {HighCard, OnePair,   TwoPair,     ThreeOfAKind, Straight,
-                                          Flush,    FullHouse, FourOfAKind, StraightFlush};
-  if (v.category < 0 || v.category > 8) {
-    Fold(d);
-    return;
-  }
-  kSections[v.category](v, d);
-}
+constexpr std::array<MadeHandSection<RaisedPotView>, 9> kSections{
+    HighCard, OnePair,   TwoPair,     ThreeOfAKind, Straight,
+    Flush,    FullHouse, FourOfAKind, StraightFlush};
 
 bool OwnRules(const RaisedPotFrame& frame, D& d) {
   const RaisedPotView v = ReadRaisedPot(frame);
   if (RockFold(v, d) || AceFlushBluff(v, d)) return true;
   if (!v.deadMoney && v.dealtIn < 5 && v.own < 200 && ShortHanded(v, d)) return true;
-  HandSection(v, d);
+  PlayCategorySection(v, d, kSections, "DecideRiverAfterBetRaised");
   return true;
 }
 

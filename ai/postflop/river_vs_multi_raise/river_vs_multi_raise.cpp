@@ -2,6 +2,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/facing_raises_decisions.h"
 #include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/raised_frame/river_plays.h"
 #include "ai/postflop/river_vs_multi_raise/river_multi_raise_view.h"
 
 namespace velmora {
@@ -12,21 +13,12 @@ using V = RiverMultiRaiseView;
 
 // Five of a suit on the board: anything below a flush splits at best.
 bool FiveFlushBoard(const RaisedPotFrame&, RaisedPotDecision& d) {
-  const double own = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).dblOwnHandValue;
-  if (!(own < 500 && udtHand.lngBoardMaxSuitCount == 5)) return false;
-  Fold(d);
-  WriteNote(
-      ": Have to lay down any hidden strength hand less than the 5-Flush on board, or best I can "
-      "hope for is a split (5F:025).");
-  return true;
+  return FoldBelowFiveFlushBoard(d, "5F:025");
 }
 
 bool RockFold(const V& v, RaisedPotDecision& d) {
-  if (v.aggressive || !v.tableOne || v.gene != 0 || v.dealtIn < 6) return false;
-  if (!(v.own < 100 + v.top || (v.own < 200 && v.HandTotalAboveBB(40)))) return false;
-  Fold(d);
-  WriteNote(": Special: Rock player folding less than top pair to any bet into us (60098).");
-  return true;
+  return RockFoldsBelowTopPair(
+      v, 40, ": Special: Rock player folding less than top pair to any bet into us (60098).", d);
 }
 
 // One or two pair when few were dealt in.
