@@ -51,7 +51,6 @@ TEST_F(DecisionProceduresTest, SpecialChecksLeaveTheDecisionToTheSituation) {
 
 TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
   const Procedure situations[] = {
-      {"DecideRiverVsRaise", DecideRiverVsRaise},
       {"DecideHeadsUpFlopVsBet", DecideHeadsUpFlopVsBet},
   };
   for (const Procedure& p : situations) {

@@ -1,0 +1,237 @@
+// The river facing a bet and a raise with two pair: with top pair (the higher hole card pairs
+// the top board card) or two lower pairs.
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/river_vs_raise/river_vs_raise_view.h"
+#include "core/game_state.h"
+
+namespace velmora::river_raise {
+
+namespace {
+
+bool UserLast(const V& v) {
+  return v.f.humanIsLastAggressor;
+}
+
+bool NoneCheckedAround(const V& v) {
+  return !v.flopCA && !v.turnCA;
+}
+
+bool OverActionChips(const V& v, int64_t base) {
+  return v.HandTotal() > v.BB((14 - v.top) * 5 + base);
+}
+
+// The seat's higher pair is the board's top card or lower, on a paired board.
+bool PairedBoardBelowTop(const V& v) {
+  return Int(v.seat->dblHandValue) - 200 <= v.top && v.Between(100, 200);
+}
+
+// ---- Two pair with top pair ----------------------------------------------------------------
+
+bool WithTopBigBetFold(const V& v) {
+  if (!(v.FlopOrTurnBetReached(20) && v.raise > 25 && (v.board >= 110 || v.top == 14))) {
+    return false;
+  }
+  const bool keeps = !(v.board >= 110 && v.board < 300) && v.maxSuit < 3 && !v.threeHigh &&
+                     (v.run < 3 || v.rank[3] < 7) && v.gutshot <= 10 &&
+                     v.betRatioHundredths <= 65 && v.raise <= 40 && v.TurnBet() < v.BB(20);
+  return !keeps;
+}
+
+bool PreflopRaisersOverPairedBoard(const V& v) {
+  const bool moreRaisedPreflop = v.preflopRaises > 1;
+  return PairedBoardBelowTop(v) && v.raise > 18.5 &&
+         ((v.flopCA && v.turnCA && moreRaisedPreflop && v.top < 12) ||
+          (!v.turnCA && v.raises == 0 && moreRaisedPreflop && v.top < 13) ||
+          (!v.turnCA && v.raises > 0 && moreRaisedPreflop && v.top < 14));
+}
+
+// High two pair on the board after re-raising, an open straight board, three high cards raised
+// twice with the turn bet, or the 2-3-4-5 board.
+bool WithTopDangerBoard(const V& v) {
+  return (v.board > 209 && v.board < 300 && v.raises > 1) || v.StraightDanger() ||
+         (v.threeHigh && v.raises > 1 && !v.turnCA) || v.WheelRun();
+}
+
+bool CleanBoard(const V& v) {
+  return v.board < 110 && v.maxSuit < 3 && v.run != 4 && v.gutshot <= 9 && !v.threeHigh;
+}
+
+// On a clean board the value raise waits for a quiet hand.
+bool CleanBoardCalls(const V& v) {
+  return OverActionChips(v, 50) || (v.raises > 1 && v.raise > 10.5) ||
+         (PairedBoardBelowTop(v) && v.raise > 10.5 && v.preflopRaises > 1 && v.top < 14) ||
+         (UserLast(v) && v.humanPostflopCalls >= 2) || (v.board >= 109 && v.board < 200) ||
+         (v.raise > 28 && (v.raises > 1 || v.entered > 1)) || (v.run == 3 && v.rank[3] >= 7) ||
+         v.raise > 8.5;
+}
+
+const Row kWithTop[] = {
+    {W::kAny,
+     [](const V& v) {
+       return v.OverTolerance() && v.PotOdds() < InHundredths(Dec("2")) &&
+              (v.Between(108, 300) || v.maxSuit >= 3 || v.threeHigh || v.gutshot > 0);
+     },
+     A::kFold},
+    {W::kAny, WithTopBigBetFold, A::kFold, kBigBetProtection},
+    {W::kAny, [](const V& v) { return OverActionChips(v, 35) && v.raise > 50; }, A::kFold,
+     ": Over-Action Protection, now facing another bet (OA:75545)."},
+    {W::kAny,
+     [](const V& v) { return v.top >= 13 && ((v.raise > 28 && v.raises > 1) || v.raises > 2); },
+     A::kFold, ": Laying down big hand to dangerous conditions, little overfill (AI:2647)."},
+    {W::kAny, [](const V& v) { return v.raise > 28 && v.raises > 1; }, A::kFold,
+     ": Laying down big hand to dangerous conditions (AI:9877)."},
+    {W::kAny,
+     [](const V& v) {
+       return v.raises > 2 && (v.RaiseVsOver(static_cast<int64_t>(v.tolerance), Dec("1.2")) > 0 ||
+                               (v.raise > 21 && v.callers > 0));
+     },
+     A::kFold},
+    {W::kAny, PreflopRaisersOverPairedBoard, A::kFold},
+    {W::kAny, [](const V& v) { return v.raise > v.tolerance && v.callers > 0; }, A::kFold},
+    {W::kAny, [](const V& v) { return v.maxSuit == 4; }, A::kFold},
+    {W::kAny,
+     [](const V& v) {
+       return WithTopDangerBoard(v) && v.PotOdds() >= InHundredths(Dec("7")) && v.maxSuit < 4 &&
+              !v.turnCA;
+     },
+     A::kCall},
+    {W::kAny, WithTopDangerBoard, A::kFold},
+    {W::kAny,
+     [](const V& v) {
+       return v.board >= 110 && v.board < 200 && ((v.raise > 28 && v.raises > 1) || v.raises > 2);
+     },
+     A::kFold, ": Laying down an overpair, worried about a high set on board (88878)."},
+    {W::kAny,
+     [](const V& v) {
+       return v.LooseBoard() &&
+              ((v.raise > 32 && v.raises > 1) || v.raises > 2 || (v.raise > 32 && v.top == 14) ||
+               (v.raise > 32 && NoneCheckedAround(v)));
+     },
+     A::kFold, ": Laying down big hand (Z0039)."},
+    {W::kAny,
+     [](const V& v) {
+       return UserLast(v) && v.humanPostflopCalls >= 2 && v.raise > 24 && FlopCallRatio() < 0.1;
+     },
+     A::kFold, kSmoothCallingHuman},
+    {W::kAny, [](const V& v) { return !CleanBoard(v) || CleanBoardCalls(v); }, A::kCall},
+    {W::kAny, Always, A::kRaise, nullptr, nullptr, "Medium"},
+};
+
+// Dead Money: the tolerance with eight big blinds to spare, then the four-flush and open
+// straight boards, then a shove into a big pot raised once.
+bool DeadMoneyOverTolerance(const V& v) {
+  const bool keeps =
+      !v.Between(100, 300) && v.maxSuit < 3 && !v.threeHigh && v.gutshot <= 0 && v.tableOne;
+  return v.raise > v.tolerance + 8 && v.AdjustedPotOdds() < InHundredths(Dec("2")) && !keeps;
+}
+
+bool DeadMoneyDangerBoard(const V& v) {
+  return v.maxSuit == 4 || (v.StraightDanger() && v.raise > 12);
+}
+
+const Row kWithTopDeadMoney[] = {
+    {W::kAny, DeadMoneyOverTolerance, A::kFold},
+    {W::kAny, DeadMoneyDangerBoard, A::kFold},
+    {W::kAny, [](const V& v) { return v.pot > v.BB(30) && v.raises <= 1; }, A::kAllIn},
+    {W::kAny, Always, A::kCall},
+};
+
+// ---- Two lower pairs -----------------------------------------------------------------------
+
+bool LowerTwoPairDangerBoard(const V& v) {
+  return (v.board >= 110 && v.board < 300 && v.raises > 1) || (v.run == 4 && v.rank[3] >= 6) ||
+         v.gutshot > 0 || (v.threeHigh && v.raises > 1 && !v.turnCA) || v.WheelRun();
+}
+
+const Row kLowerTwoPair[] = {
+    {W::kAny,
+     [](const V& v) {
+       const bool keeps =
+           !v.Between(108, 300) && v.maxSuit < 3 && !v.threeHigh && v.gutshot <= 0 && v.tableOne;
+       return v.OverTolerance() && v.PotOdds() < InHundredths(Dec("3")) && !keeps;
+     },
+     A::kFold},
+    {W::kAny,
+     [](const V& v) {
+       return v.FlopBet() >= v.BB(20) && v.raise > 21 &&
+              (v.board >= 109 || v.top == 14 || v.rank[3] >= 10);
+     },
+     A::kFold, kBigBetProtection},
+    {W::kAny,
+     [](const V& v) {
+       return OverActionChips(v, 30) && (v.raise > 28 || (v.raise > 21 && v.top >= 13));
+     },
+     A::kFold, ": Over-Action Protection, now facing another bet (OA:5643)."},
+    {W::kAny, [](const V& v) { return (v.raises > 1 && v.raise > 18.5) || v.raises > 2; },
+     A::kFold},
+    {W::kAny,
+     [](const V& v) { return v.top >= 13 && (v.raise > 40 || (v.raise > 24 && v.raises > 1)); },
+     A::kFold, ": Laying down big hand to dangerous conditions, little overfill (AI:2647)."},
+    {W::kAny,
+     [](const V& v) {
+       return v.Between(100, 200) && v.raise > 18.5 &&
+              (v.top == 14 || (!v.turnCA && v.top >= 13) || v.preflopRaises > 1);
+     },
+     A::kFold},
+    {W::kAny, [](const V& v) { return (v.raise > 18 && v.callers > 0) || v.maxSuit == 4; },
+     A::kFold},
+    {W::kAny,
+     [](const V& v) {
+       return LowerTwoPairDangerBoard(v) && v.PotOdds() >= InHundredths(Dec("6")) &&
+              v.maxSuit < 4 && v.turnCA;
+     },
+     A::kCall},
+    {W::kAny, LowerTwoPairDangerBoard, A::kFold},
+    {W::kAny,
+     [](const V& v) {
+       return v.board >= 110 && v.board < 200 &&
+              ((v.raise > 24 && v.raises > 1) || v.raises > 2 || v.raise > 32);
+     },
+     A::kFold, ": Laying down, worried about a high set on board (88878)."},
+    {W::kAny,
+     [](const V& v) {
+       return UserLast(v) && v.humanPostflopCalls >= 2 && v.raise > 20 && FlopCallRatio() < 0.1;
+     },
+     A::kFold, kSmoothCallingHuman},
+    {W::kAny,
+     [](const V& v) {
+       return v.LooseBoard() &&
+              (v.raise > 30 || (v.raise > 24 && v.raises > 1) || (v.raise > 20 && v.top == 14) ||
+               (v.raise > 14.5 && NoneCheckedAround(v)));
+     },
+     A::kFold, ": Laying down big hand (Z005)."},
+    {W::kAny, Always, A::kCall},
+};
+
+// Dead Money: as with top pair, then the shove is the aggro gene's roll.
+const Row kLowerTwoPairDeadMoney[] = {
+    {W::kAny, DeadMoneyOverTolerance, A::kFold},
+    {W::kAny, DeadMoneyDangerBoard, A::kFold},
+    {W::kAny,
+     [](const V& v) {
+       const int32_t roll = PercentRoll();
+       return roll <= v.gene && v.pot > v.BB(30) && v.raise > 12 && v.raises == 1;
+     },
+     A::kAllIn},
+    {W::kAny, Always, A::kCall},
+};
+
+}  // namespace
+
+void TwoPair(const V& v, D& d) {
+  if (v.hole1 == v.top) {
+    double tol = udtTolerances.lngToleranceTwoPairWithTopPair;
+    if (v.hole1 > 10) tol += 2 * (v.hole1 - 10);
+    if (v.Between(100, 200) && v.hole1 <= 11) tol -= 3 * (v.hole1 - 14);
+    return PlayRows(
+        v.deadMoney ? std::span<const Row>(kWithTopDeadMoney) : std::span<const Row>(kWithTop), v,
+        tol, d);
+  }
+  double tol = udtTolerances.lngToleranceTwoPair;
+  if (v.Between(100, 200)) tol -= 12;
+  PlayRows(v.deadMoney ? std::span<const Row>(kLowerTwoPairDeadMoney)
+                       : std::span<const Row>(kLowerTwoPair),
+           v, tol, d);
+}
+
+}  // namespace velmora::river_raise

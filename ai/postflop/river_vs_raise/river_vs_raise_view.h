@@ -1,0 +1,66 @@
+// What the river facing a bet and one raise reads of the hand beside the raised-pot view, and
+// its made-hand sections; each section ends in a decision.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
+#include "ai/postflop/raised_frame/raised_pot_view.h"
+
+namespace velmora::river_raise {
+
+struct RiverVsRaiseView : RaisedPotView {
+  int32_t madeTop = 0;        // the top card of the seat's straight
+  int32_t boardBestTop = 0;   // the top card of the best straight the board allows
+  int32_t betterFlush = 0;    // hidden cards that make a better flush than the seat's
+  int32_t flushDrawRank = 0;  // the seat's highest card of the flush suit
+  int32_t holeCardsUsed = 0;  // 0: the board plays
+
+  // Beyond the section's call tolerance at a short price.
+  bool OverTolerance() const {
+    return AdjustedPotOdds() < InHundredths(Dec("2")) && raise > tolerance;
+  }
+  // An open four from the seven up or a big gutshot on the board.
+  bool StraightDanger() const { return (run == 4 && rank[3] >= 7) || gutshot > 10; }
+  // The lower of two board pairs is tens or better.
+  bool LowBoardPairTensUp() const { return HandValueDecimals(board, 2) >= 10; }
+  bool Between(double low, double high) const { return board > low && board < high; }
+};
+
+using V = RiverVsRaiseView;
+using D = RaisedPotDecision;
+using Row = RuleRow<V>;
+using W = RowWho;
+using A = RowAct;
+
+V ReadRiverVsRaise(const RaisedPotFrame& frame);
+
+// Runs the rows in order at the section's call tolerance; the last row of every section holds
+// always, so the section decides.
+void PlayRows(std::span<const Row> rows, V v, double tolerance, D& d);
+inline bool Always(const V&) {
+  return true;
+}
+
+void Overpair(const V& v, D& d);
+void TopPair(const V& v, D& d);
+void LowerPair(const V& v, D& d);
+void TwoPair(const V& v, D& d);
+void ThreeOfAKind(const V& v, D& d);
+void Straight(const V& v, D& d);
+void Flush(const V& v, D& d);
+void FullHouse(const V& v, D& d);
+void FourOfAKind(const V& v, D& d);
+void StraightFlush(const V& v, D& d);
+
+// Notes several sections write.
+inline constexpr const char* kBigBetProtection =
+    ": Big Bet Action Protection, my bet is now being raised after big action on flop "
+    "(OA:8812).";
+inline constexpr const char* kSmoothCallingHuman =
+    ": Laying down big hand to smooth calling human (Z0033).";
+inline constexpr const char* kBigBetAction = ": Big Bet Action Protection (OA:8766).";
+
+}  // namespace velmora::river_raise
