@@ -264,6 +264,27 @@ TEST_F(RiverVsRaiseStrongTest, Straight) {
            0,
            {"Seat 3: I have a MADE Straight at a rank of 10 on a board where the maximum straight "
             "size is a rank of  12 (93012)."}},
+          {"nines and eights on the board and three others in the hand",
+           [](Scenario& s) {
+             s.board = "9h 9c 8d 8s 7h";
+             Me(s).cards = "Js Td";
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: I have a MADE Straight at a rank of 11 on a board where the maximum straight "
+            "size is a rank of  11 (93012)."}},
+          {"with two others the paired board calls",
+           [](Scenario& s) {
+             s.board = "9h 9c 8d 8s 7h";
+             Me(s).cards = "Js Td";
+             UserFolded(s);
+           },
+           {},
+           "Call",
+           1200,
+           {"Seat 3: I have a MADE Straight at a rank of 11 on a board where the maximum straight "
+            "size is a rank of  11 (93012)."}},
           {"Dead Money pushes the nut straight",
            [](Scenario& s) {
              Me(s).personality = "Dead Money";
@@ -367,6 +388,15 @@ TEST_F(RiverVsRaiseStrongTest, FullHouseAndBetter) {
                 {50},
                 "Raise",
                 10000},
+               {"a raise in big blinds above 0.65 of the stack in chips pushes",
+                [](Scenario& s) {
+                  s.event.smallBlind = 1;
+                  s.event.bigBlind = 1;
+                  Me(s).stack = 1300;
+                },
+                {},
+                "Raise",
+                1300},
                {"Dead Money pushes",
                 [](Scenario& s) {
                   Me(s).personality = "Dead Money";
