@@ -145,6 +145,27 @@ TEST_F(RiverVsRaisePairsTest, Overpair) {
            "Fold",
            0,
            {"Seat 3: Laying down big hand (Z0221)."}},
+          {"two pair on the board, nines and fours, with three others in",
+           [](Scenario& s) {
+             s.board = "9h 9c 4d 4s 2h";
+             LastRaise(s, 800);
+             TurnChecked(s);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down an Overpair to the two-pair on board.(37745)."}},
+          {"a pair of queens on the board against 25 big blinds",
+           [](Scenario& s) {
+             s.board = "Qh Qc 6d 3s 2h";
+             Me(s).cards = "Ks Kd";
+             LastRaise(s, 2500);
+             TurnChecked(s);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down an overpair, worried about a high set on board (88878)."}},
           {"tens over a nine-high board against 15 big blinds",
            [](Scenario& s) {
              s.board = "9h 8c 6d 3s 2h";
@@ -352,6 +373,24 @@ TEST_F(RiverVsRaisePairsTest, TopPair) {
            "Fold",
            0,
            {danger}},
+          {"eights and threes on the board, inside the window up to 209",
+           [](Scenario& s) {
+             s.board = "Qh 8c 8d 3s 3h";
+             TurnChecked(s);
+           },
+           {},
+           "Fold",
+           0,
+           {danger}},
+          {"nines and threes, at 209.03, lie beyond it and beyond the calm boards",
+           [](Scenario& s) {
+             s.board = "Qh 9c 9d 3s 3h";
+             TurnChecked(s);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down big hand (Z3320)."}},
           {"a three-flush board",
            [](Scenario& s) {
              s.board = "Qh 9h 6d 3s 2h";

@@ -131,6 +131,14 @@ TEST_F(RiverVsRaiseTest, ShortHanded) {
            "Fold",
            0,
            {"Seat 3: Laying down big hand to dangerous conditions (AI:9878)."}},
+          {"pot odds of 1.505 show as 1.51, a half rounded away from zero, and stay",
+           [](Scenario& s) {
+             Me(s).cards = "Ks Kd";
+             s.pot = 1806;
+           },
+           {},
+           "Call",
+           1200},
           {"the user who never raises light", [](Scenario& s) { UserRaises(s); }, {}, "Fold", 0},
           {"a pair below tens against three others, even at pot odds of 5",
            [](Scenario& s) {
