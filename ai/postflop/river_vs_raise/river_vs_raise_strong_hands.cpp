@@ -143,8 +143,7 @@ const Row kStraight[] = {
     // The user opened the betting and someone else raised him.
     {W::kAny,
      [](const V& v) {
-       return v.f.humanInHand && udtSeats.at(1).booOpenedBetting &&
-              udtHand.lngLastAggressorSeat != 1;
+       return v.f.humanInHand && UserOpened(v) && udtHand.lngLastAggressorSeat != 1;
      },
      A::kCall},
     // The nut straight.
