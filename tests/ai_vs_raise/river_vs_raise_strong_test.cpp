@@ -67,6 +67,25 @@ TEST_F(RiverVsRaiseStrongTest, TwoPairWithTopPair) {
            "Fold",
            0,
            {"Seat 3: Laying down big hand to dangerous conditions (AI:9877)."}},
+          {"kings and nines after three raises",
+           [](Scenario& s) {
+             s.board = "Kh 9c 6d 3s 2h";
+             Me(s).cards = "Ks 9s";
+             s.postflopRaises = 3;
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down big hand to dangerous conditions, little overfill (AI:2647)."}},
+          {"beyond the tolerance with a caller of the raise",
+           [](Scenario& s) {
+             LastRaise(s, 4000);
+             Callers(s, 1);
+           },
+           {},
+           "Fold",
+           0},
+          {"a four-flush board", [](Scenario& s) { s.board = "Qh 9h 6h 3h 2c"; }, {}, "Fold", 0},
           {"an open four on the board at pot odds of 4.17", openFour, {}, "Fold", 0},
           {"at 7 with no street checked around",
            [&](Scenario& s) {
@@ -173,6 +192,62 @@ TEST_F(RiverVsRaiseStrongTest, TwoLowerPairs) {
                 "Call",
                 1200},
                {"the same with no street checked around", openFour, {}, "Fold", 0},
+               {"20 big blinds on the flop under an ace against 22",
+                [](Scenario& s) {
+                  s.board = "Ah 9c 6d 3s 2h";
+                  OwnStreetBets(s, 2000, 0);
+                  LastRaise(s, 2200);
+                },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Big Bet Action Protection, my bet is now being raised after big action "
+                 "on flop (OA:8812)."}},
+               {"41 big blinds in against 29",
+                [](Scenario& s) {
+                  Me(s).earlierBets = 4100;
+                  LastRaise(s, 2900);
+                },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Over-Action Protection, now facing another bet (OA:5643)."}},
+               {"two raises after the flop and 19 big blinds",
+                [](Scenario& s) {
+                  s.postflopRaises = 2;
+                  LastRaise(s, 1900);
+                },
+                {},
+                "Fold",
+                0},
+               {"under a king against 41",
+                [](Scenario& s) {
+                  s.board = "Kh 9c 6d 3s 2h";
+                  LastRaise(s, 4100);
+                },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Laying down big hand to dangerous conditions, little overfill "
+                 "(AI:2647)."}},
+               {"a caller of the raise and 19 big blinds",
+                [](Scenario& s) {
+                  Callers(s, 1);
+                  LastRaise(s, 1900);
+                },
+                {},
+                "Fold",
+                0},
+               {"the user who keeps calling raises 21",
+                [](Scenario& s) {
+                  UserRaises(s);
+                  UserCalls(s, 2);
+                  LastRaise(s, 2100);
+                },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Laying down big hand to smooth calling human (Z0033)."}},
            });
 }
 
@@ -190,6 +265,18 @@ TEST_F(RiverVsRaiseStrongTest, ThreeOfAKind) {
                 {},
                 "Call",
                 1200},
+               {"50 big blinds on the flop in a cash game, a three-flush board, a raise of 51",
+                [](Scenario& s) {
+                  s.board = "Qh 9h 6d 3s 2h";
+                  Me(s).cards = "6s 6h";
+                  s.event.gameType = "Cash Game";
+                  OwnStreetBets(s, 5000, 0);
+                  LastRaise(s, 5100);
+                },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Big Bet Action Protection (OA:8766)."}},
                {"a set on a dry board raises",
                 [](Scenario& s) {
                   s.board = kDryRiver;
@@ -254,6 +341,16 @@ TEST_F(RiverVsRaiseStrongTest, Straight) {
            "Call",
            1200,
            {nutNote}},
+          {"a king-high straight under an open four to the ace",
+           [](Scenario& s) {
+             s.board = "Kh Qc Jd Ts 3h";
+             Me(s).cards = "9s 2c";
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: I have a MADE Straight at a rank of 13 on a board where the maximum straight "
+            "size is a rank of  14 (93012)."}},
           {"a straight all on the board below the best",
            [](Scenario& s) {
              s.board = "Th 9c 8d 7s 6h";
@@ -324,6 +421,28 @@ TEST_F(RiverVsRaiseStrongTest, Flush) {
                 1200,
                 {"Seat 3: I have a made Flush, which can only be beaten by 1 hidden cards out "
                  "there (89141)."}},
+               {"the nut flush on a four-flush board pushes into the user's raise on the roll",
+                [](Scenario& s) {
+                  s.board = "Ks 9s 6s 3s 2h";
+                  Me(s).cards = "As 4c";
+                  UserRaises(s);
+                  User(s).stack = 8000;
+                },
+                {35},
+                "Raise",
+                10000,
+                {nutNote}},
+               {"a roll above 35 raises by a random size",
+                [](Scenario& s) {
+                  s.board = "Ks 9s 6s 3s 2h";
+                  Me(s).cards = "As 4c";
+                  UserRaises(s);
+                  User(s).stack = 8000;
+                },
+                {36},
+                "Raise",
+                -1,
+                {nutNote}},
                {"a low flush on a four-flush board against 10 big blinds",
                 fourFlush,
                 {},
