@@ -41,6 +41,39 @@ TEST_F(RiverVsRaisePairsTest, Overpair) {
            "Fold",
            0,
            {"Seat 3: Laying down big hand (F7782)."}},
+          {"jacks after the turn checked around lose five big blinds of tolerance: 16 folds",
+           [](Scenario& s) {
+             s.board = "Th 9c 6d 3s 2h";
+             Me(s).cards = "Js Jd";
+             s.pot = 2000;
+             LastRaise(s, 1600);
+             TurnChecked(s);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down big hand (F7782)."}},
+          {"15 is within it",
+           [](Scenario& s) {
+             s.board = "Th 9c 6d 3s 2h";
+             Me(s).cards = "Js Jd";
+             s.pot = 2000;
+             LastRaise(s, 1500);
+             TurnChecked(s);
+           },
+           {},
+           "Call",
+           1200},
+          {"aces keep the whole tolerance of 20",
+           [](Scenario& s) {
+             Me(s).cards = "As Ad";
+             s.pot = 2000;
+             LastRaise(s, 2000);
+             TurnChecked(s);
+           },
+           {},
+           "Call",
+           1200},
           {"aces three above the board pass it and fold to the raise above 20",
            [](Scenario& s) {
              s.board = "Jh 9c 6d 3s 2h";
