@@ -195,5 +195,87 @@ TEST_F(TurnSpecialPlaysTest, DrawsAndReads) {
   // clang-format on
 }
 
+// A user who plays most hands, stabs 5 times in 10 and calls 3 flop bets in 10 with no pair,
+// after calling the flop once in this hand.
+HumanProfileRecord Floater(int32_t flopCallsNoPair) {
+  HumanProfileRecord h;
+  h.lngHumanHandsPlayed = 17;
+  h.lngHumanStabs = 5;
+  h.lngHumanStabChances = 10;
+  h.lngHumanFlopRaisesNoPair = 1;
+  h.lngHumanFlopCallsNoPair = flopCallsNoPair;
+  h.lngHumanFlopBetsFaced = 9;
+  return h;
+}
+
+const char* const kDunvikPush =
+    ": I'm pushing all-in in a Dunvik Defense play. The human smooth called the flop, and I "
+    "think he is trying to take it here. We have GOOD draw (or Gutshot) to fall back on "
+    "(HU:2460).";
+const char* const kDunvikRaise =
+    ": Reraising in Dunvik DEFENSE (HU:43197) based on the frequency human has been smooth "
+    "calling flops, then betting into me on Turn.";
+
+// The Dunvik defence against a user who called the flop and bets the turn, and the stab-read
+// bluff raise after a checked flop; two overcards, 6 outs, elsewhere fold.
+TEST_F(TurnSpecialPlaysTest, DunvikDefenceAndStabRead) {
+  const HeadsUpSpot dunvik{
+      .cards = "Ac Qd", .board = "Jh 7s 2c 4d", .bet = 500, .human = Floater(3), .more = [] {
+        udtHand.lngHumanPostflopCalls = 1;
+        udtPreferences.lngHumanPlayerSkillLevel = 2;
+      }};
+  HeadsUpSpot covered = dunvik;
+  covered.userStack = 3000;
+  covered.more = [] {
+    udtHand.lngHumanPostflopCalls = 1;
+    udtPreferences.lngHumanPlayerSkillLevel = 2;
+    udtHand.lngPot = 2000;
+  };
+  HeadsUpSpot rareCaller = dunvik;
+  rareCaller.human = Floater(2);  // 2 in 10: not above a fifth
+  HeadsUpSpot profilerOff = dunvik;
+  profilerOff.more = [] {
+    udtHand.lngHumanPostflopCalls = 1;
+    udtPreferences.lngHumanPlayerSkillLevel = 2;
+    booDeactivateHumanProfiling = true;
+  };
+  HumanProfileRecord stabber;
+  stabber.lngHumanStabs = 4;
+  stabber.lngHumanStabChances = 9;
+  const HeadsUpSpot stabRead{
+      .cards = "Ac Qd", .board = "Jh 7s 2c 4d", .bet = 500, .flopChecked = true, .human = stabber};
+  HeadsUpSpot aggressive = stabRead;
+  aggressive.personality = "Aggressive";
+  aggressive.gene = 10;
+  // 6 big blinds at pot odds of 2.67 and a bet ratio of 0.6: not read.
+  HeadsUpSpot bigBet = stabRead;
+  bigBet.bet = 600;
+  HeadsUpSpot oneOvercard = stabRead;
+  oneOvercard.cards = "Qc 3d";
+  HeadsUpSpot stabRate035 = stabRead;
+  stabRate035.human.lngHumanStabChances = 19;
+  stabRate035.human.lngHumanStabs = 7;  // 7 / 20
+  // clang-format off
+  RunHeadsUpCases(kTurn, {
+      {"Dunvik: covering the user in a pot of 20 big blinds, two overcards push", covered, {},
+       {"Raise", 5000, {Note(kDunvikPush)}}},
+      {"Dunvik: a roll within the flop call rate (30) raises", dunvik, {RndForRoll(30), 0.0},
+       {"Raise", 1500, {Note(kDunvikRaise)}, 2}},
+      {"Dunvik: above it the rules fold", dunvik, {RndForRoll(31)}, {"Fold", 0, {}, 1}},
+      {"Dunvik: a call rate of a fifth is no read", rareCaller, {}, {"Fold", 0}},
+      {"Dunvik: not with the profiler off", profilerOff, {}, {"Fold", 0}},
+      {"stab read: a roll within the gene raises", stabRead, {RndForRoll(50), 0.0},
+       {"Raise", 1500, {}, 2}},
+      {"stab read: above the gene the rules fold", stabRead, {RndForRoll(51)},
+       {"Fold", 0, {}, 1}},
+      {"stab read: an Aggressive seat raises up to 90", aggressive, {RndForRoll(90), 0.0},
+       {"Raise", 1500, {}, 2}},
+      {"stab read: a large bet at short odds is not read", bigBet, {}, {"Fold", 0}},
+      {"stab read: one overcard and no draw is not enough", oneOvercard, {}, {"Fold", 0}},
+      {"stab read: a stab rate of 0.35 is no read", stabRate035, {}, {"Fold", 0}},
+  });
+  // clang-format on
+}
+
 }  // namespace
 }  // namespace velmora
