@@ -124,6 +124,11 @@ TEST_F(SpecialChecksTest, CallsOfTheUsersAllInByBand) {
        {}, {"Call", 1000, {Note(AllInCall("10bb", "pair of 8's or better (HU:F451)."))}}},
       {"two overcards need a gutshot there",
        {.cards = "Ah Kc", .board = "7d 5s 2h", .bet = 1000, .userStack = 0}, {}, {"", 0}},
+      {"an open-ended straight draw calls 10 at level 1",
+       {.cards = "9c 8d", .board = "7h 6s 2c", .bet = 1000, .userStack = 0},
+       {}, {"Call", 1000, {Note(": I found a booDoIHaveAGOODStraightDraw where top card rank is "
+                                "9 (same ID top of all logic sections)."),
+                           Note(AllInCall("10bb", "GOOD draw (HU:F8721)."))}}},
       {"above 10 big blinds nothing",
        {.cards = "8c 3d", .board = "8h Ks 2c Jd", .bet = 1001, .userStack = 0}, {}, {"", 0}},
       {"never at table 2",

@@ -173,5 +173,134 @@ TEST_F(RiverVsBetTest, TwoPairAndBetter) {
   // clang-format on
 }
 
+HumanProfileRecord Stabs(int32_t stabs, int32_t chances) {
+  HumanProfileRecord h;
+  h.lngHumanStabs = stabs;
+  h.lngHumanStabChances = chances;
+  return h;
+}
+
+// 7 of 10 actions aggressive, 4 stabs in 10, 2 flop raises with no pair and 3 raises below top
+// pair in 10.
+HumanProfileRecord Bully() {
+  HumanProfileRecord h = Stabs(4, 10);
+  h.lngHumanAggressiveActions = 7;
+  h.lngHumanAggressionChances = 10;
+  h.lngHumanFlopRaisesNoPair = 2;
+  h.lngHumanFlopBetsFaced = 10;
+  h.lngHumanRaisesBelowTopPair = 3;
+  h.lngHumanBetsFacedBelowTopPair = 10;
+  return h;
+}
+
+// The plays of high card over the user's bet, for a seat that is not "Dead Money".
+TEST_F(RiverVsBetTest, HighCardPlays) {
+  HeadsUpSpot fourthHeart = Spot("9c 8d", "Kh Qh 5h 4d 2h", 500);
+  fourthHeart.userStack = 3000;
+  fourthHeart.human = Bully();
+  fourthHeart.more = [] { udtPreferences.lngHumanPlayerSkillLevel = 2; };
+  HeadsUpSpot twoLowPair = Spot("Jc Td", "5h 5s 3c 3d Kh", 500);
+  twoLowPair.turnChecked = true;
+  twoLowPair.more = [] { udtPreferences.lngHumanPlayerSkillLevel = 2; };
+  HeadsUpSpot aceFlush = Spot("Ah 8c", "Kh 9h 5c 4d 2h", 500);
+  aceFlush.turnChecked = true;
+  aceFlush.userStack = 3000;
+  aceFlush.more = [] { udtHand.lngPot = 2800; };
+  HeadsUpSpot checkedTurn = Spot("Jc 8d", "Kh 9s 6c 4d 2h", 500);
+  checkedTurn.turnChecked = true;
+  checkedTurn.human = Stabs(1, 3);
+  HeadsUpSpot userOnButton = checkedTurn;
+  userOnButton.more = [] {
+    udtSeats[2].lngPositionCode = 2;
+    udtSeats[1].lngPositionCode = 1;
+  };
+  HeadsUpSpot bothChecked = Spot("Kc 9d", "Qh Js 7c 4d 8h", 500);
+  bothChecked.turnChecked = true;
+  bothChecked.flopChecked = true;
+  bothChecked.human = Stabs(1, 3);
+  HeadsUpSpot multiRaised = bothChecked;
+  multiRaised.preflopRaises = 3;
+  HeadsUpSpot aceAgainstAllIn = Spot("Ac 3d", "Kh 9s 6c 4d 2h", 500);
+  aceAgainstAllIn.userStack = 0;
+  aceAgainstAllIn.more = [] { udtHand.lngPot = 3250; };
+  // A flush on the board alone is the seat's high card: ace high calls after a checked turn.
+  HeadsUpSpot boardFlush = Spot("Ac 3d", "Kh 9h 5h 2h Jh", 500);
+  boardFlush.personality = "Dead Money";
+  boardFlush.turnChecked = true;
+  // clang-format off
+  RunHeadsUpCases(kRiver, {
+      {"the fourth heart on the river, bluffed within the gene", fourthHeart,
+       {RndForRoll(50), 0.0},
+       {"Raise", 1500, {Note(": Making a dangerous bluff over the top of the human player on the "
+                             "River with 4 suited cards on board (the 4th just came) due to "
+                             "favorable conditions (HU:A3182).")}, 2}},
+      {"two low pair on the board", twoLowPair, {RndForRoll(50), 0.0},
+       {"Raise", 1500, {Note(": With nothing, making a dangerous bluff over the top of the human "
+                             "lead to represent the two low pair on board (HU:A012).")}, 2}},
+      {"the ace of the three-suited board's suit", aceFlush, {},
+       {"Raise", 5000, {Note(": Special Ace Flush Bluff. I have the Ace of the suit that has "
+                             "3-flush on board, and I have human covered in tourney event, "
+                             "putting him to a decision (HU:A592).")}}},
+      {"a user acting first after the checked turn: raised within half the gene", userOnButton,
+       {RndForRoll(25), 0.0},
+       {"Raise", 1500, {Note(": The turn was checked, then I checked into human, who bet into "
+                             "me to call for my bluff raise based on aggro gene (HU:9876).")}, 2}},
+      {"a blank on the river: raised within half the gene", checkedTurn, {RndForRoll(25), 0.0},
+       {"Raise", 1500, {Note(": The turn was checked, the river is a blank, human bet into me, "
+                             "calling for my bluff raise based on aggro gene (HU:97565).")}, 2}},
+      {"both streets checked: king high raises", bothChecked, {RndForRoll(99), 0.0},
+       {"Raise", 1300, {}, 2}},
+      {"not after three raises preflop from another seat", multiRaised, {}, {"Fold", 0}},
+      {"an ace calls the all-in user at pot odds of 6.5", aceAgainstAllIn, {},
+       {"Call", 500, {Note(": Impending fold made into a random 'Call' due to minimal bet to "
+                           "call in one on one play. It doesn't matter what hand I have here, "
+                           "high card even. (HU:52459)"), Note(kPotOddsPlay)}}},
+      {"a flush on the board alone is high card", boardFlush, {}, {"Call", 500}},
+  });
+  // clang-format on
+}
+
+// The noted lay-downs of top pair, two pair and three of a kind.
+TEST_F(RiverVsBetTest, LayDowns) {
+  const auto away = [](HeadsUpSpot s) {
+    s.table = 2;
+    s.stack = 10000;
+    return s;
+  };
+  HeadsUpSpot otherTwoPairAfterRaises = Spot("9c 6d", "Kh 9h 6h 4h 2c", 600);
+  otherTwoPairAfterRaises.postflopRaises = 2;
+  // Queens over a dry board facing an overbet beyond their tolerance of 28 big blinds at pot
+  // odds of 3: kept even at table 2.
+  HeadsUpSpot queensAtOddsOf3 = Overbet("Qc Qd", "Jh 7s 2c 4d 3h", 2900, 1.2);
+  queensAtOddsOf3.table = 2;
+  queensAtOddsOf3.more = [] {
+    udtHand.dblFirstBetPotRatio = 1.2;
+    udtHand.lngPot = 8700;
+  };
+  const std::string bigHand = ": Laying down big hand (";
+  // clang-format off
+  RunHeadsUpCases(kRiver, {
+      {"the overpair's lay-down waits for pot odds below 3", queensAtOddsOf3, {},
+       {"Call", 2900}},
+      {"top pair beyond its tolerance away from table 1",
+       away(Spot("Kc 5d", "Kh 9s 6c 4d 2h", 2400)), {},
+       {"Fold", 0, {Note(bigHand + "HU:A5782).")}}},
+      {"top pair on four of a suit", Spot("Kc 5d", "Kh 9h 6h 4h 2c", 600), {},
+       {"Fold", 0, {Note(bigHand + "Z0030).")}}},
+      {"top pair with a small kicker against 0.9 of the pot",
+       Overbet("Kc 5d", "Kh 9s 6c 4d 2h", 1700, 0.9), {},
+       {"Fold", 0, {Note(bigHand + "HU:A0047).")}}},
+      {"two pair below the top beyond its tolerance away from table 1",
+       away(Spot("9c 6d", "Kh 9s 6c 4d 2h", 3300)), {},
+       {"Fold", 0, {Note(bigHand + "HU:A1992).")}}},
+      {"two pair below the top on four of a suit after two raises", otherTwoPairAfterRaises, {},
+       {"Fold", 0, {Note(bigHand + "HU:A92352).")}}},
+      {"a set beyond 24 big blinds on four of a suit", Overbet("7c 7d", "7h Kh 2h 4h 9c", 2500,
+                                                             2.5), {},
+       {"Fold", 0, {Note(": Laying down huge hand (HU:A30121).")}}},
+  });
+  // clang-format on
+}
+
 }  // namespace
 }  // namespace velmora

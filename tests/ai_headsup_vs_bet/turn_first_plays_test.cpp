@@ -277,5 +277,49 @@ TEST_F(TurnSpecialPlaysTest, DunvikDefenceAndStabRead) {
   // clang-format on
 }
 
+// The semi-bluffs of a GOOD draw in a pot of 25 big blinds, and of both draws in one of 28.
+TEST_F(TurnSpecialPlaysTest, SemiBluffs) {
+  // The nine pairs the board, so only the eight counts as a hidden card of the straight draw.
+  HeadsUpSpot pairAndBothDraws{.cards = "9h 8h", .board = "9c 7h 6c 2h", .bet = 500};
+  pairAndBothDraws.more = [] { udtHand.lngPot = 2800; };
+  HumanProfileRecord stabber;
+  stabber.lngHumanStabs = 5;
+  stabber.lngHumanStabChances = 10;
+  const HeadsUpSpot flushDraw{.cards = "9h 8h",
+                              .board = "Kh 7c 2h 4d",
+                              .bet = 500,
+                              .flopChecked = true,
+                              .human = stabber,
+                              .more = [] { udtHand.lngPot = 2500; }};
+  HeadsUpSpot pairAndDraw{.cards = "Kh 8h", .board = "Kc 7h 2h 4d", .bet = 500};
+  pairAndDraw.more = [] { udtHand.lngPot = 2500; };
+  HeadsUpSpot pairAndDrawBigPot = pairAndDraw;
+  pairAndDrawBigPot.more = [] { udtHand.lngPot = 2800; };
+  // clang-format off
+  RunHeadsUpCases(kTurn, {
+      {"a pair and both draws push", pairAndBothDraws, {},
+       {"Raise", 5000, {Note(kTwoCardFlushDraw),
+                        Note(": I found a booDoIHaveAGOODStraightDraw, where the top card rank "
+                             "is 9 (same ID top of all logic sections)."),
+                        Note(": Special semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, "
+                             "could be any game type, we think he has a big preflop hand due to "
+                             "multiple raises (HU:563).")}}},
+      {"a bare draw raises a user who stabs at checked flops", flushDraw, {0.0},
+       {"Raise", 1300, {Note(kTwoCardFlushDraw),
+                        Note(": I'm semi-bluffing human over the top with a GOOD draw, since he "
+                             "makes so many stabs at flop (HU:75989), to perhaps win it here.")},
+        1}},
+      {"a pair and a draw raise in a pot of 25 big blinds", pairAndDraw, {RndForRoll(50), 0.0},
+       {"Raise", 1300, {Note(kTwoCardFlushDraw),
+                        Note(": I'm semi-bluffing human over the top with a GOOD draw and some "
+                             "other piece of the board (HU:2220).")}, 2}},
+      {"and push in one of 28 within the gene", pairAndDrawBigPot, {RndForRoll(50)},
+       {"Raise", 5000, {Note(kTwoCardFlushDraw),
+                        Note(": Special semi-bluffing live human all-in with a GOOD draw and some "
+                             "other piece of the board (HU:0556).")}, 1}},
+  });
+  // clang-format on
+}
+
 }  // namespace
 }  // namespace velmora

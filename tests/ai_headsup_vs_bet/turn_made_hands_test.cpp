@@ -113,6 +113,13 @@ TEST_F(TurnMadeHandsTest, ImpendingFoldPass) {
   gutshot.more = [] { udtHand.lngPot = 1800; };
   HeadsUpSpot away = gutshot;
   away.table = 2;
+  HeadsUpSpot lowerOdds = gutshot;
+  lowerOdds.more = [] { udtHand.lngPot = 1500; };
+  HeadsUpSpot deadMoney = gutshot;
+  deadMoney.personality = "Dead Money";
+  HeadsUpSpot aceAgainstAllIn = Spot("Ac 3d", "Kh 7s 2c 9d", 500);
+  aceAgainstAllIn.userStack = 0;
+  aceAgainstAllIn.more = [] { udtHand.lngPot = 3750; };
   // clang-format off
   RunHeadsUpCases(kTurn, {
       {"the call of a small bet is overwritten by the raise at pot odds of 8", gutshot,
@@ -124,6 +131,23 @@ TEST_F(TurnMadeHandsTest, ImpendingFoldPass) {
                        Note(": Impending fold made into a random 'Raise' by a Tough player due "
                             "to minimal bet to call in one on one play. It doesn't matter what "
                             "hand I have here, high card even (HU:76211).")}, 2}},
+      {"at pot odds of 7.5 the raise stands", lowerOdds, {RndForRoll(40), 0.0},
+       {"Raise", 800, {Note(": Impending fold made into a random 'Raise' by a Tough player due "
+                            "to minimal bet to call in one on one play. It doesn't matter what "
+                            "hand I have here, high card even (HU:56845).")}, 2}},
+      {"Dead Money calls at pot odds of 8 over the call of the small bet", deadMoney,
+       {RndForRoll(41)},
+       {"Call", 200, {Note(": Impending fold made into a 'call' due to minimal bet by human in "
+                           "one on one play. It doesn't matter what hand I have here, high card "
+                           "even. We have to call him down to keep him from bullying with "
+                           "continuous small bets (HU:88821)."),
+                      Note(": Impending fold made into a random 'Call' by DM player due to "
+                           "minimal bet to call in one on one play. It doesn't matter what hand "
+                           "I have here, high card even (HU:00221).")}, 1}},
+      {"an ace calls the all-in user at pot odds of 7.5", aceAgainstAllIn, {},
+       {"Call", 500, {Note(": Impending fold made into a random 'Call' due to minimal bet to "
+                           "call in one on one play. It doesn't matter what hand I have here, "
+                           "high card even. (HU:52459)")}}},
       {"away from table 1 the fold stands", away, {}, {"Fold", 0}},
   });
   // clang-format on
@@ -136,6 +160,9 @@ TEST_F(TurnMadeHandsTest, TwoPairAndBetter) {
     s.stack = 10000;
     return s;
   };
+  // The pot set apart from the bet, as a pot of 23 big blinds facing 33.
+  HeadsUpSpot smallPot = overbet("8c 7d", "Kh 8s 7c 2d", 3300);
+  smallPot.more = [] { udtHand.lngPot = 2300; };
   HeadsUpSpot fullHouse = Spot("7c 7d", "7h Kh Ks 2d", 500);
   HeadsUpSpot userSeatFullHouse = fullHouse;
   userSeatFullHouse.personality = "Human Player (you)";
@@ -158,6 +185,7 @@ TEST_F(TurnMadeHandsTest, TwoPairAndBetter) {
        {"Raise", 10000}},
       {"and folds with four in a run", overbet("8c 7d", "9h 8s 7c 6d", 3300), {}, {"Fold", 0}},
       {"or four of a suit", overbet("8c 7d", "Kh 8h 7h 2h", 3300), {}, {"Fold", 0}},
+      {"or a pot under 24 big blinds on a dry board", smallPot, {}, {"Fold", 0}},
       {"a set on a four-flush board pushes at once", Spot("7c 7d", "7h Kh 2h 4h", 500), {},
        {"Raise", 5000}},
       {"the ace flush has no better card: raised by the roll",
@@ -172,6 +200,79 @@ TEST_F(TurnMadeHandsTest, TwoPairAndBetter) {
        {"Raise", 1000}},
       {"with a deep stack they raise by the roll", deepQuads, {RndForRoll(50), 0.0},
        {"Raise", 1100, {}, 2}},
+  });
+  // clang-format on
+}
+
+const char* const kFourSuited =
+    ": Making a dangerous bluff over the top of the human player with 4 suited cards on board ";
+
+// The noted plays of high card and one pair: draws with odds, bluffs over the user, lay-downs
+// and staying power.
+TEST_F(TurnMadeHandsTest, NotedPlaysOfHighCardAndOnePair) {
+  HeadsUpSpot drawWithOdds = Spot("9h 8h", "Kh 7c 2h 4d", 300);
+  drawWithOdds.human = Stabs(1, 3);
+  const auto bluffer = [](const char* cards, const char* board) {
+    HeadsUpSpot s = Spot(cards, board, 500);
+    s.flopChecked = true;
+    s.human = Stabs(4, 9);
+    s.more = [] { udtPreferences.lngHumanPlayerSkillLevel = 2; };
+    return s;
+  };
+  HeadsUpSpot fourSuitedPair = bluffer("8c 5d", "Kh 8h 2h 4h");
+  fourSuitedPair.human = Bully();
+  HeadsUpSpot tensAway = Spot("Tc Td", "9h 7s 2c 4d", 2500);
+  tensAway.table = 2;
+  tensAway.stack = 10000;
+  HeadsUpSpot kingsAfterRaises = Spot("Kc Kd", "9h 7s 2c 4d", 500);
+  kingsAfterRaises.postflopRaises = 3;
+  HeadsUpSpot jacksAway = Spot("Jc 5d", "Jh 7s 2c 4d", 2200);
+  jacksAway.table = 2;
+  jacksAway.stack = 10000;
+  HeadsUpSpot secondPair = Spot("8c 5d", "Kh 8s 2c 4d", 500);
+  secondPair.human = Stabs(1, 3);
+  HeadsUpSpot thirdPair = Spot("9h 3d", "Ah Qs 9c 2d", 450);
+  thirdPair.human = Stabs(1, 3);
+  thirdPair.postflopRaises = 1;
+  // clang-format off
+  RunHeadsUpCases(kTurn, {
+      {"high card: a flush draw at pot odds of 4.33 raises a bet of 0.3", drawWithOdds, {0.0},
+       {"Raise", 900, {Note(": I found a 2-card hidden booDoIHaveAGOODFlushDraw (HU:12300)."),
+                       Note(": Aggressively playing my draw with proper pot odds (HU:48602).")},
+        1}},
+      {"high card: a bluff on two pair on the board", bluffer("9c 8d", "Kh Ks 7c 7d"),
+       {RndForRoll(40), 0.0}, {"Raise", 1500, {Note(std::string(kFourSuited) + "(HU:93602).")}, 2}},
+      {"below top pair: the bluff on four of a suit", fourSuitedPair, {RndForRoll(36), 0.0},
+       {"Raise", 1500, {Note(std::string(kFourSuited) + "(HU:49982).")}, 2}},
+      {"below top pair: the bluff on two pair on the board", bluffer("9c 9d", "Kh Ks 7c 7d"),
+       {RndForRoll(40), 0.0}, {"Raise", 1500, {Note(std::string(kFourSuited) + "(HU:97602).")}, 2}},
+      {"overpair: laid down beyond its tolerance away from table 1", tensAway, {},
+       {"Fold", 0, {Note(": Laying down big hand to oversized bet with dangers on board "
+                         "(HU:07782).")}}},
+      {"overpair: kings after three raises", kingsAfterRaises, {},
+       {"Fold", 0, {Note(": Laying down overpair less than AA to too many postflop raises and "
+                         "now opp is betting into me (HU:902).")}}},
+      {"overpair: four of a suit against a user who never stabs",
+       Spot("Tc Td", "9h 7h 2h 4h", 500), {},
+       {"Fold", 0, {Note(": Laying down big hand (HU:026).")}}},
+      {"top pair: laid down beyond its tolerance away from table 1", jacksAway, {},
+       {"Fold", 0, {Note(": Laying down big hand to oversized bet with dangers on board "
+                         "(HU:3782).")}}},
+      {"second pair after a bet flop: raised within the gene less 25", secondPair,
+       {RndForRoll(25), 0.0},
+       {"Raise", 1500, {Note(": Staying power with a large second pair, even though flop was "
+                             "bet (but not raised). I'm raising human according to my aggro "
+                             "gene to see where we're at, but playing based on having a big "
+                             "pair vs. human (HU:7556).")}, 2}},
+      {"or called", secondPair, {RndForRoll(26)},
+       {"Call", 500, {Note(": Staying power with a large second pair, even though flop was bet "
+                           "(but not raised), playing based on having a big pair vs. human "
+                           "(HU:39196).")}, 1}},
+      {"staying power with nines: a bet of 0.45 after a raise is called", thirdPair,
+       {RndForRoll(1)},
+       {"Call", 450, {Note(": Staying power with any pair. I'm calling based on the size of my "
+                           "pair vs. the percentile size of the bet to pot size (HU:09776).")},
+        1}},
   });
   // clang-format on
 }

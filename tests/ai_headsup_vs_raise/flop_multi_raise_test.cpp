@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/game_state.h"
 #include "tests/ai_headsup_vs_raise/vs_raise_fixture.h"
 
@@ -144,6 +147,134 @@ TEST_F(FlopMultiRaiseTest, TwoPairAndBetter) {
   ExpectMultiRaise(
       {"a full house calls a computer's re-raise", computerReraise(1600), {}, "Call", ""}, "7s 7d",
       "7c Kh Ks");
+}
+
+struct Row {
+  SeatThreeCase c;
+  const char* cards;
+  const char* board;
+};
+
+// Re-raised `toCall` more into `pot`, by the user unless `computer`.
+auto ReraisedBy(int32_t toCall, int32_t pot, const char* personality = "Tough") {
+  return [=](Scenario& s) {
+    Reraised(s);
+    Facing(s, toCall, pot);
+    Personality(s, personality);
+  };
+}
+
+auto With(std::function<void(Scenario&)> first, std::function<void(Scenario&)> then) {
+  return [first, then](Scenario& s) {
+    first(s);
+    then(s);
+  };
+}
+
+void Stack(Scenario& s, int32_t stack) {
+  s.seats[1].stack = stack;
+}
+
+// Two pair and better against a re-raise: kings and sevens (tolerance 45), nines and sevens
+// under a king (32), a set of sevens, straights, flushes and a full house.
+TEST_F(FlopMultiRaiseTest, TwoPairAndBetterGrid) {
+  const auto plain = ReraisedBy(600, 1600);
+  const auto deadMoney = ReraisedBy(600, 1600, "Dead Money");
+  const auto lightRaiser = [](int32_t raises) {
+    return With(ReraisedBy(600, 1600), [raises](Scenario& s) { LightRaiser(s, raises); });
+  };
+  const char* const eightyPercent =
+      ": At least 80% of my chips were already in the middle, so we're pushing all-in on this "
+      "hand (HU:C1290).";
+  const char* const sixtyFivePercent =
+      ": At least 65% of my chips are already in the middle, so we're pushing all-in on this hand "
+      "(HU:C290).";
+  const char* const cashGame = "Cash Game";
+  // clang-format off
+  const std::vector<Row> rows{
+      {{"top two pair with 9 big blinds behind push",
+        With(plain, [](Scenario& s) { Stack(s, 900); }), {}, "Raise", eightyPercent, nullptr,
+        900}, "Ks 7d", "Kc 7h 2s"},
+      {{"top two pair folds 46 big blinds at short odds on three of a suit",
+        ReraisedBy(4600, 8000), {}, "Fold",
+        ": Overbet protection: I'm folding big hand (HU:C953)."}, "Ks 7d", "Kc 7c 2c"},
+      {{"top two pair with 11 big blinds behind push",
+        With(plain, [](Scenario& s) { Stack(s, 1100); }), {}, "Raise", "", nullptr, 1100},
+       "Ks 7d", "Kc 7h 2s"},
+      {{"top two pair calls on three of a suit", plain, {}, "Call", ""}, "Ks 7d", "Kc 7c 2c"},
+      {{"top two pair calls a user who never raises light", plain, {}, "Call", ""}, "Ks 7d",
+       "Kc 7h 2s"},
+      {{"top two pair calls after three raises", With(lightRaiser(4), [](Scenario& s) {
+          s.postflopRaises = 3;
+        }), {}, "Call", ""}, "Ks 7d", "Kc 7h 2s"},
+      {{"Dead Money: top two pair calls", deadMoney, {}, "Call", ""}, "Ks 7d", "Kc 7h 2s"},
+      {{"other two pair folds 33 big blinds at short odds on three of a suit",
+        ReraisedBy(3300, 6000), {}, "Fold",
+        ": Overbet protection: I'm folding big hand (HU:C3953)."}, "9s 7d", "Kc 9c 7c"},
+      {{"other two pair calls on three of a suit", plain, {}, "Call", ""}, "9s 7d", "Kc 9c 7c"},
+      {{"other two pair pushes a light raiser within the gene less 15", lightRaiser(3), {35},
+        "Raise", "", nullptr, 10000}, "9s 7d", "Kc 9h 7s"},
+      {{"and calls above it", lightRaiser(3), {36}, "Call", ""}, "9s 7d", "Kc 9h 7s"},
+      {{"a set with 9 big blinds behind pushes",
+        With(plain, [](Scenario& s) { Stack(s, 900); }), {}, "Raise", sixtyFivePercent, nullptr,
+        900}, "7s 7d", "7h Kc 2s"},
+      {{"a set pushes a re-raise of 33 big blinds", ReraisedBy(3300, 6000), {}, "Raise", "",
+        nullptr, 10000}, "7s 7d", "7h Kc 2s"},
+      {{"a set pushes a user who never raises light", plain, {}, "Raise", "", nullptr, 10000},
+       "7s 7d", "7h Kc 2s"},
+      {{"a set calls a light raiser on a roll above 70", lightRaiser(3), {71}, "Call", ""},
+       "7s 7d", "7h Kc 2s"},
+      {{"and raises at 70", lightRaiser(3), {70, kSize}, "Raise", ""}, "7s 7d", "7h Kc 2s"},
+      {{"covering him in a pot of 28 big blinds it pushes within the gene",
+        With(lightRaiser(3), [](Scenario& s) { Facing(s, 600, 2800); }), {50}, "Raise", "",
+        nullptr, 10000}, "7s 7d", "7h Kc 2s"},
+      {{"Dead Money: a set pushes a re-raise of 25 big blinds",
+        ReraisedBy(2500, 5000, "Dead Money"), {}, "Raise", "", nullptr, 10000}, "7s 7d",
+       "7h Kc 2s"},
+      {{"Dead Money: and calls 24", ReraisedBy(2400, 5000, "Dead Money"), {}, "Call", ""},
+       "7s 7d", "7h Kc 2s"},
+      {{"a straight with 9 big blinds behind pushes",
+        With(plain, [](Scenario& s) { Stack(s, 900); }), {}, "Raise", sixtyFivePercent, nullptr,
+        900}, "9s 8d", "Tc 7h 6s"},
+      {{"a straight pushes the user's re-raise of 81 big blinds at short odds",
+        With(ReraisedBy(8100, 16000), [](Scenario& s) { Stack(s, 20000); }), {}, "Raise", "",
+        nullptr, 20000}, "9s 8d", "Tc 7h 6s"},
+      {{"a straight pushes on three of a suit", plain, {}, "Raise", "", nullptr, 10000}, "9s 8d",
+       "Tc 7c 6c"},
+      {{"the board's best straight pushes two of a suit above the gene", plain, {51}, "Raise", "",
+        nullptr, 10000}, "Jc Td", "9h 8h 7s"},
+      {{"Dead Money: a straight calls", deadMoney, {}, "Call", ""}, "9s 8d", "Tc 7h 6s"},
+      {{"a flush with a better card out pushes the user's 18.1 big blinds",
+        ReraisedBy(1810, 5000), {}, "Raise", "", nullptr, 10000}, "Qh 3h", "Kh 9h 5h"},
+      {{"the nut flush pushes covering the user", plain, {50}, "Raise", "", nullptr, 10000},
+       "Ah 3h", "Kh 9h 5h"},
+      {{"in a cash game it calls a roll above the gene",
+        With(plain, [cashGame](Scenario& s) { s.event.gameType = cashGame; }), {51}, "Call", ""},
+       "Ah 3h", "Kh 9h 5h"},
+      {{"and raises within it",
+        With(plain, [cashGame](Scenario& s) { s.event.gameType = cashGame; }), {50, kSize},
+        "Raise", ""}, "Ah 3h", "Kh 9h 5h"},
+      {{"Dead Money: a flush calls", deadMoney, {}, "Call", ""}, "Ah 3h", "Kh 9h 5h"},
+      {{"a full house with 9 big blinds behind pushes",
+        With(plain, [](Scenario& s) { Stack(s, 900); }), {}, "Raise", "", nullptr, 900},
+       "7s 7d", "7h Kc Ks"},
+      {{"a full house pushes a user with most of his chips in",
+        With(plain, [](Scenario& s) { s.seats[0].stack = 500; }), {}, "Raise", "", nullptr,
+        10000}, "7s 7d", "7h Kc Ks"},
+      {{"an Aggressive full house pushes a pot of 25 big blinds",
+        ReraisedBy(600, 2500, "Aggressive"), {}, "Raise", "", nullptr, 10000}, "7s 7d",
+       "7h Kc Ks"},
+      {{"a full house with 14 big blinds behind pushes",
+        With(plain, [](Scenario& s) { Stack(s, 1400); }), {}, "Raise", "", nullptr, 1400},
+       "7s 7d", "7h Kc Ks"},
+      {{"otherwise it calls", plain, {}, "Call", ""}, "7s 7d", "7h Kc Ks"},
+      {{"Dead Money: a full house pushes 25 big blinds", ReraisedBy(2500, 5000, "Dead Money"),
+        {}, "Raise", "", nullptr, 10000}, "7s 7d", "7h Kc Ks"},
+      {{"Dead Money: and calls 24", ReraisedBy(2400, 5000, "Dead Money"), {}, "Call", ""},
+       "7s 7d", "7h Kc Ks"},
+  };
+  // clang-format on
+  for (const Row& row : rows) ExpectMultiRaise(row.c, row.cards, row.board);
 }
 
 }  // namespace

@@ -111,5 +111,63 @@ TEST_F(RiverNoPairAndOnePairTest, OverpairAndTopPair) {
       "As Kd", "Kc 9h 7s 3d 2c");
 }
 
+// A user who acts aggressively 7 times in 11, stabs 4 in 11, raises flop bets with nothing 2 in
+// 11 and raises below top pair 3 in 11 (27.27 %), raising seat 3 out of position after a checked
+// turn.
+void TrickyRaiserOutOfPosition(Scenario& s) {
+  s.human.lngHumanAggressiveActions = 7;
+  s.human.lngHumanAggressionChances = 10;
+  s.human.lngHumanStabs = 4;
+  s.human.lngHumanStabChances = 10;
+  s.human.lngHumanFlopRaisesNoPair = 2;
+  s.human.lngHumanFlopBetsFaced = 10;
+  s.human.lngHumanRaisesBelowTopPair = 3;
+  s.human.lngHumanBetsFacedBelowTopPair = 10;
+  s.button = 1;
+  TurnChecked(s);
+}
+
+// The rare raises of a lower pair of nines over a scary board.
+TEST_F(RiverNoPairAndOnePairTest, ScaryBoardBluffs) {
+  const char* const fourInARun = "Jc Td 9h 8s 3c";
+  const char* const fourClubs = "Kc Tc 9c 4c 2h";
+  const auto withRatio = [](double ratio) {
+    return [ratio](Scenario& s) {
+      TrickyRaiserOutOfPosition(s);
+      After(s, [ratio] { udtHand.dblFirstBetPotRatio = ratio; });
+    };
+  };
+  const char* const straightBluff =
+      ": Making a very risky (and rare) raise over the top of human only with SCARY board in "
+      "representing big straight (HU:B85).";
+  const char* const bigHandBluff =
+      ": Making a very risky (and rare) raise over the top of human only with SCARY board in "
+      "representing big hand (HU:B23).";
+  ExpectRiver({"four in a run: rolls within the raise rate and the gene",
+               TrickyRaiserOutOfPosition,
+               {27, 50, kSize},
+               "Raise",
+               straightBluff},
+              "9s 4d", fourInARun);
+  ExpectRiver({"a roll above the gene folds", TrickyRaiserOutOfPosition, {27, 51}, "Fold", ""},
+              "9s 4d", fourInARun);
+  ExpectRiver({"a roll above the raise rate folds", TrickyRaiserOutOfPosition, {28}, "Fold", ""},
+              "9s 4d", fourInARun);
+  ExpectRiver({"four of a suit: rolls within the raise rate and the gene",
+               withRatio(0.5),
+               {27, 50, kSize},
+               "Raise",
+               bigHandBluff},
+              "9s 3d", fourClubs);
+  ExpectRiver({"a bet below 0.41 of the pot needs no gene",
+               withRatio(0.4),
+               {27, 99, kSize},
+               "Raise",
+               bigHandBluff},
+              "9s 3d", fourClubs);
+  ExpectRiver({"otherwise a roll above the gene folds", withRatio(0.5), {27, 99}, "Fold", ""},
+              "9s 3d", fourClubs);
+}
+
 }  // namespace
 }  // namespace velmora

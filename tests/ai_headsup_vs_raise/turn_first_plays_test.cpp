@@ -173,6 +173,15 @@ TEST_F(TurnSpecialPlaysTest, ReadsOfAUserWhoRaisesStabs) {
   ExpectSpecialPlays(
       {"four of a suit on the board keeps the reads out", stabRaiser(1600), {}, "Fold", ""},
       "Ad Kd", "9c 7c 2c 3c");
+  ExpectSpecialPlays({"the profiler off keeps them out",
+                      [stabRaiser](Scenario& s) {
+                        stabRaiser(2400)(s);
+                        After(s, [] { booDeactivateHumanProfiling = true; });
+                      },
+                      {},
+                      "Fold",
+                      ""},
+                     "Ah Kd", "9c 7h 2s 3d");
 }
 
 }  // namespace

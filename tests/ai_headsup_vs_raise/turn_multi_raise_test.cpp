@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "ai/headsup/turn_vs_multi_raise/turn_multi_raise_rules.h"
 #include "core/game_state.h"
 #include "tests/ai_headsup_vs_raise/vs_raise_fixture.h"
@@ -135,6 +139,181 @@ TEST_F(TurnMultiRaiseTest, TwoPairAndBetter) {
                 "7c 7h 7s 7d");
   ExpectDecided({"with the ace re-raise", Reraised([](Scenario&) {}), {kSize}, "Raise", ""},
                 "As 2d", "7c 7h 7s 7d");
+}
+
+struct Row {
+  SeatThreeCase c;
+  const char* cards;
+  const char* board;
+};
+
+// Re-raised `toCall` more into `pot`.
+auto Spot(int32_t toCall, int32_t pot, const char* personality = "Tough") {
+  return Reraised([=](Scenario& s) {
+    Facing(s, toCall, pot);
+    Personality(s, personality);
+  });
+}
+
+auto Then(std::function<void(Scenario&)> first, std::function<void(Scenario&)> then) {
+  return [first, then](Scenario& s) {
+    first(s);
+    then(s);
+  };
+}
+
+auto Behind(int32_t stack) {
+  return [stack](Scenario& s) { s.seats[1].stack = stack; };
+}
+
+auto Raises(int32_t raises) {
+  return [raises](Scenario& s) { s.postflopRaises = raises; };
+}
+
+// Two pair and better against a re-raise on the turn, through the dispatched procedure.
+TEST_F(TurnMultiRaiseTest, TwoPairAndBetterGrid) {
+  const auto plain = Spot(600, 1600);
+  const auto deadMoney = Spot(600, 1600, "Dead Money");
+  const char* const eightyPercent =
+      ": At least 80% of my chips were already in the middle, so we're pushing all-in on this "
+      "hand (HU:";
+  const std::string d90 = std::string(eightyPercent) + "D90).";
+  const std::string d290 = std::string(eightyPercent) + "D290).";
+  const std::string d9290 = std::string(eightyPercent) + "D9290).";
+  const std::string d2290 = std::string(eightyPercent) + "D2290).";
+  const std::string d8290 = std::string(eightyPercent) + "D8290).";
+  const char* const cashGame = "Cash Game";
+  // clang-format off
+  const std::vector<Row> rows{
+      {{"top two pair: 7 big blinds behind push", Then(plain, Behind(700)), {}, "Raise",
+        d90.c_str(), nullptr, 700}, "Ks 7d", "Kc 7h 2s 4d"},
+      {{"top two pair: beyond the tolerance at short odds on three clubs", Spot(4600, 8000), {},
+        "Fold", ": Overbet protection: I'm folding Top Pair (HU:D232)."}, "Ks 7d",
+       "Kc 7c 2c 4d"},
+      {{"top two pair: four of a suit folds below pot odds of 10", plain, {}, "Fold", ""},
+       "Ks 7d", "Kc 7c 2c 4c"},
+      {{"top two pair: and calls at 10", Spot(600, 6000), {}, "Call", ""}, "Ks 7d",
+       "Kc 7c 2c 4c"},
+      {{"top two pair: four in a run folds below pot odds of 8", plain, {}, "Fold", ""}, "Ts 7d",
+       "Tc 9h 8s 7c"},
+      {{"top two pair: and calls at 8", Spot(600, 4800), {}, "Call", ""}, "Ts 7d",
+       "Tc 9h 8s 7c"},
+      {{"top two pair: a gutshot on the board folds", plain, {}, "Fold", ""}, "Ks 9d",
+       "Kc Qh Js 9c"},
+      {{"top two pair: 11 big blinds behind push", Then(plain, Behind(1100)), {}, "Raise", "",
+        nullptr, 1100}, "Ks 7d", "Kc 7h 2s 4d"},
+      {{"top two pair: otherwise calls", plain, {}, "Call", ""}, "Ks 7d", "Kc 7h 2s 4d"},
+      {{"top two pair: with more than 65 % in pushes",
+        Then(plain, [](Scenario& s) { s.seats[1].stack = 1500; s.seats[1].earlierBets = 3000; }),
+        {}, "Raise", d290.c_str(), nullptr, 1500}, "Ks 7d", "Kc 7h 2s 4d"},
+      {{"other two pair: 7 big blinds behind push", Then(plain, Behind(700)), {}, "Raise",
+        d290.c_str(), nullptr, 700}, "9s 7d", "Kc 9h 7s 2d"},
+      {{"other two pair: beyond the tolerance at short odds on three clubs", Spot(3300, 6000),
+        {}, "Fold", ": Overbet protection: I'm folding Top Pair (HU:D3232)."}, "9s 7d",
+       "Kc 9c 7c 2d"},
+      {{"other two pair: 9 big blinds behind push", Then(plain, Behind(900)), {}, "Raise", "",
+        nullptr, 900}, "9s 7d", "Kc 9h 7s 2d"},
+      {{"other two pair: 11 call", Then(plain, Behind(1100)), {}, "Call", ""}, "9s 7d",
+       "Kc 9h 7s 2d"},
+      {{"Dead Money two pair: 15.2 big blinds on four in a run fold",
+        Spot(1520, 4000, "Dead Money"), {}, "Fold", ""}, "Ts 7d", "Tc 9h 8s 7c"},
+      {{"Dead Money two pair: 15.1 are called", Spot(1510, 4000, "Dead Money"), {}, "Call", ""},
+       "Ts 7d", "Tc 9h 8s 7c"},
+      {{"Dead Money two pair: beyond the tolerance pushes", Spot(4600, 8000, "Dead Money"), {},
+        "Raise", "", nullptr, 10000}, "Ks 7d", "Kc 7h 2s 4d"},
+      {{"Dead Money two pair: otherwise calls", deadMoney, {}, "Call", ""}, "Ks 7d",
+       "Kc 7h 2s 4d"},
+      {{"set: 9 big blinds behind push", Then(plain, Behind(900)), {}, "Raise", d90.c_str(),
+        nullptr, 900}, "7s 7d", "7h Kc 2s 4d"},
+      {{"set: beyond 60 big blinds at short odds on four of a suit it calls",
+        Then(Spot(6100, 12000), Behind(20000)), {}, "Call", ""}, "7s 7d", "7h Kh 2h 4h"},
+      {{"set: four of a suit folds below pot odds of 3.5", plain, {}, "Fold", ""}, "7s 7d",
+       "7h Kh 2h 4h"},
+      {{"set: and calls at 3.5", Spot(600, 2100), {}, "Call", ""}, "7s 7d", "7h Kh 2h 4h"},
+      {{"set: four in a run folds below pot odds of 3", plain, {}, "Fold", ""}, "7s 7d",
+       "9c 8h 7h 6d"},
+      {{"set: a gutshot on the board calls", plain, {}, "Call", ""}, "7s 7d", "7h 9c Tc Jd"},
+      {{"set: 11 big blinds behind push", Then(plain, Behind(1100)), {}, "Raise", "", nullptr,
+        1100}, "7s 7d", "7h Kc 2s 4d"},
+      {{"set: 13 push with a note", Then(plain, Behind(1300)), {}, "Raise", d9290.c_str(),
+        nullptr, 1300}, "7s 7d", "7h Kc 2s 4d"},
+      {{"set: covering the user it pushes within the gene", plain, {50}, "Raise", "", nullptr,
+        10000}, "7s 7d", "7h Kc 2s 4d"},
+      {{"set: in a cash game it calls a roll above 35",
+        Then(plain, [cashGame](Scenario& s) { s.event.gameType = cashGame; }), {51}, "Call",
+        ""}, "7s 7d", "7h Kc 2s 4d"},
+      {{"set: and raises at 35",
+        Then(plain, [cashGame](Scenario& s) { s.event.gameType = cashGame; }), {35, kSize},
+        "Raise", ""}, "7s 7d", "7h Kc 2s 4d"},
+      {{"set: a computer's re-raise is pushed", Then(plain, [](Scenario& s) { s.table = 2; }),
+        {}, "Raise", "", nullptr, 10000}, "7s 7d", "7h Kc 2s 4d"},
+      {{"Dead Money set: four of a suit calls", deadMoney, {}, "Call", ""}, "7s 7d",
+       "7h Kh 2h 4h"},
+      {{"straight: 9 big blinds behind push", Then(plain, Behind(900)), {}, "Raise",
+        d2290.c_str(), nullptr, 900}, "Jc Td", "9h 8s 7c 2d"},
+      {{"straight: four of a suit folds", plain, {}, "Fold", ""}, "Jc Td", "9h 8h 7h 2h"},
+      {{"straight: the low end of four in a run calls the second raise", plain, {}, "Call", ""},
+       "5s 2d", "9h 8c 7d 6s"},
+      {{"straight: after three it folds 27 big blinds", Then(Spot(2700, 6000), Raises(3)), {},
+        "Fold", ""}, "5s 2d", "9h 8c 7d 6s"},
+      {{"straight: and calls 26", Then(Spot(2600, 6000), Raises(3)), {}, "Call", ""}, "5s 2d",
+       "9h 8c 7d 6s"},
+      {{"straight: three high cards after three raises fold 27 big blinds",
+        Then(Spot(2700, 6000), Raises(3)), {}, "Fold", ""}, "Jc Td", "Kh Qs 9d 2c"},
+      {{"straight: below the best one calls a roll above the gene", plain, {51}, "Call", ""},
+       "6s 5d", "9h 8c 7d 2s"},
+      {{"straight: and pushes within it", plain, {50}, "Raise", "", nullptr, 10000}, "6s 5d",
+       "9h 8c 7d 2s"},
+      {{"Dead Money straight: four of a suit calls", deadMoney, {}, "Call", ""}, "Jc Td",
+       "9h 8h 7h 2h"},
+      {{"Dead Money straight: below the best one calls", deadMoney, {}, "Call", ""}, "6s 5d",
+       "9h 8c 7d 2s"},
+      {{"Dead Money straight: the best one calls a small pot", deadMoney, {50}, "Call", ""},
+       "Jc Td", "9h 8s 7c 2d"},
+      {{"Dead Money straight: and pushes a pot of 28 big blinds at 80",
+        Spot(600, 2800, "Dead Money"), {80}, "Raise", "", nullptr, 10000}, "Jc Td",
+       "9h 8s 7c 2d"},
+      {{"Dead Money straight: and calls it at 81", Spot(600, 2800, "Dead Money"), {81}, "Call",
+        ""}, "Jc Td", "9h 8s 7c 2d"},
+      {{"flush: one better card on four of a suit calls", plain, {}, "Call", ""}, "Qh 3c",
+       "Kh 9h 5h 2h"},
+      {{"flush: seven call 8 big blinds", Spot(800, 3000), {}, "Call", ""}, "4h Jc",
+       "Kh 9h 5h 2h"},
+      {{"flush: and fold 9", Spot(900, 3000), {}, "Fold", ""}, "4h Jc", "Kh 9h 5h 2h"},
+      {{"flush: a paired board after three raises calls", Then(plain, Raises(3)), {}, "Call",
+        ""}, "Qh 3h", "Kh Kc 9h 5h"},
+      {{"flush: three hearts with a better card out push", plain, {}, "Raise", "", nullptr,
+        10000}, "7h 3h", "Kh 9h 5h 2c"},
+      {{"flush: the nuts raise", plain, {kSize}, "Raise", ""}, "Ah 3h", "Kh 9h 5h 2c"},
+      {{"flush: an Aggressive seat pushes the nuts", Spot(600, 1600, "Aggressive"), {}, "Raise",
+        "", nullptr, 10000}, "Ah 3h", "Kh 9h 5h 2c"},
+      {{"Dead Money flush: three hearts push", deadMoney, {}, "Raise", "", nullptr, 10000},
+       "7h 3h", "Kh 9h 5h 2c"},
+      {{"Dead Money flush: seven better cards fold 10.1 big blinds",
+        Spot(1010, 4000, "Dead Money"), {}, "Fold", ""}, "4h Jc", "Kh 9h 5h 2h"},
+      {{"Dead Money flush: and call 10", Spot(1000, 4000, "Dead Money"), {}, "Call", ""},
+       "4h Jc", "Kh 9h 5h 2h"},
+      {{"Dead Money flush: one better card calls a small pot", deadMoney, {50}, "Call", ""},
+       "Qh 3c", "Kh 9h 5h 2h"},
+      {{"full house: 9 big blinds behind push", Then(plain, Behind(900)), {}, "Raise",
+        d8290.c_str(), nullptr, 900}, "7s 7d", "7h Kc Ks 2d"},
+      {{"full house: raised", plain, {kSize}, "Raise", ""}, "7s 7d", "7h Kc Ks 2d"},
+      {{"full house: 7 of 10 big blinds push", Then(Spot(700, 2000), Behind(1000)), {}, "Raise",
+        "", nullptr, 1000}, "7s 7d", "7h Kc Ks 2d"},
+      {{"Dead Money full house: calls a small pot after two raises", deadMoney, {50}, "Call", ""},
+       "7s 7d", "7h Kc Ks 2d"},
+      {{"Dead Money full house: pushes after three", Then(deadMoney, Raises(3)), {50}, "Raise",
+        "", nullptr, 10000}, "7s 7d", "7h Kc Ks 2d"},
+      {{"Dead Money full house: pushes a pot of 25 big blinds within the gene",
+        Spot(600, 2500, "Dead Money"), {50}, "Raise", "", nullptr, 10000}, "7s 7d",
+       "7h Kc Ks 2d"},
+      {{"quads: raised", plain, {kSize}, "Raise", ""}, "9s 9d", "9h 9c Kd 2s"},
+      {{"straight flush: raised", plain, {kSize}, "Raise", ""}, "8h 7h", "6h 5h 4h Kc"},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    ExpectVsRaise(row.c, row.cards, row.board, "DecideHeadsUpTurnVsMultiRaise");
+  }
 }
 
 }  // namespace
