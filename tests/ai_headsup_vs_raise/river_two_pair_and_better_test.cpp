@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "core/game_state.h"
@@ -125,6 +126,110 @@ TEST_F(RiverTwoPairAndBetterTest, Flush) {
       {{"three hearts on the board raise the one raise", Spot(600, 1600), {kSize}, "Raise", ""},
        "7h 3h", threeHearts},
       {{"and call after three", Spot(600, 1600, 3), {}, "Call", ""}, "7h 3h", threeHearts},
+  };
+  // clang-format on
+  for (const Row& row : rows) ExpectRiver(row.c, row.cards, row.board);
+}
+
+auto Then(std::function<void(Scenario&)> first, std::function<void(Scenario&)> then) {
+  return [first, then](Scenario& s) {
+    first(s);
+    then(s);
+  };
+}
+
+void TurnChecked(Scenario& s) {
+  After(s, [] { udtHand.booTurnCheckedAround = true; });
+}
+
+auto Behind(int32_t stack) {
+  return [stack](Scenario& s) { s.seats[1].stack = stack; };
+}
+
+auto Light(int32_t raises) {
+  return [raises](Scenario& s) { LightRaiser(s, raises); };
+}
+
+// Two pair, three of a kind and straights facing the user's river raise.
+TEST_F(RiverTwoPairAndBetterTest, TwoPairSetAndStraightGrid) {
+  const auto plain = Spot(600, 1600);
+  const char* const topTwo = "Kc 7h 4s 3d 2c";
+  const char* const quietForTheSet = "7h Kc 9s 4d 2c";
+  const char* const fourInARun = "Kc Th 9s 8d 7c";
+  const char* const straightBoard = "9c 8h 7s 3d 2c";
+  // clang-format off
+  const std::vector<Row> rows{
+      {{"top two pair beyond the tolerance at short odds after a bet turn", Spot(4600, 8000), {},
+        "Fold", ": Laying down big hand (HU:B26892)."}, "Ks 7d", topTwo},
+      {{"top two pair folds 7 big blinds on four of a suit", Spot(700, 2000), {}, "Fold", ""},
+       "Ks 7d", "Kc 7c 4c 3c 2h"},
+      {{"top two pair folds four in a run", plain, {}, "Fold", ""}, "Ks 7d", fourInARun},
+      {{"but calls a light raiser after a checked turn",
+        Then(Then(plain, TurnChecked), Light(5)), {}, "Call", ""}, "Ks 7d", fourInARun},
+      {{"top two pair calls a user who never raises light", plain, {}, "Call", ""}, "Ks 7d",
+       topTwo},
+      {{"top two pair raises one who does", Then(plain, Light(2)), {kSize}, "Raise", ""}, "Ks 7d",
+       topTwo},
+      {{"with 14 big blinds behind it pushes", Then(Then(plain, Light(2)), Behind(1400)), {},
+        "Raise", "", nullptr, 1400}, "Ks 7d", topTwo},
+      {{"Dead Money top two pair calls 14 big blinds on four of a suit",
+        Spot(1400, 4000, 1, "Dead Money"), {}, "Call", ""}, "Ks 7d", "Kc 7c 4c 3c 2h"},
+      {{"Dead Money: 15 are folded", Spot(1500, 4000, 1, "Dead Money"), {}, "Fold", ""}, "Ks 7d",
+       "Kc 7c 4c 3c 2h"},
+      {{"Dead Money: otherwise raises", DeadMoney(600, 1600), {kSize}, "Raise", ""}, "Ks 7d",
+       topTwo},
+      {{"other two pair beyond the tolerance at short odds after a bet turn",
+        Spot(3300, 6000), {}, "Fold", ": Laying down big hand (HU:B21192)."}, "9s 7d",
+       "Kc 9h 7s 3d 2c"},
+      {{"other two pair raises a light raiser small", Then(plain, Light(2)), {kSize}, "Raise",
+        ""}, "9s 7d", "Kc 9h 7s 3d 2c"},
+      {{"a set calls when nothing was checked", plain, {}, "Call", ""}, "7s 7d", quietForTheSet},
+      {{"a set raises a light raiser after a checked turn",
+        Then(Then(plain, TurnChecked), Light(4)), {kSize}, "Raise", ""}, "7s 7d",
+       quietForTheSet},
+      {{"with 14 big blinds behind it pushes",
+        Then(Then(Then(plain, TurnChecked), Light(4)), Behind(1400)), {}, "Raise", "", nullptr,
+        1400}, "7s 7d", quietForTheSet},
+      {{"a set folds four in a run", plain, {}, "Fold", ""}, "7s 7d", "Tc 9h 8s 7h 2c"},
+      {{"but calls a light raiser after a checked turn",
+        Then(Then(plain, TurnChecked), Light(5)), {}, "Call", ""}, "7s 7d", "Tc 9h 8s 7h 2c"},
+      {{"Dead Money set: 17 big blinds on four of a suit are called",
+        Spot(1700, 4000, 1, "Dead Money"), {}, "Call", ""}, "7s 7d", "7h Kh 4h 3h 2c"},
+      {{"Dead Money set: 18 are folded", Spot(1800, 4000, 1, "Dead Money"), {}, "Fold", ""},
+       "7s 7d", "7h Kh 4h 3h 2c"},
+      {{"Dead Money set: otherwise raises", DeadMoney(600, 1600), {kSize}, "Raise", ""}, "7s 7d",
+       quietForTheSet},
+      {{"straight: two pair on the board calls", plain, {}, "Call", ""}, "Jh Td",
+       "9c 9h 8s 8d 7c"},
+      {{"straight: four of a suit calls the one raise", plain, {}, "Call", ""}, "Jh Td",
+       "9c 8c 7c 3c 2h"},
+      {{"straight: after two it folds 15 big blinds", Spot(1500, 4000, 2), {}, "Fold", ""},
+       "Jh Td", "9c 8c 7c 3c 2h"},
+      {{"straight: the board's own straight calls the one raise", plain, {}, "Call", ""}, "2c 3d",
+       "9h 8s 7c 6d 5h"},
+      {{"straight: after two it folds 19 big blinds", Spot(1900, 4000, 2), {}, "Fold", ""},
+       "2c 3d", "9h 8s 7c 6d 5h"},
+      {{"straight: below the best on three clubs calls", plain, {}, "Call", ""}, "6h 5d",
+       "9c 8c 7c 3d 2h"},
+      {{"straight: an Aggressive seat covering the user pushes the best in a big pot",
+        Spot(600, 2400, 1, "Aggressive"), {}, "Raise", "", nullptr, 10000}, "Jh Td",
+       straightBoard},
+      {{"straight: the best one pushes after two raises", Spot(600, 1600, 2), {}, "Raise", "",
+        nullptr, 10000}, "Jh Td", straightBoard},
+      {{"straight: five high above the board's best raises the one raise", plain, {kSize},
+        "Raise", ""}, "5s 4d", "Ac Kh 3s 2d 9c"},
+      {{"straight: and calls after two", Spot(600, 1600, 2), {}, "Call", ""}, "5s 4d",
+       "Ac Kh 3s 2d 9c"},
+      {{"Dead Money straight: the best one raises a small pot", DeadMoney(600, 1600), {kSize},
+        "Raise", ""}, "Jh Td", straightBoard},
+      {{"Dead Money straight: and pushes a pot of 24 big blinds", DeadMoney(600, 2400), {},
+        "Raise", "", nullptr, 10000}, "Jh Td", straightBoard},
+      {{"Dead Money straight: below the best it raises that pot", DeadMoney(600, 2400), {kSize},
+        "Raise", ""}, "6h 5d", straightBoard},
+      {{"Dead Money straight: 13 big blinds on four of a suit are folded",
+        Spot(1300, 4000, 1, "Dead Money"), {}, "Fold", ""}, "Jh Td", "9c 8c 7c 3c 2h"},
+      {{"Dead Money straight: 12 are called", Spot(1200, 4000, 1, "Dead Money"), {}, "Call", ""},
+       "Jh Td", "9c 8c 7c 3c 2h"},
   };
   // clang-format on
   for (const Row& row : rows) ExpectRiver(row.c, row.cards, row.board);

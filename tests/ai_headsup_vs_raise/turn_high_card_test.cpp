@@ -105,7 +105,6 @@ TEST_F(TurnHighCardTest, DeadMoney) {
   ExpectTurnRules({"and call 3", deadMoney(300, 1000, 0), {}, "Call", ""}, "7h 6d", "Qc 8h 3s 2d");
 }
 
-
 // The semi-bluff with a gutshot and two overcards reads how many times the user raised below top
 // pair, not the share: one such raise in 21 bets is enough.
 TEST_F(TurnHighCardTest, LightRaisesCountedNotShared) {
@@ -117,10 +116,18 @@ TEST_F(TurnHighCardTest, LightRaisesCountedNotShared) {
       Facing(s, 600, 2000);
     };
   };
-  ExpectVsRaise({"one light raise: pushed", outOfPosition(1), {50}, "Raise",
-                 ": Semi-bluff (HU:B743).", nullptr, 10000},
+  ExpectVsRaise({"one light raise: pushed",
+                 outOfPosition(1),
+                 {50},
+                 "Raise",
+                 ": Semi-bluff (HU:B743).",
+                 nullptr,
+                 10000},
                 "Ah Kd", "Qc Jh 3s 2d", "DecideHeadsUpTurnVsRaise");
-  ExpectVsRaise({"none: called", outOfPosition(0), {}, "Call",
+  ExpectVsRaise({"none: called",
+                 outOfPosition(0),
+                 {},
+                 "Call",
                  ": Making call with a Gutshot and (2) Overcards (HU:B57744)."},
                 "Ah Kd", "Qc Jh 3s 2d", "DecideHeadsUpTurnVsRaise");
 }
