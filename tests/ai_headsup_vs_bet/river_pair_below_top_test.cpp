@@ -16,31 +16,6 @@ HeadsUpSpot Spot(const char* cards, const char* board, int32_t bet) {
   return HeadsUpSpot{.cards = cards, .board = board, .bet = bet};
 }
 
-HeadsUpSpot With(HeadsUpSpot s, const std::function<void(HeadsUpSpot&)>& change) {
-  change(s);
-  return s;
-}
-
-HumanProfileRecord Stabs(int32_t stabs, int32_t chances) {
-  HumanProfileRecord h;
-  h.lngHumanStabs = stabs;
-  h.lngHumanStabChances = chances;
-  return h;
-}
-
-// 7 of 10 actions aggressive, 4 stabs in 10, 2 flop raises with no pair and 3 raises below top
-// pair in 10.
-HumanProfileRecord Bully() {
-  HumanProfileRecord h = Stabs(4, 10);
-  h.lngHumanAggressiveActions = 7;
-  h.lngHumanAggressionChances = 10;
-  h.lngHumanFlopRaisesNoPair = 2;
-  h.lngHumanFlopBetsFaced = 10;
-  h.lngHumanRaisesBelowTopPair = 3;
-  h.lngHumanBetsFacedBelowTopPair = 10;
-  return h;
-}
-
 // A user who stabs 4 times in 9, at skill `skill`, after the turn was checked.
 HeadsUpSpot ActiveUser(HeadsUpSpot s, int32_t skill = 2) {
   s.turnChecked = true;

@@ -18,11 +18,6 @@ HeadsUpSpot DeadMoney(HeadsUpSpot s) {
   return s;
 }
 
-HeadsUpSpot With(HeadsUpSpot s, const std::function<void(HeadsUpSpot&)>& change) {
-  change(s);
-  return s;
-}
-
 void Raises(HeadsUpSpot& s, int32_t raises) {
   s.postflopRaises = raises;
 }

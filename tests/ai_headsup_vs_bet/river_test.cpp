@@ -173,26 +173,6 @@ TEST_F(RiverVsBetTest, TwoPairAndBetter) {
   // clang-format on
 }
 
-HumanProfileRecord Stabs(int32_t stabs, int32_t chances) {
-  HumanProfileRecord h;
-  h.lngHumanStabs = stabs;
-  h.lngHumanStabChances = chances;
-  return h;
-}
-
-// 7 of 10 actions aggressive, 4 stabs in 10, 2 flop raises with no pair and 3 raises below top
-// pair in 10.
-HumanProfileRecord Bully() {
-  HumanProfileRecord h = Stabs(4, 10);
-  h.lngHumanAggressiveActions = 7;
-  h.lngHumanAggressionChances = 10;
-  h.lngHumanFlopRaisesNoPair = 2;
-  h.lngHumanFlopBetsFaced = 10;
-  h.lngHumanRaisesBelowTopPair = 3;
-  h.lngHumanBetsFacedBelowTopPair = 10;
-  return h;
-}
-
 // The plays of high card over the user's bet, for a seat that is not "Dead Money".
 TEST_F(RiverVsBetTest, HighCardPlays) {
   HeadsUpSpot fourthHeart = Spot("9c 8d", "Kh Qh 5h 4d 2h", 500);

@@ -14,11 +14,6 @@ HeadsUpSpot DeadMoney(const char* cards, const char* board, int32_t bet) {
   return HeadsUpSpot{.cards = cards, .board = board, .bet = bet, .personality = "Dead Money"};
 }
 
-HeadsUpSpot With(HeadsUpSpot s, const std::function<void(HeadsUpSpot&)>& change) {
-  change(s);
-  return s;
-}
-
 void FlopChecked(HeadsUpSpot& s) {
   s.flopChecked = true;
 }

@@ -9,13 +9,6 @@ using TurnMadeHandsTest = HeadsUpVsBetTest;
 
 const char* const kTurn = "DecideHeadsUpTurnVsBet";
 
-HumanProfileRecord Stabs(int32_t stabs, int32_t chances) {
-  HumanProfileRecord h;
-  h.lngHumanStabs = stabs;
-  h.lngHumanStabChances = chances;
-  return h;
-}
-
 HeadsUpSpot Spot(const char* cards, const char* board, int32_t bet) {
   return HeadsUpSpot{.cards = cards, .board = board, .bet = bet};
 }
@@ -63,21 +56,6 @@ TEST_F(TurnMadeHandsTest, HighCardAndOnePair) {
        {.cards = "9c 8d", .board = "Kh 7s 2c 4d", .bet = 500, .table = 2}, {}, {"Fold", 0}},
   });
   // clang-format on
-}
-
-// A user who raises and stabs often: 7 of 10 aggressive, 4 stabs in 10, 2 flop raises with no
-// pair and 3 raises below top pair in 10.
-HumanProfileRecord Bully() {
-  HumanProfileRecord h;
-  h.lngHumanAggressiveActions = 7;
-  h.lngHumanAggressionChances = 10;
-  h.lngHumanStabs = 4;
-  h.lngHumanStabChances = 10;
-  h.lngHumanFlopRaisesNoPair = 2;
-  h.lngHumanFlopBetsFaced = 10;
-  h.lngHumanRaisesBelowTopPair = 3;
-  h.lngHumanBetsFacedBelowTopPair = 10;
-  return h;
 }
 
 // High card bluffs over the top of the user.

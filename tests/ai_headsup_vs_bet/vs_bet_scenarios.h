@@ -115,6 +115,33 @@ inline void RunHeadsUpCases(const char* procedure, const std::vector<HeadsUpCase
   }
 }
 
+// The spot changed by `change`, for a variant of a case.
+inline HeadsUpSpot With(HeadsUpSpot s, const std::function<void(HeadsUpSpot&)>& change) {
+  change(s);
+  return s;
+}
+
+// A user who stabs `stabs` times in `chances` + 1.
+inline HumanProfileRecord Stabs(int32_t stabs, int32_t chances) {
+  HumanProfileRecord h;
+  h.lngHumanStabs = stabs;
+  h.lngHumanStabChances = chances;
+  return h;
+}
+
+// A user who raises and stabs often: 7 of 11 actions aggressive, 4 stabs in 11, 2 flop raises
+// with no pair and 3 raises below top pair in 11.
+inline HumanProfileRecord Bully() {
+  HumanProfileRecord h = Stabs(4, 10);
+  h.lngHumanAggressiveActions = 7;
+  h.lngHumanAggressionChances = 10;
+  h.lngHumanFlopRaisesNoPair = 2;
+  h.lngHumanFlopBetsFaced = 10;
+  h.lngHumanRaisesBelowTopPair = 3;
+  h.lngHumanBetsFacedBelowTopPair = 10;
+  return h;
+}
+
 // "Seat 2" and a note's text.
 inline std::string Note(const std::string& text) {
   return "Seat 2" + text;

@@ -21,7 +21,7 @@ void Reraised(Scenario& s) {
   s.postflopRaises = 2;
 }
 
-auto ReraisedWith(std::function<void(Scenario&)> more) {
+auto ReraisedThen(std::function<void(Scenario&)> more) {
   return [more](Scenario& s) {
     Reraised(s);
     more(s);
@@ -31,7 +31,7 @@ auto ReraisedWith(std::function<void(Scenario&)> more) {
 TEST_F(FlopMultiRaiseTest, SpecialPlays) {
   ExpectMultiRaise({"both draws call a small pot", Reraised, {}, "Call", ""}, "8h 7h", "Th 9h 2c");
   ExpectMultiRaise({"a GOOD draw with two overcards pushes at any table",
-                    ReraisedWith([](Scenario& s) {
+                    ReraisedThen([](Scenario& s) {
                       s.table = 2;
                       Facing(s, 600, 2400);
                     }),
@@ -42,7 +42,7 @@ TEST_F(FlopMultiRaiseTest, SpecialPlays) {
                     nullptr,
                     10000},
                    "Ah Kh", "Qh 7h 2c");
-  const auto rock = ReraisedWith([](Scenario& s) { Personality(s, "Tough", 0); });
+  const auto rock = ReraisedThen([](Scenario& s) { Personality(s, "Tough", 0); });
   const char* note =
       ": Special: Rock player folding any low pair, third pair, etc. to any multiple raises "
       "(HU:C879).";
@@ -54,7 +54,7 @@ TEST_F(FlopMultiRaiseTest, SpecialPlays) {
 
 TEST_F(FlopMultiRaiseTest, Overpairs) {
   ExpectMultiRaise({"8,000 of 10,000 in the hand push",
-                    ReraisedWith([](Scenario& s) {
+                    ReraisedThen([](Scenario& s) {
                       s.seats[1].stack = 2000;
                       s.seats[1].earlierBets = 7700;
                     }),
@@ -68,7 +68,7 @@ TEST_F(FlopMultiRaiseTest, Overpairs) {
   ExpectMultiRaise({"otherwise queens call", Reraised, {}, "Call", ""}, "Qs Qd", "9c 5h 2s");
   // Tolerance 20 + 4 + 4 = 28 big blinds.
   ExpectMultiRaise({"Dead Money pushes a re-raise above its tolerance",
-                    ReraisedWith([](Scenario& s) {
+                    ReraisedThen([](Scenario& s) {
                       Personality(s, "Dead Money");
                       Facing(s, 2900, 6000);
                     }),
@@ -79,7 +79,7 @@ TEST_F(FlopMultiRaiseTest, Overpairs) {
                     10000},
                    "Qs Qd", "9c 5h 2s");
   ExpectMultiRaise({"the user's personality folds",
-                    ReraisedWith([](Scenario& s) { Personality(s, "Human Player (you)", 1); }),
+                    ReraisedThen([](Scenario& s) { Personality(s, "Human Player (you)", 1); }),
                     {},
                     "Fold",
                     ""},
@@ -94,13 +94,13 @@ namespace {
 
 TEST_F(FlopMultiRaiseTest, TwoPairAndBetter) {
   ExpectMultiRaise({"top two pair: a roll above the gene calls the user",
-                    ReraisedWith([](Scenario& s) { LightRaiser(s, 5); }),
+                    ReraisedThen([](Scenario& s) { LightRaiser(s, 5); }),
                     {51},
                     "Call",
                     ""},
                    "Ks 7d", "Kc 7h 2s");
   ExpectMultiRaise({"within it pushes, covering him",
-                    ReraisedWith([](Scenario& s) { LightRaiser(s, 5); }),
+                    ReraisedThen([](Scenario& s) { LightRaiser(s, 5); }),
                     {50},
                     "Raise",
                     "",
@@ -111,7 +111,7 @@ TEST_F(FlopMultiRaiseTest, TwoPairAndBetter) {
       {"a set on a run of three pushes at once", Reraised, {}, "Raise", "", nullptr, 10000},
       "7s 7d", "7c 8h 9s");
   const auto computerReraise = [](int32_t pot) {
-    return ReraisedWith([pot](Scenario& s) {
+    return ReraisedThen([pot](Scenario& s) {
       s.table = 2;
       Facing(s, 600, pot);
     });
@@ -134,7 +134,7 @@ TEST_F(FlopMultiRaiseTest, TwoPairAndBetter) {
       {"jack-high on a rainbow flop calls a roll above the gene", Reraised, {51}, "Call", ""},
       "Jh Td", "9c 8h 7s");
   ExpectMultiRaise({"a flush that is not the nuts raises the pot and the call",
-                    ReraisedWith([](Scenario& s) {
+                    ReraisedThen([](Scenario& s) {
                       Facing(s, 600, 2000);
                       s.lastRaiseSize = 400;
                     }),
@@ -149,30 +149,9 @@ TEST_F(FlopMultiRaiseTest, TwoPairAndBetter) {
       "7c Kh Ks");
 }
 
-struct Row {
-  SeatThreeCase c;
-  const char* cards;
-  const char* board;
-};
-
 // Re-raised `toCall` more into `pot`, by the user unless `computer`.
-auto ReraisedBy(int32_t toCall, int32_t pot, const char* personality = "Tough") {
-  return [=](Scenario& s) {
-    Reraised(s);
-    Facing(s, toCall, pot);
-    Personality(s, personality);
-  };
-}
-
-auto With(std::function<void(Scenario&)> first, std::function<void(Scenario&)> then) {
-  return [first, then](Scenario& s) {
-    first(s);
-    then(s);
-  };
-}
-
-void Stack(Scenario& s, int32_t stack) {
-  s.seats[1].stack = stack;
+ScenarioChange ReraisedBy(int32_t toCall, int32_t pot, const char* personality = "Tough") {
+  return Then(Reraised, RaisedBy(toCall, pot, personality));
 }
 
 // Two pair and better against a re-raise: kings and sevens (tolerance 45), nines and sevens
@@ -181,7 +160,7 @@ TEST_F(FlopMultiRaiseTest, TwoPairAndBetterGrid) {
   const auto plain = ReraisedBy(600, 1600);
   const auto deadMoney = ReraisedBy(600, 1600, "Dead Money");
   const auto lightRaiser = [](int32_t raises) {
-    return With(ReraisedBy(600, 1600), [raises](Scenario& s) { LightRaiser(s, raises); });
+    return Then(ReraisedBy(600, 1600), LightRaises(raises));
   };
   const char* const eightyPercent =
       ": At least 80% of my chips were already in the middle, so we're pushing all-in on this "
@@ -191,20 +170,20 @@ TEST_F(FlopMultiRaiseTest, TwoPairAndBetterGrid) {
       "(HU:C290).";
   const char* const cashGame = "Cash Game";
   // clang-format off
-  const std::vector<Row> rows{
+  const std::vector<BoardRow> rows{
       {{"top two pair with 9 big blinds behind push",
-        With(plain, [](Scenario& s) { Stack(s, 900); }), {}, "Raise", eightyPercent, nullptr,
+        Then(plain, StackBehind(900)), {}, "Raise", eightyPercent, nullptr,
         900}, "Ks 7d", "Kc 7h 2s"},
       {{"top two pair folds 46 big blinds at short odds on three of a suit",
         ReraisedBy(4600, 8000), {}, "Fold",
         ": Overbet protection: I'm folding big hand (HU:C953)."}, "Ks 7d", "Kc 7c 2c"},
       {{"top two pair with 11 big blinds behind push",
-        With(plain, [](Scenario& s) { Stack(s, 1100); }), {}, "Raise", "", nullptr, 1100},
+        Then(plain, StackBehind(1100)), {}, "Raise", "", nullptr, 1100},
        "Ks 7d", "Kc 7h 2s"},
       {{"top two pair calls on three of a suit", plain, {}, "Call", ""}, "Ks 7d", "Kc 7c 2c"},
       {{"top two pair calls a user who never raises light", plain, {}, "Call", ""}, "Ks 7d",
        "Kc 7h 2s"},
-      {{"top two pair calls after three raises", With(lightRaiser(4), [](Scenario& s) {
+      {{"top two pair calls after three raises", Then(lightRaiser(4), [](Scenario& s) {
           s.postflopRaises = 3;
         }), {}, "Call", ""}, "Ks 7d", "Kc 7h 2s"},
       {{"Dead Money: top two pair calls", deadMoney, {}, "Call", ""}, "Ks 7d", "Kc 7h 2s"},
@@ -216,7 +195,7 @@ TEST_F(FlopMultiRaiseTest, TwoPairAndBetterGrid) {
         "Raise", "", nullptr, 10000}, "9s 7d", "Kc 9h 7s"},
       {{"and calls above it", lightRaiser(3), {36}, "Call", ""}, "9s 7d", "Kc 9h 7s"},
       {{"a set with 9 big blinds behind pushes",
-        With(plain, [](Scenario& s) { Stack(s, 900); }), {}, "Raise", sixtyFivePercent, nullptr,
+        Then(plain, StackBehind(900)), {}, "Raise", sixtyFivePercent, nullptr,
         900}, "7s 7d", "7h Kc 2s"},
       {{"a set pushes a re-raise of 33 big blinds", ReraisedBy(3300, 6000), {}, "Raise", "",
         nullptr, 10000}, "7s 7d", "7h Kc 2s"},
@@ -226,7 +205,7 @@ TEST_F(FlopMultiRaiseTest, TwoPairAndBetterGrid) {
        "7s 7d", "7h Kc 2s"},
       {{"and raises at 70", lightRaiser(3), {70, kSize}, "Raise", ""}, "7s 7d", "7h Kc 2s"},
       {{"covering him in a pot of 28 big blinds it pushes within the gene",
-        With(lightRaiser(3), [](Scenario& s) { Facing(s, 600, 2800); }), {50}, "Raise", "",
+        Then(lightRaiser(3), [](Scenario& s) { Facing(s, 600, 2800); }), {50}, "Raise", "",
         nullptr, 10000}, "7s 7d", "7h Kc 2s"},
       {{"Dead Money: a set pushes a re-raise of 25 big blinds",
         ReraisedBy(2500, 5000, "Dead Money"), {}, "Raise", "", nullptr, 10000}, "7s 7d",
@@ -234,10 +213,10 @@ TEST_F(FlopMultiRaiseTest, TwoPairAndBetterGrid) {
       {{"Dead Money: and calls 24", ReraisedBy(2400, 5000, "Dead Money"), {}, "Call", ""},
        "7s 7d", "7h Kc 2s"},
       {{"a straight with 9 big blinds behind pushes",
-        With(plain, [](Scenario& s) { Stack(s, 900); }), {}, "Raise", sixtyFivePercent, nullptr,
+        Then(plain, StackBehind(900)), {}, "Raise", sixtyFivePercent, nullptr,
         900}, "9s 8d", "Tc 7h 6s"},
       {{"a straight pushes the user's re-raise of 81 big blinds at short odds",
-        With(ReraisedBy(8100, 16000), [](Scenario& s) { Stack(s, 20000); }), {}, "Raise", "",
+        Then(ReraisedBy(8100, 16000), StackBehind(20000)), {}, "Raise", "",
         nullptr, 20000}, "9s 8d", "Tc 7h 6s"},
       {{"a straight pushes on three of a suit", plain, {}, "Raise", "", nullptr, 10000}, "9s 8d",
        "Tc 7c 6c"},
@@ -249,23 +228,23 @@ TEST_F(FlopMultiRaiseTest, TwoPairAndBetterGrid) {
       {{"the nut flush pushes covering the user", plain, {50}, "Raise", "", nullptr, 10000},
        "Ah 3h", "Kh 9h 5h"},
       {{"in a cash game it calls a roll above the gene",
-        With(plain, [cashGame](Scenario& s) { s.event.gameType = cashGame; }), {51}, "Call", ""},
+        Then(plain, [cashGame](Scenario& s) { s.event.gameType = cashGame; }), {51}, "Call", ""},
        "Ah 3h", "Kh 9h 5h"},
       {{"and raises within it",
-        With(plain, [cashGame](Scenario& s) { s.event.gameType = cashGame; }), {50, kSize},
+        Then(plain, [cashGame](Scenario& s) { s.event.gameType = cashGame; }), {50, kSize},
         "Raise", ""}, "Ah 3h", "Kh 9h 5h"},
       {{"Dead Money: a flush calls", deadMoney, {}, "Call", ""}, "Ah 3h", "Kh 9h 5h"},
       {{"a full house with 9 big blinds behind pushes",
-        With(plain, [](Scenario& s) { Stack(s, 900); }), {}, "Raise", "", nullptr, 900},
+        Then(plain, StackBehind(900)), {}, "Raise", "", nullptr, 900},
        "7s 7d", "7h Kc Ks"},
       {{"a full house pushes a user with most of his chips in",
-        With(plain, [](Scenario& s) { s.seats[0].stack = 500; }), {}, "Raise", "", nullptr,
+        Then(plain, [](Scenario& s) { s.seats[0].stack = 500; }), {}, "Raise", "", nullptr,
         10000}, "7s 7d", "7h Kc Ks"},
       {{"an Aggressive full house pushes a pot of 25 big blinds",
         ReraisedBy(600, 2500, "Aggressive"), {}, "Raise", "", nullptr, 10000}, "7s 7d",
        "7h Kc Ks"},
       {{"a full house with 14 big blinds behind pushes",
-        With(plain, [](Scenario& s) { Stack(s, 1400); }), {}, "Raise", "", nullptr, 1400},
+        Then(plain, StackBehind(1400)), {}, "Raise", "", nullptr, 1400},
        "7s 7d", "7h Kc Ks"},
       {{"otherwise it calls", plain, {}, "Call", ""}, "7s 7d", "7h Kc Ks"},
       {{"Dead Money: a full house pushes 25 big blinds", ReraisedBy(2500, 5000, "Dead Money"),
@@ -274,7 +253,7 @@ TEST_F(FlopMultiRaiseTest, TwoPairAndBetterGrid) {
        "7s 7d", "7h Kc Ks"},
   };
   // clang-format on
-  for (const Row& row : rows) ExpectMultiRaise(row.c, row.cards, row.board);
+  ExpectRows(rows, "DecideHeadsUpFlopVsMultiRaise");
 }
 
 }  // namespace

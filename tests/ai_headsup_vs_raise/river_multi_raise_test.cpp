@@ -63,30 +63,11 @@ TEST_F(RiverMultiRaiseTest, FirstPlaysAndGrid) {
                         "As 2d", "7c 7h 7s 7d 3c");
 }
 
-struct Row {
-  SeatThreeCase c;
-  const char* cards;
-  const char* board;
-};
-
 // Re-raised `toCall` more into `pot`.
-auto Spot(int32_t toCall, int32_t pot, const char* personality = "Tough") {
-  return Reraised([=](Scenario& s) {
-    Facing(s, toCall, pot);
-    Personality(s, personality);
-  });
+ScenarioChange Spot(int32_t toCall, int32_t pot, const char* personality = "Tough") {
+  return Reraised(RaisedBy(toCall, pot, personality));
 }
 
-auto Then(std::function<void(Scenario&)> first, std::function<void(Scenario&)> then) {
-  return [first, then](Scenario& s) {
-    first(s);
-    then(s);
-  };
-}
-
-void Stack(Scenario& s, int32_t stack) {
-  s.seats[1].stack = stack;
-}
 void TurnChecked(Scenario& s) {
   After(s, [] { udtHand.booTurnCheckedAround = true; });
 }
@@ -95,7 +76,7 @@ void FlopChecked(Scenario& s) {
 }
 // 7,700 put in before this round: with 1,000 behind, 8,000 of 9,000 are in the hand.
 void MostChipsIn(Scenario& s, int32_t stack) {
-  Stack(s, stack);
+  StackBehind(stack)(s);
   s.seats[1].earlierBets = 7700;
 }
 
@@ -126,7 +107,7 @@ TEST_F(RiverMultiRaiseTest, MadeHandGrid) {
   const char* const dry = "Kc 9h 5s 3d 2c";
   const char* const nineAndSeven = "Kc 9h 7s 3d 2c";
   // clang-format off
-  const std::vector<Row> rows{
+  const std::vector<BoardRow> rows{
       {{"overpair: most chips in push", Then(plain, [](Scenario& s) { MostChipsIn(s, 1000); }),
         {}, "Raise", ": At least 80% of my chips were already in the middle, so we're pushing "
         "all-in on this hand (HU:E90).", nullptr, 1000}, "Qs Qd", "Tc 7h 4s 3d 2c"},
@@ -137,23 +118,23 @@ TEST_F(RiverMultiRaiseTest, MadeHandGrid) {
         Then(Spot(2500, 10000), [](Scenario& s) { s.postflopRaises = 3; }), {}, "Fold",
         e2136.c_str()}, "Js Jd", "Tc 7h 4s 3d 2c"},
       {{"overpair: four of a suit folds", plain, {}, "Fold", ""}, "Qs Qd", "Tc 7c 4c 3c 2h"},
-      {{"overpair: 9 big blinds behind push", Then(plain, [](Scenario& s) { Stack(s, 900); }), {},
+      {{"overpair: 9 big blinds behind push", Then(plain, StackBehind(900)), {},
         "Raise", "", nullptr, 900}, "Qs Qd", "Tc 7h 4s 3d 2c"},
       {{"overpair: Dead Money folds 15.1 big blinds on four in a run", Spot(1510, 4000,
         "Dead Money"), {}, "Fold", ""}, "Qs Qd", "Tc 9h 8s 7d 2c"},
       {{"overpair: and calls 15", Spot(1500, 4000, "Dead Money"), {}, "Call", ""}, "Qs Qd",
        "Tc 9h 8s 7d 2c"},
       {{"top pair: 6 big blinds behind after three raises call",
-        Then(plain, [](Scenario& s) { Stack(s, 600); s.postflopRaises = 3; }), {}, "Call", ""},
+        Then(plain, [](Scenario& s) { StackBehind(600)(s); s.postflopRaises = 3; }), {}, "Call", ""},
        "Ks 9d", "Kc 7h 4s 3d 2c"},
       {{"top pair: more than 90 % in pushes",
-        Then(plain, [](Scenario& s) { Stack(s, 800); s.seats[1].earlierBets = 9000; }), {},
+        Then(plain, [](Scenario& s) { StackBehind(800)(s); s.seats[1].earlierBets = 9000; }), {},
         "Raise", "", nullptr, 800}, "Ks 9d", "Kc 7h 4s 3d 2c"},
       {{"top pair: beyond the tolerance at short odds on three clubs", Spot(2400, 4500), {},
         "Fold", ": Overbet protection: I'm folding Top Pair (HU:E3232)."}, "Ks 9d",
        "Kc 7c 4c 3d 2h"},
       {{"top pair: four of a suit folds", plain, {}, "Fold", ""}, "Ks 9d", "Kc 7c 4c 3c 2h"},
-      {{"top pair: 10 big blinds behind push", Then(plain, [](Scenario& s) { Stack(s, 1000); }),
+      {{"top pair: 10 big blinds behind push", Then(plain, StackBehind(1000)),
         {}, "Raise", "", nullptr, 1000}, "Ks 9d", "Kc 7h 4s 3d 2c"},
       {{"top pair: four raises fold", Then(plain, [](Scenario& s) { s.postflopRaises = 4; }), {},
         "Fold", e0206.c_str()}, "Ks 9d", "Kc 7h 4s 3d 2c"},
@@ -201,33 +182,33 @@ TEST_F(RiverMultiRaiseTest, MadeHandGrid) {
         Then(plain, [](Scenario& s) {
           LightRaiser(s, 6);
           s.human.lngHumanFlopRaisesNoPair = 1;
-          Stack(s, 1100);
+          StackBehind(1100)(s);
         }), {}, "Call", ""}, "9s 8d", dry},
       {{"lower pair: above its rank folded",
         Then(Spot(1000, 4000), [](Scenario& s) {
           LightRaiser(s, 6);
           s.human.lngHumanFlopRaisesNoPair = 1;
-          Stack(s, 1100);
+          StackBehind(1100)(s);
         }), {}, "Fold", ""}, "9s 8d", dry},
       {{"lower pair: second jacks call 11.5 big blinds of a user raising light 6 times in 21",
         Then(Spot(1150, 4000), [](Scenario& s) {
           LightRaiser(s, 6);
           s.human.lngHumanFlopRaisesNoPair = 1;
-          Stack(s, 1150);
+          StackBehind(1150)(s);
         }), {}, "Call", ""}, "Js 8d", "Kc Jh 5s 3d 2c"},
       {{"lower pair: not 4 times",
         Then(Spot(1150, 4000), [](Scenario& s) {
           LightRaiser(s, 4);
           s.human.lngHumanFlopRaisesNoPair = 1;
-          Stack(s, 1150);
+          StackBehind(1150)(s);
         }), {}, "Fold", ""}, "Js 8d", "Kc Jh 5s 3d 2c"},
       {{"lower pair: Dead Money calls up to its rank", deadMoney, {}, "Call", ""}, "9s 8d", dry},
       {{"lower pair: Dead Money folds above it", Spot(1000, 4000, "Dead Money"), {}, "Fold", ""},
        "9s 8d", dry},
-      {{"top two pair: 7 big blinds behind push", Then(plain, [](Scenario& s) { Stack(s, 700); }),
+      {{"top two pair: 7 big blinds behind push", Then(plain, StackBehind(700)),
         {}, "Raise", e1290.c_str(), nullptr, 700}, "Ks 7d", "Kc 7h 4s 3d 2c"},
       {{"other two pair: 7 big blinds behind push",
-        Then(plain, [](Scenario& s) { Stack(s, 700); }), {}, "Raise", e9290.c_str(), nullptr,
+        Then(plain, StackBehind(700)), {}, "Raise", e9290.c_str(), nullptr,
         700}, "9s 7d", nineAndSeven},
       {{"top two pair: beyond the tolerance at short odds on a run of three", Spot(4600, 8000),
         {}, "Fold", ": Overbet protection: I'm folding big hand (HU:E3232)."}, "Ks 7d",
@@ -235,24 +216,24 @@ TEST_F(RiverMultiRaiseTest, MadeHandGrid) {
       {{"other two pair: beyond it on three clubs", Spot(3300, 6000), {}, "Fold",
         ": Overbet protection: I'm folding big hand (HU:E33232)."}, "9s 7d", "Kc 9c 7s 3c 2h"},
       {{"top two pair: four of a suit folds", plain, {}, "Fold", ""}, "Ks 7d", "Kc 7c 4c 3c 2h"},
-      {{"top two pair: 9 big blinds behind push", Then(plain, [](Scenario& s) { Stack(s, 900); }),
+      {{"top two pair: 9 big blinds behind push", Then(plain, StackBehind(900)),
         {}, "Raise", "", nullptr, 900}, "Ks 7d", "Kc 7h 4s 3d 2c"},
-      {{"other two pair: 9 call", Then(plain, [](Scenario& s) { Stack(s, 900); }), {}, "Call",
+      {{"other two pair: 9 call", Then(plain, StackBehind(900)), {}, "Call",
         ""}, "9s 7d", nineAndSeven},
       {{"Dead Money top two pair: 21.2 big blinds on four in a run fold",
         Spot(2120, 5000, "Dead Money"), {}, "Fold", ""}, "Ks 7d", "Kc Th 9s 8d 7c"},
       {{"Dead Money other two pair: 18.1 on four in a run call",
         Spot(1810, 5000, "Dead Money"), {}, "Call", ""}, "9d 7h", "Kc Th 9s 8d 7c"},
-      {{"set: 9 big blinds behind push", Then(plain, [](Scenario& s) { Stack(s, 900); }), {},
+      {{"set: 9 big blinds behind push", Then(plain, StackBehind(900)), {},
         "Raise", e2290.c_str(), nullptr, 900}, "7s 7d", "7h Kc 4s 3d 2c"},
       {{"set: beyond 60 big blinds at short odds on a run of three",
-        Then(Spot(6100, 12000), [](Scenario& s) { Stack(s, 20000); }), {}, "Fold",
+        Then(Spot(6100, 12000), StackBehind(20000)), {}, "Fold",
         ": Overbet protection: I'm folding big hand (HU:E8432)."}, "7s 7d", "7h Kc 4s 3d 2c"},
       {{"set: four of a suit folds", plain, {}, "Fold", ""}, "7s 7d", "7h Kh 4h 3h 2c"},
       {{"set: otherwise calls", plain, {}, "Call", ""}, "7s 7d", "7h Kc 4s 3d 2c"},
       {{"Dead Money set: pushes", deadMoney, {}, "Raise", "", nullptr, 10000}, "7s 7d",
        "7h Kc 4s 3d 2c"},
-      {{"straight: 9 big blinds behind push", Then(plain, [](Scenario& s) { Stack(s, 900); }), {},
+      {{"straight: 9 big blinds behind push", Then(plain, StackBehind(900)), {},
         "Raise", e3490.c_str(), nullptr, 900}, "Jh Td", "9c 8h 7s 3d 2c"},
       {{"straight: four of a suit folds", plain, {}, "Fold", ""}, "Jh Td", "9c 8c 7c 3c 2h"},
       {{"straight: two pair on the board calls", plain, {}, "Call", ""}, "Jh Td",
@@ -270,7 +251,7 @@ TEST_F(RiverMultiRaiseTest, MadeHandGrid) {
       {{"Dead Money flush: a better card out calls", deadMoney, {}, "Call", ""}, "Qh 3c",
        "Kh 9h 5h 2h Jd"},
       {{"full house: raised", plain, {kSize}, "Raise", ""}, "7s 7d", "7h Kc Ks 4d 2c"},
-      {{"full house: 6 of 9 big blinds push", Then(plain, [](Scenario& s) { Stack(s, 900); }), {},
+      {{"full house: 6 of 9 big blinds push", Then(plain, StackBehind(900)), {},
         "Raise", "", nullptr, 900}, "7s 7d", "7h Kc Ks 4d 2c"},
       {{"full house: below two pair on the board calls after two raises", plain, {}, "Call", ""},
        "5c 2h", "9h 9c 5s 5d 2c"},
@@ -288,7 +269,7 @@ TEST_F(RiverMultiRaiseTest, MadeHandGrid) {
         ""}, "2c 3d", "Th 9h 8h 7h 6h"},
   };
   // clang-format on
-  for (const Row& row : rows) ExpectRiverMultiRaise(row.c, row.cards, row.board);
+  ExpectRows(rows, "DecideHeadsUpRiverVsMultiRaise");
 }
 
 }  // namespace

@@ -67,18 +67,9 @@ TEST_F(RiverTwoPairAndBetterTest, TwoPairAndBoardQuads) {
               "7c 7h 7s 7d 3c");
 }
 
-struct Row {
-  SeatThreeCase c;
-  const char* cards;
-  const char* board;
-};
-
-auto Spot(int32_t toCall, int32_t pot, int32_t raises = 1, const char* personality = "Tough") {
-  return [=](Scenario& s) {
-    Facing(s, toCall, pot);
-    s.postflopRaises = raises;
-    Personality(s, personality);
-  };
+ScenarioChange Spot(int32_t toCall, int32_t pot, int32_t raises = 1,
+                    const char* personality = "Tough") {
+  return Then(RaisedBy(toCall, pot, personality), PostflopRaises(raises));
 }
 
 auto DeadMoney(int32_t toCall, int32_t pot) {
@@ -93,7 +84,7 @@ TEST_F(RiverTwoPairAndBetterTest, Flush) {
   const char* const twoPairBoard = "Kh Ks 9h 9c 2h";
   const auto coveringTheUser = [](Scenario& s) { Facing(s, 600, 2500); };
   // clang-format off
-  const std::vector<Row> rows{
+  const std::vector<BoardRow> rows{
       {{"Dead Money: seven better cards fold 13 big blinds", DeadMoney(1300, 4000), {}, "Fold",
         ""}, "4h Jc", fourHearts},
       {{"Dead Money: and call 12", DeadMoney(1200, 4000), {}, "Call", ""}, "4h Jc", fourHearts},
@@ -128,26 +119,11 @@ TEST_F(RiverTwoPairAndBetterTest, Flush) {
       {{"and call after three", Spot(600, 1600, 3), {}, "Call", ""}, "7h 3h", threeHearts},
   };
   // clang-format on
-  for (const Row& row : rows) ExpectRiver(row.c, row.cards, row.board);
-}
-
-auto Then(std::function<void(Scenario&)> first, std::function<void(Scenario&)> then) {
-  return [first, then](Scenario& s) {
-    first(s);
-    then(s);
-  };
+  ExpectRows(rows, "DecideHeadsUpRiverVsRaise");
 }
 
 void TurnChecked(Scenario& s) {
   After(s, [] { udtHand.booTurnCheckedAround = true; });
-}
-
-auto Behind(int32_t stack) {
-  return [stack](Scenario& s) { s.seats[1].stack = stack; };
-}
-
-auto Light(int32_t raises) {
-  return [raises](Scenario& s) { LightRaiser(s, raises); };
 }
 
 // Two pair, three of a kind and straights facing the user's river raise.
@@ -158,19 +134,19 @@ TEST_F(RiverTwoPairAndBetterTest, TwoPairSetAndStraightGrid) {
   const char* const fourInARun = "Kc Th 9s 8d 7c";
   const char* const straightBoard = "9c 8h 7s 3d 2c";
   // clang-format off
-  const std::vector<Row> rows{
+  const std::vector<BoardRow> rows{
       {{"top two pair beyond the tolerance at short odds after a bet turn", Spot(4600, 8000), {},
         "Fold", ": Laying down big hand (HU:B26892)."}, "Ks 7d", topTwo},
       {{"top two pair folds 7 big blinds on four of a suit", Spot(700, 2000), {}, "Fold", ""},
        "Ks 7d", "Kc 7c 4c 3c 2h"},
       {{"top two pair folds four in a run", plain, {}, "Fold", ""}, "Ks 7d", fourInARun},
       {{"but calls a light raiser after a checked turn",
-        Then(Then(plain, TurnChecked), Light(5)), {}, "Call", ""}, "Ks 7d", fourInARun},
+        Then(Then(plain, TurnChecked), LightRaises(5)), {}, "Call", ""}, "Ks 7d", fourInARun},
       {{"top two pair calls a user who never raises light", plain, {}, "Call", ""}, "Ks 7d",
        topTwo},
-      {{"top two pair raises one who does", Then(plain, Light(2)), {kSize}, "Raise", ""}, "Ks 7d",
+      {{"top two pair raises one who does", Then(plain, LightRaises(2)), {kSize}, "Raise", ""}, "Ks 7d",
        topTwo},
-      {{"with 14 big blinds behind it pushes", Then(Then(plain, Light(2)), Behind(1400)), {},
+      {{"with 14 big blinds behind it pushes", Then(Then(plain, LightRaises(2)), StackBehind(1400)), {},
         "Raise", "", nullptr, 1400}, "Ks 7d", topTwo},
       {{"Dead Money top two pair calls 14 big blinds on four of a suit",
         Spot(1400, 4000, 1, "Dead Money"), {}, "Call", ""}, "Ks 7d", "Kc 7c 4c 3c 2h"},
@@ -181,18 +157,18 @@ TEST_F(RiverTwoPairAndBetterTest, TwoPairSetAndStraightGrid) {
       {{"other two pair beyond the tolerance at short odds after a bet turn",
         Spot(3300, 6000), {}, "Fold", ": Laying down big hand (HU:B21192)."}, "9s 7d",
        "Kc 9h 7s 3d 2c"},
-      {{"other two pair raises a light raiser small", Then(plain, Light(2)), {kSize}, "Raise",
+      {{"other two pair raises a light raiser small", Then(plain, LightRaises(2)), {kSize}, "Raise",
         ""}, "9s 7d", "Kc 9h 7s 3d 2c"},
       {{"a set calls when nothing was checked", plain, {}, "Call", ""}, "7s 7d", quietForTheSet},
       {{"a set raises a light raiser after a checked turn",
-        Then(Then(plain, TurnChecked), Light(4)), {kSize}, "Raise", ""}, "7s 7d",
+        Then(Then(plain, TurnChecked), LightRaises(4)), {kSize}, "Raise", ""}, "7s 7d",
        quietForTheSet},
       {{"with 14 big blinds behind it pushes",
-        Then(Then(Then(plain, TurnChecked), Light(4)), Behind(1400)), {}, "Raise", "", nullptr,
+        Then(Then(Then(plain, TurnChecked), LightRaises(4)), StackBehind(1400)), {}, "Raise", "", nullptr,
         1400}, "7s 7d", quietForTheSet},
       {{"a set folds four in a run", plain, {}, "Fold", ""}, "7s 7d", "Tc 9h 8s 7h 2c"},
       {{"but calls a light raiser after a checked turn",
-        Then(Then(plain, TurnChecked), Light(5)), {}, "Call", ""}, "7s 7d", "Tc 9h 8s 7h 2c"},
+        Then(Then(plain, TurnChecked), LightRaises(5)), {}, "Call", ""}, "7s 7d", "Tc 9h 8s 7h 2c"},
       {{"Dead Money set: 17 big blinds on four of a suit are called",
         Spot(1700, 4000, 1, "Dead Money"), {}, "Call", ""}, "7s 7d", "7h Kh 4h 3h 2c"},
       {{"Dead Money set: 18 are folded", Spot(1800, 4000, 1, "Dead Money"), {}, "Fold", ""},
@@ -232,7 +208,7 @@ TEST_F(RiverTwoPairAndBetterTest, TwoPairSetAndStraightGrid) {
        "Jh Td", "9c 8c 7c 3c 2h"},
   };
   // clang-format on
-  for (const Row& row : rows) ExpectRiver(row.c, row.cards, row.board);
+  ExpectRows(rows, "DecideHeadsUpRiverVsRaise");
 }
 
 }  // namespace

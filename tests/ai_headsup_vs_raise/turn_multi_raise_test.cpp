@@ -141,33 +141,9 @@ TEST_F(TurnMultiRaiseTest, TwoPairAndBetter) {
                 "As 2d", "7c 7h 7s 7d");
 }
 
-struct Row {
-  SeatThreeCase c;
-  const char* cards;
-  const char* board;
-};
-
 // Re-raised `toCall` more into `pot`.
-auto Spot(int32_t toCall, int32_t pot, const char* personality = "Tough") {
-  return Reraised([=](Scenario& s) {
-    Facing(s, toCall, pot);
-    Personality(s, personality);
-  });
-}
-
-auto Then(std::function<void(Scenario&)> first, std::function<void(Scenario&)> then) {
-  return [first, then](Scenario& s) {
-    first(s);
-    then(s);
-  };
-}
-
-auto Behind(int32_t stack) {
-  return [stack](Scenario& s) { s.seats[1].stack = stack; };
-}
-
-auto Raises(int32_t raises) {
-  return [raises](Scenario& s) { s.postflopRaises = raises; };
+ScenarioChange Spot(int32_t toCall, int32_t pot, const char* personality = "Tough") {
+  return Reraised(RaisedBy(toCall, pot, personality));
 }
 
 // Two pair and better against a re-raise on the turn, through the dispatched procedure.
@@ -184,8 +160,8 @@ TEST_F(TurnMultiRaiseTest, TwoPairAndBetterGrid) {
   const std::string d8290 = std::string(eightyPercent) + "D8290).";
   const char* const cashGame = "Cash Game";
   // clang-format off
-  const std::vector<Row> rows{
-      {{"top two pair: 7 big blinds behind push", Then(plain, Behind(700)), {}, "Raise",
+  const std::vector<BoardRow> rows{
+      {{"top two pair: 7 big blinds behind push", Then(plain, StackBehind(700)), {}, "Raise",
         d90.c_str(), nullptr, 700}, "Ks 7d", "Kc 7h 2s 4d"},
       {{"top two pair: beyond the tolerance at short odds on three clubs", Spot(4600, 8000), {},
         "Fold", ": Overbet protection: I'm folding Top Pair (HU:D232)."}, "Ks 7d",
@@ -200,20 +176,20 @@ TEST_F(TurnMultiRaiseTest, TwoPairAndBetterGrid) {
        "Tc 9h 8s 7c"},
       {{"top two pair: a gutshot on the board folds", plain, {}, "Fold", ""}, "Ks 9d",
        "Kc Qh Js 9c"},
-      {{"top two pair: 11 big blinds behind push", Then(plain, Behind(1100)), {}, "Raise", "",
+      {{"top two pair: 11 big blinds behind push", Then(plain, StackBehind(1100)), {}, "Raise", "",
         nullptr, 1100}, "Ks 7d", "Kc 7h 2s 4d"},
       {{"top two pair: otherwise calls", plain, {}, "Call", ""}, "Ks 7d", "Kc 7h 2s 4d"},
       {{"top two pair: with more than 65 % in pushes",
         Then(plain, [](Scenario& s) { s.seats[1].stack = 1500; s.seats[1].earlierBets = 3000; }),
         {}, "Raise", d290.c_str(), nullptr, 1500}, "Ks 7d", "Kc 7h 2s 4d"},
-      {{"other two pair: 7 big blinds behind push", Then(plain, Behind(700)), {}, "Raise",
+      {{"other two pair: 7 big blinds behind push", Then(plain, StackBehind(700)), {}, "Raise",
         d290.c_str(), nullptr, 700}, "9s 7d", "Kc 9h 7s 2d"},
       {{"other two pair: beyond the tolerance at short odds on three clubs", Spot(3300, 6000),
         {}, "Fold", ": Overbet protection: I'm folding Top Pair (HU:D3232)."}, "9s 7d",
        "Kc 9c 7c 2d"},
-      {{"other two pair: 9 big blinds behind push", Then(plain, Behind(900)), {}, "Raise", "",
+      {{"other two pair: 9 big blinds behind push", Then(plain, StackBehind(900)), {}, "Raise", "",
         nullptr, 900}, "9s 7d", "Kc 9h 7s 2d"},
-      {{"other two pair: 11 call", Then(plain, Behind(1100)), {}, "Call", ""}, "9s 7d",
+      {{"other two pair: 11 call", Then(plain, StackBehind(1100)), {}, "Call", ""}, "9s 7d",
        "Kc 9h 7s 2d"},
       {{"Dead Money two pair: 15.2 big blinds on four in a run fold",
         Spot(1520, 4000, "Dead Money"), {}, "Fold", ""}, "Ts 7d", "Tc 9h 8s 7c"},
@@ -223,19 +199,19 @@ TEST_F(TurnMultiRaiseTest, TwoPairAndBetterGrid) {
         "Raise", "", nullptr, 10000}, "Ks 7d", "Kc 7h 2s 4d"},
       {{"Dead Money two pair: otherwise calls", deadMoney, {}, "Call", ""}, "Ks 7d",
        "Kc 7h 2s 4d"},
-      {{"set: 9 big blinds behind push", Then(plain, Behind(900)), {}, "Raise", d90.c_str(),
+      {{"set: 9 big blinds behind push", Then(plain, StackBehind(900)), {}, "Raise", d90.c_str(),
         nullptr, 900}, "7s 7d", "7h Kc 2s 4d"},
       {{"set: beyond 60 big blinds at short odds on four of a suit it calls",
-        Then(Spot(6100, 12000), Behind(20000)), {}, "Call", ""}, "7s 7d", "7h Kh 2h 4h"},
+        Then(Spot(6100, 12000), StackBehind(20000)), {}, "Call", ""}, "7s 7d", "7h Kh 2h 4h"},
       {{"set: four of a suit folds below pot odds of 3.5", plain, {}, "Fold", ""}, "7s 7d",
        "7h Kh 2h 4h"},
       {{"set: and calls at 3.5", Spot(600, 2100), {}, "Call", ""}, "7s 7d", "7h Kh 2h 4h"},
       {{"set: four in a run folds below pot odds of 3", plain, {}, "Fold", ""}, "7s 7d",
        "9c 8h 7h 6d"},
       {{"set: a gutshot on the board calls", plain, {}, "Call", ""}, "7s 7d", "7h 9c Tc Jd"},
-      {{"set: 11 big blinds behind push", Then(plain, Behind(1100)), {}, "Raise", "", nullptr,
+      {{"set: 11 big blinds behind push", Then(plain, StackBehind(1100)), {}, "Raise", "", nullptr,
         1100}, "7s 7d", "7h Kc 2s 4d"},
-      {{"set: 13 push with a note", Then(plain, Behind(1300)), {}, "Raise", d9290.c_str(),
+      {{"set: 13 push with a note", Then(plain, StackBehind(1300)), {}, "Raise", d9290.c_str(),
         nullptr, 1300}, "7s 7d", "7h Kc 2s 4d"},
       {{"set: covering the user it pushes within the gene", plain, {50}, "Raise", "", nullptr,
         10000}, "7s 7d", "7h Kc 2s 4d"},
@@ -249,17 +225,17 @@ TEST_F(TurnMultiRaiseTest, TwoPairAndBetterGrid) {
         {}, "Raise", "", nullptr, 10000}, "7s 7d", "7h Kc 2s 4d"},
       {{"Dead Money set: four of a suit calls", deadMoney, {}, "Call", ""}, "7s 7d",
        "7h Kh 2h 4h"},
-      {{"straight: 9 big blinds behind push", Then(plain, Behind(900)), {}, "Raise",
+      {{"straight: 9 big blinds behind push", Then(plain, StackBehind(900)), {}, "Raise",
         d2290.c_str(), nullptr, 900}, "Jc Td", "9h 8s 7c 2d"},
       {{"straight: four of a suit folds", plain, {}, "Fold", ""}, "Jc Td", "9h 8h 7h 2h"},
       {{"straight: the low end of four in a run calls the second raise", plain, {}, "Call", ""},
        "5s 2d", "9h 8c 7d 6s"},
-      {{"straight: after three it folds 27 big blinds", Then(Spot(2700, 6000), Raises(3)), {},
+      {{"straight: after three it folds 27 big blinds", Then(Spot(2700, 6000), PostflopRaises(3)), {},
         "Fold", ""}, "5s 2d", "9h 8c 7d 6s"},
-      {{"straight: and calls 26", Then(Spot(2600, 6000), Raises(3)), {}, "Call", ""}, "5s 2d",
+      {{"straight: and calls 26", Then(Spot(2600, 6000), PostflopRaises(3)), {}, "Call", ""}, "5s 2d",
        "9h 8c 7d 6s"},
       {{"straight: three high cards after three raises fold 27 big blinds",
-        Then(Spot(2700, 6000), Raises(3)), {}, "Fold", ""}, "Jc Td", "Kh Qs 9d 2c"},
+        Then(Spot(2700, 6000), PostflopRaises(3)), {}, "Fold", ""}, "Jc Td", "Kh Qs 9d 2c"},
       {{"straight: below the best one calls a roll above the gene", plain, {51}, "Call", ""},
        "6s 5d", "9h 8c 7d 2s"},
       {{"straight: and pushes within it", plain, {50}, "Raise", "", nullptr, 10000}, "6s 5d",
@@ -280,7 +256,7 @@ TEST_F(TurnMultiRaiseTest, TwoPairAndBetterGrid) {
       {{"flush: seven call 8 big blinds", Spot(800, 3000), {}, "Call", ""}, "4h Jc",
        "Kh 9h 5h 2h"},
       {{"flush: and fold 9", Spot(900, 3000), {}, "Fold", ""}, "4h Jc", "Kh 9h 5h 2h"},
-      {{"flush: a paired board after three raises calls", Then(plain, Raises(3)), {}, "Call",
+      {{"flush: a paired board after three raises calls", Then(plain, PostflopRaises(3)), {}, "Call",
         ""}, "Qh 3h", "Kh Kc 9h 5h"},
       {{"flush: three hearts with a better card out push", plain, {}, "Raise", "", nullptr,
         10000}, "7h 3h", "Kh 9h 5h 2c"},
@@ -295,14 +271,14 @@ TEST_F(TurnMultiRaiseTest, TwoPairAndBetterGrid) {
        "4h Jc", "Kh 9h 5h 2h"},
       {{"Dead Money flush: one better card calls a small pot", deadMoney, {50}, "Call", ""},
        "Qh 3c", "Kh 9h 5h 2h"},
-      {{"full house: 9 big blinds behind push", Then(plain, Behind(900)), {}, "Raise",
+      {{"full house: 9 big blinds behind push", Then(plain, StackBehind(900)), {}, "Raise",
         d8290.c_str(), nullptr, 900}, "7s 7d", "7h Kc Ks 2d"},
       {{"full house: raised", plain, {kSize}, "Raise", ""}, "7s 7d", "7h Kc Ks 2d"},
-      {{"full house: 7 of 10 big blinds push", Then(Spot(700, 2000), Behind(1000)), {}, "Raise",
+      {{"full house: 7 of 10 big blinds push", Then(Spot(700, 2000), StackBehind(1000)), {}, "Raise",
         "", nullptr, 1000}, "7s 7d", "7h Kc Ks 2d"},
       {{"Dead Money full house: calls a small pot after two raises", deadMoney, {50}, "Call", ""},
        "7s 7d", "7h Kc Ks 2d"},
-      {{"Dead Money full house: pushes after three", Then(deadMoney, Raises(3)), {50}, "Raise",
+      {{"Dead Money full house: pushes after three", Then(deadMoney, PostflopRaises(3)), {50}, "Raise",
         "", nullptr, 10000}, "7s 7d", "7h Kc Ks 2d"},
       {{"Dead Money full house: pushes a pot of 25 big blinds within the gene",
         Spot(600, 2500, "Dead Money"), {50}, "Raise", "", nullptr, 10000}, "7s 7d",
@@ -311,9 +287,7 @@ TEST_F(TurnMultiRaiseTest, TwoPairAndBetterGrid) {
       {{"straight flush: raised", plain, {kSize}, "Raise", ""}, "8h 7h", "6h 5h 4h Kc"},
   };
   // clang-format on
-  for (const Row& row : rows) {
-    ExpectVsRaise(row.c, row.cards, row.board, "DecideHeadsUpTurnVsMultiRaise");
-  }
+  ExpectRows(rows, "DecideHeadsUpTurnVsMultiRaise");
 }
 
 }  // namespace

@@ -123,34 +123,6 @@ TEST_F(TurnOnePairTest, BelowTopPair) {
                   "9s 8d", "Kc 9h 2s 3d");
 }
 
-struct Row {
-  SeatThreeCase c;
-  const char* cards;
-  const char* board;
-};
-
-auto Spot(int32_t toCall, int32_t pot, const char* personality = "Tough") {
-  return [=](Scenario& s) {
-    Facing(s, toCall, pot);
-    Personality(s, personality);
-  };
-}
-
-auto Then(std::function<void(Scenario&)> first, std::function<void(Scenario&)> then) {
-  return [first, then](Scenario& s) {
-    first(s);
-    then(s);
-  };
-}
-
-auto LightRaises(int32_t raises) {
-  return [raises](Scenario& s) { LightRaiser(s, raises); };
-}
-
-auto PostflopRaises(int32_t raises) {
-  return [raises](Scenario& s) { s.postflopRaises = raises; };
-}
-
 // The user's preflop re-raise from the other seat, after a checked flop.
 void ReraisedPreflopCheckedFlop(Scenario& s) {
   s.preflopRaises = 3;
@@ -161,18 +133,18 @@ void ReraisedPreflopCheckedFlop(Scenario& s) {
 // The overpair and top pair rows facing the user's turn raise: queens over T-7-4-2 (tolerance
 // 28 big blinds), kings with a nine over K-7-4-2 (23).
 TEST_F(TurnOnePairTest, OverpairAndTopPairRows) {
-  const auto plain = Spot(600, 1600);
+  const auto plain = RaisedBy(600, 1600);
   const auto light = Then(plain, LightRaises(4));  // 4 of 21
   const char* const dry = "Tc 7h 4s 2d";
   const char* const kingHigh = "Kc 7h 4s 2d";
   // clang-format off
-  const std::vector<Row> rows{
-      {{"overpair beyond the tolerance at short odds after a bet flop", Spot(2900, 5000), {},
+  const std::vector<BoardRow> rows{
+      {{"overpair beyond the tolerance at short odds after a bet flop", RaisedBy(2900, 5000), {},
         "Fold", ": Laying down big hand (HU:B23452)."}, "Qs Qd", dry},
       {{"sevens over a low board fold 19 big blinds after a preflop re-raise",
-        Then(Spot(1900, 5000), ReraisedPreflopCheckedFlop), {}, "Fold",
+        Then(RaisedBy(1900, 5000), ReraisedPreflopCheckedFlop), {}, "Fold",
         ": Laying down big hand (HU:B23471)."}, "7s 7d", "6c 4h 3s 2d"},
-      {{"tens fold 27 big blinds after three raises", Then(Spot(2700, 6000), PostflopRaises(3)),
+      {{"tens fold 27 big blinds after three raises", Then(RaisedBy(2700, 6000), PostflopRaises(3)),
         {}, "Fold", ": Laying down big hand (HU:B29661)."}, "Ts Td", "9c 7h 4s 2d"},
       {{"overpair on four of a suit folds", plain, {}, "Fold", ""}, "Qs Qd", "Tc 7c 4c 2c"},
       {{"overpair on four in a run folds", plain, {}, "Fold", ""}, "Qs Qd", "Tc 9h 8s 7d"},
@@ -191,7 +163,7 @@ TEST_F(TurnOnePairTest, OverpairAndTopPairRows) {
       {{"overpair calls on a rainbow board", light, {}, "Call", ""}, "Qs Qd", dry},
       {{"and raises after a checked flop", Then(light, FlopCheckedAround), {kSize}, "Raise", ""},
        "Qs Qd", dry},
-      {{"top pair beyond the tolerance at short odds on three clubs", Spot(2400, 4500), {},
+      {{"top pair beyond the tolerance at short odds on three clubs", RaisedBy(2400, 4500), {},
         "Fold", ": Overbet protection: I'm folding Top Pair (HU:B5347)."}, "Ks 9d",
        "Kc 7c 4c 2d"},
       {{"top pair on four of a suit folds", plain, {}, "Fold", ""}, "Ks 9d", "Kc 7c 4c 2c"},
@@ -206,18 +178,17 @@ TEST_F(TurnOnePairTest, OverpairAndTopPairRows) {
       {{"top aces with a queen raise", light, {kSize}, "Raise", ""}, "As Qd", "Ac 7h 4s 2d"},
       {{"top pair raises after a checked flop", Then(light, FlopCheckedAround), {kSize}, "Raise",
         ""}, "Ks 9d", kingHigh},
-      {{"Dead Money top pair calls 8 big blinds on four of a suit", Spot(800, 3000, "Dead Money"),
+      {{"Dead Money top pair calls 8 big blinds on four of a suit", RaisedBy(800, 3000, "Dead Money"),
         {}, "Call", ""}, "Ks 9d", "Kc 7c 4c 2c"},
-      {{"Dead Money: 9 are folded", Spot(900, 3000, "Dead Money"), {}, "Fold", ""}, "Ks 9d",
+      {{"Dead Money: 9 are folded", RaisedBy(900, 3000, "Dead Money"), {}, "Fold", ""}, "Ks 9d",
        "Kc 7c 4c 2c"},
       {{"Dead Money: three high cards call within the gene test",
-        Spot(600, 1600, "Dead Money"), {}, "Call", ""}, "Ks 9d", "Kc Qh Ts 2d"},
-      {{"Dead Money: and fold 18 big blinds", Spot(1800, 4000, "Dead Money"), {}, "Fold", ""},
+        RaisedBy(600, 1600, "Dead Money"), {}, "Call", ""}, "Ks 9d", "Kc Qh Ts 2d"},
+      {{"Dead Money: and fold 18 big blinds", RaisedBy(1800, 4000, "Dead Money"), {}, "Fold", ""},
        "Ks 9d", "Kc Qh Ts 2d"},
   };
   // clang-format on
-  for (const Row& row : rows)
-    ExpectVsRaise(row.c, row.cards, row.board, "DecideHeadsUpTurnVsRaise");
+  ExpectRows(rows, "DecideHeadsUpTurnVsRaise");
 }
 
 }  // namespace

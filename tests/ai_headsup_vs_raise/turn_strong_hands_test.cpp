@@ -10,24 +10,15 @@ namespace {
 
 using TurnStrongHandsTest = HeadsUpVsRaiseTest;
 
-struct Row {
-  SeatThreeCase c;
-  const char* cards;
-  const char* board;
-};
-
-void ExpectRows(const std::vector<Row>& rows) {
-  for (const Row& row : rows)
-    ExpectVsRaise(row.c, row.cards, row.board, "DecideHeadsUpTurnVsRaise");
+// Seat 3 faces a raise leaving `toCall` into `pot`, after `raises` postflop raises.
+void ExpectTurnRows(const std::vector<BoardRow>& rows) {
+  ExpectRows(rows, "DecideHeadsUpTurnVsRaise");
 }
 
 // Seat 3 faces a raise leaving `toCall` into `pot`, after `raises` postflop raises.
-auto Spot(int32_t toCall, int32_t pot, int32_t raises = 1, const char* personality = "Tough") {
-  return [=](Scenario& s) {
-    Facing(s, toCall, pot);
-    s.postflopRaises = raises;
-    Personality(s, personality);
-  };
+ScenarioChange Spot(int32_t toCall, int32_t pot, int32_t raises = 1,
+                    const char* personality = "Tough") {
+  return Then(RaisedBy(toCall, pot, personality), PostflopRaises(raises));
 }
 
 auto DeadMoney(int32_t toCall, int32_t pot, int32_t raises = 1) {
@@ -41,7 +32,7 @@ const char* const kThreeHearts = "Kh 9h 5h 2c";
 // The flush: better flush cards left out (the four of hearts has 7, the ten 3, the queen 1).
 TEST_F(TurnStrongHandsTest, Flush) {
   // clang-format off
-  ExpectRows({
+  ExpectTurnRows({
       {{"Dead Money: seven better cards call three times the four", DeadMoney(1200, 4000), {},
         "Call", ""}, "4h Jc", kFourHearts},
       {{"Dead Money: and fold above it", DeadMoney(1300, 4000), {}, "Fold", ""}, "4h Jc",
@@ -81,7 +72,7 @@ TEST_F(TurnStrongHandsTest, Flush) {
 // The set of sevens.
 TEST_F(TurnStrongHandsTest, Set) {
   // clang-format off
-  ExpectRows({
+  ExpectTurnRows({
       {{"four of a suit: the one raise is called", Spot(600, 1600), {}, "Call", ""}, "7s 7d",
        "7h Kh 2h 4h"},
       {{"after two raises short odds fold", Spot(600, 1600, 2), {}, "Fold", ""}, "7s 7d",
@@ -118,7 +109,7 @@ TEST_F(TurnStrongHandsTest, Set) {
 // The straight, against the board's best straight top.
 TEST_F(TurnStrongHandsTest, Straight) {
   // clang-format off
-  ExpectRows({
+  ExpectTurnRows({
       {{"four of a suit: 8.5 big blinds after two raises are called", Spot(850, 4000, 2), {},
         "Call", ""}, "Jc Td", "9h 8h 7h 2h"},
       {{"9 are folded", Spot(900, 4000, 2), {}, "Fold", ""}, "Jc Td", "9h 8h 7h 2h"},

@@ -77,48 +77,26 @@ TEST_F(TurnTwoPairAndBetterTest, FullHouseAndQuads) {
                   "As 2d", "7c 7h 7s 7d");
 }
 
-struct Row {
-  SeatThreeCase c;
-  const char* cards;
-  const char* board;
-};
-
-// Seat 3 faces the user's raise leaving `toCall` into `pot`.
-auto Spot(int32_t toCall, int32_t pot, const char* personality = "Tough") {
-  return [=](Scenario& s) {
-    Facing(s, toCall, pot);
-    Personality(s, personality);
-  };
-}
-
-auto Then(std::function<void(Scenario&)> first, std::function<void(Scenario&)> then) {
-  return [first, then](Scenario& s) {
-    first(s);
-    then(s);
-  };
-}
-
 // Two pair facing one raise: kings and sevens (tolerance 45), nines and sevens under a king (32).
 TEST_F(TurnTwoPairAndBetterTest, TwoPairGrid) {
-  const auto plain = Spot(600, 1600);
-  const auto deadMoney = Spot(600, 1600, "Dead Money");
+  const auto plain = RaisedBy(600, 1600);
+  const auto deadMoney = RaisedBy(600, 1600, "Dead Money");
   const auto flopChecked = Then(plain, FlopCheckedAround);
-  const auto raises = [](int32_t n) { return [n](Scenario& s) { s.postflopRaises = n; }; };
   const char* const layDown = ": Laying down big hand (HU:B452).";
   const char* const topTwo = "Kc 7h 2s 4d";
   const char* const otherTwo = "Kc 9h 7s 2d";
   // clang-format off
-  const std::vector<Row> rows{
-      {{"top two pair with a flush draw pushes 54 big blinds", Spot(5400, 8000), {}, "Raise",
+  const std::vector<BoardRow> rows{
+      {{"top two pair with a flush draw pushes 54 big blinds", RaisedBy(5400, 8000), {}, "Raise",
         ": Tolerance OVERRIDE ... I Have big hand, AND I have a GOOD Flush/Straight DRAW "
         "(HU:B3221), so I couldn't fold it to tolerance.", nullptr, 10000}, "Ks 7s",
        "Kc 7h 6s 5s"},
-      {{"top two pair beyond the tolerance at short odds after a bet flop", Spot(4600, 8000), {},
+      {{"top two pair beyond the tolerance at short odds after a bet flop", RaisedBy(4600, 8000), {},
         "Fold", layDown}, "Ks 7d", topTwo},
       {{"top two pair on four of a suit folds below pot odds of 5.5", plain, {}, "Fold", ""},
        "Ks 7d", "Kc 7c 2c 4c"},
-      {{"and calls at 5.5", Spot(600, 3300), {}, "Call", ""}, "Ks 7d", "Kc 7c 2c 4c"},
-      {{"top two pair on four in a run calls at pot odds of 5", Spot(600, 3000), {}, "Call", ""},
+      {{"and calls at 5.5", RaisedBy(600, 3300), {}, "Call", ""}, "Ks 7d", "Kc 7c 2c 4c"},
+      {{"top two pair on four in a run calls at pot odds of 5", RaisedBy(600, 3000), {}, "Call", ""},
        "Ts 7d", "Tc 9h 8s 7c"},
       {{"and folds below", plain, {}, "Fold", ""}, "Ts 7d", "Tc 9h 8s 7c"},
       {{"top two pair calls a gutshot on the board", plain, {}, "Call", ""}, "Ks 9d",
@@ -132,54 +110,53 @@ TEST_F(TurnTwoPairAndBetterTest, TwoPairGrid) {
         1500}, "Ks 7d", topTwo},
       {{"three clubs after one raise raise", plain, {kSize}, "Raise", ""}, "Ks 7d",
        "Kc 7c 2c 4d"},
-      {{"top two pair after three raises calls", Then(plain, raises(3)), {}, "Call", ""}, "Ks 7d",
+      {{"top two pair after three raises calls", Then(plain, PostflopRaises(3)), {}, "Call", ""}, "Ks 7d",
        topTwo},
       {{"top two pair after a checked flop raises", flopChecked, {kSize}, "Raise", ""}, "Ks 7d",
        topTwo},
       {{"two clubs on the board raise small", plain, {kSize}, "Raise", ""}, "Ks 7d",
        "Kc 7c 2s 4d"},
-      {{"but call 19 big blinds", Spot(1900, 4000), {}, "Call", ""}, "Ks 7d", "Kc 7c 2s 4d"},
+      {{"but call 19 big blinds", RaisedBy(1900, 4000), {}, "Call", ""}, "Ks 7d", "Kc 7c 2s 4d"},
       {{"a rainbow board without a draw is called", plain, {}, "Call", ""}, "Ks 7d", topTwo},
       {{"Dead Money top two pair: 10 big blinds on four of a suit are called",
-        Spot(1000, 4000, "Dead Money"), {}, "Call", ""}, "Ks 7d", "Kc 7c 2c 4c"},
-      {{"Dead Money: 11 are folded", Spot(1100, 4000, "Dead Money"), {}, "Fold", ""}, "Ks 7d",
+        RaisedBy(1000, 4000, "Dead Money"), {}, "Call", ""}, "Ks 7d", "Kc 7c 2c 4c"},
+      {{"Dead Money: 11 are folded", RaisedBy(1100, 4000, "Dead Money"), {}, "Fold", ""}, "Ks 7d",
        "Kc 7c 2c 4c"},
       {{"Dead Money: four in a run after the one raise is called", deadMoney, {}, "Call", ""},
        "Ts 7d", "Tc 9h 8s 7c"},
-      {{"Dead Money: after two raises folded", Then(deadMoney, raises(2)), {}, "Fold", ""},
+      {{"Dead Money: after two raises folded", Then(deadMoney, PostflopRaises(2)), {}, "Fold", ""},
        "Ts 7d", "Tc 9h 8s 7c"},
-      {{"other two pair beyond the tolerance at short odds after a bet flop", Spot(3300, 6000),
+      {{"other two pair beyond the tolerance at short odds after a bet flop", RaisedBy(3300, 6000),
         {}, "Fold", layDown}, "9s 7d", otherTwo},
-      {{"other two pair on four of a suit calls at pot odds of 6", Spot(600, 3600), {}, "Call",
+      {{"other two pair on four of a suit calls at pot odds of 6", RaisedBy(600, 3600), {}, "Call",
         ""}, "9s 7d", "Kc 9c 7c 2c"},
-      {{"and folds below", Spot(600, 3500), {}, "Fold", ""}, "9s 7d", "Kc 9c 7c 2c"},
+      {{"and folds below", RaisedBy(600, 3500), {}, "Fold", ""}, "9s 7d", "Kc 9c 7c 2c"},
       {{"other two pair calls three high cards", plain, {}, "Call", ""}, "Qs 9d", "Kc Qh 9s 2c"},
       {{"other two pair with 14 big blinds behind pushes",
         Then(plain, [](Scenario& s) { s.seats[1].stack = 1400; }), {}, "Raise", "", nullptr,
         1400}, "9s 7d", otherTwo},
       {{"other two pair on three clubs raises", plain, {kSize}, "Raise", ""}, "9s 7d",
        "Kc 9c 7c 2d"},
-      {{"other two pair after two raises calls", Then(plain, raises(2)), {}, "Call", ""}, "9s 7d",
+      {{"other two pair after two raises calls", Then(plain, PostflopRaises(2)), {}, "Call", ""}, "9s 7d",
        otherTwo},
       {{"other two pair after a checked flop raises", flopChecked, {kSize}, "Raise", ""}, "9s 7d",
        otherTwo},
-      {{"other two pair calls 16 big blinds", Spot(1600, 4000), {}, "Call", ""}, "9s 7d",
+      {{"other two pair calls 16 big blinds", RaisedBy(1600, 4000), {}, "Call", ""}, "9s 7d",
        "Kc 9c 7h 2d"},
       {{"two clubs on the board raise small", plain, {kSize}, "Raise", ""}, "9s 7d",
        "Kc 9c 7h 2d"},
       {{"a rainbow board is called", plain, {}, "Call", ""}, "9s 7d", otherTwo},
       {{"Dead Money other two pair: 10 big blinds on four of a suit are called",
-        Spot(1000, 4000, "Dead Money"), {}, "Call", ""}, "9s 7d", "Kc 9c 7c 2c"},
-      {{"Dead Money: 10.5 are folded", Spot(1050, 4000, "Dead Money"), {}, "Fold", ""}, "9s 7d",
+        RaisedBy(1000, 4000, "Dead Money"), {}, "Call", ""}, "9s 7d", "Kc 9c 7c 2c"},
+      {{"Dead Money: 10.5 are folded", RaisedBy(1050, 4000, "Dead Money"), {}, "Fold", ""}, "9s 7d",
        "Kc 9c 7c 2c"},
       {{"Dead Money: 10 big blinds below a third of the tolerance raise",
-        Spot(1000, 4000, "Dead Money"), {kSize}, "Raise", ""}, "9s 7d", otherTwo},
-      {{"Dead Money: 11 are called", Spot(1100, 4000, "Dead Money"), {}, "Call", ""}, "9s 7d",
+        RaisedBy(1000, 4000, "Dead Money"), {kSize}, "Raise", ""}, "9s 7d", otherTwo},
+      {{"Dead Money: 11 are called", RaisedBy(1100, 4000, "Dead Money"), {}, "Call", ""}, "9s 7d",
        otherTwo},
   };
   // clang-format on
-  for (const Row& row : rows)
-    ExpectVsRaise(row.c, row.cards, row.board, "DecideHeadsUpTurnVsRaise");
+  ExpectRows(rows, "DecideHeadsUpTurnVsRaise");
 }
 
 }  // namespace

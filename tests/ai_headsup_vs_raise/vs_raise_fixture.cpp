@@ -111,6 +111,36 @@ void ExpectTurnRules(const SeatThreeCase& c, const std::string& cards, const std
   ExpectRules(c, cards, board, TurnVsRaiseRules);
 }
 
+ScenarioChange Then(ScenarioChange first, ScenarioChange then) {
+  return [first = std::move(first), then = std::move(then)](Scenario& s) {
+    first(s);
+    then(s);
+  };
+}
+
+ScenarioChange RaisedBy(int32_t toCall, int32_t pot, const char* personality) {
+  return [=](Scenario& s) {
+    Facing(s, toCall, pot);
+    Personality(s, personality);
+  };
+}
+
+ScenarioChange PostflopRaises(int32_t raises) {
+  return [raises](Scenario& s) { s.postflopRaises = raises; };
+}
+
+ScenarioChange StackBehind(int32_t stack) {
+  return [stack](Scenario& s) { Seat3(s).stack = stack; };
+}
+
+ScenarioChange LightRaises(int32_t raises) {
+  return [raises](Scenario& s) { LightRaiser(s, raises); };
+}
+
+void ExpectRows(const std::vector<BoardRow>& rows, const char* procedure) {
+  for (const BoardRow& row : rows) ExpectVsRaise(row.c, row.cards, row.board, procedure);
+}
+
 void HeadsUpVsRaiseTest::SetUp() {
   ResetRuntime();
 }

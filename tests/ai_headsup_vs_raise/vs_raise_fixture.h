@@ -48,6 +48,23 @@ void ExpectTurnRules(const SeatThreeCase& c, const std::string& cards, const std
 void ExpectRules(const SeatThreeCase& c, const std::string& cards, const std::string& board,
                  HeadsUpRaiseRules rules, RaisesFaced raises = RaisesFaced::kOne);
 
+// A change of a case's scenario, and one change after another.
+using ScenarioChange = std::function<void(Scenario&)>;
+ScenarioChange Then(ScenarioChange first, ScenarioChange then);
+// Seat 3 of `personality` faces a raise leaving `toCall` into `pot`.
+ScenarioChange RaisedBy(int32_t toCall, int32_t pot, const char* personality = "Tough");
+ScenarioChange PostflopRaises(int32_t raises);
+ScenarioChange StackBehind(int32_t stack);
+ScenarioChange LightRaises(int32_t raises);
+
+// A row of a table of cases for seat 3 holding `cards` on `board`, and the runner of the table.
+struct BoardRow {
+  SeatThreeCase c;
+  const char* cards;
+  const char* board;
+};
+void ExpectRows(const std::vector<BoardRow>& rows, const char* procedure);
+
 // Each test starts from and leaves a fresh runtime and game state.
 class HeadsUpVsRaiseTest : public ::testing::Test {
  protected:
