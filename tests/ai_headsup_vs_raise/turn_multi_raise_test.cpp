@@ -290,5 +290,65 @@ TEST_F(TurnMultiRaiseTest, TwoPairAndBetterGrid) {
   ExpectRows(rows, "DecideHeadsUpTurnVsMultiRaise");
 }
 
+// The noted lay-downs and pushes of pairs against a re-raise on the turn.
+TEST_F(TurnMultiRaiseTest, NotedPlaysOfPairs) {
+  const auto plain = Spot(600, 1600);
+  const ScenarioChange reraisedPreflop = [](Scenario& s) {
+    s.preflopRaises = 3;
+    After(s, [] { udtHand.lngPreflopRaiserPosition = udtSeats.at(1).lngPositionCode; });
+  };
+  const auto checked = Then(Then(plain, FlopCheckedAround), LightRaises(4));
+  const char* const bigHand = ": Laying down big hand (HU:";
+  const std::string d051 = std::string(bigHand) + "D051).";
+  const std::string d661 = std::string(bigHand) + "D661).";
+  const std::string d205 = std::string(bigHand) + "D205).";
+  const std::string d206 = std::string(bigHand) + "D206).";
+  const std::string d201 = std::string(bigHand) + "D201).";
+  const std::string d178 = std::string(bigHand) + "D178).";
+  const char* const tightDangerous =
+      ": Laying down big hand to tight raising human with dangerous board (HU:";
+  const std::string d58 = std::string(tightDangerous) + "D58).";
+  const std::string d858 = std::string(tightDangerous) + "D858).";
+  // clang-format off
+  ExpectRows({
+      {{"both draws push a pot of 24 big blinds", Spot(600, 2400), {}, "Raise",
+        ": Special semi-bluffing all-in with BOTH a FLUSH AND STRAIGHT DRAW amid a myriad of "
+        "raises (HU:D53210).", nullptr, 10000}, "9h 8h", "7h 6c 2h Kd"},
+      {{"an overpair and a flush draw push beyond the tolerance", Spot(3500, 7000), {}, "Raise",
+        ": Tolerance OVERRIDE ... Table 1 only (live human): I Have big hand, AND I have a GOOD "
+        "Flush/Straight DRAW (HU:D31251), so I couldn't fold it to tolerance.", nullptr, 10000},
+       "Qh Qd", "Th 7h 4h 2d"},
+      {{"tens with 6 big blinds behind call all of them", Then(plain, StackBehind(600)), {}, "Call",
+        ": At least 80% of my chips were already in the middle, so we're pushing all-in on this "
+        "hand (HU:D1290).", nullptr, 600}, "Ts Td", "9c 7h 4s 2d"},
+      {{"sevens fold 15 big blinds after a preflop re-raise", Then(Spot(1500, 4000),
+        reraisedPreflop), {}, "Fold", d051.c_str()}, "7s 7d", "6c 4h 3s 2d"},
+      {{"jacks fold 23 big blinds after three raises", Then(Spot(2300, 6000), PostflopRaises(3)),
+        {}, "Fold", d661.c_str()}, "Js Jd", "Tc 7h 4s 2d"},
+      {{"queens fold to a user who never raises light", plain, {}, "Fold", d58.c_str()}, "Qs Qd",
+       "Tc 7h 4s 2d"},
+      {{"and call one who does", Then(plain, LightRaises(2)), {}, "Call", ""}, "Qs Qd",
+       "Tc 7h 4s 2d"},
+      {{"top pair on four of a suit folds", plain, {}, "Fold", d205.c_str()}, "Ks 9d",
+       "Kc 7c 4c 2c"},
+      {{"top pair after four raises folds", Then(plain, PostflopRaises(4)), {}, "Fold",
+        d206.c_str()}, "Ks 9d", "Kc 7h 4s 2d"},
+      {{"top jacks after a bet flop fold to a tight user", plain, {}, "Fold", d858.c_str()},
+       "Js 9d", "Jc 7h 4s 2d"},
+      {{"and to a light one", Then(plain, LightRaises(4)), {}, "Fold", d201.c_str()}, "Js 9d",
+       "Jc 7h 4s 2d"},
+      {{"top jacks after a checked flop and three raises fold", Then(checked, PostflopRaises(3)),
+        {}, "Fold", d178.c_str()}, "Js 9d", "Jc 7h 4s 2d"},
+      {{"top kings after three raises fold to a tight user",
+        Then(Then(plain, FlopCheckedAround), PostflopRaises(3)), {}, "Fold",
+        ": Laying down big hand to tight raising human (HU:D528)."}, "Ks 9d", "Kc 7h 4s 2d"},
+      {{"top eights fold 15 big blinds", Then(Spot(1500, 4000), Then(FlopCheckedAround,
+        LightRaises(4))), {}, "Fold", ": Laying down top pair (HU:D482)."}, "8s Kd",
+       "8c 5h 3s 2d"},
+      {{"otherwise top pair calls", checked, {}, "Call", ""}, "Ks 9d", "Kc 7h 4s 2d"},
+  }, "DecideHeadsUpTurnVsMultiRaise");
+  // clang-format on
+}
+
 }  // namespace
 }  // namespace velmora
