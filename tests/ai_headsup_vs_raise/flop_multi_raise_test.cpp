@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/game_state.h"
@@ -254,6 +255,62 @@ TEST_F(FlopMultiRaiseTest, TwoPairAndBetterGrid) {
   };
   // clang-format on
   ExpectRows(rows, "DecideHeadsUpFlopVsMultiRaise");
+}
+
+// The noted plays of pairs against a re-raise on the flop.
+TEST_F(FlopMultiRaiseTest, NotedPlaysOfPairs) {
+  const auto plain = ReraisedBy(600, 1600);
+  const ScenarioChange reraisedPreflop = [](Scenario& s) {
+    s.preflopRaises = 3;
+    After(s, [] { udtHand.lngPreflopRaiserPosition = udtSeats.at(1).lngPositionCode; });
+  };
+  const char* const bigHand = ": Laying down big hand (HU:";
+  const std::string c0051 = std::string(bigHand) + "C0051).";
+  const std::string c051 = std::string(bigHand) + "C051).";
+  const std::string c0178 = std::string(bigHand) + "C0178).";
+  // clang-format off
+  ExpectRows({
+      {{"Dead Money queens with a flush draw push beyond the tolerance",
+        ReraisedBy(3500, 7000, "Dead Money"), {}, "Raise",
+        ": Tolerance OVERRIDE ... Table 1 only (live human): I Have big hand, AND I have a GOOD "
+        "Flush/Straight DRAW (HU:C31251), so I couldn't fold it to tolerance.", nullptr, 10000},
+       "Qh Qd", "Th 7h 4h"},
+      {{"queens fold beyond the tolerance at short odds on three clubs", ReraisedBy(2900, 5000),
+        {}, "Fold", ": Overbet protection: I'm folding big hand (HU:C83953)."}, "Qs Qd",
+       "Tc 7c 4c"},
+      {{"sevens fold 15 big blinds after a preflop re-raise",
+        Then(ReraisedBy(1500, 4000), reraisedPreflop), {}, "Fold", c0051.c_str()}, "7s 7d",
+       "6c 4h 2s"},
+      {{"eights fold 17 big blinds on three clubs", ReraisedBy(1700, 4000), {}, "Fold",
+        c051.c_str()}, "8s 8d", "7c 4c 2c"},
+      {{"tens fold there to a user who never raises light", plain, {}, "Fold",
+        ": Laying down big hand to tight raising human with dangerous board (HU:C9858)."},
+       "Ts Td", "7c 4c 2c"},
+      {{"Dead Money top kings with a flush draw push beyond the tolerance",
+        ReraisedBy(2800, 5600, "Dead Money"), {}, "Raise",
+        ": Tolerance OVERRIDE ... I Have big hand, AND I have a GOOD Flush/Straight DRAW "
+        "(HU:C4556), so I couldn't fold it to tolerance.", nullptr, 10000}, "Kh 9h", "Kc 7h 2h"},
+      {{"top kings fold beyond the tolerance at short odds on three clubs",
+        ReraisedBy(2400, 4500), {}, "Fold",
+        ": Overbet protection: I'm folding Top Pair (HU:C3232)."}, "Ks 9d", "Kc 7c 2c"},
+      {{"top jacks fold after three raises", Then(plain, PostflopRaises(3)), {}, "Fold",
+        c0178.c_str()}, "Js 9d", "Jc 7h 2s"},
+      {{"top kings fold after three raises to a tight user", Then(plain, PostflopRaises(3)), {},
+        "Fold", ": Laying down big hand to tight raising human (HU:C3528)."}, "Ks 9d",
+       "Kc 7h 2s"},
+      {{"top eights fold 15 big blinds", ReraisedBy(1500, 4000), {}, "Fold",
+        ": Laying down top pair (HU:C3482)."}, "8s Kd", "8c 5h 2s"},
+      {{"Dead Money: nines under a jack with a gutshot push", ReraisedBy(600, 1600, "Dead Money"), {},
+        "Raise", ": I have a piece of the board and a gutshot draw (HU:C8621).", nullptr, 10000},
+       "9s 9d", "Jc 8h 7s"},
+      {{"Dead Money: a lower pair of tens with 9 big blinds behind pushes",
+        Then(ReraisedBy(600, 1600, "Dead Money"), [](Scenario& s) {
+          s.seats[1].stack = 900;
+          s.seats[1].earlierBets = 7700;
+        }), {}, "Raise", ": I have a piece of the board and feel pot committed (HU:C221).",
+        nullptr, 900}, "Ts 3d", "Kc Th 4s"},
+  }, "DecideHeadsUpFlopVsMultiRaise");
+  // clang-format on
 }
 
 }  // namespace
