@@ -22,7 +22,7 @@ void Reraised(Scenario& s) {
   s.postflopRaises = 2;
 }
 
-auto ReraisedThen(std::function<void(Scenario&)> more) {
+auto ReraisedWith(std::function<void(Scenario&)> more) {
   return [more](Scenario& s) {
     Reraised(s);
     more(s);
@@ -31,8 +31,17 @@ auto ReraisedThen(std::function<void(Scenario&)> more) {
 
 TEST_F(FlopMultiRaiseTest, SpecialPlays) {
   ExpectMultiRaise({"both draws call a small pot", Reraised, {}, "Call", ""}, "8h 7h", "Th 9h 2c");
+  ExpectMultiRaise({"and push the user's re-raise in a pot of 24 big blinds",
+                    ReraisedWith([](Scenario& s) { Facing(s, 600, 2400); }),
+                    {},
+                    "Raise",
+                    ": Special semi-bluffing all-in with BOTH a FLUSH AND STRAIGHT DRAW amid a "
+                    "myriad of raises (HU:B3210).",
+                    nullptr,
+                    10000},
+                   "8h 7h", "Th 9h 2c");
   ExpectMultiRaise({"a GOOD draw with two overcards pushes at any table",
-                    ReraisedThen([](Scenario& s) {
+                    ReraisedWith([](Scenario& s) {
                       s.table = 2;
                       Facing(s, 600, 2400);
                     }),
@@ -43,7 +52,7 @@ TEST_F(FlopMultiRaiseTest, SpecialPlays) {
                     nullptr,
                     10000},
                    "Ah Kh", "Qh 7h 2c");
-  const auto rock = ReraisedThen([](Scenario& s) { Personality(s, "Tough", 0); });
+  const auto rock = ReraisedWith([](Scenario& s) { Personality(s, "Tough", 0); });
   const char* note =
       ": Special: Rock player folding any low pair, third pair, etc. to any multiple raises "
       "(HU:C879).";
@@ -55,7 +64,7 @@ TEST_F(FlopMultiRaiseTest, SpecialPlays) {
 
 TEST_F(FlopMultiRaiseTest, Overpairs) {
   ExpectMultiRaise({"8,000 of 10,000 in the hand push",
-                    ReraisedThen([](Scenario& s) {
+                    ReraisedWith([](Scenario& s) {
                       s.seats[1].stack = 2000;
                       s.seats[1].earlierBets = 7700;
                     }),
@@ -69,7 +78,7 @@ TEST_F(FlopMultiRaiseTest, Overpairs) {
   ExpectMultiRaise({"otherwise queens call", Reraised, {}, "Call", ""}, "Qs Qd", "9c 5h 2s");
   // Tolerance 20 + 4 + 4 = 28 big blinds.
   ExpectMultiRaise({"Dead Money pushes a re-raise above its tolerance",
-                    ReraisedThen([](Scenario& s) {
+                    ReraisedWith([](Scenario& s) {
                       Personality(s, "Dead Money");
                       Facing(s, 2900, 6000);
                     }),
@@ -80,7 +89,7 @@ TEST_F(FlopMultiRaiseTest, Overpairs) {
                     10000},
                    "Qs Qd", "9c 5h 2s");
   ExpectMultiRaise({"the user's personality folds",
-                    ReraisedThen([](Scenario& s) { Personality(s, "Human Player (you)", 1); }),
+                    ReraisedWith([](Scenario& s) { Personality(s, "Human Player (you)", 1); }),
                     {},
                     "Fold",
                     ""},
@@ -95,13 +104,13 @@ namespace {
 
 TEST_F(FlopMultiRaiseTest, TwoPairAndBetter) {
   ExpectMultiRaise({"top two pair: a roll above the gene calls the user",
-                    ReraisedThen([](Scenario& s) { LightRaiser(s, 5); }),
+                    ReraisedWith([](Scenario& s) { LightRaiser(s, 5); }),
                     {51},
                     "Call",
                     ""},
                    "Ks 7d", "Kc 7h 2s");
   ExpectMultiRaise({"within it pushes, covering him",
-                    ReraisedThen([](Scenario& s) { LightRaiser(s, 5); }),
+                    ReraisedWith([](Scenario& s) { LightRaiser(s, 5); }),
                     {50},
                     "Raise",
                     "",
@@ -112,7 +121,7 @@ TEST_F(FlopMultiRaiseTest, TwoPairAndBetter) {
       {"a set on a run of three pushes at once", Reraised, {}, "Raise", "", nullptr, 10000},
       "7s 7d", "7c 8h 9s");
   const auto computerReraise = [](int32_t pot) {
-    return ReraisedThen([pot](Scenario& s) {
+    return ReraisedWith([pot](Scenario& s) {
       s.table = 2;
       Facing(s, 600, pot);
     });
@@ -135,7 +144,7 @@ TEST_F(FlopMultiRaiseTest, TwoPairAndBetter) {
       {"jack-high on a rainbow flop calls a roll above the gene", Reraised, {51}, "Call", ""},
       "Jh Td", "9c 8h 7s");
   ExpectMultiRaise({"a flush that is not the nuts raises the pot and the call",
-                    ReraisedThen([](Scenario& s) {
+                    ReraisedWith([](Scenario& s) {
                       Facing(s, 600, 2000);
                       s.lastRaiseSize = 400;
                     }),

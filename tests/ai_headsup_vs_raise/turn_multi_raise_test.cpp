@@ -161,6 +161,11 @@ TEST_F(TurnMultiRaiseTest, TwoPairAndBetterGrid) {
   const char* const cashGame = "Cash Game";
   // clang-format off
   const std::vector<BoardRow> rows{
+      {{"top two pair and a flush draw push the user's re-raise beyond the tolerance",
+        Spot(5400, 8000), {}, "Raise",
+        ": Tolerance OVERRIDE ... Table 1 only (live human): I Have big hand, AND I have a GOOD "
+        "Flush/Straight DRAW (HU:D251), so I couldn't fold it to large bet.", nullptr, 10000},
+       "Ks 7s", "Kc 7h 6s 5s"},
       {{"top two pair: 7 big blinds behind push", Then(plain, StackBehind(700)), {}, "Raise",
         d90.c_str(), nullptr, 700}, "Ks 7d", "Kc 7h 2s 4d"},
       {{"top two pair: beyond the tolerance at short odds on three clubs", Spot(4600, 8000), {},
