@@ -76,6 +76,52 @@ TEST_F(FlopVsRaiseTest, ShortHanded) {
                {"top pair of aces calls above 15", nullptr, {16}, "Call", 1200},
                {"and raises at 15", nullptr, {15}, "Raise", -1},
            });
+  // The user raised and raises light five times in six: a roll of 83 or less is within it.
+  const auto userRaised = [] {
+    Scenario s = BetAndRaise("9s 9d", "Qh 8c 3d");
+    Then(s, [] { udtHand.lngPlayersDealtIn = 4; });
+    UserRaises(s);
+    LightRaisingUser(s);
+    return s;
+  };
+  RunCases(
+      userRaised, kProcedure,
+      {
+          {"a pair below the top card comes over the top",
+           nullptr,
+           {50, 1},
+           "Raise",
+           2900,  // Small bluff: 1200 + 1000 + 75% of 1000
+           {"Seat 3: Shorthanded play ... Coming over the top of human due purely to the fact "
+            "that he raises our inital bets more than 50% of time with less than Top Pair and "
+            "we hav any piece of flop (47709)."}},
+          {"two overcards within his light raises",
+           [](Scenario& s) { Me(s).cards = "Ah Kd"; },
+           {83, 1},
+           "Raise",
+           2900,
+           {"Seat 3: Shorthanded strat ... Coming over top of human with overcards (or gutshot "
+            "and 1 overcard) based on frequency human raises with less than top pair "
+            "(98121)."}},
+          {"above them a gene of 75 stands tough on a second roll",
+           [](Scenario& s) {
+             Me(s).cards = "Ah Kd";
+             Me(s).gene = 75;
+           },
+           {84, 83},
+           "Call",
+           1200,
+           {"Seat 3: Shorthanded strat ... Standing tough with just overcards (or gutshot and "
+            "1 overcard) based on aggro gene just to not be a patsy to raises (09921)."}},
+          {"a gene of 74 folds in the hand's section",
+           [](Scenario& s) {
+             Me(s).cards = "Ah Kd";
+             Me(s).gene = 74;
+           },
+           {84, 1},
+           "Fold",
+           0},
+      });
 }
 
 TEST_F(FlopVsRaiseTest, SetsStraightsAndFlushes) {

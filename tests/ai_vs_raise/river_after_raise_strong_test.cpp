@@ -38,6 +38,28 @@ TEST_F(RiverAfterRaiseStrongTest, TwoPair) {
            "Raise",
            10000},
       });
+  // A-5 on A-K-T-T-2: two pair with top pair on a board paired in tens.
+  RunCases([] { return OwnBetRaised("As 5d", "Ah Kc Tc Td 2s"); }, kProcedure,
+           {
+               {"three postflop raises: worried about a high set",
+                [](Scenario& s) { s.postflopRaises = 3; },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Laying down an overpair, worried about a high set on board (88878)."}},
+               {"an advanced user's second raise above 32 is called",
+                [](Scenario& s) {
+                  RaiseOf(s, 33);
+                  UserRaises(s);
+                  Skill(s, 3);
+                  s.postflopRaises = 2;
+                },
+                {},
+                "Call",
+                3300,
+                {"Seat 3:  Calling human with an overpair, worried about a high set on board "
+                 "(88878)."}},
+           });
   const auto other = [] {
     Scenario s = OwnBetRaised("9s 6h", kDryBoard);
     UserFolded(s);
@@ -100,6 +122,22 @@ TEST_F(RiverAfterRaiseStrongTest, Straight) {
            10000,
            {made}},
       });
+}
+
+// A straight the board makes alone is credited to every seat; below the board's best straight
+// it is played against the user's raise on the rolls.
+TEST_F(RiverAfterRaiseStrongTest, BoardStraight) {
+  const auto make = [] { return OwnBetRaised("Ac Kd", "9h 8c 7d 6s 5h"); };
+  const std::vector<std::string> made{
+      "Seat 3: I have a MADE Straight at a rank of 9 on a board where the maximum straight size "
+      "is a rank of  11 (93009)."};
+  RunCases(make, kProcedure,
+           {
+               {"the user's raise, a roll of 70: called", UserRaises, {70}, "Call", 1000, made},
+               {"80 pushes into a pot of 24 big blinds", UserRaises, {80}, "Raise", 10000, made},
+               {"81 folds", UserRaises, {81}, "Fold", 0, made},
+               {"another seat's raise folds", nullptr, {}, "Fold", 0, made},
+           });
 }
 
 TEST_F(RiverAfterRaiseStrongTest, Flush) {
@@ -225,6 +263,94 @@ TEST_F(RiverAfterRaiseStrongTest, PairedBoardAtTenNine) {
              8100,
              {"Seat 3: I have a MADE Straight at a rank of 11 on a board where the maximum "
               "straight size is a rank of  11 (93009)."}}});
+}
+
+// Trips on the board under the seat's full house: the board's side cards are read from the
+// value's digits, so a ten beside the trips (305.1002) reads ten and a nine (305.0902) nine.
+TEST_F(RiverAfterRaiseStrongTest, FullHouseUnderBoardTripsReadsTheSideCardDigits) {
+  RunCases([] { return OwnBetRaised("Kd Kc", "5h 5c 5d Ks 2h"); }, kProcedure,
+           {
+               {"kings full under a king beside the trips: another seat's raise",
+                nullptr,
+                {},
+                "Fold",
+                0},
+               {"the user's raise of 10 is called", UserRaises, {}, "Call", 1000},
+               {"his raise above 18 is not",
+                [](Scenario& s) {
+                  RaiseOf(s, 19);
+                  UserRaises(s);
+                },
+                {},
+                "Fold",
+                0},
+           });
+  RunCases([] { return OwnBetRaised("Tc Td", "5h 5c 5d Ts 2h"); }, kProcedure,
+           {{"a ten beside the trips", nullptr, {}, "Fold", 0}});
+  RunCases([] { return OwnBetRaised("9c 9d", "5h 5c 5d 9s 2h"); }, kProcedure,
+           {{"a nine beside them: the random raise of the strong hands",
+             nullptr,
+             {1},
+             "Raise",
+             2200}});  // 1000 + 1000 + 21% of 1000 in whole big blinds
+}
+
+// A flush on two pair on the board: J-J-T-T reads its lower pair as ten, so a raise above 18
+// folds at once, while on J-J-9-9 a raise of 18 or more is called heads-up.
+TEST_F(RiverAfterRaiseStrongTest, FlushOnABoardWithTwoPairOfTens) {
+  const std::vector<std::string> note{
+      "Seat 3: I have a made Flush, which can only be beaten by 1 hidden cards out there "
+      "(89119)."};
+  const auto heads = [](Scenario& s) {
+    UserFolded(s);
+    RaiseOf(s, 19);
+  };
+  RunCases([] { return OwnBetRaised("Kh 4h", "Jh Jc Th Td 2h"); }, kProcedure,
+           {{"J-J-T-T", heads, {}, "Fold", 0, note}});
+  RunCases([] { return OwnBetRaised("Kh 4h", "Jh Jc 9h 9d 2h"); }, kProcedure,
+           {{"J-J-9-9", heads, {}, "Call", 1900, note}});
+}
+
+// A "Dead Money" flush on a four-flush lays down only with more than four better cards out.
+TEST_F(RiverAfterRaiseStrongTest, DeadMoneyFlushFoldsWithMoreThanFourBetterCards) {
+  const auto make = [] {
+    Scenario s = OwnBetRaised("7h 4s", "Qh 9h 6h 3h 2c");
+    Me(s).personality = "Dead Money";
+    s.pot = 3900;
+    RaiseOf(s, 17);
+    return s;
+  };
+  RunCases(make, kProcedure,
+           {
+               {"the seven: five better cards",
+                nullptr,
+                {},
+                "Fold",
+                0,
+                {"Seat 3: I have a made Flush, which can only be beaten by 5 hidden cards out "
+                 "there (89119)."}},
+               {"the eight: four are called",
+                [](Scenario& s) { Me(s).cards = "8h 4s"; },
+                {},
+                "Call",
+                1700,
+                {"Seat 3: I have a made Flush, which can only be beaten by 4 hidden cards out "
+                 "there (89119)."}},
+           });
+}
+
+// A full house the board makes alone is the seat's own only under the user's-table exception
+// (heads-up with the user in); elsewhere it is worth nothing to the seat.
+TEST_F(RiverAfterRaiseStrongTest, BoardFullHouse) {
+  RunCases([] { return OwnBetRaised("As Kd", "6h 6c 6d 4s 4h"); }, kProcedure,
+           {
+               {"the user's raise, heads-up: called", UserRaises, {}, "Call", 1000},
+               {"at another table it is no pair and folds",
+                [](Scenario& s) { s.table = 2; },
+                {},
+                "Fold",
+                0},
+           });
 }
 
 // The seat 1 personality of an "AI Seat 1" launch without GM mode is none of the three: it

@@ -8,27 +8,6 @@ namespace {
 constexpr const char* kProcedure = "DecideRiverAfterBetRaised";
 constexpr const char* kDryBoard = "Qh 9c 6d 3s 2h";
 
-void StabbingUser(Scenario& s) {
-  s.human.lngHumanStabs = 5;
-  s.human.lngHumanStabChances = 5;
-}
-
-void LightRaisingUser(Scenario& s) {
-  s.human.lngHumanRaisesBelowTopPair = 5;
-  s.human.lngHumanBetsFacedBelowTopPair = 5;
-}
-
-void OwnBets(Scenario& s, int32_t flop, int32_t turn) {
-  Then(s, [flop, turn] {
-    udtSeats.at(3).lngRoundBets.at(2) = flop;
-    udtSeats.at(3).lngRoundBets.at(3) = turn;
-  });
-}
-
-void Dealt(Scenario& s, int32_t count) {
-  Then(s, [count] { udtHand.lngPlayersDealtIn = count; });
-}
-
 using RiverAfterRaiseTest = VsRaiseTest;
 
 TEST_F(RiverAfterRaiseTest, BeforeTheHandSections) {
@@ -231,6 +210,15 @@ TEST_F(RiverAfterRaiseTest, NoPair) {
                 {1, 51},
                 "Fold",
                 0},
+               // The section folds, and the impending-fold checks still run after it: the
+               // rules govern where the edge cases say a hand without a pair never calls.
+               {"heads-up at pot odds of 9 the fold becomes a raise of four calls",
+                [](Scenario& s) { s.pot = 9000; },
+                {30},
+                "Raise",
+                4000,
+                {"Seat 3: Impending fold made into a 'Raise' by a Tough player with no hand due to "
+                 "Microbet into large pot in one on one play (MB:3245)."}},
            });
 }
 

@@ -133,6 +133,55 @@ inline void Callers(Scenario& s, int32_t callers) {
   Then(s, [callers] { udtHand.lngPostflopRaiseCallers = callers; });
 }
 
+// The raise faced in chips, for thresholds between whole big blinds.
+inline void RaiseChips(Scenario& s, int32_t chips) {
+  Raiser(s).roundBet = Me(s).roundBet + chips;
+  s.lastRaiseSize = chips;
+}
+
+// The seat's own bets on the flop and the turn, on the river.
+inline void OwnBets(Scenario& s, int32_t flop, int32_t turn) {
+  Then(s, [flop, turn] {
+    udtSeats.at(3).lngRoundBets.at(2) = flop;
+    udtSeats.at(3).lngRoundBets.at(3) = turn;
+  });
+}
+
+inline void Dealt(Scenario& s, int32_t count) {
+  Then(s, [count] { udtHand.lngPlayersDealtIn = count; });
+}
+
+// The user made the last preflop raise.
+inline void UserRaisedPreflop(Scenario& s) {
+  Then(s, [] { udtHand.lngPreflopRaiserPosition = udtSeats.at(1).lngPositionCode; });
+}
+
+// The user's habits: he stabs at pots, raises light, and plays hyper-aggressively.
+inline void StabbingUser(Scenario& s) {
+  s.human.lngHumanStabs = 5;
+  s.human.lngHumanStabChances = 5;
+}
+inline void LightRaisingUser(Scenario& s) {
+  s.human.lngHumanRaisesBelowTopPair = 5;
+  s.human.lngHumanBetsFacedBelowTopPair = 5;
+}
+inline void HyperAggressiveUser(Scenario& s) {
+  StabbingUser(s);
+  s.human.lngHumanAggressiveActions = 10;
+  s.human.lngHumanAggressionChances = 10;
+  s.human.lngHumanStealsBelowK8 = 5;
+  s.human.lngHumanStealChances = 5;
+  s.human.lngHumanLimperRaises = 1;
+}
+
+// Hand values set directly, for hands the evaluator rates otherwise on these cards.
+inline void HandValues(Scenario& s, double own, double hand) {
+  Then(s, [own, hand] {
+    udtSeats.at(3).dblOwnHandValue = own;
+    udtSeats.at(3).dblHandValue = hand;
+  });
+}
+
 struct Case {
   const char* name;
   std::function<void(Scenario&)> change;
