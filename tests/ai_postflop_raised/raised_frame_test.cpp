@@ -7,6 +7,7 @@
 #include "ai/postflop/raised_frame/raised_pot_frame.h"
 #include "core/game_state.h"
 #include "platform/runtime.h"
+#include "table/model/frmTable.h"
 #include "tests/support/scenario_fixture.h"
 
 namespace velmora {
@@ -232,6 +233,30 @@ TEST_F(RaisedFrameTest, EarlyActions) {
     EXPECT_EQ(o.amount, c.note.empty() ? 0 : 5000);
     EXPECT_EQ(o.notes, c.note.empty() ? std::vector<std::string>{} : std::vector{c.note});
   }
+}
+
+// A note is built whenever its rule fires; the developer mode alone decides whether the
+// running-notes box shows it.
+TEST_F(RaisedFrameTest, NotesReachTheBoxOnlyInDeveloperMode) {
+  const std::string note = "Seat 3: Special: DM player jumping the gun on his big hand (EA:1123).";
+  for (const bool developer : {false, true}) {
+    SCOPED_TRACE(developer);
+    frmTable.Reset();
+    const std::string box = frmTable->txtGMRunningNotes.Text;
+    Scenario s = BetAndRaise();
+    s.seats[1].personality = "Dead Money";
+    s.pot = 4100;
+    SetOwnValue(s, 113.5);
+    s.lastWord = [developer, previous = s.lastWord] {
+      previous();
+      booGMMode = developer;
+    };
+    const FrameOutcome o = RunFrame(s, P::kFlopVsRaise);
+    EXPECT_EQ(o.notes, std::vector{note});
+    EXPECT_EQ(frmTable->txtGMRunningNotes.Text, developer ? box + vbCrLf + note + vbCrLf : box);
+  }
+  booGMMode = false;
+  frmTable.Reset();
 }
 
 TEST_F(RaisedFrameTest, CheckAndCallPlans) {

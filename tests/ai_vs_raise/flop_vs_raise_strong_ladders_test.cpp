@@ -30,138 +30,101 @@ void UserOpens(Scenario& s) {
   s.seats[4].folded = true;
 }
 
+// A Tough seat's two pair is compared with an Aggressive seat's, which would raise or push
+// where the row under test calls.
+void Aggressive(Scenario& s) {
+  Me(s).personality = "Aggressive";
+}
+
 // Queens and eights with the queen on top: tolerance 35 + 4 = 39.
 TEST_F(FlopVsRaiseStrongTest, TwoPairWithTopPair) {
-  const auto make = [] { return BetAndRaise("Qs 8d", "Qh 8c 3d"); };
+  constexpr const char* kFlop = "Qh 8c 3d";
+  const auto outs = [](int32_t n, int32_t preflopRaises) {
+    return Spot(kFlop, nullptr, 40, [n, preflopRaises](Scenario& s) {
+      Outs(s, n);
+      s.pot = 7000;
+      s.preflopRaises = preflopRaises;
+    });
+  };
+  // J-4 on J-8-8 is rated a pair of jacks; the two pair is set directly.
+  const auto pairedBelowTheTop = [](int32_t raise) {
+    return Spot("Jh 8c 8d", "Js 4d", raise, [](Scenario& s) {
+      Aggressive(s);
+      HandValues(s, 211.0804, 211.0804);
+      s.preflopRaises = 2;
+    });
+  };
+  // A-4 on A-T-T: aces and tens, tolerance 43.
+  const auto tensOnBoard = [](int32_t raise) {
+    return Spot("Ah Tc Td", "As 4d", raise, Aggressive);
+  };
+  const auto stack = [](int32_t chips) {
+    return Spot(kFlop, nullptr, 5, [chips](Scenario& s) { Me(s).stack = chips; });
+  };
   RunCases(
-      make, kProcedure,
+      [] { return BetAndRaise("Qs 8d", kFlop); }, kProcedure,
       {
           // Two pair on the flop holds three ranks, so no draw is real: the outs are set.
           {"twelve outs above the tolerance override it",
-           [](Scenario& s) {
-             Outs(s, 12);
-             RaiseOf(s, 40);
-           },
+           outs(12, 0),
            {},
            "Raise",
            10000,
            {"Seat 3: Tolerance OVERRIDE ... I Have two pair (with top pair), AND I have a GOOD "
             "Flush/Straight DRAW (55412), so I couldn't fold it to tolerance."}},
           {"eleven do not: above it at a short price after a limped preflop",
-           [](Scenario& s) {
-             Outs(s, 11);
-             RaiseOf(s, 40);
-             s.pot = 7000;
-             s.preflopRaises = 0;
-           },
+           outs(11, 0),
            {},
            "Fold",
            0},
           {"after a preflop raise the spot is safe and a Tough seat calls",
-           [](Scenario& s) {
-             RaiseOf(s, 40);
-             s.pot = 7000;
-           },
+           outs(11, 1),
            {},
            "Call",
            4000},
-          // J-4 on J-8-8 is rated a pair of jacks; the two pair is set directly.
           {"a paired board below the top card after preflop raises: above 14.5",
-           [](Scenario& s) {
-             s.board = "Jh 8c 8d";
-             Me(s).cards = "Js 4d";
-             Me(s).personality = "Aggressive";
-             HandValues(s, 211.0804, 211.0804);
-             s.preflopRaises = 2;
-             RaiseOf(s, 15);
-           },
+           pairedBelowTheTop(15),
            {},
            "Fold",
            0},
           {"14.5 or less is called where an Aggressive seat would raise",
-           [](Scenario& s) {
-             s.board = "Jh 8c 8d";
-             Me(s).cards = "Js 4d";
-             Me(s).personality = "Aggressive";
-             HandValues(s, 211.0804, 211.0804);
-             s.preflopRaises = 2;
-             RaiseOf(s, 14);
-           },
+           pairedBelowTheTop(14),
            {},
            "Call",
            1400},
-          // A-4 on A-T-T: aces and tens, tolerance 43.
-          {"a pair of tens on the board and a raise above 24",
-           [](Scenario& s) {
-             s.board = "Ah Tc Td";
-             Me(s).cards = "As 4d";
-             Me(s).personality = "Aggressive";
-             RaiseOf(s, 25);
-           },
-           {},
-           "Fold",
-           0},
-          {"24 is called where an Aggressive seat would push",
-           [](Scenario& s) {
-             s.board = "Ah Tc Td";
-             Me(s).cards = "As 4d";
-             Me(s).personality = "Aggressive";
-             RaiseOf(s, 24);
-           },
-           {},
-           "Call",
-           2400},
+          {"a pair of tens on the board and a raise above 24", tensOnBoard(25), {}, "Fold", 0},
+          {"24 is called where an Aggressive seat would push", tensOnBoard(24), {}, "Call", 2400},
           {"an uncovered three-flush with three opponents",
-           [](Scenario& s) { s.board = "Qh 8h 3h"; },
+           Spot("Qh 8h 3h", nullptr, 10),
            {},
            "Fold",
            0},
           {"with two opponents it is called",
-           [](Scenario& s) {
-             s.board = "Qh 8h 3h";
-             UserFolded(s);
-           },
+           Spot("Qh 8h 3h", nullptr, 10, UserFolded),
            {},
            "Call",
-           1200},
-          {"a stack below 12 big blinds pushes",
-           [](Scenario& s) {
-             Me(s).stack = 1100;
-             RaiseOf(s, 5);
-           },
-           {},
-           "Raise",
-           1100},
-          {"12 big blinds call",
-           [](Scenario& s) {
-             Me(s).stack = 1200;
-             RaiseOf(s, 5);
-           },
-           {},
-           "Call",
-           500},
+           1000},
+          {"a stack below 12 big blinds pushes", stack(1100), {}, "Raise", 1100},
+          {"12 big blinds call", stack(1200), {}, "Call", 500},
           {"an Aggressive seat pushes at half the tolerance",
-           [](Scenario& s) {
-             Me(s).personality = "Aggressive";
-             RaiseOf(s, 20);
-           },
+           Spot(kFlop, nullptr, 20, Aggressive),
            {},
            "Raise",
            10000},
           {"below it a medium raise",
-           [](Scenario& s) {
-             Me(s).personality = "Aggressive";
-             RaiseOf(s, 19);
-           },
+           Spot(kFlop, nullptr, 19, Aggressive),
            {1},
            "Raise",
            6600},  // 1900 + 1900 + 150% of 1900 in whole big blinds
       });
   const auto deadMoney = [] {
-    Scenario s = BetAndRaise("Qs 8d", "Qh 8c 3d");
+    Scenario s = BetAndRaise("Qs 8d", kFlop);
     Me(s).personality = "Dead Money";
     s.pot = 3000;
     return s;
+  };
+  const auto farAbove = [](std::function<void(Scenario&)> more) {
+    return Spot(kFlop, nullptr, 79, std::move(more));
   };
   RunCases(deadMoney, kProcedure,
            {
@@ -173,27 +136,18 @@ TEST_F(FlopVsRaiseStrongTest, TwoPairWithTopPair) {
                {"at 30 the roll above half the gene calls", nullptr, {51}, "Call", 1200},
                {"at 50 a medium raise", nullptr, {50, 1}, "Raise", 3700},
                {"above twice the tolerance after a limped preflop",
-                [](Scenario& s) {
-                  RaiseOf(s, 79);
-                  s.preflopRaises = 0;
-                },
+                farAbove([](Scenario& s) { s.preflopRaises = 0; }),
                 {},
                 "Fold",
                 0},
                // Here too the safe spot counts the callers of the preflop raise.
                {"above it with a caller of the preflop raise",
-                [](Scenario& s) {
-                  RaiseOf(s, 79);
-                  PreflopRaiseCallers(s, 1);
-                },
+                farAbove([](Scenario& s) { PreflopRaiseCallers(s, 1); }),
                 {},
                 "Fold",
                 0},
                {"a caller of the flop raise leaves it safe",
-                [](Scenario& s) {
-                  RaiseOf(s, 79);
-                  Callers(s, 1);
-                },
+                farAbove([](Scenario& s) { Callers(s, 1); }),
                 {51},
                 "Call",
                 7900},
@@ -202,15 +156,31 @@ TEST_F(FlopVsRaiseStrongTest, TwoPairWithTopPair) {
 
 // Eights and threes under a queen: tolerance 28.
 TEST_F(FlopVsRaiseStrongTest, TwoLowerPair) {
-  const auto make = [] { return BetAndRaise("8s 3s", "Qh 8c 3d"); };
+  constexpr const char* kFlop = "Qh 8c 3d";
+  // A short price above the tolerance: pot odds of 1.38.
+  const auto shortPrice = [](std::function<void(Scenario&)> more) {
+    return Spot(kFlop, nullptr, 29, [more](Scenario& s) {
+      s.pot = 4000;
+      if (more) more(s);
+    });
+  };
+  // Pocket aces on K-8-8 or K-T-T are two pair, below the king.
+  const auto acesUnderAKing = [](const char* board, int32_t raise, int32_t preflopRaises) {
+    return Spot(board, "As Ad", raise, [preflopRaises](Scenario& s) {
+      Aggressive(s);
+      s.preflopRaises = preflopRaises;
+    });
+  };
+  const auto headsUp = [](const char* board, const char* cards, int32_t raise) {
+    return Spot(board, cards, raise, UserFolded);
+  };
+  // Q-T under an ace on A-Q-T: three high cards.
+  constexpr const char* kHigh = "Ah Qc Td";
   RunCases(
-      make, kProcedure,
+      [] { return BetAndRaise("8s 3s", kFlop); }, kProcedure,
       {
           {"twelve outs above the tolerance override it",
-           [](Scenario& s) {
-             Outs(s, 12);
-             RaiseOf(s, 29);
-           },
+           Spot(kFlop, nullptr, 29, [](Scenario& s) { Outs(s, 12); }),
            {},
            "Raise",
            10000,
@@ -218,137 +188,62 @@ TEST_F(FlopVsRaiseStrongTest, TwoLowerPair) {
             "Flush/Straight DRAW (84922), so I couldn't fold it to tolerance."}},
           // The safe spot counts the callers of the preflop raise, not of the flop raise.
           {"above the tolerance at a short price, no callers: safe",
-           [](Scenario& s) {
-             RaiseOf(s, 29);
-             s.pot = 4000;
-           },
+           shortPrice(nullptr),
            {},
            "Call",
            2900},
           {"a caller of the preflop raise makes it unsafe",
-           [](Scenario& s) {
-             RaiseOf(s, 29);
-             s.pot = 4000;
-             PreflopRaiseCallers(s, 1);
-           },
+           shortPrice([](Scenario& s) { PreflopRaiseCallers(s, 1); }),
            {},
            "Fold",
            0},
           {"a caller of the flop raise does not",
-           [](Scenario& s) {
-             RaiseOf(s, 29);
-             s.pot = 4000;
-             Callers(s, 1);
-           },
+           shortPrice([](Scenario& s) { Callers(s, 1); }),
            {},
            "Call",
            2900},
-          // Pocket aces on K-8-8 are two pair, below the king.
           {"a paired board after preflop raises, above 14.5",
-           [](Scenario& s) {
-             s.board = "Kh 8c 8d";
-             Me(s).cards = "As Ad";
-             Me(s).personality = "Aggressive";
-             s.preflopRaises = 2;
-             RaiseOf(s, 15);
-           },
+           acesUnderAKing("Kh 8c 8d", 15, 2),
            {},
            "Fold",
            0},
           {"14 is called where an Aggressive seat would raise",
-           [](Scenario& s) {
-             s.board = "Kh 8c 8d";
-             Me(s).cards = "As Ad";
-             Me(s).personality = "Aggressive";
-             s.preflopRaises = 2;
-             RaiseOf(s, 14);
-           },
+           acesUnderAKing("Kh 8c 8d", 14, 2),
            {},
            "Call",
            1400},
           {"a pair of tens on the board above 18.5",
-           [](Scenario& s) {
-             s.board = "Kh Tc Td";
-             Me(s).cards = "As Ad";
-             Me(s).personality = "Aggressive";
-             RaiseOf(s, 19);
-           },
+           acesUnderAKing("Kh Tc Td", 19, 1),
            {},
            "Fold",
            0},
-          {"18 there is called",
-           [](Scenario& s) {
-             s.board = "Kh Tc Td";
-             Me(s).cards = "As Ad";
-             Me(s).personality = "Aggressive";
-             RaiseOf(s, 18);
-           },
-           {},
-           "Call",
-           1800},
+          {"18 there is called", acesUnderAKing("Kh Tc Td", 18, 1), {}, "Call", 1800},
           {"an uncovered three-flush with three opponents",
-           [](Scenario& s) { s.board = "Qh 8h 3h"; },
+           Spot("Qh 8h 3h", nullptr, 10),
            {},
            "Fold",
            0},
           {"two opponents and a raise above the tolerance over 1.2",
-           [](Scenario& s) {
-             s.board = "Qh 8h 3h";
-             UserFolded(s);
-             RaiseOf(s, 24);
-           },
+           headsUp("Qh 8h 3h", nullptr, 24),
            {},
            "Fold",
            0},
-          {"23 is called",
-           [](Scenario& s) {
-             s.board = "Qh 8h 3h";
-             UserFolded(s);
-             RaiseOf(s, 23);
-           },
-           {},
-           "Call",
-           2300},
-          // Q-T under an ace on A-Q-T: three high cards.
-          {"three high cards with three opponents",
-           [](Scenario& s) {
-             s.board = "Ah Qc Td";
-             Me(s).cards = "Qs Ts";
-           },
-           {},
-           "Fold",
-           0},
+          {"23 is called", headsUp("Qh 8h 3h", nullptr, 23), {}, "Call", 2300},
+          {"three high cards with three opponents", Spot(kHigh, "Qs Ts", 10), {}, "Fold", 0},
           {"two opponents and a raise at the tolerance",
-           [](Scenario& s) {
-             s.board = "Ah Qc Td";
-             Me(s).cards = "Qs Ts";
-             UserFolded(s);
-             RaiseOf(s, 28);
-           },
+           headsUp(kHigh, "Qs Ts", 28),
            {},
            "Fold",
            0},
-          {"27 is called",
-           [](Scenario& s) {
-             s.board = "Ah Qc Td";
-             Me(s).cards = "Qs Ts";
-             UserFolded(s);
-             RaiseOf(s, 27);
-           },
-           {},
-           "Call",
-           2700},
+          {"27 is called", headsUp(kHigh, "Qs Ts", 27), {}, "Call", 2700},
           {"an Aggressive seat raises at half the tolerance",
-           [](Scenario& s) {
-             Me(s).personality = "Aggressive";
-             RaiseOf(s, 14);
-           },
+           Spot(kFlop, nullptr, 14, Aggressive),
            {1},
            "Raise",
            4900},  // 1400 + 1400 + 150% of 1400
           {"at 13.9 it calls",
            [](Scenario& s) {
-             Me(s).personality = "Aggressive";
+             Aggressive(s);
              RaiseChips(s, 1390);
            },
            {},
@@ -356,7 +251,7 @@ TEST_F(FlopVsRaiseStrongTest, TwoLowerPair) {
            1390},
       });
   const auto deadMoney = [] {
-    Scenario s = BetAndRaise("8s 3s", "Qh 8c 3d");
+    Scenario s = BetAndRaise("8s 3s", kFlop);
     Me(s).personality = "Dead Money";
     s.pot = 3100;
     RaiseOf(s, 13);
@@ -377,41 +272,44 @@ TEST_F(FlopVsRaiseStrongTest, TwoLowerPair) {
 // Eights full of threes under the user's raise; he re-raised preflop (the third raise), so
 // the ladder reads his preflop raise.
 TEST_F(FlopVsRaiseStrongTest, FullHouse) {
-  const auto reraiser = [](Scenario& s, int32_t raise) {
-    RaiseOf(s, raise);
-    UserRaises(s);
-    s.preflopRaises = 3;
-    UserRaisedPreflop(s);
+  const auto reraiser = [](int32_t raise) -> std::function<void(Scenario&)> {
+    return [raise](Scenario& s) {
+      RaiseOf(s, raise);
+      UserRaises(s);
+      s.preflopRaises = 3;
+      UserRaisedPreflop(s);
+    };
+  };
+  const auto userRaise = [](int32_t raise) -> std::function<void(Scenario&)> {
+    return [raise](Scenario& s) {
+      RaiseOf(s, raise);
+      UserRaises(s);
+    };
   };
   const auto make = [] { return BetAndRaise("8s 8d", "8h 3c 3d"); };
   RunCases(
       make, kProcedure,
       {
           {"a raise of 12 on a low board: pushed on a roll of 35",
-           [&](Scenario& s) { reraiser(s, 12); },
+           reraiser(12),
            {35},
            "Raise",
            10000},
           {"above it a small raise at a price is raised",
-           [&](Scenario& s) { reraiser(s, 12); },
+           reraiser(12),
            {36, 1},
            "Raise",
            4200},  // 1200 + 1200 + 150% of 1200
           {"another seat's preflop raise draws no roll",
-           [](Scenario& s) {
-             RaiseOf(s, 12);
-             UserRaises(s);
+           [userRaise](Scenario& s) {
+             userRaise(12)(s);
              s.preflopRaises = 3;
            },
            {1},
            "Raise",
            4200},
-          {"a raise of 14 is called on a roll of 80",
-           [&](Scenario& s) { reraiser(s, 14); },
-           {36, 80},
-           "Call",
-           1400},
-          {"81 is raised", [&](Scenario& s) { reraiser(s, 14); }, {36, 81, 1}, "Raise", 4900},
+          {"a raise of 14 is called on a roll of 80", reraiser(14), {36, 80}, "Call", 1400},
+          {"81 is raised", reraiser(14), {36, 81, 1}, "Raise", 4900},
           {"the user out of the hand", UserFolded, {}, "Call", 1200},
           {"the user opened and called: a roll of 70 calls", UserOpens, {70}, "Call", 1200},
           {"71, his chips in this round: above 50 calls", UserOpens, {71, 51}, "Call", 1200},
@@ -432,30 +330,16 @@ TEST_F(FlopVsRaiseStrongTest, FullHouse) {
            {},
            "Call",
            1200},
-          {"the user's raise of 24 is pushed",
-           [](Scenario& s) {
-             RaiseOf(s, 24);
-             UserRaises(s);
-           },
-           {},
-           "Raise",
-           10000},
-          {"23 is raised",
-           [](Scenario& s) {
-             RaiseOf(s, 23);
-             UserRaises(s);
-           },
-           {1},
-           "Raise",
-           8000},  // 2300 + 2300 + 150% of 2300 in whole big blinds
+          {"the user's raise of 24 is pushed", userRaise(24), {}, "Raise", 10000},
+          // 2300 + 2300 + 150% of 2300 in whole big blinds.
+          {"23 is raised", userRaise(23), {1}, "Raise", 8000},
       });
   // A straight flush calls the re-raiser's 14 only on a roll of 70 or less.
-  RunCases(
-      [] { return BetAndRaise("9h 8h", "7h 6h 5h"); }, kProcedure,
-      {
-          {"a straight flush at 70", [&](Scenario& s) { reraiser(s, 14); }, {36, 70}, "Call", 1400},
-          {"at 71", [&](Scenario& s) { reraiser(s, 14); }, {36, 71, 1}, "Raise", 4900},
-      });
+  RunCases([] { return BetAndRaise("9h 8h", "7h 6h 5h"); }, kProcedure,
+           {
+               {"a straight flush at 70", reraiser(14), {36, 70}, "Call", 1400},
+               {"at 71", reraiser(14), {36, 71, 1}, "Raise", 4900},
+           });
   const auto deadMoney = [] {
     Scenario s = BetAndRaise("8s 8d", "8h 3c 3d");
     Me(s).personality = "Dead Money";

@@ -1,5 +1,5 @@
 // The river after the seat's own bet was raised: its own lay-downs and plays before the hand
-// sections, then a table per section.
+// sections, and the hand without a pair (the pairs have their ladders of their own).
 #include "tests/ai_vs_raise/vs_raise_cases.h"
 
 namespace velmora::vs_raise_test {
@@ -81,6 +81,24 @@ TEST_F(RiverAfterRaiseTest, BeforeTheHandSections) {
            {"Seat 3: Special Vorrel Ace Flush Bluff. I have the Ace of the suit that has 3-flush "
             "on board, and I have human covered in tourney event, putting him to a decision "
             "(Vorrel241)."}},
+          {"Dead Money above top pair into a pot above 40 big blinds",
+           [](Scenario& s) {
+             Me(s).personality = "Dead Money";
+             s.pot = 4100;
+           },
+           {},
+           "Raise",
+           10000,
+           {"Seat 3: Special: DM player jumping the gun on his big hand (EA:1123)."}},
+          {"not after a second postflop raise",
+           [](Scenario& s) {
+             Me(s).personality = "Dead Money";
+             s.pot = 4100;
+             s.postflopRaises = 2;
+           },
+           {},
+           "Call",
+           1000},
           {"no ace-flush bluff in a cash game",
            [](Scenario& s) {
              s.board = "Qh 9h 6d 3h 2c";
@@ -220,218 +238,6 @@ TEST_F(RiverAfterRaiseTest, NoPair) {
                 {"Seat 3: Impending fold made into a 'Raise' by a Tough player with no hand due to "
                  "Microbet into large pot in one on one play (MB:3245)."}},
            });
-}
-
-TEST_F(RiverAfterRaiseTest, Overpair) {
-  const auto make = [] { return OwnBetRaised("Ks Kd", kDryBoard); };
-  RunCases(
-      make, kProcedure,
-      {
-          {"passes the ladder after a checked turn", TurnChecked, {}, "Call", 1000},
-          {"no street checked and a small gap",
-           nullptr,
-           {},
-           "Fold",
-           0,
-           {"Seat 3: Laying down big hand to dangerous conditions (AI:9878)."}},
-          {"a raise above the tolerance at a short price",
-           [](Scenario& s) { RaiseOf(s, 30); },
-           {},
-           "Fold",
-           0,
-           {"Seat 3: Laying down big hand (F7782)."}},
-          {"a big gap on a quiet board is spared",
-           [](Scenario& s) {
-             RaiseOf(s, 30);
-             s.board = "Th 9c 6d 3s 2h";
-             Me(s).cards = "As Ad";
-           },
-           {},
-           "Call",
-           3000},
-          {"dangerous preflop raises under queens",
-           [](Scenario& s) {
-             RaiseOf(s, 20);
-             s.board = "Th 9c 6d 3s 2h";
-             Me(s).cards = "Js Jd";
-             s.preflopRaises = 3;
-           },
-           {},
-           "Fold",
-           0,
-           {"Seat 3: Laying down an overpair with a dangerous board and dangerous preflop raises "
-            "(PR:4444)."}},
-          {"three postflop raises",
-           [](Scenario& s) {
-             RaiseOf(s, 25);
-             s.board = "Th 9c 6d 3s 2h";
-             Me(s).cards = "As Ad";
-             s.postflopRaises = 3;
-           },
-           {},
-           "Fold",
-           0,
-           {"Seat 3: Laying down an Overpair due to too much action (3 or more postflop raises) "
-            "... somethign is not right (70045)."}},
-          {"an open board: the stabbing user's raise is called",
-           [](Scenario& s) {
-             s.board = "9h 8c 7d 6s 2h";
-             UserRaises(s);
-             StabbingUser(s);
-             TurnChecked(s);
-           },
-           {},
-           "Call",
-           1000,
-           {"Seat 3: Making a human call into very dangerous board with an overpair due to human "
-            "traits (HT111)."}},
-          {"an open board: a user who does not stab",
-           [](Scenario& s) {
-             s.board = "9h 8c 7d 6s 2h";
-             UserRaises(s);
-             TurnChecked(s);
-           },
-           {},
-           "Fold",
-           0,
-           {"Seat 3: Laying down big hand (Z0320)."}},
-          {"an open board with three in the hand",
-           [](Scenario& s) {
-             s.board = "9h 8c 7d 6s 2h";
-             TurnChecked(s);
-           },
-           {},
-           "Fold",
-           0,
-           {"Seat 3: Laying down big hand (Z3320)."}},
-          {"over-action: more than 50 big blinds in and a raise above 28",
-           [](Scenario& s) {
-             RaiseOf(s, 29);
-             s.pot = 8000;
-             s.board = "Th 9c 6d 3s 2h";
-             Me(s).cards = "As Ad";
-             Me(s).earlierBets = 4600;
-           },
-           {},
-           "Fold",
-           0,
-           {"Seat 3: Over-Action Protection, now facing another bet (OA:1334)."}},
-          {"Dead Money queens or better above the tolerance go all-in",
-           [](Scenario& s) {
-             Me(s).personality = "Dead Money";
-             RaiseOf(s, 30);
-             s.pot = 3900;  // below 40 big blinds: no early push
-             UserFolded(s);
-           },
-           {},
-           "Raise",
-           10000},
-      });
-}
-
-TEST_F(RiverAfterRaiseTest, TopPair) {
-  const auto make = [] {
-    Scenario s = OwnBetRaised("Qs Ad", kDryBoard);
-    TurnChecked(s);
-    return s;
-  };
-  RunCases(make, kProcedure,
-           {
-               {"passes the ladder", nullptr, {}, "Call", 1000},
-               {"more than two postflop raises",
-                [](Scenario& s) { s.postflopRaises = 3; },
-                {},
-                "Fold",
-                0,
-                {"Seat 3: Laying down big hand (Z3222)."}},
-               {"a raise above the tolerance at a short price",
-                [](Scenario& s) {
-                  RaiseOf(s, 21);  // tolerance 14 + 2 + 4 = 20
-                  s.pot = 4000;
-                },
-                {},
-                "Fold",
-                0,
-                {"Seat 3: Overbet protection: I'm folding Top Pair (F7897)."}},
-               {"a raise at the tolerance is called",
-                [](Scenario& s) {
-                  RaiseOf(s, 20);
-                  s.pot = 3900;
-                },
-                {},
-                "Call",
-                2000},
-               // A kicker below ten lifts the tolerance to 14 + 2 + 6 = 22, but the bad-kicker
-               // lay-down takes a raise above 16 after a checked turn.
-               {"a bad kicker above 16 big blinds",
-                [](Scenario& s) {
-                  Me(s).cards = "Qs 4d";
-                  RaiseOf(s, 17);
-                  s.pot = 3900;
-                },
-                {},
-                "Fold",
-                0,
-                {"Seat 3: Tossing Top Pair to River raise because I have a bad kicker (12159)."}},
-               {"Dead Money on a quiet board calls",
-                [](Scenario& s) {
-                  Me(s).personality = "Dead Money";
-                  s.pot = 3900;
-                },
-                {},
-                "Call",
-                1000},
-           });
-}
-
-TEST_F(RiverAfterRaiseTest, LowerPair) {
-  const auto make = [] {
-    Scenario s = OwnBetRaised("Ts Td", kDryBoard);
-    UserRaises(s);
-    LightRaisingUser(s);
-    TurnChecked(s);
-    return s;
-  };
-  RunCases(
-      make, kProcedure,
-      {
-          {"three in the hand fold", [](Scenario& s) { User(s).folded = false; }, {1}, "Fold", 0},
-          {"pot odds of 8", [](Scenario& s) { s.pot = 8000; }, {1}, "Call", 1000},
-          {"pot odds of 6 with the pair above the second board card",
-           [](Scenario& s) { s.pot = 6000; },
-           {1},
-           "Call",
-           1000},
-          {"below that it folds", nullptr, {1}, "Fold", 0},
-          {"the bluff catch on a dry river after a checked turn",
-           [](Scenario& s) {
-             s.human.lngHumanStabs = 3;
-             s.human.lngHumanStabChances = 10;
-             s.human.lngHumanRaisesBelowTopPair = 3;
-             s.pot = 3000;
-           },
-           {1, 50},
-           "Raise",
-           10000},
-          {"its roll missed",
-           [](Scenario& s) {
-             s.human.lngHumanStabs = 3;
-             s.human.lngHumanStabChances = 10;
-             s.human.lngHumanRaisesBelowTopPair = 3;
-             s.pot = 3000;
-           },
-           {1, 51},
-           "Fold",
-           0},
-          {"Dead Money lower pair of jacks calls the user",
-           [](Scenario& s) {
-             Me(s).personality = "Dead Money";
-             Me(s).cards = "Js Jd";
-           },
-           {},
-           "Call",
-           1000},
-      });
 }
 
 }  // namespace

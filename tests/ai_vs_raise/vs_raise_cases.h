@@ -133,6 +133,18 @@ inline void Callers(Scenario& s, int32_t callers) {
   Then(s, [callers] { udtHand.lngPostflopRaiseCallers = callers; });
 }
 
+// A spot of a ladder: the board, the seat's cards (null: as they are), the raise faced in big
+// blinds, then `more`.
+inline std::function<void(Scenario&)> Spot(const char* board, const char* cards, int32_t raise,
+                                           std::function<void(Scenario&)> more = nullptr) {
+  return [board, cards, raise, more = std::move(more)](Scenario& s) {
+    s.board = board;
+    if (cards != nullptr) Me(s).cards = cards;
+    RaiseOf(s, raise);
+    if (more) more(s);
+  };
+}
+
 // The raise faced in chips, for thresholds between whole big blinds.
 inline void RaiseChips(Scenario& s, int32_t chips) {
   Raiser(s).roundBet = Me(s).roundBet + chips;
