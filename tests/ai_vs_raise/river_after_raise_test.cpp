@@ -10,6 +10,10 @@ constexpr const char* kDryBoard = "Qh 9c 6d 3s 2h";
 
 using RiverAfterRaiseTest = VsRaiseTest;
 
+void Dealt(Scenario& s, int32_t count) {
+  Then(s, [count] { udtHand.lngPlayersDealtIn = count; });
+}
+
 TEST_F(RiverAfterRaiseTest, BeforeTheHandSections) {
   const auto make = [] { return OwnBetRaised("Ks Kd", kDryBoard); };
   RunCases(

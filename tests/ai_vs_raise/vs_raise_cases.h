@@ -159,10 +159,6 @@ inline void OwnBets(Scenario& s, int32_t flop, int32_t turn) {
   });
 }
 
-inline void Dealt(Scenario& s, int32_t count) {
-  Then(s, [count] { udtHand.lngPlayersDealtIn = count; });
-}
-
 // The user made the last preflop raise.
 inline void UserRaisedPreflop(Scenario& s) {
   Then(s, [] { udtHand.lngPreflopRaiserPosition = udtSeats.at(1).lngPositionCode; });
