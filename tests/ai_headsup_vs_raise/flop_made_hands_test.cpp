@@ -331,5 +331,35 @@ TEST_F(FlopMadeHandsTest, FullHouseWithHalfABigBlindBehind) {
   EXPECT_EQ(draft.amount, 50);
 }
 
+// The noted plays of pairs and two pair facing the user's flop raise that the tables above leave
+// out.
+TEST_F(FlopMadeHandsTest, NotedPlays) {
+  const ScenarioChange reraisedPreflop = [](Scenario& s) {
+    s.preflopRaises = 3;
+    After(s, [] { udtHand.lngPreflopRaiserPosition = udtSeats.at(1).lngPositionCode; });
+  };
+  const ScenarioChange outOfPosition = [](Scenario& s) { s.button = 1; };
+  const auto gutshot = [outOfPosition](int32_t gene, int32_t pot) {
+    return Then(Then(RaisedBy(600, pot), LightRaises(4)),
+                Then(outOfPosition, [gene](Scenario& s) { Personality(s, "Tough", gene); }));
+  };
+  // clang-format off
+  ExpectRows({
+      {{"top sevens fold 15 big blinds after a preflop re-raise",
+        Then(RaisedBy(1500, 4000), reraisedPreflop), {}, "Fold",
+        ": Laying down big hand (HU:B0051)."}, "7s 9d", "7c 4h 2s"},
+      {{"a pair and a gutshot re-raise within the gene", gutshot(50, 1600), {50, kSize}, "Raise",
+        ": Semi-bluff reraise into all human on a gutshot draw with a piece of the board "
+        "(HU:B33593)."}, "9h 7c", "Jc 8h 7s"},
+      {{"a gene above 50 pushes a pot of 24 big blinds", gutshot(51, 2400), {50}, "Raise",
+        ": Semi-bluff into human raiser due to large pot on a gutshot draw with a piece of the "
+        "board (HU:B9220).", nullptr, 10000}, "9h 7c", "Jc 8h 7s"},
+      {{"top two pair folds beyond the tolerance at short odds on three clubs",
+        RaisedBy(4600, 8000), {}, "Fold", ": Laying down big hand (HU:B24192)."}, "Ks 7d",
+       "Kc 7c 2c"},
+  }, "DecideHeadsUpFlopVsRaise");
+  // clang-format on
+}
+
 }  // namespace
 }  // namespace velmora
