@@ -445,5 +445,32 @@ TEST_F(RaisedFrameTest, ExitBlock) {
   }
 }
 
+// A decision the engine cannot apply (no word, "Check", "Bet", or no chips) leaves as "Fold".
+TEST_F(RaisedFrameTest, AnInvalidDecisionLeavesAsFold) {
+  using Rule = bool (*)(const RaisedPotFrame&, RaisedPotDecision&);
+  const std::vector<Rule> rules{
+      [](const RaisedPotFrame&, RaisedPotDecision&) { return true; },
+      [](const RaisedPotFrame&, RaisedPotDecision& d) {
+        d = {"Check", 0};
+        return true;
+      },
+      [](const RaisedPotFrame&, RaisedPotDecision& d) {
+        d = {"Bet", 500};
+        return true;
+      },
+      [](const RaisedPotFrame&, RaisedPotDecision& d) {
+        d = {"Call", 0};
+        return true;
+      },
+  };
+  for (const Rule rule : rules) {
+    Scenario s = BetAndRaise();
+    SetOwnValue(s, 113.5);
+    const FrameOutcome o = RunFrame(s, P::kFlopVsRaise, rule);
+    EXPECT_EQ(o.action, "Fold");
+    EXPECT_EQ(o.amount, 0);
+  }
+}
+
 }  // namespace
 }  // namespace velmora
