@@ -132,5 +132,26 @@ TEST_F(TurnHighCardTest, LightRaisesCountedNotShared) {
                 "Ah Kd", "Qc Jh 3s 2d", "DecideHeadsUpTurnVsRaise");
 }
 
+// The stab bluff over a user who stabs 4 times in 11, and the call of a GOOD draw, out of
+// position.
+TEST_F(TurnHighCardTest, StabBluffAndDrawCall) {
+  const ScenarioChange stabber = [](Scenario& s) {
+    s.human.lngHumanStabs = 4;
+    s.human.lngHumanStabChances = 10;
+    s.button = 1;
+    FlopCheckedAround(s);
+  };
+  // clang-format off
+  ExpectRows({
+      {{"two overcards bluff within the stab rate", stabber, {36, kSize}, "Raise", ""}, "Ah Kd",
+       "Qc 8h 3s 2d"},
+      {{"above it the odds fail", stabber, {37}, "Fold", ""}, "Ah Kd", "Qc 8h 3s 2d"},
+      {{"a flush draw under a king calls at pot odds of 3.5",
+        Then(RaisedBy(400, 1400), [](Scenario& s) { s.button = 1; }), {}, "Call", ""}, "9h 8h",
+       "Kh 7c 2h 4d"},
+  }, "DecideHeadsUpTurnVsRaise");
+  // clang-format on
+}
+
 }  // namespace
 }  // namespace velmora
