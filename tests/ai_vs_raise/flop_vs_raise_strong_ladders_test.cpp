@@ -1,4 +1,4 @@
-// The flop facing a bet and a raise with two pair or a full house and better: the ladders row
+// The flop facing a bet and a raise with two pair or better: the ladders row
 // by row, and the readings that bear on them. Raise sizes are scripted: the roll after a
 // decision's own rolls is the size drawn.
 #include <cstdint>
@@ -269,17 +269,106 @@ TEST_F(FlopVsRaiseStrongTest, TwoLowerPair) {
            });
 }
 
+// The user raised this flop after re-raising preflop (the third raise).
+std::function<void(Scenario&)> Reraiser(int32_t raise) {
+  return [raise](Scenario& s) {
+    RaiseOf(s, raise);
+    UserRaises(s);
+    s.preflopRaises = 3;
+    UserRaisedPreflop(s);
+  };
+}
+
+// A set of eights under a queen, then the boards that change the play.
+TEST_F(FlopVsRaiseStrongTest, ThreeOfAKind) {
+  RunCases([] { return BetAndRaise("8s 8d", "Qh 8c 3d"); }, kProcedure,
+           {
+               {"three high cards take it here",
+                Spot("Ah Qc Td", "Ts Tc", 10),
+                {1},
+                "Raise",
+                5000},  // 1000 + 1000 + 300% of 1000
+               {"two of one suit without the flush draw: a medium raise",
+                Spot("Qh 8h 3d", nullptr, 10),
+                {1},
+                "Raise",
+                3500},
+               {"two high cards without the straight draw: a medium raise",
+                Spot("Qh Jc 3d", "3s 3c", 10),
+                {1},
+                "Raise",
+                3500},
+               {"the re-raiser's 14 within the gene: all-in", Reraiser(14), {50}, "Raise", 10000},
+               {"above it a random raise", Reraiser(14), {51, 1}, "Raise", 3000},
+               {"his 13 above the gene is called", Reraiser(13), {51}, "Call", 1300},
+               {"within it a random raise", Reraiser(13), {50, 1}, "Raise", 2800},
+               {"the user opened and called: half the gene's complement calls",
+                UserOpens,
+                {50},
+                "Call",
+                1200},
+               {"above it the last roll above the gene calls", UserOpens, {51, 51}, "Call", 1200},
+               {"and within the gene raises", UserOpens, {51, 50, 1}, "Raise", 3700},
+               {"an Aggressive seat pushes into 24 big blinds",
+                [](Scenario& s) { Me(s).personality = "Aggressive"; },
+                {1},
+                "Raise",
+                10000},
+           });
+}
+
+// A straight of 5 to 8 on 8-7-6, below the nine-high and ten-high the board allows.
+TEST_F(FlopVsRaiseStrongTest, Straight) {
+  const std::vector<std::string> eightHigh{
+      "Seat 3: I have a MADE Straight at a rank of 8 on a board where the maximum straight size "
+      "is a rank of  10 (93010)."};
+  RunCases([] { return BetAndRaise("5s 4d", "8h 7c 6d"); }, kProcedure,
+           {
+               {"the re-raiser's 14 within the gene: all-in",
+                Reraiser(14),
+                {50},
+                "Raise",
+                10000,
+                eightHigh},
+               {"a Tough seat not above the board's top card pushes within the gene",
+                nullptr,
+                {50},
+                "Raise",
+                10000,
+                eightHigh},
+               {"above it takes it here", nullptr, {51, 1}, "Raise", 5200, eightHigh},
+               {"the user opened and called: 70 calls", UserOpens, {70}, "Call", 1200, eightHigh},
+           });
+  const std::vector<std::string> nineHigh{
+      "Seat 3: I have a MADE Straight at a rank of 9 on a board where the maximum straight size "
+      "is a rank of  10 (93010)."};
+  RunCases([] { return BetAndRaise("9s 5d", "8h 7c 6d"); }, kProcedure,
+           {
+               {"above the top card: a medium raise within the gene",
+                nullptr,
+                {50, 1},
+                "Raise",
+                3700,
+                nineHigh},
+               {"a call above it", nullptr, {51}, "Call", 1200, nineHigh},
+               {"an Aggressive seat pushes on 35",
+                [](Scenario& s) { Me(s).personality = "Aggressive"; },
+                {35},
+                "Raise",
+                10000,
+                nineHigh},
+               {"calls above 70",
+                [](Scenario& s) { Me(s).personality = "Aggressive"; },
+                {71},
+                "Call",
+                1200,
+                nineHigh},
+           });
+}
+
 // Eights full of threes under the user's raise; he re-raised preflop (the third raise), so
 // the ladder reads his preflop raise.
 TEST_F(FlopVsRaiseStrongTest, FullHouse) {
-  const auto reraiser = [](int32_t raise) -> std::function<void(Scenario&)> {
-    return [raise](Scenario& s) {
-      RaiseOf(s, raise);
-      UserRaises(s);
-      s.preflopRaises = 3;
-      UserRaisedPreflop(s);
-    };
-  };
   const auto userRaise = [](int32_t raise) -> std::function<void(Scenario&)> {
     return [raise](Scenario& s) {
       RaiseOf(s, raise);
@@ -291,12 +380,12 @@ TEST_F(FlopVsRaiseStrongTest, FullHouse) {
       make, kProcedure,
       {
           {"a raise of 12 on a low board: pushed on a roll of 35",
-           reraiser(12),
+           Reraiser(12),
            {35},
            "Raise",
            10000},
           {"above it a small raise at a price is raised",
-           reraiser(12),
+           Reraiser(12),
            {36, 1},
            "Raise",
            4200},  // 1200 + 1200 + 150% of 1200
@@ -308,8 +397,8 @@ TEST_F(FlopVsRaiseStrongTest, FullHouse) {
            {1},
            "Raise",
            4200},
-          {"a raise of 14 is called on a roll of 80", reraiser(14), {36, 80}, "Call", 1400},
-          {"81 is raised", reraiser(14), {36, 81, 1}, "Raise", 4900},
+          {"a raise of 14 is called on a roll of 80", Reraiser(14), {36, 80}, "Call", 1400},
+          {"81 is raised", Reraiser(14), {36, 81, 1}, "Raise", 4900},
           {"the user out of the hand", UserFolded, {}, "Call", 1200},
           {"the user opened and called: a roll of 70 calls", UserOpens, {70}, "Call", 1200},
           {"71, his chips in this round: above 50 calls", UserOpens, {71, 51}, "Call", 1200},
@@ -337,8 +426,8 @@ TEST_F(FlopVsRaiseStrongTest, FullHouse) {
   // A straight flush calls the re-raiser's 14 only on a roll of 70 or less.
   RunCases([] { return BetAndRaise("9h 8h", "7h 6h 5h"); }, kProcedure,
            {
-               {"a straight flush at 70", reraiser(14), {36, 70}, "Call", 1400},
-               {"at 71", reraiser(14), {36, 71, 1}, "Raise", 4900},
+               {"a straight flush at 70", Reraiser(14), {36, 70}, "Call", 1400},
+               {"at 71", Reraiser(14), {36, 71, 1}, "Raise", 4900},
            });
   const auto deadMoney = [] {
     Scenario s = BetAndRaise("8s 8d", "8h 3c 3d");
