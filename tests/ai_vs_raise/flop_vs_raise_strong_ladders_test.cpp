@@ -366,6 +366,61 @@ TEST_F(FlopVsRaiseStrongTest, Straight) {
            });
 }
 
+// A king-high flush with the ace unseen: raised by the pot or by "TakeItHere", plus the call.
+TEST_F(FlopVsRaiseStrongTest, Flush) {
+  const std::vector<std::string> oneBetter{
+      "Seat 3: I have a made Flush, which can only be beaten by 1 hidden cards out there "
+      "(89121)."};
+  const std::vector<std::string> nut{
+      "Seat 3: I have a made Flush, which can only be beaten by 0 hidden cards out there "
+      "(89121)."};
+  const auto raiseInto = [](int32_t pot) {
+    return Spot("Qh 8h 3h", nullptr, 5, [pot](Scenario& s) { s.pot = pot; });
+  };
+  RunCases([] { return BetAndRaise("Kh 4h", "Qh 8h 3h"); }, kProcedure,
+           {
+               {"a caller of the raise with the user in: all-in",
+                [](Scenario& s) { Callers(s, 1); },
+                {},
+                "Raise",
+                10000,
+                oneBetter},
+               // The pot of 5,000 and the call of 500.
+               {"at pot odds above 2 the pot plus the call",
+                raiseInto(5000),
+                {},
+                "Raise",
+                5500,
+                oneBetter},
+               // 500 + 500 + 300% of 500, and the call of 500.
+               {"at 1.8 take it here plus the call", raiseInto(900), {1}, "Raise", 3000, oneBetter},
+               {"the nut flush within the gene raises at random",
+                [](Scenario& s) { Me(s).cards = "Ah 4h"; },
+                {50, 1},
+                "Raise",
+                2400,
+                nut},
+               {"Dead Money pushes within the gene",
+                [](Scenario& s) { Me(s).personality = "Dead Money"; },
+                {50},
+                "Raise",
+                10000,
+                oneBetter},
+               {"calls above 90",
+                [](Scenario& s) { Me(s).personality = "Dead Money"; },
+                {91},
+                "Call",
+                1200,
+                oneBetter},
+               {"raises at random at 90",
+                [](Scenario& s) { Me(s).personality = "Dead Money"; },
+                {90, 1},
+                "Raise",
+                2400,
+                oneBetter},
+           });
+}
+
 // Eights full of threes under the user's raise; he re-raised preflop (the third raise), so
 // the ladder reads his preflop raise.
 TEST_F(FlopVsRaiseStrongTest, FullHouse) {
