@@ -22,12 +22,25 @@ struct TurnCase {
   std::vector<double> draws{};
   bool decided = false;
   Expected expected{};
+  bool computerAtUsersSeat = false;  // the computer plays seat 1, the user's, the other seat 2
 };
+
+// The computer playing seat 1 of table 1 with the spot's cards and plan: it keeps the user's
+// personality and gene, its position code is the user's own, and the user's flags are its own.
+Scenario ComputerAtUsersSeat(Scenario s) {
+  s.seats.at(0).cards = s.seats.at(1).cards;
+  s.seats.at(0).plan = s.seats.at(1).plan;
+  s.seats.at(1).cards.clear();
+  s.seats.at(1).plan.clear();
+  s.acting = 1;
+  return s;
+}
 
 void RunTurnCases(const std::vector<TurnCase>& cases) {
   for (const TurnCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SetUpScenario(HeadsUpScenario(c.spot));
+    const Scenario s = HeadsUpScenario(c.spot);
+    SetUpScenario(c.computerAtUsersSeat ? ComputerAtUsersSeat(s) : s);
     std::vector<double> draws = c.draws;
     draws.insert(draws.end(), kReserve, 0.5);
     ClearRndScript();
@@ -42,7 +55,7 @@ void RunTurnCases(const std::vector<TurnCase>& cases) {
     EXPECT_EQ(drawn, c.expected.draws);
     EXPECT_LE(drawn, c.draws.size());
     EXPECT_EQ(capture.Notes(), c.expected.notes);
-    EXPECT_EQ(udtSeats.at(2).strAIPlan, c.expected.plan);
+    EXPECT_EQ(udtSeats.at(c.computerAtUsersSeat ? 1 : 2).strAIPlan, c.expected.plan);
     if (decided) {
       EXPECT_EQ(udtAIDecision.strName, c.expected.action);
       EXPECT_EQ(udtAIDecision.lngAmount, c.expected.amount);
@@ -72,6 +85,8 @@ HumanProfileRecord LooseAggressiveFloater() {
 
 const char* const kTwoCardFlushDraw =
     ": I found a 2-card hidden booDoIHaveAGOODFlushDraw (HU:12300).";
+const char* const kUserSeatFlushDraw =
+    "Seat 1: I found a 2-card hidden booDoIHaveAGOODFlushDraw (HU:12300).";
 
 TEST_F(TurnPlanPlaysTest, PlansAndPlaysAgainstTheUser) {
   const HumanProfileRecord floater = LooseAggressiveFloater();
@@ -133,6 +148,23 @@ TEST_F(TurnPlanPlaysTest, PlansAndPlaysAgainstTheUser) {
       {"one above it holds fire",
        {.cards = "Qc Td", .board = kTurn, .human = floater, .more = SkilledUserCalledOnce},
        Rolls({46}), false, {"", 0, {}, 1}},
+      // The computer at the user's seat shares the user's position code: it neither acts
+      // before nor after him, so the plays in position and the hold-back acting first differ.
+      {"at the user's seat aces after its called flop bet do not check to tempt a river steal",
+       {.cards = "Ac Ad", .board = kTurn, .human = floater, .more = [] {
+          udtPreferences.lngHumanPlayerSkillLevel = 2;
+          udtHand.lngLastAggressorSeat = 1;
+        }},
+       {}, false, {}, true},
+      {"at the user's seat both draws after a bet flop do not bet as if checked to",
+       {.cards = "Jh Th", .board = "9h 8c 2h 3d"},
+       {}, false, {"", 0, {kUserSeatFlushDraw, "Seat 1: I found a "
+            "booDoIHaveAGOODStraightDraw where top card rank is 11 (same ID top of all logic "
+            "sections)."}}, true},
+      {"at the user's seat without a pair or overcard the semi-bluff waits for a roll at most "
+       "the gene",
+       {.cards = "7h 5h", .board = kHeartsTurn, .more = PotOfChips(1400)},
+       Rolls({51}), false, {"", 0, {kUserSeatFlushDraw}, 1}, true},
       {"at another table only the first rules can decide",
        {.cards = "Ah 5h", .board = kHeartsTurn, .table = 2, .human = floater,
         .more = PotOfChips(2400)},

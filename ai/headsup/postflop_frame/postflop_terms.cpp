@@ -47,6 +47,10 @@ bool ActsBeforeHuman(const HeadsUpPostflopTerms& t) {
   return t.seat->lngPositionCode > udtSeats.at(kHumanSeat).lngPositionCode;
 }
 
+bool ActsAfterHuman(const HeadsUpPostflopTerms& t) {
+  return t.seat->lngPositionCode < udtSeats.at(kHumanSeat).lngPositionCode;
+}
+
 int32_t HoleRank(const HeadsUpPostflopTerms& t, int32_t card) {
   return udtCards.at(static_cast<size_t>(t.seat->lngHoleCards.at(static_cast<size_t>(card))))
       .lngRank;

@@ -59,6 +59,9 @@ int64_t HumanStack();
 bool HumanNotPotCommitted();
 // The acting seat acts before the user on this street (a higher position code than seat 1's).
 bool ActsBeforeHuman(const HeadsUpPostflopTerms& t);
+// The acting seat acts after the user on this street (a lower position code than seat 1's).
+// The computer playing seat 1 does neither.
+bool ActsAfterHuman(const HeadsUpPostflopTerms& t);
 
 // The rank of one of the acting seat's hole cards (1 the higher).
 int32_t HoleRank(const HeadsUpPostflopTerms& t, int32_t card);

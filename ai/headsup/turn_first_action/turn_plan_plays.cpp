@@ -62,8 +62,8 @@ bool SlowPlays(const HeadsUpPostflopTerms& t) {
         "going to check here to provoke him to try a steal behind me (HU:6788).");
     return true;
   }
-  if (raises > 1 || !AggressiveFloater() || udtHand.lngBoardMaxSuitCount >= 3 ||
-      udtHand.lngBoardLongestRun >= 3) {
+  if (!ActsAfterHuman(t) || raises > 1 || !AggressiveFloater() ||
+      udtHand.lngBoardMaxSuitCount >= 3 || udtHand.lngBoardLongestRun >= 3) {
     return false;
   }
   SetCheck();
@@ -93,7 +93,7 @@ bool FlushAndStraightDraw(const HeadsUpPostflopTerms& t) {
         "(HU:15671).");
     return true;
   }
-  if (ActsBeforeHuman(t)) return false;
+  if (!ActsAfterHuman(t)) return false;
   BetBetween(50, 100);
   WriteNote(
       ": Making Semi-bluff bet with BOTH a FLUSH AND STRAIGHT DRAW after human checked to "
@@ -129,7 +129,7 @@ bool SemiBluffs(const HeadsUpPostflopTerms& t) {
     return true;
   }
   const int32_t r = PercentRoll();
-  if (r > t.gene && ActsBeforeHuman(t) && t.own <= 100 && t.seat->lngOvercards < 1) return false;
+  if (r > t.gene && !ActsAfterHuman(t) && t.own <= 100 && t.seat->lngOvercards < 1) return false;
   BetBetween(65, 100);
   WriteNote(": Making Semi-bluff bet with a GOOD draw (HU:03283).");
   return true;
