@@ -34,6 +34,10 @@ const char* const kOftenFire =
     "fire a bullet according to my aggro gene to see how strong his doubts really are "
     "(HU:21200c).";
 
+const char* const kScaryContinuationBet =
+    ": VERY scary board, I bet the flop and was called, and this is a continuation bet "
+    "(HU:26239c).";
+
 const TurnRule kSlowDowns[] = {
     {.when = [](const TurnView& v) { return v.raises >= 2; }, .pass = kCheck},
     {.when =
@@ -79,12 +83,18 @@ const TurnRule kSlowDowns[] = {
              "really are (HU:21440c)."},
     // A scary board: a bluff now and then, else a check.
     {.when = [](const TurnView& v) { return ScaryBoard(v) && !v.t.humanInHand; }, .pass = kCheck},
+    // An Aggressive seat with a gene above 35 bets without a roll.
+    {.when =
+         [](const TurnView& v) {
+           return ScaryBoard(v) && v.lead && v.t.Aggressive() && v.t.gene > 35;
+         },
+     .pass = Bet(65, 90),
+     .note = kScaryContinuationBet},
     {.when = [](const TurnView& v) { return ScaryBoard(v) && v.lead; },
-     .roll = [](const TurnView& v) { return v.t.Aggressive() && v.t.gene > 35 ? 100.0 : 65.0; },
+     .roll = AtMost<65>,
      .pass = Bet(65, 90),
      .fail = kCheck,
-     .note = ": VERY scary board, I bet the flop and was called, and this is a continuation bet "
-             "(HU:26239c)."},
+     .note = kScaryContinuationBet},
     {.when = [](const TurnView& v) { return ScaryBoard(v) && v.t.button; },
      .roll = [](const TurnView& v) { return v.t.Aggressive() && v.t.gene > 50 ? 100.0 : v.t.gene; },
      .pass = Bet(65, 90),

@@ -60,6 +60,11 @@ const TurnRule kBeforeGrid[] = {
     {.roll = GeneOver<1.5>, .pass = Bet(25, 60), .fail = kCheck},
 };
 
+// The roll is drawn whatever the flop; only after a bet flop does one above 98 check.
+double CheckAbove98AfterABetFlop(const TurnView& v) {
+  return v.flopChecked ? 100 : 98;
+}
+
 const TurnRule kCheckAlways[] = {{.pass = kCheck}};
 
 const TurnRule kOverpair[] = {
@@ -67,7 +72,7 @@ const TurnRule kOverpair[] = {
     {.when = DrawOrGutshotHeld, .pass = Bet(50, 100)},
     {.when = [](const TurnView& v) { return v.raises >= 3; }, .pass = kCheck},
     {.when = OnButton, .pass = Bet(40, 65)},
-    {.when = FlopBet, .roll = AtMost<98>, .fail = kCheck},
+    {.roll = CheckAbove98AfterABetFlop, .fail = kCheck},
     {.pass = Bet(40, 80)},
 };
 
@@ -76,7 +81,7 @@ const TurnRule kTopPair[] = {
     {.when = AnyGoodDraw, .pass = Bet(50, 100)},
     {.when = [](const TurnView& v) { return v.raises >= 2 && v.pairRank < 14; }, .pass = kCheck},
     {.when = OnButton, .pass = Bet(45, 70)},
-    {.when = FlopBet, .roll = AtMost<98>, .fail = kCheck},
+    {.roll = CheckAbove98AfterABetFlop, .fail = kCheck},
     {.pass = Bet(40, 80)},
 };
 

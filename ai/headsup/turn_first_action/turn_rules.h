@@ -88,9 +88,6 @@ inline bool OnButton(const TurnView& v) {
 inline bool FlopChecked(const TurnView& v) {
   return v.flopChecked;
 }
-inline bool FlopBet(const TurnView& v) {
-  return !v.flopChecked;
-}
 inline bool AnyGoodDraw(const TurnView& v) {
   return v.t.draws.Any();
 }
