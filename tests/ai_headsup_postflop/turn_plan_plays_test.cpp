@@ -85,6 +85,11 @@ HumanProfileRecord LooseAggressiveFloater() {
 
 const char* const kTwoCardFlushDraw =
     ": I found a 2-card hidden booDoIHaveAGOODFlushDraw (HU:12300).";
+const char* const kOpenEndedDraw =
+    ": I found a booDoIHaveAGOODStraightDraw where top card rank is 11 (same ID top of all logic "
+    "sections).";
+// Both hearts to a flush draw and jack-ten to an open-ended straight draw.
+const char* const kBothDrawsTurn = "9h 8c 2h 3d";
 const char* const kUserSeatFlushDraw =
     "Seat 1: I found a 2-card hidden booDoIHaveAGOODFlushDraw (HU:12300).";
 
@@ -116,6 +121,12 @@ TEST_F(TurnPlanPlaysTest, PlansAndPlaysAgainstTheUser) {
        {.cards = "Jc 8d", .board = kTurn, .plan = "BluffingTheCallIfBigTurn",
         .more = UserHoldsTheLead},
        {}, false, {}},
+      {"acting first, the user's lead and his stabs: the rare bluff on a roll at most the gene",
+       {.cards = "Jc 8d", .board = kTurn, .plan = "BluffingTheCallIfBigTurn", .human = floater,
+        .more = AndThen(UserHoldsTheLead, ComputerInBigBlind)},
+       Draws({50}, {kLowestShare}), true, {"Bet", 700, {Note(": Special play 'Bluffing the "
+            "Call'. This is a rare bluff into human since we're first to act, after we bluffed the "
+            "call on the flop (HU:92214).")}, 2, "BluffingTheCallIfBigTurn"}},
       {"without the user's lead the plan is left in place",
        {.cards = "Jc 8d", .board = kTurn, .plan = "BluffingTheCallTurn"},
        {}, false, {"", 0, {}, 0, "BluffingTheCallTurn"}},
@@ -125,6 +136,27 @@ TEST_F(TurnPlanPlaysTest, PlansAndPlaysAgainstTheUser) {
        {}, true, {"Check", 0, {Note(": I bet the flop and was smooth called, or raised and was "
             "smooth called, by aggressive human. I have aces or better and am going to check here "
             "to provoke him to try a steal on the river (HU:9000).")}}},
+      {"aces after the called flop bet acting first check to tempt a steal behind",
+       {.cards = "Ac Ad", .board = kTurn, .human = floater,
+        .more = AndThen(SkilledUserCalledOnce, ComputerInBigBlind)},
+       {}, true, {"Check", 0, {Note(": I bet the flop and was smooth called by aggressive human. I "
+            "have aces or better and am going to check here to provoke him to try a steal behind me "
+            "(HU:6788).")}}},
+      {"both draws covering the user push a pot of 28 big blinds",
+       {.cards = "Jh Th", .board = kBothDrawsTurn, .more = PotOfChips(2800)},
+       {}, true, {"Bet", 5000, {Note(kTwoCardFlushDraw), Note(kOpenEndedDraw), Note(": Special "
+            "semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, since we're in tourney and we "
+            "have him covered (HU:09332).")}}},
+      {"a chip less, checked to on the button after a bet flop, they bet",
+       {.cards = "Jh Th", .board = kBothDrawsTurn, .more = PotOfChips(2799)},
+       {kLowestShare}, true, {"Bet", 1400, {Note(kTwoCardFlushDraw), Note(kOpenEndedDraw),
+            Note(": Making Semi-bluff bet with BOTH a FLUSH AND STRAIGHT DRAW after human checked "
+            "to us-trying to win it here (HU:99987).")}, 1}},
+      {"after a checked flop they bet too",
+       {.cards = "Jh Th", .board = kBothDrawsTurn, .flopChecked = true},
+       {kLowestShare}, true, {"Bet", 700, {Note(kTwoCardFlushDraw), Note(kOpenEndedDraw),
+            Note(": Making Semi-bluff bet with BOTH a FLUSH AND STRAIGHT DRAW after Flop was "
+            "checked around (HU:15671).")}, 1}},
       {"Pellard: first to act after a checked flop with a GOOD draw, a roll at most the gene",
        {.cards = "Ah 5h", .board = kHeartsTurn, .flopChecked = true, .human = floater,
         .more = ComputerInBigBlind},
@@ -140,6 +172,11 @@ TEST_F(TurnPlanPlaysTest, PlansAndPlaysAgainstTheUser) {
        {.cards = "7h 5h", .board = kHeartsTurn,
         .more = AndThen(ComputerInBigBlind, PotOfChips(1400))},
        Rolls({51}), false, {"", 0, {Note(kTwoCardFlushDraw)}, 1}},
+      {"on a roll at most the gene it bets",
+       {.cards = "7h 5h", .board = kHeartsTurn,
+        .more = AndThen(ComputerInBigBlind, PotOfChips(1400))},
+       Draws({50}, {kLowestShare}), true, {"Bet", 1000, {Note(kTwoCardFlushDraw),
+            Note(": Making Semi-bluff bet with a GOOD draw (HU:03283).")}, 2}},
       {"the second barrel fires on a roll at most the float rate x 100 + 15",
        {.cards = "Qc Td", .board = kTurn, .human = floater, .more = SkilledUserCalledOnce},
        Draws({45}, {kLowestShare}), true, {"Bet", 700, {Note(": Firing out a second barrel to our "
