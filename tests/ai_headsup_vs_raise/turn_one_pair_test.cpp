@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "ai/headsup/turn_vs_raise/turn_vs_raise_rules.h"
@@ -186,6 +187,91 @@ TEST_F(TurnOnePairTest, OverpairAndTopPairRows) {
         RaisedBy(600, 1600, "Dead Money"), {}, "Call", ""}, "Ks 9d", "Kc Qh Ts 2d"},
       {{"Dead Money: and fold 18 big blinds", RaisedBy(1800, 4000, "Dead Money"), {}, "Fold", ""},
        "Ks 9d", "Kc Qh Ts 2d"},
+  };
+  // clang-format on
+  ExpectRows(rows, "DecideHeadsUpTurnVsRaise");
+}
+
+// The lower-pair rows facing the user's turn raise: nines under a king (tolerance 12 big blinds
+// for other personalities), jacks (14), and pairs level with or below the board's third card.
+TEST_F(TurnOnePairTest, BelowTopPairRows) {
+  const char* const dm = "Dead Money";
+  const char* const kingNine = "Kc 9h 2s 3d";
+  const char* const kingJack = "Kc Jh 7s 2d";
+  const char* const kingNineSeven = "Kc 9h 7s 2d";
+  const auto checked = [](ScenarioChange c) { return Then(std::move(c), FlopCheckedAround); };
+  const auto twoRaises = [](ScenarioChange c) { return Then(std::move(c), PostflopRaises(2)); };
+  const auto lightChecked = [](int32_t raises, ScenarioChange c) {
+    return Then(Then(std::move(c), LightRaises(raises)), FlopCheckedAround);
+  };
+  const ScenarioChange cash = [](Scenario& s) { s.event.gameType = "Cash Game"; };
+  const ScenarioChange otherTable = [](Scenario& s) { s.table = 2; };
+  const char* const bluffNote =
+      ": Fighting back against human any piece of board based purely on his stab raising "
+      "frequency (with nothing)(HU:B359).";
+  // clang-format off
+  const std::vector<BoardRow> rows{
+      {{"Dead Money folds on four of a suit", RaisedBy(600, 1600, dm), {}, "Fold", ""}, "9s 8d",
+       "Kc 9c 2c 3c"},
+      {{"Dead Money with a flush draw calls the user's 14 big blinds at odds below 2",
+        RaisedBy(1400, 2700, dm), {}, "Call", ""}, "8h 7h", "Kh 8c 2h 4d"},
+      {{"and pushes 15 covering him in a tournament", RaisedBy(1500, 2900, dm), {}, "Raise", "",
+        nullptr, 10000}, "8h 7h", "Kh 8c 2h 4d"},
+      {{"Dead Money nines call 12 big blinds after a checked flop",
+        checked(RaisedBy(1200, 3000, dm)), {}, "Call", ""}, "9s 8d", kingNine},
+      {{"but fold 12.5: half of nine rounds to four", checked(RaisedBy(1250, 3000, dm)), {},
+        "Fold", ""}, "9s 8d", kingNine},
+      {{"Dead Money folds the board's pair of queens", checked(RaisedBy(600, 1600, dm)), {},
+        "Fold", ""}, "9s 8d", "Kc Qh Qs 3d"},
+      {{"Dead Money folds three high cards", checked(RaisedBy(600, 1600, dm)), {}, "Fold", ""},
+       "3h 2c", "Ac Kh Qs 3d"},
+      {{"Dead Money folds odds below 2.5 after a bet flop", RaisedBy(600, 1400, dm), {}, "Fold",
+        ""}, "9s 8d", kingNine},
+      {{"Dead Money second nines call after two raises", twoRaises(RaisedBy(600, 1600, dm)), {},
+        "Call", ""}, "9s 8d", kingNine},
+      {{"Dead Money sevens level with the third card call 6 big blinds",
+        twoRaises(RaisedBy(600, 1600, dm)), {}, "Call", ""}, "7h 4c", kingNineSeven},
+      {{"Dead Money deuces below it call a light raiser",
+        Then(twoRaises(RaisedBy(600, 1600, dm)), LightRaises(5)), {}, "Call", ""}, "2h 4c",
+       kingNineSeven},
+      {{"and fold 6 big blinds at odds below 3 to anyone else",
+        twoRaises(RaisedBy(600, 1600, dm)), {}, "Fold", ""}, "2h 4c", kingNineSeven},
+      {{"but call 3 big blinds", twoRaises(RaisedBy(300, 800, dm)), {}, "Call", ""}, "2h 4c",
+       kingNineSeven},
+      {{"nines fold on four of a suit", LightRaises(5), {}, "Fold", ""}, "9s 8d", "Kc 9c 2c 3c"},
+      {{"nines fold 7 big blinds after a preflop re-raise",
+        Then(Then(RaisedBy(700, 2000), LightRaises(5)), ReraisedPreflopCheckedFlop), {}, "Fold",
+        ""}, "9s 8d", kingNine},
+      {{"a lower pair on four in a run folds after a bet flop", LightRaises(5), {}, "Fold", ""},
+       "9h 3c", "Jc Th 9s 8d"},
+      {{"nines fold 13 big blinds", lightChecked(5, RaisedBy(1300, 4000)), {}, "Fold", ""},
+       "9s 8d", kingNine},
+      {{"jacks keep 15 and call a light raiser", lightChecked(5, RaisedBy(1500, 4000)), {},
+        "Call", ""}, "Js 3c", kingJack},
+      {{"nines fold a raise at another table", Then(lightChecked(5, RaisedBy(600, 1600)),
+        otherTable), {}, "Fold", ""}, "9s 8d", kingNine},
+      {{"nines fold after two raises", twoRaises(lightChecked(5, RaisedBy(600, 1600))), {},
+        "Fold", ""}, "9s 8d", kingNine},
+      {{"nines fold in a cash game", Then(lightChecked(5, RaisedBy(600, 1600)), cash), {}, "Fold",
+        ""}, "9s 8d", kingNine},
+      {{"deuces at the bottom fold after a checked flop", lightChecked(5, RaisedBy(600, 1600)),
+        {}, "Fold", ""}, "2h 4c", kingNineSeven},
+      {{"jacks call a user raising light 5 times in 21 after a bet flop", LightRaises(5), {},
+        "Call", ""}, "Js 3c", kingJack},
+      {{"and 3 times in 21 after a checked flop", lightChecked(3, RaisedBy(600, 1600)), {},
+        "Call", ""}, "Js 3c", kingJack},
+      {{"nines on three clubs fold 10 big blinds", lightChecked(3, RaisedBy(1000, 3000)),
+        {99, 99}, "Fold", ""}, "9s 8d", "Kc 9c 2c 3d"},
+      {{"and call 9", lightChecked(3, RaisedBy(900, 3000)), {99, 99, 99}, "Call", ""}, "9s 8d",
+       "Kc 9c 2c 3d"},
+      {{"jacks fold 11 big blinds at odds below 2 to the outs",
+        lightChecked(3, RaisedBy(1100, 2000)), {99, 99}, "Fold", ""}, "Js 3c", kingJack},
+      {{"and call 10", lightChecked(3, RaisedBy(1000, 1900)), {99, 99, 99}, "Call", ""}, "Js 3c",
+       kingJack},
+      {{"sevens bluff 8 big blinds on a kept roll of 14", lightChecked(3, RaisedBy(800, 2000)),
+        {99, 99, 14, kSize}, "Raise", bluffNote}, "7h 4c", kingNineSeven},
+      {{"and leave 15 to the outs", lightChecked(3, RaisedBy(800, 2000)), {99, 99, 15}, "Fold",
+        ""}, "7h 4c", kingNineSeven},
   };
   // clang-format on
   ExpectRows(rows, "DecideHeadsUpTurnVsRaise");
