@@ -343,6 +343,13 @@ TEST_F(FlopMadeHandsTest, NotedPlays) {
     return Then(Then(RaisedBy(600, pot), LightRaises(4)),
                 Then(outOfPosition, [gene](Scenario& s) { Personality(s, "Tough", gene); }));
   };
+  // A user with 2,000 behind has more than half of it in: the GOOD-draw plays leave him alone.
+  const ScenarioChange committedUser = [](Scenario& s) { s.seats[0].stack = 2000; };
+  const ScenarioChange hollowRaiser =
+      Then(Then(RaisedBy(600, 1600), LightRaises(4)), Then(outOfPosition, [](Scenario& s) {
+             s.human.lngHumanFlopRaisesNoPair = 6;
+             s.human.lngHumanFlopBetsFaced = 19;
+           }));
   // clang-format off
   ExpectRows({
       {{"top sevens fold 15 big blinds after a preflop re-raise",
@@ -354,6 +361,20 @@ TEST_F(FlopMadeHandsTest, NotedPlays) {
       {{"a gene above 50 pushes a pot of 24 big blinds", gutshot(51, 2400), {50}, "Raise",
         ": Semi-bluff into human raiser due to large pot on a gutshot draw with a piece of the "
         "board (HU:B9220).", nullptr, 10000}, "9h 7c", "Jc 8h 7s"},
+      {{"a lower pair with a flush draw pushes a user already committed",
+        Then(Then(RaisedBy(600, 2400), committedUser), outOfPosition), {}, "Raise",
+        ": Semi-bluff into human raiser on a GOOD draw with a piece of the board (HU:B6652).",
+        nullptr, 10000}, "8h 7h", "Kh 8c 2h"},
+      {{"one not committed is pushed by the GOOD-draw play first",
+        Then(RaisedBy(600, 2400), outOfPosition), {50}, "Raise",
+        ": Special semi-bluffing human only with a GOOD draw (HU:B4432).", nullptr, 10000},
+       "8h 7h", "Kh 8c 2h"},
+      {{"threes under the board bluff a user raising flop bets with nothing 6 times in 20",
+        hollowRaiser, {99, 99, 30, kSize}, "Raise",
+        ": Fighting back against human any piece of board based purely on his stab raising "
+        "frequency (with nothing)(HU:B2359)."}, "3s 3d", "Kc 9h 5s"},
+      {{"a roll above his rate leaves them to the outs", hollowRaiser, {99, 99, 31}, "Fold", ""},
+       "3s 3d", "Kc 9h 5s"},
       {{"top two pair folds beyond the tolerance at short odds on three clubs",
         RaisedBy(4600, 8000), {}, "Fold", ": Laying down big hand (HU:B24192)."}, "Ks 7d",
        "Kc 7c 2c"},
