@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ai/headsup/river_vs_raise/river_vs_raise_rules.h"
 #include "core/game_state.h"
 #include "tests/ai_headsup_vs_raise/vs_raise_fixture.h"
@@ -59,28 +61,28 @@ TEST_F(RiverNoPairAndOnePairTest, ShortStackPushAndRockFold) {
 }
 
 // A bullying user raised a checked turn's river bet; a skilled user, pot odds of 3.
+void StayingPowerConditions(Scenario& s) {
+  s.human.lngHumanAggressiveActions = 70;
+  s.human.lngHumanAggressionChances = 99;
+  s.human.lngHumanStabs = 40;
+  s.human.lngHumanStabChances = 99;
+  s.human.lngHumanFlopRaisesNoPair = 20;
+  s.human.lngHumanFlopBetsFaced = 99;
+  s.human.lngHumanRaisesBelowTopPair = 30;
+  s.human.lngHumanBetsFacedBelowTopPair = 99;
+  s.human.lngHumanFlopCallsNoPair = 30;
+  TurnChecked(s);
+  Facing(s, 600, 1800);
+  After(s, [] { udtPreferences.lngHumanPlayerSkillLevel = 2; });
+}
+
+const char* const stayingPowerNote =
+    ": Special: Staying Power ... making a High Card call of human raise on river according to "
+    "ideal conditions. Was this a bad spot? (HU:B7162).";
+
 TEST_F(RiverNoPairAndOnePairTest, StayingPowerCall) {
-  const auto ideal = [](Scenario& s) {
-    s.human.lngHumanAggressiveActions = 70;
-    s.human.lngHumanAggressionChances = 99;
-    s.human.lngHumanStabs = 40;
-    s.human.lngHumanStabChances = 99;
-    s.human.lngHumanFlopRaisesNoPair = 20;
-    s.human.lngHumanFlopBetsFaced = 99;
-    s.human.lngHumanRaisesBelowTopPair = 30;
-    s.human.lngHumanBetsFacedBelowTopPair = 99;
-    s.human.lngHumanFlopCallsNoPair = 30;
-    TurnChecked(s);
-    Facing(s, 600, 1800);
-    After(s, [] { udtPreferences.lngHumanPlayerSkillLevel = 2; });
-  };
-  ExpectRiver({"ace-high calls",
-               ideal,
-               {},
-               "Call",
-               ": Special: Staying Power ... making a High Card call of human raise on river "
-               "according to ideal conditions. Was this a bad spot? (HU:B7162)."},
-              "Ah Qd", "Kc 9h 7s 3d 2c");
+  const auto ideal = StayingPowerConditions;
+  ExpectRiver({"ace-high calls", ideal, {}, "Call", stayingPowerNote}, "Ah Qd", "Kc 9h 7s 3d 2c");
   ExpectRiver({"queen-high folds", ideal, {}, "Fold", ""}, "Qh Jd", "Kc 9h 7s 3d 2c");
   ExpectRiver({"Dead Money folds no pair",
                [](Scenario& s) { Personality(s, "Dead Money"); },
@@ -167,6 +169,70 @@ TEST_F(RiverNoPairAndOnePairTest, ScaryBoardBluffs) {
               "9s 3d", fourClubs);
   ExpectRiver({"otherwise a roll above the gene folds", withRatio(0.5), {27, 99}, "Fold", ""},
               "9s 3d", fourClubs);
+}
+
+// No pair facing the user's river raise: call limit 12 big blinds. Nine-high against three high
+// cards meets the radical bluff's user (light raises 5 in 21, 23.8 %, after a checked flop, seat
+// 3 out of position); ace-high on a low quiet board meets a stabbing user after both streets were
+// checked.
+TEST_F(RiverNoPairAndOnePairTest, NoPairRows) {
+  const ScenarioChange dangerous = [](Scenario& s) {
+    LightRaiser(s, 5);
+    s.button = 1;
+    FlopCheckedAround(s);
+    After(s, [] { udtPreferences.lngHumanPlayerSkillLevel = 2; });
+  };
+  const ScenarioChange turnChecked = TurnChecked;
+  const ScenarioChange reraisedPreflop = [](Scenario& s) {
+    s.preflopRaises = 3;
+    After(s, [] { udtHand.lngPreflopRaiserPosition = udtSeats.at(1).lngPositionCode; });
+  };
+  // Five different ranks of seven or less always leave a gutshot on the board: the rank is
+  // cleared so the low quiet board the stab bluff wants can be tried.
+  const ScenarioChange stabber = [](Scenario& s) {
+    s.human.lngHumanStabs = 4;
+    s.human.lngHumanStabChances = 10;  // 36.4 %
+    s.button = 1;
+    FlopCheckedAround(s);
+    TurnChecked(s);
+    After(s, [] { udtHand.lngBoardGutshotRank = 0; });
+  };
+  const char* const highCards = "Kc Qh Js 3d 2c";
+  const char* const radicalNote =
+      ": Special: Radical bluff into very dangerous board, but human made the bet after the flop "
+      "was checked around, he's aggressive, and he likes raise my stabs (HU:B712).";
+  // clang-format off
+  const std::vector<BoardRow> rows{
+      {{"12 big blinds at odds below 3 reach the staying-power call",
+        Then(StayingPowerConditions, RaisedBy(1200, 3500)), {}, "Call", stayingPowerNote},
+       "Ah Qd", "Kc 9h 7s 3d 2c"},
+      {{"13 fold", Then(StayingPowerConditions, RaisedBy(1300, 3800)), {}, "Fold", ""}, "Ah Qd",
+       "Kc 9h 7s 3d 2c"},
+      {{"a roll within the user's light-raise rate bluffs", Then(RaisedBy(600, 1800), dangerous),
+        {23, kSize}, "Raise", radicalNote}, "9h 8d", highCards},
+      {{"one above it folds", Then(RaisedBy(600, 1800), dangerous), {24}, "Fold", ""}, "9h 8d",
+       highCards},
+      {{"odds below 3 after a bet turn fold before the roll",
+        Then(RaisedBy(600, 1700), dangerous), {}, "Fold", ""}, "9h 8d", highCards},
+      {{"after a checked turn they reach it",
+        Then(Then(RaisedBy(600, 1700), dangerous), turnChecked), {23, kSize}, "Raise",
+        radicalNote}, "9h 8d", highCards},
+      {{"a preflop re-raise folds a bet turn after a checked flop",
+        Then(Then(RaisedBy(600, 1800), dangerous), reraisedPreflop), {}, "Fold", ""}, "9h 8d",
+       highCards},
+      {{"four clubs fold", Then(RaisedBy(600, 1800), dangerous), {}, "Fold", ""}, "9h 8d",
+       "Kc Qc Jc 3c 2d"},
+      {{"four in a run from the ten fold", Then(RaisedBy(600, 1800), dangerous), {}, "Fold", ""},
+       "Ah 3d", "Qs Jh Tc 9d 2c"},
+      {{"a roll within the stab rate bluffs a low quiet board", Then(RaisedBy(600, 1800), stabber),
+        {36, kSize}, "Raise", ""}, "Ah Kd", "7c 6h 5s 3d 2c"},
+      {{"one above it folds", Then(RaisedBy(600, 1800), stabber), {37}, "Fold", ""}, "Ah Kd",
+       "7c 6h 5s 3d 2c"},
+      {{"an eight on the board folds without the roll", Then(RaisedBy(600, 1800), stabber), {},
+        "Fold", ""}, "Ah Kd", "8c 6h 5s 3d 2c"},
+  };
+  // clang-format on
+  ExpectRows(rows, "DecideHeadsUpRiverVsRaise");
 }
 
 }  // namespace
