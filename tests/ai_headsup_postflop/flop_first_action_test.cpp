@@ -193,6 +193,11 @@ TEST_F(FlopFirstActionTest, MadeHandGrid) {
        {.cards = "Ah 3h", .board = "Kh 8h 2h", .personality = "Aggressive",
         .gameType = "Cash Game", .more = Pot(2400)},
        Rolls({50}), {"Bet", 5000, {}, 1}},
+      {"own value exactly 100 is no short-stack push: the grid's committed push bluffs",
+       {.cards = "6c 5d", .board = "Ks 7h 2c", .stack = 250,
+        .more = [] { udtSeats.at(2).dblOwnHandValue = 100; }},
+       Rolls({32}), {"Bet", 250, {"Seat 2 felt 'pot committed' so Bluffed at pot in "
+                                  "Postflop_AI-1 (HU:3245)"}, 1}},
       {"a Dead Money full house bets on 15 or less",
        {.cards = "Kc 7d", .board = "Ks Kh 7c", .personality = "Dead Money"},
        Draws({15}, {kLowestShare}), {"Bet", 400, {}, 2}},

@@ -23,6 +23,9 @@ void PairPlaysWithBoardTrips() {
 std::function<void()> Pot(int32_t chips) {
   return [chips] { udtHand.lngPot = chips; };
 }
+std::function<void()> UserSkill(int32_t level) {
+  return [level] { udtPreferences.lngHumanPlayerSkillLevel = level; };
+}
 
 // Plans from earlier streets, the short-stack push and the bluffs, in their order.
 TEST_F(RiverFirstActionTest, PlansAndBluffs) {
@@ -60,6 +63,20 @@ TEST_F(RiverFirstActionTest, PlansAndBluffs) {
        {.cards = "Jc 9d", .board = "Kh 8h 2h 4d 6h", .personality = "Aggressive"},
        Draws({100}, {kLowestShare}), {"Bet", 700, {Note(": Bluffing to represent the 4th flush "
             "card hitting the River (HU:38902).")}, 2}},
+      {"on the button a board of two pairs is bluffed on a roll of 65",
+       {.cards = "Jc 8d", .board = "Kd Kh 6c 6d 2s"},
+       Draws({65}, {kLowestShare}), {"Bet", 800, {Note(": Bluffing the two pair on board "
+            "(HU:8902).")}, 2}},
+      {"on the button after a bet turn without raises a dry board is bluffed",
+       {.cards = "Jc 8d", .board = kDryRiver},
+       {kLowestShare}, {"Bet", 500, {Note(": Bluffing after human checked river, and there have "
+            "been no postflop raises, and board looks like he might have missed draw "
+            "(HU:67892).")}, 1}},
+      {"first to act, the third heart on the river bluffs a skilled user on half the gene",
+       {.cards = "Jc 8d", .board = "Kh 9h 6c 3d 2h",
+        .more = AndThen(ComputerInBigBlind, UserSkill(3))},
+       Draws({25}, {kLowestShare}), {"Bet", 700, {Note(": Bluffing into a good human player to "
+            "represent the third flush card that just hit River (HU:7903).")}, 2}},
       {"after a third raise preflop a seat without a hand checks at once",
        {.cards = "Jc 8d", .board = "Kh 8h 2h 4d 6h", .personality = "Aggressive",
         .preflopRaises = 3}, {}, {"Check", 0}},
@@ -87,6 +104,10 @@ TEST_F(RiverFirstActionTest, GridToTwoPair) {
       {"top kings after two raises go on: a safe board bets on 100 - 70",
        {.cards = "Kc Td", .board = kDryRiver, .postflopRaises = 2},
        Draws({30}, {kLowestShare}), {"Bet", 500, {}, 2}},
+      {"a lower pair bluffs the fourth heart into a user of some skill",
+       {.cards = "8c 7d", .board = "Kh 8h 2h 4d 6h", .more = UserSkill(2)},
+       Draws({50}, {kLowestShare}), {"Bet", 700, {Note(": Making a dangerous bluff into human "
+            "when the 4th suited card hit the River (HU:2220).")}, 2}},
       {"at another table a lower pair checks",
        {.cards = "9c 8d", .board = kDryRiver, .table = 2, .flopChecked = true},
        {}, {"Check", 0}},
