@@ -112,6 +112,12 @@ TEST_F(RiverPairBelowTopTest, CallsAndFolds) {
   fourthPair.flopChecked = true;
   HeadsUpSpot tensOnHighBoard = Spot("Tc 3d", "Ah Ks Qc Td 2h", 630);
   tensOnHighBoard.turnChecked = true;
+  // Nines at the bottom of an unpaired board without a four-card run; gene 50.
+  const auto fifthNines = [](int32_t bet) {
+    HeadsUpSpot s = Spot("9c 8d", "Ah Kd Qc Th 9s", bet);
+    s.turnChecked = true;
+    return s;
+  };
   HeadsUpSpot sixBigBlinds = With(fours, [](HeadsUpSpot& s) {
     s.flopChecked = true;
     s.gene = 60;
@@ -166,6 +172,9 @@ TEST_F(RiverPairBelowTopTest, CallsAndFolds) {
       {"a fifth pair of nines above a pair of eights calls after a checked turn",
        With(Spot("9c 8s", "Ah Kd Qc Jd 9h", 500), [](HeadsUpSpot& s) { s.turnChecked = true; }),
        {RndForRoll(26)}, {"Call", 500, {}, 1}},
+      {"a fifth pair of nines calls 0.6 of the pot after a checked turn", fifthNines(600),
+       {RndForRoll(26)}, {"Call", 600, {}, 1}},
+      {"0.61 is folded", fifthNines(610), {RndForRoll(26)}, {"Fold", 0, {}, 1}},
       {"gene 60 calls 6 big blinds", sixBigBlinds, {}, {"Call", 600}},
       {"not when the user called twice after the flop", userCalledTwice, {}, {"Fold", 0}},
       {"gene 70 calls 6.6 big blinds in a tournament",
@@ -183,6 +192,14 @@ TEST_F(RiverPairBelowTopTest, DeadMoney) {
     s.stack = 10000;
     return s;
   };
+  const auto withRatio = [](HeadsUpSpot s, double ratio) {
+    s.more = [ratio] { udtHand.dblFirstBetPotRatio = ratio; };
+    return s;
+  };
+  const auto withPot = [](HeadsUpSpot s, int32_t pot) {
+    s.more = [pot] { udtHand.lngPot = pot; };
+    return s;
+  };
   // clang-format off
   RunHeadsUpCases(kRiver, {
       {"beyond the tolerance below queens", dm("4c 3d", kDry, 1300), {}, {"Fold", 0}},
@@ -194,9 +211,25 @@ TEST_F(RiverPairBelowTopTest, DeadMoney) {
       {"below a low third card it calls 10.5 big blinds", dm("4c 3d", "Kh 9s 8c 4d 2h", 1050),
        {}, {"Call", 1050}},
       {"not 10.6 at short odds", dm("4c 3d", "Kh 9s 8c 4d 2h", 1060), {}, {"Fold", 0}},
+      {"a second pair of kings calls 19 at a bet ratio of 1", withRatio(dm("Kc 9d",
+       "Ah Ks 7c 4d 2h", 1900), 1.0), {}, {"Call", 1900}},
+      {"and at pot odds above 3.5", withPot(dm("Kc 9d", "Ah Ks 7c 4d 2h", 1900), 6700), {},
+       {"Call", 1900}},
+      {"a third pair of eights calls 12 big blinds", dm("8d 3c", "Kh 9s 8c 4d 2h", 1200), {},
+       {"Call", 1200}},
+      {"and folds 13 beyond the tolerance", dm("8d 3c", "Kh 9s 8c 4d 2h", 1300), {},
+       {"Fold", 0}},
+      {"below the third card 10.6 at a bet ratio below 0.65 are called",
+       withRatio(dm("4c 3d", "Kh 9s 8c 4d 2h", 1060), 0.64), {}, {"Call", 1060}},
+      {"and at pot odds above 4.5", withPot(dm("4c 3d", "Kh 9s 8c 4d 2h", 1060), 4800), {},
+       {"Call", 1060}},
       {"a board paired with queens: 8.5 big blinds are called",
        dm("4c 3d", "Kh Qs Qc 4d 2h", 850), {}, {"Call", 850}},
       {"8.6 are not", dm("4c 3d", "Kh Qs Qc 4d 2h", 860), {}, {"Fold", 0}},
+      {"8.6 at a bet ratio below 0.35 are called",
+       withRatio(dm("4c 3d", "Kh Qs Qc 4d 2h", 860), 0.34), {}, {"Call", 860}},
+      {"and at pot odds above 5", withPot(dm("4c 3d", "Kh Qs Qc 4d 2h", 860), 4400), {},
+       {"Call", 860}},
   });
   // clang-format on
 }

@@ -108,6 +108,9 @@ TEST_F(RiverStrongHandsTest, DeadMoney) {
   HeadsUpSpot fullHouse = dm("7c 7d", "7h Kh Ks 2d 4c", 500);
   HeadsUpSpot fullHouseBigPot = fullHouse;
   fullHouseBigPot.more = [] { udtHand.lngPot = 2800; };
+  const auto userCalledTwice = [](HeadsUpSpot& s) {
+    s.more = [] { udtHand.lngHumanPostflopCalls = 2; };
+  };
   const auto turnChecked = [](HeadsUpSpot s) {
     s.turnChecked = true;
     return s;
@@ -136,6 +139,26 @@ TEST_F(RiverStrongHandsTest, DeadMoney) {
        {"Raise", 1100, {}, 1}},
       {"top pair: and call 20 big blinds", dm("Ac 9d", "Ah Js 7c 4d 2h", 2000), {},
        {"Call", 2000}},
+      {"overpair: three high cards call 5 big blinds", dm("Ac Ad", "Kh Qs Jc 4d 2h", 500), {},
+       {"Call", 500}},
+      {"overpair: 15 big blinds on three hearts are called", dm("Ac Ad", "Kh 9h 7h 4d 2c", 1500),
+       {}, {"Call", 1500}},
+      {"overpair: 14 are raised", dm("Ac Ad", "Kh 9h 7h 4d 2c", 1400), {0.0},
+       {"Raise", 3000, {}, 1}},
+      {"overpair: two raises are raised", With(dm("Ac Ad", "Kh 9s 7c 4d 2h", 500),
+       [](HeadsUpSpot& s) { Raises(s, 2); }), {0.0}, {"Raise", 1100, {}, 1}},
+      {"overpair: three are called", With(dm("Ac Ad", "Kh 9s 7c 4d 2h", 500),
+       [](HeadsUpSpot& s) { Raises(s, 3); }), {}, {"Call", 500}},
+      {"overpair: 16 big blinds from a user who called twice are called",
+       With(dm("Ac Ad", "Kh 9s 7c 4d 2h", 1600), userCalledTwice), {}, {"Call", 1600}},
+      {"overpair: 15 are raised", With(dm("Ac Ad", "Kh 9s 7c 4d 2h", 1500), userCalledTwice),
+       {0.0}, {"Raise", 3300, {}, 1}},
+      {"top pair: his calls do not count", With(dm("Ac 9d", "Ah Js 7c 4d 2h", 1600),
+       userCalledTwice), {0.0}, {"Raise", 3500, {}, 1}},
+      {"top pair: two raises are called", With(dm("Ac 9d", "Ah Js 7c 4d 2h", 500),
+       [](HeadsUpSpot& s) { Raises(s, 2); }), {}, {"Call", 500}},
+      {"top pair: three high cards call", dm("Ac 9d", "Ah Ks Qc 4d 2h", 500), {},
+       {"Call", 500}},
       {"top two pair: 18 big blinds on four in a run are folded",
        dm("Kc 7d", "Kh 7s 6c 5d 4h", 1800), {}, {"Fold", 0}},
       {"top two pair: 17 are called", dm("Kc 7d", "Kh 7s 6c 5d 4h", 1700), {}, {"Call", 1700}},
