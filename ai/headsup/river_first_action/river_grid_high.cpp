@@ -11,8 +11,6 @@ namespace velmora {
 
 namespace {
 
-constexpr size_t kHumanSeat = 1;
-
 void Bet(int32_t p1, int32_t p2) {
   BetBetween(p1, p2);
 }
@@ -92,8 +90,7 @@ void Flush(const HeadsUpRiverView& v) {
   }
   if (v.boardTwoPair && v.raises > 1) return SetCheck();
   if (noHoleCard) {
-    const bool lastAgainstHuman =
-        t.humanInHand && udtSeats.at(kHumanSeat).lngPositionCode > t.seat->lngPositionCode;
+    const bool lastAgainstHuman = t.humanInHand && ActsAfterHuman(t);
     return lastAgainstHuman && v.raises <= 1 && PercentRoll() <= 50 ? Bet(65, 80) : SetCheck();
   }
   if (v.maxSuit >= 4 && better > 4 && v.raises > 0) return SetCheck();
