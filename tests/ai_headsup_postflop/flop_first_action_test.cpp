@@ -69,6 +69,10 @@ TEST_F(FlopFirstActionTest, SpecialPlays) {
        {}, {"Check", 0, {Note(kTwoCardFlushDraw),
             Note(": I have a GOOD draw, and human will often take a stab at the pot, so we're "
                  "setting up a checkraise with our draw (HU:76121).")}, 0, "CheckraiseFlop"}},
+      {"a user with half his stack in the pot is committed: no check-raise, the stab rolls fail",
+       {.cards = "Ah 5h", .board = "Kh 8h 2c", .userStack = 1000,
+        .human = {.lngHumanStabChances = 9, .lngHumanStabs = 5}, .more = ComputerInBigBlind},
+       Rolls({51, 51}), {"Check", 0, {Note(kTwoCardFlushDraw)}, 2}},
       {"a GOOD draw stabs a pot of 18 big blinds",
        {.cards = "Ah 5h", .board = "Kh 8h 2c", .more = Pot(1800)},
        {kLowestShare}, {"Bet", 1100, {Note(kTwoCardFlushDraw),
