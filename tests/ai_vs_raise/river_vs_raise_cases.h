@@ -36,6 +36,12 @@ inline void OwnStreetBets(Scenario& s, int32_t flop, int32_t turn) {
   });
 }
 
+// The seat's own hand value as the rules read it, where the evaluator credits a hole card
+// pairing a paired board as one pair only.
+inline void OwnValue(Scenario& s, double value) {
+  Then(s, [value] { udtSeats.at(3).dblOwnHandValue = value; });
+}
+
 inline void LightRaiser(Scenario& s) {
   s.human.lngHumanRaisesBelowTopPair = 5;
   s.human.lngHumanBetsFacedBelowTopPair = 5;

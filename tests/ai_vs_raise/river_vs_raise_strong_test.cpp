@@ -77,6 +77,24 @@ TEST_F(RiverVsRaiseStrongTest, TwoPairWithTopPair) {
            "Fold",
            0,
            {"Seat 3: Laying down big hand to dangerous conditions, little overfill (AI:2647)."}},
+          {"threes on the board under the queen after two raises before the flop, against 19",
+           [](Scenario& s) {
+             s.board = "Qh 9c 6d 3s 3h";
+             s.preflopRaises = 2;
+             LastRaise(s, 1900);
+           },
+           {},
+           "Fold",
+           0},
+          {"against 18.5 it calls",
+           [](Scenario& s) {
+             s.board = "Qh 9c 6d 3s 3h";
+             s.preflopRaises = 2;
+             LastRaise(s, 1850);
+           },
+           {},
+           "Call",
+           1200},
           {"beyond the tolerance with a caller of the raise",
            [](Scenario& s) {
              LastRaise(s, 4000);
@@ -104,6 +122,27 @@ TEST_F(RiverVsRaiseStrongTest, TwoPairWithTopPair) {
            {},
            "Fold",
            0},
+          {"queens and fives with jacks on the board, after three raises",
+           [](Scenario& s) {
+             s.board = "Qh Jc Jd 5s 2h";
+             Me(s).cards = "Qs 5c";
+             s.postflopRaises = 3;
+             OwnValue(s, 212.05);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: Laying down an overpair, worried about a high set on board (88878)."}},
+          {"after two they call",
+           [](Scenario& s) {
+             s.board = "Qh Jc Jd 5s 2h";
+             Me(s).cards = "Qs 5c";
+             s.postflopRaises = 2;
+             OwnValue(s, 212.05);
+           },
+           {},
+           "Call",
+           1200},
           {"a three-flush board against 33 big blinds",
            [](Scenario& s) {
              s.board = "Qh 9h 6d 3s 2h";
@@ -230,6 +269,44 @@ TEST_F(RiverVsRaiseStrongTest, TwoLowerPairs) {
                 0,
                 {"Seat 3: Laying down big hand to dangerous conditions, little overfill "
                  "(AI:2647)."}},
+               {"threes on the board under a king against 19, the turn bet into",
+                [](Scenario& s) {
+                  s.board = "Kh 9c 6d 3s 3h";
+                  LastRaise(s, 1900);
+                },
+                {},
+                "Fold",
+                0},
+               {"the same after the turn was checked around",
+                [](Scenario& s) {
+                  s.board = "Kh 9c 6d 3s 3h";
+                  LastRaise(s, 1900);
+                  TurnChecked(s);
+                },
+                {},
+                "Call",
+                1200},
+               {"fives and twos with jacks on the board, against 33",
+                [](Scenario& s) {
+                  s.board = "Qh Jc Jd 5s 2h";
+                  Me(s).cards = "5c 2c";
+                  LastRaise(s, 3300);
+                  OwnValue(s, 205.02);
+                },
+                {},
+                "Fold",
+                0,
+                {"Seat 3: Laying down, worried about a high set on board (88878)."}},
+               {"against 32 they call",
+                [](Scenario& s) {
+                  s.board = "Qh Jc Jd 5s 2h";
+                  Me(s).cards = "5c 2c";
+                  LastRaise(s, 3200);
+                  OwnValue(s, 205.02);
+                },
+                {},
+                "Call",
+                1200},
                {"a caller of the raise and 19 big blinds",
                 [](Scenario& s) {
                   Callers(s, 1);
@@ -341,6 +418,28 @@ TEST_F(RiverVsRaiseStrongTest, Straight) {
            "Call",
            1200,
            {nutNote}},
+          {"a nine-high straight under the board's gutshot to the queen, against 14",
+           [](Scenario& s) {
+             s.board = "Qh Jc 9d 8s 5h";
+             Me(s).cards = "7s 6s";
+             LastRaise(s, 1400);
+           },
+           {},
+           "Call",
+           1200,
+           {"Seat 3: I have a MADE Straight at a rank of 9 on a board where the maximum straight "
+            "size is a rank of  13 (93012)."}},
+          {"against 15 it folds",
+           [](Scenario& s) {
+             s.board = "Qh Jc 9d 8s 5h";
+             Me(s).cards = "7s 6s";
+             LastRaise(s, 1500);
+           },
+           {},
+           "Fold",
+           0,
+           {"Seat 3: I have a MADE Straight at a rank of 9 on a board where the maximum straight "
+            "size is a rank of  13 (93012)."}},
           {"a king-high straight under an open four to the ace",
            [](Scenario& s) {
              s.board = "Kh Qc Jd Ts 3h";
