@@ -230,6 +230,25 @@ TEST_F(TurnVsRaiseLadderTest, TopPair) {
           {"Dead Money with aces and a queen pushes at its gene", nullptr, {50}, "Raise", 10000},
           {"and calls above it", nullptr, {51}, "Call", 1200},
       });
+  // Dead Money's call on odds of 2.4 belongs to aces with a queen kicker or better: queens
+  // with a jack (12 + 17 and no outs) fold past 29 big blinds on odds of 3.33.
+  RunCases(
+      [] {
+        Scenario s = TurnBetAndRaise("Qs Jd", "Qh 8c 3d 2s");
+        Me(s).personality = "Dead Money";
+        Outs(s, 0);
+        s.pot = 10000;
+        return s;
+      },
+      kProcedure,
+      {
+          {"Dead Money queens call 29 big blinds",
+           [](Scenario& s) { RaiseOf(s, 29); },
+           {},
+           "Call",
+           2900},
+          {"and fold 30 whatever the odds", [](Scenario& s) { RaiseOf(s, 30); }, {}, "Fold", 0},
+      });
 }
 
 TEST_F(TurnVsRaiseLadderTest, PairBelowTheTopCard) {

@@ -168,7 +168,7 @@ TEST_F(TurnVsRaiseStrongTest, FullHouseReadsTheBoardTripsExactly) {
            });
 }
 
-TEST_F(TurnVsRaiseStrongTest, FourOfAKindOnTheBoard) {
+TEST_F(TurnVsRaiseStrongTest, BoardQuadsAndValuesBeyondTheCategories) {
   RunCases([] { return TurnBetAndRaise("As Kd", "9s 9h 9d 9c"); }, kProcedure,
            {
                {"the ace kicker raises", nullptr, {}, "Raise", -1},
@@ -179,6 +179,11 @@ TEST_F(TurnVsRaiseStrongTest, FourOfAKindOnTheBoard) {
                 -1},
                {"without the ace the board plays: no pair folds",
                 [](Scenario& s) { Me(s).cards = "Ks Qd"; },
+                {},
+                "Fold",
+                0},
+               {"a value beyond the straight flushes folds",
+                [](Scenario& s) { Then(s, [] { udtSeats.at(3).dblOwnHandValue = 950; }); },
                 {},
                 "Fold",
                 0},

@@ -1,8 +1,12 @@
 // The turn facing a bet and one raise, for a seat that did not open, in a hand dealt to three
 // or more.
+#include <array>
+
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/after_one_raise_decisions.h"
+#include "ai/postflop/raised_frame/made_hand_sections.h"
 #include "ai/postflop/raised_frame/raised_pot_frame.h"
+#include "ai/postflop/raised_frame/river_plays.h"
 #include "ai/postflop/turn_vs_raise/turn_raise_view.h"
 #include "core/game_state.h"
 
@@ -66,39 +70,23 @@ bool SemiBluffs(const TurnView& v, D& d) {
   return false;
 }
 
-// A seat without aggression at the user's full table keeps only top pair or better, and
-// below two pair only while it has not put much in.
-bool RockFold(const TurnView& v, D& d) {
-  if (!v.tableOne || v.aggressive || v.gene != 0 || v.dealtIn < 6) return false;
-  if (v.own >= 100 + v.top && !(v.own < 200 && v.HandTotal() > v.BB(25))) return false;
-  Fold(d);
-  WriteNote(": Special: Rock player folding less than top pair to any bet into us (60297).");
-  return true;
-}
-
 void OnePair(const TurnView& v, D& d) {
-  if (v.pairRank > v.top) {
-    Overpair(v, d);
-  } else if (v.pairRank == v.top) {
-    TopPair(v, d);
-  } else {
-    BelowTopPair(v, d);
-  }
+  PlayOnePair<TurnView>(v, d, Overpair, TopPair, BelowTopPair);
 }
 
-void HandLadder(const TurnView& v, D& d) {
-  using Ladder = void (*)(const TurnView&, D&);
-  static constexpr Ladder kLadders[] = {NoPair, OnePair,   TwoPair,     ThreeOfAKind, Straight,
-                                        Flush,  FullHouse, FourOfAKind, StraightFlush};
-  if (v.category < 0 || v.category > 8) return Fold(d);
-  kLadders[v.category](v, d);
-}
+constexpr std::array<MadeHandSection<TurnView>, 9> kSections{
+    NoPair, OnePair, TwoPair, ThreeOfAKind, Straight, Flush, FullHouse, FourOfAKind, StraightFlush};
 
 bool OwnRules(const RaisedPotFrame& frame, D& d) {
   const TurnView v{ReadRaisedPot(frame)};
-  if (BothDraws(v, d) || SemiBluffs(v, d) || RockFold(v, d)) return true;
+  if (BothDraws(v, d) || SemiBluffs(v, d)) return true;
+  if (RockFoldsBelowTopPair(
+          v, 25, ": Special: Rock player folding less than top pair to any bet into us (60297).",
+          d)) {
+    return true;
+  }
   if (!v.deadMoney && v.dealtIn <= 4 && v.own < 200 && ShortHanded(v, d)) return true;
-  HandLadder(v, d);
+  PlayCategorySection(v, d, kSections, "DecideTurnVsRaise");
   return true;
 }
 
