@@ -107,6 +107,19 @@ TEST_F(TurnVsRaiseStrongTest, Flush) {
   const std::vector<std::string> one{
       "Seat 3: I have a made Flush, which can only be beaten by 1 hidden cards out there "
       "(89131)."};
+  // The king on four of the suit, beaten by the ace alone: folds above Round(13 x 1.2) = 16 big
+  // blinds, else rolls for a minimum raise against the live user.
+  const auto fourFlush = [] {
+    Scenario s = TurnBetAndRaise("Kh 4c", "Qh 8h 3h 2h");
+    RaiseOf(s, 16);
+    return s;
+  };
+  RunCases(fourFlush, kProcedure,
+           {
+               {"calls 16 big blinds above the roll of 10", nullptr, {11}, "Call", 1600, one},
+               {"raises the minimum at 10", nullptr, {10}, "Raise", 3200, one},
+               {"folds 17", [](Scenario& s) { RaiseOf(s, 17); }, {}, "Fold", 0, one},
+           });
   const auto deadMoney = [] {
     Scenario s = TurnBetAndRaise("Kh 4c", "Qh 8h 3h 2h");
     Me(s).personality = "Dead Money";
