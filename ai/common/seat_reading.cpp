@@ -127,6 +127,10 @@ bool HabitPercentReaches(int32_t count, int32_t chances, int32_t roll) {
   return static_cast<int64_t>(count) * 100 >= static_cast<int64_t>(roll) * (chances + 1LL);
 }
 
+bool HabitPercentAbove(int32_t count, int32_t chances, int32_t roll) {
+  return static_cast<int64_t>(count) * 100 > static_cast<int64_t>(roll) * (chances + 1LL);
+}
+
 double AggressionRatio() {
   return HabitRatio(udtHumanProfile.lngHumanAggressiveActions,
                     udtHumanProfile.lngHumanAggressionChances);

@@ -64,6 +64,8 @@ bool StackBeyondPot();
 double HabitRatio(int32_t count, int32_t chances);
 // "ratio x 100 >= roll" without rounding: count x 100 >= roll x (chances + 1).
 bool HabitPercentReaches(int32_t count, int32_t chances, int32_t roll);
+// "ratio x 100 > roll" without rounding: count x 100 > roll x (chances + 1).
+bool HabitPercentAbove(int32_t count, int32_t chances, int32_t roll);
 // How often the user stabs at a pot: `lngHumanStabs` / (`lngHumanStabChances` + 1).
 double StabRate();
 // How often the user bets or raises: `lngHumanAggressiveActions` / (chances + 1).

@@ -11,10 +11,6 @@ RiverTerms ReadRiverTerms() {
   return t;
 }
 
-bool RiverTerms::ToCallAbove(Decimal bigBlinds) const {
-  return CompareTimes(toCall, bigBlinds, bigBlind) > 0;
-}
-
 void DecideHeadsUpRiverVsBet() {
   const RiverTerms t = ReadRiverTerms();
   DraftDecision d;

@@ -16,8 +16,6 @@ struct RiverTerms : VsBetTerms {
   bool TwoPairBoard() const { return BoardAbove(200) && !BoardAtLeast(300); }
   // The same band with 200 included.
   bool TwoPairBoardFrom200() const { return BoardAtLeast(200) && !BoardAtLeast(300); }
-  bool ToCallAbove(Decimal bigBlinds) const;
-  bool ToCallAtMost(Decimal bigBlinds) const { return !ToCallAbove(bigBlinds); }
   bool RiverCardOfBoardSuit() const { return streetCardSuit == maxSuit; }
 };
 

@@ -17,10 +17,6 @@ TurnTerms ReadTurnTerms() {
   return t;
 }
 
-bool TurnTerms::ToCallAbove(Decimal bigBlinds) const {
-  return CompareTimes(toCall, bigBlinds, bigBlind) > 0;
-}
-
 void DecideHeadsUpTurnVsBet() {
   TurnTerms t = ReadTurnTerms();
   DraftDecision d;

@@ -27,9 +27,6 @@ struct TurnTerms : VsBetTerms {
   bool ThreeStraightDanger() const { return longestRun == 3 && s[3] >= 7; }
   // A board pair below tens: board value between 100 and 110.
   bool LowBoardPair() const { return BoardAbove(100) && !BoardAtLeast(110); }
-  // To-call in big blinds against a decimal, exactly.
-  bool ToCallAbove(Decimal bigBlinds) const;
-  bool ToCallAtMost(Decimal bigBlinds) const { return !ToCallAbove(bigBlinds); }
 };
 
 TurnTerms ReadTurnTerms();

@@ -16,6 +16,10 @@ bool VsBetTerms::OddsAtLeast(Decimal d) const {
   return potOddsHundredths >= d.units * (100 / d.scale);
 }
 
+bool VsBetTerms::ToCallAbove(Decimal bigBlinds) const {
+  return CompareTimes(toCall, bigBlinds, bigBlind) > 0;
+}
+
 bool VsBetTerms::OwnAbove(double v) const {
   return ValueDigits(ownHandValue) > ValueDigits(v);
 }

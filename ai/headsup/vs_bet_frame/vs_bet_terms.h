@@ -53,6 +53,9 @@ struct VsBetTerms : DecisionTerms {
   bool PotAtLeast(int32_t bigBlinds) const { return pot >= bigBlinds * bigBlind; }
   bool OddsAtLeast(Decimal d) const;
   bool OddsBelow(Decimal d) const { return !OddsAtLeast(d); }
+  // The capped to-call in big blinds against a decimal, compared in chips.
+  bool ToCallAbove(Decimal bigBlinds) const;
+  bool ToCallAtMost(Decimal bigBlinds) const { return !ToCallAbove(bigBlinds); }
   bool OwnAbove(double v) const;
   bool OwnAtLeast(double v) const;
   bool OwnBelow(double v) const { return !OwnAtLeast(v); }
