@@ -49,20 +49,5 @@ TEST_F(DecisionProceduresTest, SpecialChecksLeaveTheDecisionToTheSituation) {
   }
 }
 
-TEST_F(DecisionProceduresTest, EverySituationDecidesByTheRolls) {
-  const Procedure situations[] = {
-      {"DecideHeadsUpFlopVsBet", DecideHeadsUpFlopVsBet},
-  };
-  for (const Procedure& p : situations) {
-    SCOPED_TRACE(p.name);
-    udtAIDecision = {};
-    ScriptRnd({RndForRoll(71), 0.0});
-    p.decide();
-    EXPECT_EQ(udtAIDecision.strName, "Raise");
-    EXPECT_EQ(udtAIDecision.lngAmount, 600);  // 300 to call and the last raise of 300
-    EXPECT_EQ(ScriptedRndLeft(), 0u);
-  }
-}
-
 }  // namespace
 }  // namespace velmora

@@ -1,0 +1,85 @@
+#include "ai/common/computer_player_frame.h"
+#include "ai/headsup/flop_vs_bet/flop_rules.h"
+#include "ai/headsup/postflop_decisions.h"
+#include "ai/headsup/postflop_frame/postflop_terms.h"
+#include "ai/postflop/frame/postflop_actions.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+FlopTerms ReadFlopTerms() {
+  FlopTerms t;
+  static_cast<VsBetTerms&>(t) = ReadVsBetTerms(2);
+  t.draws = ReadHeadsUpPostflopTerms(HeadsUpPostflopProcedure::kFlopVsBet).draws;
+  t.goodDraw = t.draws.Any();
+  t.outs = t.seat->lngOuts;
+  t.overcards = t.seat->lngOvercards;
+  t.gutshotDraw = t.seat->booGutshotDraw;
+  t.pairRank = t.OwnWhole() - 100;
+  return t;
+}
+
+bool FlopTerms::DangerTexture() const {
+  return (maxSuitCount == 3 && !draws.flush) || (longestRun == 3 && s[3] >= 7 && !draws.straight) ||
+         threeHigh;
+}
+
+bool FlopTerms::DrawTexture() const {
+  return (maxSuitCount == 2 && !draws.flush) || ((longestRun == 2 || twoHigh) && !draws.straight);
+}
+
+bool FlopTerms::HasSomething() const {
+  return OwnAbove(100) || goodDraw || seat->booGoodStraightDraw || seat->booGoodFlushDraw ||
+         overcards >= 1 || gutshotDraw;
+}
+
+void PlanBluffingTheCallByRoll() {
+  WritePlan(PercentRoll() > 70 ? "BluffingTheCallIfBigTurn" : "BluffingTheCallTurn");
+}
+
+bool StabsReach(int32_t roll, int32_t less) {
+  return HabitPercentReaches(udtHumanProfile.lngHumanStabs, udtHumanProfile.lngHumanStabChances,
+                             roll + less);
+}
+
+bool PlayTheTexture(const FlopTerms& t, bool pushInDanger, DraftDecision& d) {
+  if (t.DangerTexture()) {
+    if (pushInDanger) {
+      SetAllIn(t, d);
+    } else {
+      SetRaise(t, "Medium", d);
+    }
+    return true;
+  }
+  if (t.DrawTexture()) {
+    SetRaise(t, "Small bluff", d);
+    return true;
+  }
+  return false;
+}
+
+bool DecideFlopByMadeHand(const FlopTerms& t, DraftDecision& d) {
+  switch (t.madeHandCategory) {
+    case 0:
+      DecideFlopHighCard(t, d);
+      return true;
+    case 1:
+      DecideFlopOnePair(t, d);
+      return true;
+    default:
+      return DecideFlopTwoPairOrBetter(t, d);
+  }
+}
+
+void DecideHeadsUpFlopVsBet() {
+  const FlopTerms t = ReadFlopTerms();
+  DraftDecision d;
+  if (!DecideFlopByEarlyRules(t, d) && !DecideFlopByStabberReads(t, d) &&
+      !DecideFlopByMadeHand(t, d)) {
+    return CloseFacingDecision(DraftDecision{"Fold", 0}, kHeadsUpFacingBetClosing);
+  }
+  PassOverFlopImpendingFold(t, d);
+  CloseFacingDecision(d, kHeadsUpFacingBetClosing);
+}
+
+}  // namespace velmora

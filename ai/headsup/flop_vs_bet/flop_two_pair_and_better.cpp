@@ -1,0 +1,153 @@
+// Two pair and better on the flop facing a bet: raises or slow-plays by the aggro gene,
+// protection on draw-heavy flops, and the push against a large overbet.
+#include <array>
+
+#include "ai/common/computer_player_frame.h"
+#include "ai/headsup/flop_vs_bet/flop_rules.h"
+#include "core/bet_sizing.h"
+#include "core/game_state.h"
+
+namespace velmora {
+
+namespace {
+
+// More than 18 big blinds to call at more than 1.25 times the pot.
+bool BigBet(const FlopTerms& t) {
+  return t.toCallBigBlinds > 18 && t.betRatio > 1.25;
+}
+
+// Dead Money's big hands: a roll within gene / `share` raises `size`, any other calls.
+void DeadMoneyRaiseOrCall(const FlopTerms& t, int32_t share, const char* size, DraftDecision& d) {
+  if (RollWithinGene(PercentRoll(), t, 1, share)) return SetRaise(t, size, d);
+  SetCall(t, d);
+}
+
+void TwoPairWithTopPair(const FlopTerms& t, DraftDecision& d) {
+  const int32_t r1 = t.hole1Rank;
+  const double tolerance = udtTolerances.lngToleranceTwoPairWithTopPair + 4 +
+                           (r1 > 10 ? 2 * r1 - 20 : 0) + (t.goodDraw ? 8 : 0);
+  if (t.deadMoney) {
+    if (t.toCallBigBlinds >= tolerance) return SetCall(t, d);
+    if (!RollWithinGene(PercentRoll(), t)) return SetCall(t, d);
+    return SetRaise(t, "Medium", d);
+  }
+  if (t.betRatio > 1.25 && t.toCallBigBlinds > tolerance) return SetAllIn(t, d);
+  if (PlayTheTexture(t, t.aggressive && t.BigPot(), d)) return;
+  if (t.toCallBigBlinds >= tolerance / 2) return SetCall(t, d);
+  if (RollWithinGene(PercentRoll(), t, 1, 2)) return SetRaise(t, "Medium", d);
+  SetCall(t, d);
+}
+
+void OtherTwoPair(const FlopTerms& t, DraftDecision& d) {
+  const double tolerance = udtTolerances.lngToleranceTwoPair + 4 + (t.goodDraw ? 8 : 0);
+  if (t.betRatio > 1.25 && t.toCallBigBlinds > tolerance && (t.goodDraw || t.outs >= 9)) {
+    SetAllIn(t, d);
+    return WriteNote(
+        ": Tolerance OVERRIDE ... I Have big hand, AND I have a GOOD Flush/Straight DRAW "
+        "(HU:12230), so I couldn't fold it to tolerance.");
+  }
+  if (t.deadMoney) {
+    if (t.toCallBigBlinds >= tolerance) return SetCall(t, d);
+    if (!RollWithinGene(PercentRoll(), t)) return SetCall(t, d);
+    return SetRaise(t, "Small bluff", d);
+  }
+  if (t.betRatio > 1.5 && t.toCallBigBlinds > tolerance) {
+    if (!t.goodDraw && t.outs < 8 &&
+        (t.PairOrTwoPairBoard() || t.maxSuitCount == 3 || t.threeHigh)) {
+      return SetFoldWord(d);
+    }
+    return SetAllIn(t, d);
+  }
+  if (PlayTheTexture(t, t.aggressive && t.BigPot(), d)) return;
+  if (t.toCallBigBlinds >= 16 && t.humanHoldsLead && t.BigPot()) return SetAllIn(t, d);
+  if (PercentRoll() > t.gene + 35) return SetCall(t, d);
+  SetRaise(t, "Medium", d);
+}
+
+void ThreeOfAKind(const FlopTerms& t, DraftDecision& d) {
+  if (t.deadMoney) return DeadMoneyRaiseOrCall(t, 3, "Small bluff", d);
+  if (BigBet(t)) return SetAllIn(t, d);
+  if (PlayTheTexture(t, t.aggressive && t.BigPot(), d)) return;
+  const int32_t r = PercentRoll();
+  if (!t.aggressive && !RollWithinGene(r, t)) return SetCall(t, d);
+  SetRaise(t, "Random size", d);
+}
+
+void Straight(const FlopTerms& t, DraftDecision& d) {
+  if (t.deadMoney) return DeadMoneyRaiseOrCall(t, 3, "Random size", d);
+  if (BigBet(t) && t.BigPot()) return SetAllIn(t, d);
+  if (t.maxSuitCount == 3) {
+    if (t.aggressive && t.BigPot()) return SetAllIn(t, d);
+    return SetRaise(t, "Medium", d);
+  }
+  if (t.maxSuitCount == 2 && !t.draws.flush) return SetRaise(t, "Small bluff", d);
+  const int32_t r = PercentRoll();
+  if (!t.aggressive && !RollWithinGene(r, t, 1, 2)) return SetCall(t, d);
+  SetRaise(t, "Random size", d);
+}
+
+void Flush(const FlopTerms& t, DraftDecision& d) {
+  const int32_t better = BetterFlushCards(*t.seat, BoardCardsOfStreet());
+  if (t.deadMoney) {
+    if (t.toCallBigBlinds > udtTolerances.lngToleranceFlush && better >= 1) return SetAllIn(t, d);
+    return DeadMoneyRaiseOrCall(t, 3, "Random size", d);
+  }
+  if (BigBet(t) && t.BigPot()) return SetAllIn(t, d);
+  if (better < 2) {
+    if (t.aggressive || PercentRoll() < 96) return SetRaise(t, "Medium", d);
+    return SetCall(t, d);
+  }
+  if (t.BigPot() && t.toCallBigBlinds >= 12) return SetAllIn(t, d);
+  // The raise puts the pot on top of the sized raise.
+  const char* size = t.betRatio > 1 ? "TakeItHere" : "Pot size";
+  const double raise = GetAIRaiseSize(static_cast<int32_t>(t.toCall), size);
+  d.Set("Raise", static_cast<int64_t>(Round(raise)) + t.pot);
+}
+
+void FullHouseAndBetter(const FlopTerms& t, DraftDecision& d) {
+  if (t.aggressive && t.humanHoldsLead && t.toCallBigBlinds >= 8) {
+    const int32_t r = PercentRoll();
+    if (RollWithinGene(r, t) && t.BigPot()) return SetAllIn(t, d);
+  }
+  const int32_t humanPreflopRaiser = t.humanPosition;
+  if (t.humanHoldsLead && t.preflopRaises >= 2 &&
+      udtHand.lngPreflopRaiserPosition == humanPreflopRaiser) {
+    if (t.aggressive && t.toCallBigBlinds >= 8 && t.BigPot()) return SetAllIn(t, d);
+    if (t.toCallBigBlinds >= 10 || t.potOddsHundredths <= InHundredths(Dec("2"))) {
+      return SetCall(t, d);
+    }
+  }
+  if (!RollWithinGene(PercentRoll(), t)) return SetCall(t, d);
+  SetRaise(t, "Small", d);
+}
+
+void FullHouse(const FlopTerms& t, DraftDecision& d) {
+  if (t.deadMoney) return DeadMoneyRaiseOrCall(t, 4, "Random size", d);
+  if (BigBet(t)) return SetAllIn(t, d);
+  FullHouseAndBetter(t, d);
+}
+
+void QuadsOrStraightFlush(const FlopTerms& t, DraftDecision& d) {
+  if (t.deadMoney) return DeadMoneyRaiseOrCall(t, 5, "Random size", d);
+  FullHouseAndBetter(t, d);
+}
+
+void TwoPair(const FlopTerms& t, DraftDecision& d) {
+  if (t.hole1Rank == t.s[1]) return TwoPairWithTopPair(t, d);
+  OtherTwoPair(t, d);
+}
+
+// The section of each made hand from two pair (2) to the straight flush (8).
+using Section = void (*)(const FlopTerms&, DraftDecision&);
+const std::array<Section, 7> kStrongHands{
+    TwoPair, ThreeOfAKind, Straight, Flush, FullHouse, QuadsOrStraightFlush, QuadsOrStraightFlush};
+
+}  // namespace
+
+bool DecideFlopTwoPairOrBetter(const FlopTerms& t, DraftDecision& d) {
+  if (t.madeHandCategory < 2 || t.madeHandCategory > 8) return false;
+  kStrongHands.at(static_cast<size_t>(t.madeHandCategory - 2))(t, d);
+  return true;
+}
+
+}  // namespace velmora
