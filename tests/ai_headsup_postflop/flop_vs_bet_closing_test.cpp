@@ -72,6 +72,32 @@ TEST_F(FlopVsBetClosingTest, PendingFoldPass) {
   // clang-format on
 }
 
+// Pot odds are exact hundredths, halves away from zero, and a stack short of the bet keeps the
+// whole to-call as divisor after taking off what it cannot call.
+TEST_F(FlopVsBetClosingTest, PotOddsInHundredths) {
+  const auto userAllIn = [](int32_t stack, int32_t bet, int32_t pot) {
+    return HeadsUpSpot{.cards = "Ac 4d",
+                       .board = "Kh 8s 2c",
+                       .bet = bet,
+                       .stack = stack,
+                       .userStack = 0,
+                       .more = AndThen(NoOuts, Pot(pot))};
+  };
+  const std::vector<std::string> allInCall{
+      Note(": Impending fold made into a random 'Call' due to minimal bet to call in one on one "
+           "play. It doesn't matter what hand I have here, high card even. (HU:52459)")};
+  // clang-format off
+  RunHeadsUpCases(kFlopVsBet, {
+      {"1,399 to 200 reads 7.00 and calls the all-in user", userAllIn(5000, 200, 1399), {},
+       {"Call", 200, allInCall}},
+      {"1,398 to 200 reads 6.99 and folds", userAllIn(5000, 200, 1398), {}, {"Fold", 0}},
+      {"300 behind facing 500: (3,700 - 200) / 500 is 7 and calls the stack",
+       userAllIn(300, 500, 3700), {}, {"Call", 300, allInCall}},
+      {"(3,600 - 200) / 500 is 6.8 and folds", userAllIn(300, 500, 3600), {}, {"Fold", 0}},
+  });
+  // clang-format on
+}
+
 // The exit block: a call of 85 % of the stack or more is a raise of the stack while the stack
 // is more than the to-call, and an all-in user is only called.
 TEST_F(FlopVsBetClosingTest, ExitBlock) {

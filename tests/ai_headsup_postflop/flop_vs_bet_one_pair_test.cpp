@@ -30,6 +30,10 @@ TEST_F(FlopVsBetOnePairTest, Overpair) {
   HeadsUpSpot monotoneAtTolerance = Spot("Qc Qd", "Jh 7h 2h", 2800);
   monotoneAtTolerance.stack = 10000;
   HeadsUpSpot nines = Spot("9c 9d", "8h 5s 2c", 1200, AndThen(NoOuts, UserReraisedPreflop));
+  // The user's own personality, when the computer plays his seat, is neither Tough nor
+  // Aggressive: it keeps the nines that Tough lays down.
+  HeadsUpSpot userPersonality = nines;
+  userPersonality.personality = "Human Player (you)";
   HeadsUpSpot aggressiveNines = nines;
   aggressiveNines.personality = "Aggressive";
   HeadsUpSpot shortStack = rainbow;
@@ -55,6 +59,8 @@ TEST_F(FlopVsBetOnePairTest, Overpair) {
       {"Tough lays nines down to the user's third raise", nines, {},
        {"Fold", 0, {Note(": Laying down big hand (HU:0001).")}}},
       {"Aggressive keeps them and raises", aggressiveNines, {RndForRoll(51), 0.0},
+       {"Raise", 4200, {}, 2}},
+      {"so does the user's personality", userPersonality, {RndForRoll(51), 0.0},
        {"Raise", 4200, {}, 2}},
       {"11 big blinds push", shortStack, {}, {"Raise", 1100}},
       {"Dead Money calls a roll above the gene", deadMoney, Rolls({51}), {"Call", 1000, {}, 1}},
