@@ -113,14 +113,32 @@ bool FormRenderer::FireTimer(const TimerControl& timer) {
   return window && window->FireTimer(timer.Serial());
 }
 
+FormRenderer::RoutedKey FormRenderer::RoutedKey::Of(const QKeyEvent& event, QWidget* widget) {
+  return {&event, event.type(), event.key(), event.text(), event.timestamp(), widget};
+}
+
+bool FormRenderer::RoutedKey::TravelsOn(const QKeyEvent& other, const QWidget& parent) const {
+  return &other == event && other.type() == type && other.key() == key && other.text() == text &&
+         other.timestamp() == timestamp && widget && widget != &parent &&
+         parent.isAncestorOf(widget);
+}
+
 bool FormRenderer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget) return false;
-  // A key event travels up from the focus widget to its parents; handle it once.
+  const auto& key = *static_cast<const QKeyEvent*>(event);
+  // A key event travels up from the focus widget to its parents; handle it once, even when
+  // its handlers left nothing focused (a message box closed last), which would otherwise
+  // have the window route it again.
+  if (lastRoutedKey_.TravelsOn(key, *widget)) return false;
   QWidget* focus = QApplication::focusWidget();
   if (widget != focus && !(focus == nullptr && widget->isWindow())) return false;
-  return RouteKey(widget, event);
+  const RoutedKey routed = RoutedKey::Of(key, widget);  // the handlers may remove the widget
+  const bool swallowed = RouteKey(widget, event);
+  // Noted once the handlers are done: keys struck while they waited were routed meanwhile.
+  lastRoutedKey_ = routed;
+  return swallowed;
 }
 
 bool FormRenderer::RouteKey(QWidget* widget, QEvent* event) {

@@ -2,8 +2,10 @@
 // after every handler it runs and on every DoEvents, with user input passed to handlers.
 #pragma once
 
+#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <map>
 
@@ -36,6 +38,22 @@ class FormRenderer : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The key event routed last and the widget that routed it. Qt hands a key that a widget
+  // ignored on to the widget's parents as the same event object.
+  struct RoutedKey {
+    const QKeyEvent* event = nullptr;
+    QEvent::Type type = QEvent::None;
+    int key = 0;
+    QString text;
+    quint64 timestamp = 0;
+    QPointer<QWidget> widget;
+
+    static RoutedKey Of(const QKeyEvent& event, QWidget* widget);
+    // Whether `event` reaching `parent` is this key travelling on from the widget that
+    // routed it.
+    bool TravelsOn(const QKeyEvent& event, const QWidget& parent) const;
+  };
+
   FormRenderer();
   bool RouteKey(QWidget* widget, QEvent* event);
 
@@ -43,6 +61,7 @@ class FormRenderer : public QObject {
   bool syncing_ = false;
   bool syncScheduled_ = false;
   bool hourglass_ = false;
+  RoutedKey lastRoutedKey_;
 };
 
 }  // namespace velmora
