@@ -94,7 +94,8 @@ void Flush(const FlopTerms& t, DraftDecision& d) {
   }
   if (BigBet(t) && t.BigPot()) return SetAllIn(t, d);
   if (better < 2) {
-    if (t.aggressive || PercentRoll() < 96) return SetRaise(t, "Medium", d);
+    const int32_t r = PercentRoll();
+    if (t.aggressive || r < 96) return SetRaise(t, "Medium", d);
     return SetCall(t, d);
   }
   if (t.BigPot() && t.toCallBigBlinds >= 12) return SetAllIn(t, d);
