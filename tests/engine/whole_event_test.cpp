@@ -133,8 +133,8 @@ class WholeEventTest : public EngineTest {
     return deals;
   }
 
-  // The stand-in computer players go all-in often, so one event is short: event after event
-  // is seated and played out until thousands of hands have been dealt.
+  // One event can be short (a seat-1 computer player busts early), so event after event is
+  // seated and played out until thousands of hands have been dealt.
   template <class SeatOneEvent>
   void PlayEvents(SeatOneEvent seatEvent, bool downToOne) {
     int32_t hands = 0;
