@@ -185,9 +185,57 @@ class ButtonView : public ControlView {
   std::optional<std::tuple<int32_t, int32_t, bool>> colors_;
 };
 
+// A check box or option button whose caption is longer than its width breaks it between
+// words when it has the height for more lines, as classic ones do, beside its indicator
+// centred on the left; with room for one line it keeps that line.
+template <class Base, QStyle::ControlElement kControl, QStyle::SubElement kContents>
+class WrappingChoice : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!Wraps()) {
+      Base::paintEvent(event);
+      return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(kControl, option);  // the indicator alone
+    painter.drawItemText(ContentsRect(),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                         this->palette(), this->isEnabled(), caption, QPalette::WindowText);
+  }
+  // The whole control takes the click, second line included.
+  bool hitButton(const QPoint& pos) const override {
+    return Wraps() ? this->rect().contains(pos) : Base::hitButton(pos);
+  }
+
+ private:
+  QRect ContentsRect() const {
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    return this->style()->subElementRect(kContents, &option, this);
+  }
+  bool Wraps() const {
+    const QFontMetrics metrics(this->font());
+    return this->height() >= 2 * metrics.lineSpacing() &&
+           metrics.horizontalAdvance(this->text()) > ContentsRect().width();
+  }
+};
+
+using WrappingCheckBox =
+    WrappingChoice<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents>;
+using WrappingOption =
+    WrappingChoice<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents>;
+
 class CheckView : public ControlView {
  public:
-  CheckView(FormWindow& window, CheckBox& box) : ControlView(window, box, new QCheckBox(&window)) {
+  CheckView(FormWindow& window, CheckBox& box)
+      : ControlView(window, box, new WrappingCheckBox(&window)) {
     auto* widget = static_cast<QCheckBox*>(Widget());
     QObject::connect(widget, &QCheckBox::clicked, widget, [h = Handle()] {
       h.Deliver([](Control& c) {
@@ -226,7 +274,7 @@ class CheckView : public ControlView {
 class OptionView : public ControlView {
  public:
   OptionView(FormWindow& window, OptionButton& option)
-      : ControlView(window, option, new QRadioButton(&window)) {
+      : ControlView(window, option, new WrappingOption(&window)) {
     auto* widget = static_cast<QRadioButton*>(Widget());
     widget->setAutoExclusive(false);  // the model keeps each container's group exclusive
     QObject::connect(widget, &QRadioButton::clicked, widget, [h = Handle()] {
