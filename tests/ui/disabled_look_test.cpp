@@ -9,10 +9,8 @@
 
 #include "platform/forms/forms.h"
 #include "platform/qt/form_renderer.h"
-#include "platform/qt/qt_seams.h"
-#include "platform/runtime.h"
 #include "tests/support/contrast.h"
-#include "tests/support/qt_widgets_app.h"
+#include "tests/ui/qt_seams_test.h"
 
 namespace velmora {
 namespace {
@@ -66,14 +64,8 @@ struct TwinsForm : Form {
   ControlArray<TextBox> txtEntry{*this, "txtEntry", 1, 2};
 };
 
-class DisabledLook : public ::testing::Test {
+class DisabledLook : public QtSeamsTest {
  protected:
-  static void SetUpTestSuite() { EnsureWidgetsApplication(); }
-  void SetUp() override {
-    ResetRuntime();
-    InstallQtSeams();
-  }
-  void TearDown() override { ResetRuntime(); }
   // How well the caption reads: the area right of a check box's or option's indicator.
   static double CaptionContrast(const Control& control) {
     QWidget* widget = FormRenderer::Instance().WidgetFor(control);

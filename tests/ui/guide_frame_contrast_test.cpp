@@ -11,11 +11,10 @@
 #include "platform/qt/picture_provider.h"
 #include "platform/qt/pictures/pictures.h"
 #include "platform/qt/qt_conversions.h"
-#include "platform/qt/qt_seams.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "tests/support/contrast.h"
-#include "tests/support/qt_widgets_app.h"
+#include "tests/ui/qt_seams_test.h"
 
 namespace velmora {
 namespace {
@@ -48,12 +47,10 @@ constexpr FrameCase kFrames[] = {
 // Room the text keeps from the frame's border, in pixels.
 constexpr int kMargin = 2;
 
-class GuideFrame : public ::testing::Test {
+class GuideFrame : public QtSeamsTest {
  protected:
-  static void SetUpTestSuite() { EnsureWidgetsApplication(); }
   void SetUp() override {
-    ResetRuntime();
-    InstallQtSeams();
+    QtSeamsTest::SetUp();
     AddPictureProvider(PicturePixmap);
     TableForm& form = *frmTable;
     form.picGuideTextLogicDescription.Move(278, 235);
@@ -65,7 +62,7 @@ class GuideFrame : public ::testing::Test {
     frmTable.Reset();
     DoEvents();
     ClearPictureProviders();
-    ResetRuntime();
+    QtSeamsTest::TearDown();
   }
   // The guide box as drawn with this frame and text.
   static QImage Box(const char* frame, const std::string& text) {
