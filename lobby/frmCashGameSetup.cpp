@@ -71,6 +71,7 @@ CashGameSetupForm::CashGameSetupForm() : Form("frmCashGameSetup") {
   DefineNote(Label1, kSliderNote, {20, 320, 396, 40});
   DefineDialogButtons(cmdCancel, cmdAcceptChanges, 315, 380);
   AttachHelpEntries(*this, kHelp, ShowCashGameHelpText, HideCashGameHelpText);
+  FitDialogToContents(*this, help, kHelp);
   AttachCashGameHandlers(*this);
 }
 

@@ -7,6 +7,7 @@ namespace velmora {
 namespace {
 
 constexpr int32_t kLightBlue = RGB(192, 192, 255);
+constexpr int32_t kDialogMargin = 10;
 
 }  // namespace
 
@@ -61,6 +62,24 @@ void DefineDialogWindow(Form& form, const char* caption) {
   form.BorderStyle = vbFormFixedSingle;
   form.ScaleWidth = 794;
   form.ScaleHeight = 568;
+}
+
+void FitDialogToContents(Form& form, const HelpBoxControls& help,
+                         std::span<const HelpEntry> entries) {
+  int32_t right = 0, bottom = 0;
+  for (const Control* control : form.Controls()) {
+    if (control->Container || !control->Visible) continue;
+    right = std::max(right, control->Left + control->Width);
+    bottom = std::max(bottom, control->Top + control->Height);
+  }
+  // The box is as wide as defined and as high as its text plus the frame around it.
+  const int32_t frame = help.picHelpTextBox.Height - help.txtHelpText.Height;
+  for (const HelpEntry& entry : entries) {
+    right = std::max(right, entry.left + help.picHelpTextBox.Width);
+    bottom = std::max(bottom, entry.top + entry.height + frame);
+  }
+  form.ScaleWidth = right + kDialogMargin;
+  form.ScaleHeight = bottom + kDialogMargin;
 }
 
 }  // namespace velmora

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "lobby/setup_help.h"
 #include "platform/forms/forms.h"
 #include "table/model/table_definition.h"
 
@@ -33,5 +35,10 @@ void DefineDialogButtons(CommandButton& cancel, CommandButton& accept, int32_t l
 
 // A dialog window: fixed border, the main screen's client size.
 void DefineDialogWindow(Form& form, const char* caption);
+
+// Shrinks a dialog's client area to what it shows: its controls, and its help box wherever
+// each of `entries` puts it, with a margin to the right and below.
+void FitDialogToContents(Form& form, const HelpBoxControls& help,
+                         std::span<const HelpEntry> entries);
 
 }  // namespace velmora

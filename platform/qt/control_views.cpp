@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "platform/qt/changed.h"
@@ -33,10 +35,33 @@ namespace velmora {
 
 namespace {
 
-// Colours through the palette: cheap for hundreds of widgets, unlike style sheets.
-void ApplyColors(QWidget* widget, int32_t fore, int32_t back, bool opaque) {
+// Relative luminance of a colour, the measure of how light it looks.
+double Luminance(const QColor& color) {
+  const auto channel = [](double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+         0.0722 * channel(color.blueF());
+}
+
+// The greyed caption of a disabled control: a neutral grey whose contrast with the back
+// colour is the square root of the enabled caption's, so it reads as disabled, and still
+// reads, on any back colour.
+QColor GreyedColor(const QColor& fore, const QColor& back) {
+  const double luminance = std::sqrt((Luminance(fore) + 0.05) * (Luminance(back) + 0.05)) - 0.05;
+  const double c = std::clamp(luminance, 0.0, 1.0);
+  const double level = c <= 0.03928 / 12.92 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+  return QColor::fromRgbF(static_cast<float>(level), static_cast<float>(level),
+                          static_cast<float>(level));
+}
+
+// Colours through the palette: cheap for hundreds of widgets, unlike style sheets. The same
+// colours serve every state, so a control inside a disabled container keeps its look; only
+// a control disabled itself greys its caption.
+void ApplyColors(QWidget* widget, int32_t fore, int32_t back, bool opaque, bool enabled) {
   QPalette palette = widget->palette();
-  const QColor foreColor = ToQColor(fore), backColor = ToQColor(back);
+  const QColor backColor = ToQColor(back);
+  const QColor foreColor = enabled ? ToQColor(fore) : GreyedColor(ToQColor(fore), backColor);
   for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
     palette.setColor(role, foreColor);
   }
@@ -91,14 +116,16 @@ class LabelView : public ControlView {
       widget->setFrameStyle(label.BorderStyle == vbFixedSingle ? QFrame::Box | QFrame::Plain
                                                                : QFrame::NoFrame);
     }
-    if (Changed(colors_, std::tuple(label.ForeColor, label.BackColor, label.BackStyle))) {
-      ApplyColors(widget, label.ForeColor, label.BackColor, label.BackStyle == vbOpaque);
+    if (Changed(colors_,
+                std::tuple(label.ForeColor, label.BackColor, label.BackStyle, label.Enabled))) {
+      ApplyColors(widget, label.ForeColor, label.BackColor, label.BackStyle == vbOpaque,
+                  label.Enabled);
     }
   }
   std::optional<std::string> caption_;
   std::optional<bool> wraps_;
   std::optional<int32_t> alignment_, border_;
-  std::optional<std::tuple<int32_t, int32_t, int32_t>> colors_;
+  std::optional<std::tuple<int32_t, int32_t, int32_t, bool>> colors_;
 };
 
 // A caption too long for one line breaks between words and stays centred, as classic buttons
@@ -149,18 +176,66 @@ class ButtonView : public ControlView {
       widget->setIcon(QIcon(pixmap));
       widget->setIconSize(pixmap.size());
     }
-    if (Changed(colors_, std::pair(button.ForeColor, button.BackColor)) &&
+    if (Changed(colors_, std::tuple(button.ForeColor, button.BackColor, button.Enabled)) &&
         !(IsSystemColor(button.ForeColor) && IsSystemColor(button.BackColor))) {
-      ApplyColors(widget, button.ForeColor, button.BackColor, false);
+      ApplyColors(widget, button.ForeColor, button.BackColor, false, button.Enabled);
     }
   }
   std::optional<std::string> caption_, picture_;
-  std::optional<std::pair<int32_t, int32_t>> colors_;
+  std::optional<std::tuple<int32_t, int32_t, bool>> colors_;
 };
+
+// A check box or option button whose caption is longer than its width breaks it between
+// words when it has the height for more lines, as classic ones do, beside its indicator
+// centred on the left; with room for one line it keeps that line.
+template <class Base, QStyle::ControlElement kControl, QStyle::SubElement kContents>
+class WrappingChoice : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!Wraps()) {
+      Base::paintEvent(event);
+      return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(kControl, option);  // the indicator alone
+    painter.drawItemText(ContentsRect(),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                         this->palette(), this->isEnabled(), caption, QPalette::WindowText);
+  }
+  // The whole control takes the click, second line included.
+  bool hitButton(const QPoint& pos) const override {
+    return Wraps() ? this->rect().contains(pos) : Base::hitButton(pos);
+  }
+
+ private:
+  QRect ContentsRect() const {
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    return this->style()->subElementRect(kContents, &option, this);
+  }
+  bool Wraps() const {
+    const QFontMetrics metrics(this->font());
+    return this->height() >= 2 * metrics.lineSpacing() &&
+           metrics.horizontalAdvance(this->text()) > ContentsRect().width();
+  }
+};
+
+using WrappingCheckBox =
+    WrappingChoice<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents>;
+using WrappingOption =
+    WrappingChoice<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents>;
 
 class CheckView : public ControlView {
  public:
-  CheckView(FormWindow& window, CheckBox& box) : ControlView(window, box, new QCheckBox(&window)) {
+  CheckView(FormWindow& window, CheckBox& box)
+      : ControlView(window, box, new WrappingCheckBox(&window)) {
     auto* widget = static_cast<QCheckBox*>(Widget());
     QObject::connect(widget, &QCheckBox::clicked, widget, [h = Handle()] {
       h.Deliver([](Control& c) {
@@ -182,8 +257,8 @@ class CheckView : public ControlView {
       widget->setTristate(box.Value() == vbGrayed);
       widget->setCheckState(CheckStateOf(box.Value()));
     }
-    if (Changed(colors_, std::pair(box.ForeColor, box.BackColor))) {
-      ApplyColors(widget, box.ForeColor, box.BackColor, true);
+    if (Changed(colors_, std::tuple(box.ForeColor, box.BackColor, box.Enabled))) {
+      ApplyColors(widget, box.ForeColor, box.BackColor, true, box.Enabled);
     }
   }
   static Qt::CheckState CheckStateOf(int32_t value) {
@@ -193,13 +268,13 @@ class CheckView : public ControlView {
   }
   std::optional<std::string> caption_;
   std::optional<int32_t> value_;
-  std::optional<std::pair<int32_t, int32_t>> colors_;
+  std::optional<std::tuple<int32_t, int32_t, bool>> colors_;
 };
 
 class OptionView : public ControlView {
  public:
   OptionView(FormWindow& window, OptionButton& option)
-      : ControlView(window, option, new QRadioButton(&window)) {
+      : ControlView(window, option, new WrappingOption(&window)) {
     auto* widget = static_cast<QRadioButton*>(Widget());
     widget->setAutoExclusive(false);  // the model keeps each container's group exclusive
     QObject::connect(widget, &QRadioButton::clicked, widget, [h = Handle()] {
@@ -215,12 +290,12 @@ class OptionView : public ControlView {
     if (Changed(caption_, option.Caption)) widget->setText(DisplayText(option.Caption));
     const QSignalBlocker block(widget);
     widget->setChecked(option.Value());
-    if (Changed(colors_, std::pair(option.ForeColor, option.BackColor))) {
-      ApplyColors(widget, option.ForeColor, option.BackColor, true);
+    if (Changed(colors_, std::tuple(option.ForeColor, option.BackColor, option.Enabled))) {
+      ApplyColors(widget, option.ForeColor, option.BackColor, true, option.Enabled);
     }
   }
   std::optional<std::string> caption_;
-  std::optional<std::pair<int32_t, int32_t>> colors_;
+  std::optional<std::tuple<int32_t, int32_t, bool>> colors_;
 };
 
 // ---- Text and lists ------------------------------------------------------------------------
@@ -298,14 +373,14 @@ class TextView : public ControlView {
       }
       if (Changed(selStart_, box.SelStart)) widget->setCursorPosition(box.SelStart);
     }
-    if (Changed(colors_, std::pair(box.ForeColor, box.BackColor))) {
-      ApplyColors(Widget(), box.ForeColor, box.BackColor, true);
+    if (Changed(colors_, std::tuple(box.ForeColor, box.BackColor, box.Enabled))) {
+      ApplyColors(Widget(), box.ForeColor, box.BackColor, true, box.Enabled);
     }
   }
   bool multiLine_;
   std::optional<bool> locked_, password_;
   std::optional<int32_t> selStart_, maxLength_, alignment_, scrollBars_;
-  std::optional<std::pair<int32_t, int32_t>> colors_;
+  std::optional<std::tuple<int32_t, int32_t, bool>> colors_;
 };
 
 QStringList Items(const std::vector<std::string>& list) {
@@ -375,12 +450,12 @@ class ListView : public ControlView {
       widget->addItems(Items(list.List));
     }
     widget->setCurrentRow(list.ListIndex());
-    if (Changed(colors_, std::pair(list.ForeColor, list.BackColor))) {
-      ApplyColors(widget, list.ForeColor, list.BackColor, true);
+    if (Changed(colors_, std::tuple(list.ForeColor, list.BackColor, list.Enabled))) {
+      ApplyColors(widget, list.ForeColor, list.BackColor, true, list.Enabled);
     }
   }
   std::optional<std::vector<std::string>> items_;
-  std::optional<std::pair<int32_t, int32_t>> colors_;
+  std::optional<std::tuple<int32_t, int32_t, bool>> colors_;
 };
 
 // ---- Frames and painted controls -----------------------------------------------------------
@@ -397,13 +472,13 @@ class FrameView : public ControlView {
     auto* widget = static_cast<QGroupBox*>(Widget());
     if (Changed(caption_, frame.Caption)) widget->setTitle(DisplayText(frame.Caption));
     if (Changed(border_, frame.BorderStyle)) widget->setFlat(frame.BorderStyle == vbBSNone);
-    if (Changed(colors_, std::pair(frame.ForeColor, frame.BackColor))) {
-      ApplyColors(widget, frame.ForeColor, frame.BackColor, true);
+    if (Changed(colors_, std::tuple(frame.ForeColor, frame.BackColor, frame.Enabled))) {
+      ApplyColors(widget, frame.ForeColor, frame.BackColor, true, frame.Enabled);
     }
   }
   std::optional<std::string> caption_;
   std::optional<int32_t> border_;
-  std::optional<std::pair<int32_t, int32_t>> colors_;
+  std::optional<std::tuple<int32_t, int32_t, bool>> colors_;
 };
 
 // Images, picture boxes and shapes draw themselves from a copy of their properties.

@@ -28,10 +28,14 @@ void frmTable_cmdOfficeMagician_Click() {
   }
 }
 
+// Near the lower right corner of any screen: the top at 91.2 % of its height, and the right
+// edge 315 twips past 95.9 % of its width, so the window stays on the screen at every width.
 void frmOfficeMagician_Form_Load() {
+  constexpr int32_t kRightEdgeTwips = 315;
   OfficeMagicianForm& form = *frmOfficeMagician;
   form.Top = static_cast<int32_t>(Int(Screen.Height * 0.912));
-  form.Left = static_cast<int32_t>(Int(Screen.Width * 0.959));
+  form.Left = static_cast<int32_t>(Int(Screen.Width * 0.959)) + kRightEdgeTwips -
+              form.ScaleWidth * Screen.TwipsPerPixelX;
 }
 
 void frmOfficeMagician_cmdAbraCadabra_Click() {

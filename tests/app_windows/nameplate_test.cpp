@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QImage>
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <string>
 
@@ -20,42 +19,12 @@
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "table/view/table_window.h"
+#include "tests/support/contrast.h"
 #include "tests/support/qt_widgets_app.h"
 #include "tests/support/seated_table.h"
 
 namespace velmora {
 namespace {
-
-// Relative luminance and the contrast ratio of two colours, as accessibility guides
-// measure text against its background (4.5 is their floor for normal text).
-double Luminance(QRgb rgb) {
-  const auto channel = [](int value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-
-double Contrast(QRgb a, QRgb b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The contrast of a label's text with what is behind it: the commonest colour in its box is
-// the background, the pixel furthest from it in luminance the text.
-double TextContrast(const QImage& image, const QRect& box) {
-  std::map<QRgb, int> counts;
-  for (int y = box.top(); y <= box.bottom(); ++y) {
-    for (int x = box.left(); x <= box.right(); ++x) ++counts[image.pixel(x, y)];
-  }
-  const QRgb background =
-      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-        return a.second < b.second;
-      })->first;
-  double best = 1;
-  for (const auto& [rgb, count] : counts) best = std::max(best, Contrast(rgb, background));
-  return best;
-}
 
 TEST(Nameplates, EverySeatsNameIsReadableOnEveryTableAndInEveryCardroom) {
   EnsureWidgetsApplication();

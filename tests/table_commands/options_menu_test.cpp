@@ -200,8 +200,9 @@ TEST_F(OptionsMenu, OfficeMagicianHidesTheTableAndBringsItBackHoweverItCloses) {
     form.cmdOfficeMagician.RaiseClick();
     EXPECT_FALSE(form.Visible());
     ASSERT_TRUE(TableBehindOfficeMagician());
+    // Near the lower right corner, wholly on the screen.
     EXPECT_EQ(frmOfficeMagician->Top, 10506);
-    EXPECT_EQ(frmOfficeMagician->Left, 14730);
+    EXPECT_EQ(frmOfficeMagician->Left + frmOfficeMagician->ScaleWidth * 15, 14730 + 315);
     if (byButton) {
       frmOfficeMagician->cmdAbraCadabra.RaiseClick();
     } else {

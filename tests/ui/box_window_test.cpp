@@ -6,22 +6,14 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "platform/qt/qt_seams.h"
 #include "platform/runtime.h"
-#include "tests/support/qt_widgets_app.h"
+#include "tests/ui/qt_seams_test.h"
 
 namespace velmora {
 namespace {
 
-class BoxWindowTest : public ::testing::Test {
+class BoxWindowTest : public QtSeamsTest {
  protected:
-  static void SetUpTestSuite() { EnsureWidgetsApplication(); }
-  void SetUp() override {
-    ResetRuntime();
-    InstallQtSeams();
-  }
-  void TearDown() override { ResetRuntime(); }
-
   // Reads the flags of the box that opens next, then closes it.
   void ReadFlagsOfTheNextBox() {
     QTimer::singleShot(0, [this] {

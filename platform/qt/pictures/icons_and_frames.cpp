@@ -1,5 +1,4 @@
 // The window icons by game type and the coloured frames of the starting-hand guide.
-#include <QLinearGradient>
 #include <QRadialGradient>
 #include <functional>
 #include <map>
@@ -151,21 +150,20 @@ QImage PaintGameIcon(const PictureSpec& spec) {
   return image;
 }
 
+// The guide's advice is written in white on a deep shade of the verdict's colour, framed by
+// a band of the colour itself; the label inside keeps a margin from the band.
 QImage PaintGuideFrame(const PictureSpec& spec) {
+  constexpr double kBand = 2;
   QImage image = BlankPicture(spec.width, spec.height);
   QPainter p(&image);
   PrepareForPainting(p);
-  QColor colour = FrameColour(spec.name);
-  QRectF outer(1.5, 1.5, spec.width - 3, spec.height - 3);
-  QLinearGradient paper(outer.topLeft(), outer.bottomLeft());
-  paper.setColorAt(0, QColor(255, 255, 252));
-  paper.setColorAt(1, colour.lighter(185));
-  p.setPen(QPen(colour, 3));
-  p.setBrush(paper);
+  const QColor colour = FrameColour(spec.name);
+  const QRectF outer(0, 0, spec.width, spec.height);
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
   p.drawRoundedRect(outer, 7, 7);
-  p.setPen(QPen(colour.darker(130), 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(outer.adjusted(4, 4, -4, -4), 4, 4);
+  p.setBrush(colour.darker(250));
+  p.drawRoundedRect(outer.adjusted(kBand, kBand, -kBand, -kBand), 5, 5);
   return image;
 }
 
