@@ -31,9 +31,15 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
-// Appends the hand, with the session header in front when the file is new. The hand reaches
-// the disk before this returns; a hand that cannot be written whole is taken out again, so
-// the file never holds half a hand.
+// Writes the text on to the disk, or leaves the file at `size` again: a hand that cannot be
+// written whole is taken out, so the file never holds half a hand.
+bool AppendWhole(int fd, const std::string& text, off_t size) {
+  if (WriteAll(fd, text) && ::fsync(fd) == 0) return true;
+  [[maybe_unused]] const int cut = ::ftruncate(fd, size);  // nothing more to do if it fails
+  return false;
+}
+
+// Appends the hand, with the session header in front when the file is new.
 bool AppendHand(const fs::path& file, const std::string& handText) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
@@ -44,8 +50,7 @@ bool AppendHand(const fs::path& file, const std::string& handText) {
   bool written = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
   if (written) {
     const std::string header = before.st_size == 0 ? strSessionHeader + vbCrLf : "";
-    written = WriteAll(fd, header + HandEntry(handText)) && ::fsync(fd) == 0;
-    if (!written) (void)::ftruncate(fd, before.st_size);
+    written = AppendWhole(fd, header + HandEntry(handText), before.st_size);
   }
   return ::close(fd) == 0 && written;
 }

@@ -3,6 +3,9 @@
 // after every Deal.
 #include "engine/hand_history_file.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -200,6 +203,36 @@ TEST_F(HandHistoryFile, UnwritableFolderIsReportedOncePerEventAndPlayGoesOn) {
     frmTable.Reset();
     OpenMainScreen();
   }
+}
+
+// A hand that does not fit (here: a file-size limit, as a full disk) is taken out again, so
+// the file never ends in half a hand; the next hand that fits is written after the last whole
+// one.
+TEST_F(HandHistoryFile, HandThatCannotBeWrittenWholeLeavesNoPartBehind) {
+  udtPreferences.booRecordSessionHands = true;
+  strSessionHeader = "Software: 'Velmora'" + vbCrLf;
+  udtEvent.strHandHistoryFile = HandHistoryFilePath(kStart, "Survivor").string();
+  RecordHandInHistoryFile("Hand 1:");
+  const std::string before = ReadFile(udtEvent.strHandHistoryFile);
+  ASSERT_FALSE(before.empty());
+
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit room{static_cast<rlim_t>(before.size() + 10), limit.rlim_max};
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &room), 0);
+  RecordHandInHistoryFile("Hand 2: a hand far longer than the ten bytes left");
+  RecordHandInHistoryFile("Hand 3: no room either");
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(ReadFile(udtEvent.strHandHistoryFile), before);
+  EXPECT_EQ(FolderReports(), 1);
+  RecordHandInHistoryFile("Hand 4:");
+  const std::string after = ReadFile(udtEvent.strHandHistoryFile);
+  EXPECT_EQ(after.substr(0, before.size()), before);
+  EXPECT_EQ(after.substr(before.size(), 7), "Hand 4:");
+  EXPECT_EQ(FolderReports(), 1);
 }
 
 }  // namespace
