@@ -52,6 +52,10 @@ struct EventRecord {
   int32_t lngWindowLeft = 0;
   bool booHandInProgress = false;
   bool booLeaveTable = false;
+  // "Record every hand I play": the event's hand-history file (full path, named at launch by
+  // its start and game type), and whether a failure to write it has been reported.
+  std::string strHandHistoryFile;
+  bool booHandHistoryFailureReported = false;
 };
 
 // The hand in progress at the current table; reset for each table's hand.

@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "engine/habit_verdicts.h"
+#include "engine/hand_history_file.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 
@@ -55,6 +56,7 @@ void KeepHandPlayed() {
   const auto count = static_cast<size_t>(lngRecordedHandCount);
   if (strRecordedHands.size() <= count) strRecordedHands.resize(count + 1);
   strRecordedHands[count] = udtHand.strActionReviewText;
+  RecordHandInHistoryFile(strRecordedHands[count]);
   if (count == strRecordedHands.size() - 1) {
     strRecordedHands.resize(strRecordedHands.size() + kRecordedHandsGrowth);
   }

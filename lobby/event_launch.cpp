@@ -7,6 +7,7 @@
 #include "core/pauses.h"
 #include "core/profile_store.h"
 #include "core/sound_effects.h"
+#include "engine/hand_history_file.h"
 #include "lobby/frmMainSignUp.h"
 #include "lobby/main_screen.h"
 #include "platform/runtime.h"
@@ -82,6 +83,7 @@ void frmMainSignUp_cmdPlayEvent_Click() {
       return;
     }
     SetUpEventRecord(form.Top, form.Left);
+    StartHandHistoryFile();
     SeatEventTables();
     SeatUserAtTableOne();
     OfferStartingRebuy();

@@ -1,0 +1,30 @@
+// "Record every hand I play": each hand the user played is appended to a plain-text file of
+// the event, in the "Hand Histories" folder beside the game database, as soon as the hand
+// ends, so a crash costs at most the hand in play.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/runtime.h"
+
+namespace velmora {
+
+inline constexpr char kHandHistoriesFolderName[] = "Hand Histories";
+
+// The folder beside the game database that holds one file per event.
+std::filesystem::path HandHistoriesFolder();
+
+// The event's file, named by its start and game type: "2026-12-13 08.51.07 Tournament.txt".
+std::filesystem::path HandHistoryFilePath(const DateValue& start, const std::string& gameType);
+
+// At event launch, once the game type is known: names the event's file from the clock and
+// lets a failure to write it be reported again.
+void StartHandHistoryFile();
+
+// After a hand the user played, when the profile records hands: appends the hand's text (the
+// session header first, when the file is new). A folder or file that cannot be written is
+// reported once per event; play goes on either way.
+void RecordHandInHistoryFile(const std::string& handText);
+
+}  // namespace velmora

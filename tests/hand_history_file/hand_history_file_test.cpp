@@ -1,0 +1,239 @@
+// "Record every hand I play": events launched from the main screen and played Deal after Deal
+// with the computer on the user's seat; the event's file beside the game database is read
+// after every Deal.
+#include "engine/hand_history_file.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "engine/deal_driver.h"
+#include "lobby/main_screen.h"
+#include "platform/forms/user_actions.h"
+#include "tests/lobby/lobby_fixture.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr DateValue kStart{2026, 12, 13, 8, 51, 7};
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int32_t Occurrences(const std::string& text, const std::string& part) {
+  int32_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+class HandHistoryFile : public LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    SetDateSource([this] { return start_; });
+    onEvents = [] {
+      if (!frmTable.Exists() || !frmTable->Loaded()) return;
+      Click(frmTable->cmdSidepotAcknowledge);
+    };
+    OpenMainScreen();
+  }
+  void TearDown() override {
+    SetDateSource(nullptr);
+    booUseAILogicForHumanPlay = false;
+    LobbyTest::TearDown();
+  }
+
+  // A six-seat cash game with an ante, the computer playing the user's seat.
+  void LaunchCashGame(bool record) {
+    udtPreferences.booRecordSessionHands = record;
+    udtPreferences.booShowDealAnimation = false;
+    udtPreferences.lngCashGameMaxPlayersPerTable = 6;
+    udtPreferences.lngCashGameAnteSize = 5;
+    udtPreferences.strCurrentGameType = "Cash Game";
+    booUseAILogicForHumanPlay = true;
+    RefreshMainScreen();
+    frmMainSignUp_cmdPlayEvent_Click();
+    ASSERT_TRUE(frmTable.Exists() && frmTable->Visible());
+  }
+
+  // The boxes shown about the folder so far.
+  int32_t FolderReports() const {
+    int32_t reports = 0;
+    for (const MsgBoxCall& box : Boxes()) {
+      if (box.prompt.find(HandHistoriesFolder().string()) != std::string::npos) {
+        EXPECT_EQ(box.title, "Cardroom Manager");
+        EXPECT_EQ(box.buttons, vbOKOnly);
+        ++reports;
+      }
+    }
+    return reports;
+  }
+
+  // Deals until `hands` hands were recorded in the event's list (or the user left).
+  void PlayUntilRecorded(int32_t hands) {
+    for (int32_t deal = 0; deal < 500 && lngRecordedHandCount < hands; ++deal) {
+      ASSERT_FALSE(udtEvent.booLeaveTable);
+      frmTable_cmdDeal_Click();
+      ASSERT_NE(LastBoxTitle(), "Corrupted Data");
+    }
+    ASSERT_EQ(lngRecordedHandCount, hands);
+  }
+
+  DateValue start_ = kStart;
+};
+
+TEST_F(HandHistoryFile, NamedByTheEventsStartAndGameTypeBesideTheDatabase) {
+  const struct {
+    DateValue start;
+    std::string gameType;
+    std::string name;
+  } cases[] = {
+      {{2026, 12, 13, 8, 51, 7}, "Tournament", "2026-12-13 08.51.07 Tournament.txt"},
+      {{2027, 1, 5, 23, 0, 59}, "Sit and Go", "2027-01-05 23.00.59 Sit and Go.txt"},
+      {{2026, 7, 4, 0, 9, 0}, "Cash Game", "2026-07-04 00.09.00 Cash Game.txt"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HandHistoryFilePath(c.start, c.gameType), folder_ / "Hand Histories" / c.name);
+  }
+  // Play names the event's file from the clock and its game type.
+  start_ = {2026, 12, 24, 19, 5, 30};
+  LaunchCashGame(true);
+  EXPECT_EQ(udtEvent.strHandHistoryFile,
+            (folder_ / "Hand Histories" / "2026-12-24 19.05.30 Cash Game.txt").string());
+  EXPECT_FALSE(udtEvent.booHandHistoryFailureReported);
+}
+
+// Each Deal that adds a hand to the event's list adds it to the file at once: the session
+// header, then each hand's text closed by a line of asterisks. The text is the whole
+// narration: seats and stacks, antes and blinds, actions, board, showdown and the winnings.
+TEST_F(HandHistoryFile, TickedBoxAppendsEachPlayedHandAsItEnds) {
+  Randomize(4040);
+  LaunchCashGame(true);
+  const fs::path file = udtEvent.strHandHistoryFile;
+  const struct {
+    const char* what;
+    const char* text;
+  } wanted[] = {
+      {"seats and stacks", "began w/$"},
+      {"antes", "Antes of $5 posted by all players."},
+      {"small blind", "posts Small Blind of $"},
+      {"big blind", "posts Big Blind of $"},
+      {"fold", " folds."},
+      {"call", " calls $"},
+      {"raise", " raises $"},
+      {"flop", "The FLOP comes:  "},
+      {"turn", "The TURN comes:  "},
+      {"river", "The RIVER comes:  "},
+      {"showdown", "SHOWDOWN ..."},
+      {"cards shown", " shows "},
+      {"pot contested", "Main pot involving: "},
+      {"pot won at a showdown", " wins $"},
+      {"pot won uncontested", " without a showdown"},
+  };
+  std::string text;
+  int32_t recorded = 0;
+  for (int32_t deal = 0; deal < 400 && !udtEvent.booLeaveTable; ++deal) {
+    frmTable_cmdDeal_Click();
+    ASSERT_NE(LastBoxTitle(), "Corrupted Data");
+    if (lngRecordedHandCount == recorded) {
+      EXPECT_EQ(ReadFile(file), text) << "a hand the user sat out is not recorded";
+      continue;
+    }
+    recorded = lngRecordedHandCount;
+    if (recorded == 1) text = strSessionHeader + vbCrLf;
+    text += strRecordedHands[static_cast<size_t>(recorded)] + vbCrLf + std::string(42, '*') +
+            vbCrLf + vbCrLf;
+    ASSERT_EQ(ReadFile(file), text) << "after hand " << udtEvent.lngHandsDealt;
+    bool all = true;
+    for (const auto& part : wanted) all = all && text.find(part.text) != std::string::npos;
+    if (all && recorded >= 5) break;
+  }
+  for (const auto& part : wanted) EXPECT_NE(text.find(part.text), std::string::npos) << part.what;
+  EXPECT_EQ(Occurrences(text, "Software: 'Velmora'"), 1);
+  EXPECT_EQ(Occurrences(text, "Starting hands:"), recorded);
+  EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(FolderReports(), 0);
+}
+
+TEST_F(HandHistoryFile, ClearBoxWritesNothing) {
+  Randomize(4040);
+  LaunchCashGame(false);
+  PlayUntilRecorded(3);
+  EXPECT_FALSE(fs::exists(HandHistoriesFolder()));
+}
+
+// A folder that cannot take the file is reported once per event; the hands go on and are
+// still kept in the event's list.
+TEST_F(HandHistoryFile, UnwritableFolderIsReportedOncePerEventAndPlayGoesOn) {
+  // Tests run as root, whom permissions do not stop: the folder is blocked by a file in its
+  // place, or the event's file by a folder in its place.
+  const struct {
+    const char* what;
+    bool folderIsAFile;
+  } cases[] = {{"folder is a file", true}, {"event's file is a folder", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(HandHistoriesFolder());
+    if (c.folderIsAFile) {
+      std::ofstream(HandHistoriesFolder()) << "in the way";
+    } else {
+      fs::create_directories(HandHistoryFilePath(start_, "Cash Game"));
+    }
+    const int32_t reportsBefore = FolderReports();
+    Randomize(4040);
+    LaunchCashGame(true);
+    PlayUntilRecorded(4);
+    EXPECT_EQ(FolderReports(), reportsBefore + 1);
+    EXPECT_TRUE(udtEvent.booHandHistoryFailureReported);
+    EXPECT_FALSE(strRecordedHands[4].empty());
+
+    // The next event tells the user again, once.
+    frmTable.Reset();
+    OpenMainScreen();
+    LaunchCashGame(true);
+    PlayUntilRecorded(2);
+    EXPECT_EQ(FolderReports(), reportsBefore + 2);
+    frmTable.Reset();
+    OpenMainScreen();
+  }
+}
+
+// A hand that does not fit (here: a file-size limit, as a full disk) is taken out again, so
+// the file never ends in half a hand; the next hand that fits is written after the last whole
+// one.
+TEST_F(HandHistoryFile, HandThatCannotBeWrittenWholeLeavesNoPartBehind) {
+  udtPreferences.booRecordSessionHands = true;
+  strSessionHeader = "Software: 'Velmora'" + vbCrLf;
+  udtEvent.strHandHistoryFile = HandHistoryFilePath(kStart, "Survivor").string();
+  RecordHandInHistoryFile("Hand 1:");
+  const std::string before = ReadFile(udtEvent.strHandHistoryFile);
+  ASSERT_FALSE(before.empty());
+
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit room{static_cast<rlim_t>(before.size() + 10), limit.rlim_max};
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &room), 0);
+  RecordHandInHistoryFile("Hand 2: a hand far longer than the ten bytes left");
+  RecordHandInHistoryFile("Hand 3: no room either");
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(ReadFile(udtEvent.strHandHistoryFile), before);
+  EXPECT_EQ(FolderReports(), 1);
+  RecordHandInHistoryFile("Hand 4:");
+  const std::string after = ReadFile(udtEvent.strHandHistoryFile);
+  EXPECT_EQ(after.substr(0, before.size()), before);
+  EXPECT_EQ(after.substr(before.size(), 7), "Hand 4:");
+  EXPECT_EQ(FolderReports(), 1);
+}
+
+}  // namespace
+}  // namespace velmora
