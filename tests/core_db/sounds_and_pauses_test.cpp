@@ -193,8 +193,7 @@ TEST_F(SoundsAndPauses, EveryWavePlayedIsASoundFileAndEveryFileIsPlayed) {
   }
   const std::set<std::string> played(recorder.Played().begin(), recorder.Played().end());
   std::set<std::string> files;
-  const auto folder = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                      "resources" / "sounds";
+  const auto folder = std::filesystem::path(VELMORA_SOURCE_DIR) / "resources" / "sounds";
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() == ".wav") files.insert(entry.path().stem().string());
   }
