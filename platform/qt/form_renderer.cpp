@@ -20,6 +20,19 @@ void ReportUnhandled(const std::string& text) {
   QCoreApplication::exit(1);
 }
 
+// Return that the form's routing left alone because a command button holds the focus: the
+// button takes it, as such a button does in a dialog. Qt's buttons outside a QDialog answer
+// only Space, so without this Return would reach nothing at all.
+bool PressFocusedButton(Form& form) {
+  Control* focused = form.ActiveControl();
+  if (!focused || focused->Kind() != ControlKind::CommandButton ||
+      !focused->IsEffectivelyVisible() || !focused->IsEffectivelyEnabled()) {
+    return false;
+  }
+  focused->RaiseClick();
+  return true;
+}
+
 }  // namespace
 
 FormRenderer& FormRenderer::Instance() {
@@ -160,7 +173,9 @@ bool FormRenderer::RouteKey(QWidget* widget, QEvent* event) {
   bool swallowed = false;
   Deliver([&] {
     if (code != 0) form->RouteKeyDown(code, shift);
-    if (ascii != 0) swallowed = form->RouteKeyPress(ascii) == 0;
+    if (ascii == 0) return;
+    const int32_t left = form->RouteKeyPress(ascii);
+    swallowed = left == 0 || (left == vbKeyReturn && PressFocusedButton(*form));
   });
   return swallowed;
 }
