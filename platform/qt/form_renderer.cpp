@@ -115,6 +115,15 @@ FormWindow* FormRenderer::WindowFor(const Form& form) const {
   return found == windows_.end() ? nullptr : found->second.data();
 }
 
+FormWindow* FormRenderer::TopWindow(const QWidget* besides) const {
+  FormWindow* top = nullptr;
+  for (const auto& [serial, window] : windows_) {
+    if (!window || window == besides || !window->isVisible()) continue;
+    if (!top || window->ShownOrder() > top->ShownOrder()) top = window;
+  }
+  return top;
+}
+
 QWidget* FormRenderer::WidgetFor(const Control& control) const {
   FormWindow* window = WindowFor(control.Owner());
   ControlView* view = window ? window->ViewOf(control.Serial()) : nullptr;

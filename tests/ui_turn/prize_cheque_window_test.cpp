@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/game_state.h"
 #include "engine/frmInTheMoneyCheck.h"
@@ -86,6 +87,26 @@ TEST_F(PrizeChequeWindowTest, EveryKeyAUserTriesOnTheFocusedAcceptButtonAcceptsT
     });
     EXPECT_TRUE(acceptedByTheKey);
   }
+}
+
+// Over the table the cheque is the table's dialog: the window manager keeps it with the
+// table (minimising one minimises both) and is asked for no minimise or maximise button.
+TEST_F(PrizeChequeWindowTest, TheChequeIsADialogOfTheWindowThatOpenedIt) {
+  Form table("frmTableStandIn");
+  table.ScaleWidth = 794;
+  table.ScaleHeight = 568;
+  table.Show();
+  DoEvents();
+  QWindow* tableWindow = FormRenderer::Instance().WindowFor(table)->windowHandle();
+  ShowChequeAnd([tableWindow](FormWindow& window) {
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(window.windowHandle()->transientParent(), tableWindow);
+  });
+  table.Unload();
+  DoEvents();
 }
 
 }  // namespace
