@@ -37,27 +37,27 @@ bool HasMouseMoveHandler(const Control& control) {
   return control.MouseMove || (control.Array() && control.Array()->MouseMove);
 }
 
-// What the window manager is told the window is, by the form's border and how it is shown.
 // A form shown modally is a dialog of the window that opened it, as a fixed dialog is.
-Qt::WindowFlags WindowFlagsFor(const Form& form, bool modal) {
+bool IsDialog(const Form& form) {
+  return form.IsModal() || form.BorderStyle == vbFormFixedDialog;
+}
+
+// What the window manager is told the window is, by the form's border and how it is shown.
+Qt::WindowFlags WindowFlagsFor(const Form& form) {
   switch (form.BorderStyle) {
     case vbFormNone:
-      return (modal ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint;
+      return (form.IsModal() ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint;
     case vbFormFixedToolWindow:
     case vbFormSizableToolWindow:
       return Qt::Tool;
     default:
       break;
   }
-  const bool dialog = modal || form.BorderStyle == vbFormFixedDialog;
   if (!form.ControlBox) {
-    return (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    return (IsDialog(form) ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+           Qt::WindowTitleHint;
   }
-  return dialog ? kDialogWindowFlags : Qt::WindowFlags(Qt::Window);
-}
-
-bool HasTitleBar(const Form& form) {
-  return form.BorderStyle != vbFormNone;
+  return IsDialog(form) ? kDialogWindowFlags : Qt::WindowFlags(Qt::Window);
 }
 
 uint64_t windowsShown = 0;
@@ -271,7 +271,7 @@ void ControlView::Sync(Control& control, QWidget* parent, QPoint origin) {
 // ---- FormWindow ----------------------------------------------------------------------------
 
 FormWindow::FormWindow(Form& form) : form_(&form), formSerial_(form.Serial()) {
-  setWindowFlags(WindowFlagsFor(form, false));
+  setWindowFlags(WindowFlagsFor(form));
   setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
@@ -420,14 +420,15 @@ bool FormWindow::FireTimer(uint64_t serial) {
   return true;
 }
 
-// A window is at least as wide as its whole title; the model's client area stands centred
-// in a window widened for that.
+// A dialog is at least as wide as its whole title; the model's client area stands centred
+// in a dialog widened for that. A main window keeps its size whatever its caption says.
 void FormWindow::SyncTitle(Form& form) {
   if (Changed(caption_, DisplayText(form.Caption))) {
     setWindowTitle(*caption_);
-    titleWidth_ = HasTitleBar(form) ? TitleBarWidth(*caption_) : 0;
+    titleWidth_ = TitleBarWidth(*caption_);
   }
-  origin_ = QPoint(std::max(0, (titleWidth_ - form.ScaleWidth) / 2), 0);
+  const int width = form.BorderStyle != vbFormNone && IsDialog(form) ? titleWidth_ : 0;
+  origin_ = QPoint(std::max(0, (width - form.ScaleWidth) / 2), 0);
 }
 
 void FormWindow::SyncWindow(Form& form) {
@@ -446,7 +447,7 @@ void FormWindow::SyncWindow(Form& form) {
   const bool shown = form.Visible();
   if (shown && Changed(modal_, form.IsModal())) {
     if (isVisible()) hide();  // the kind of window and its modality are set on a hidden window
-    setWindowFlags(WindowFlagsFor(form, form.IsModal()));
+    setWindowFlags(WindowFlagsFor(form));
     setWindowModality(form.IsModal() ? Qt::ApplicationModal : Qt::NonModal);
     shown_.reset();
   }

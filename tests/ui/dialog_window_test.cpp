@@ -159,7 +159,7 @@ TEST_F(DialogWindowTest, BoxesAreAsWideAsTheirWholeTitles) {
   }
 }
 
-TEST_F(DialogWindowTest, AFormIsAsWideAsItsWholeTitleWithItsClientAreaCentred) {
+TEST_F(DialogWindowTest, ADialogIsAsWideAsItsWholeTitleWithItsClientAreaCentred) {
   BlindStructureViewForm view;
   view.Caption = "Current 'Sit and Go' Blind Structure";
   view.Show();
@@ -175,8 +175,12 @@ TEST_F(DialogWindowTest, AFormIsAsWideAsItsWholeTitleWithItsClientAreaCentred) {
   view.Unload();
   DoEvents();
 
-  // A title that fits leaves the window exactly the model's size.
+  // A title that fits leaves the window exactly the model's size, and so does any title of
+  // a main window: the table keeps its size whatever its caption says.
   small.Show();
+  DoEvents();
+  EXPECT_EQ(WindowOf(small).size(), QSize(small.ScaleWidth, small.ScaleHeight));
+  small.Caption = "$1,000 Buy-in - Tournament - No-limit Hold'em - Antes/Blinds 100/500/1000";
   DoEvents();
   EXPECT_EQ(WindowOf(small).size(), QSize(small.ScaleWidth, small.ScaleHeight));
 }
