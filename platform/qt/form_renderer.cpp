@@ -20,6 +20,19 @@ void ReportUnhandled(const std::string& text) {
   QCoreApplication::exit(1);
 }
 
+// Return that the form's routing left alone because a command button holds the focus: the
+// button takes it, as such a button does in a dialog. Qt's buttons outside a QDialog answer
+// only Space, so without this Return would reach nothing at all.
+bool PressFocusedButton(Form& form) {
+  Control* focused = form.ActiveControl();
+  if (!focused || focused->Kind() != ControlKind::CommandButton ||
+      !focused->IsEffectivelyVisible() || !focused->IsEffectivelyEnabled()) {
+    return false;
+  }
+  focused->RaiseClick();
+  return true;
+}
+
 }  // namespace
 
 FormRenderer& FormRenderer::Instance() {
@@ -102,6 +115,15 @@ FormWindow* FormRenderer::WindowFor(const Form& form) const {
   return found == windows_.end() ? nullptr : found->second.data();
 }
 
+FormWindow* FormRenderer::TopWindow(const QWidget* besides) const {
+  FormWindow* top = nullptr;
+  for (const auto& [serial, window] : windows_) {
+    if (!window || window == besides || !window->isVisible()) continue;
+    if (!top || window->ShownOrder() > top->ShownOrder()) top = window;
+  }
+  return top;
+}
+
 QWidget* FormRenderer::WidgetFor(const Control& control) const {
   FormWindow* window = WindowFor(control.Owner());
   ControlView* view = window ? window->ViewOf(control.Serial()) : nullptr;
@@ -160,7 +182,9 @@ bool FormRenderer::RouteKey(QWidget* widget, QEvent* event) {
   bool swallowed = false;
   Deliver([&] {
     if (code != 0) form->RouteKeyDown(code, shift);
-    if (ascii != 0) swallowed = form->RouteKeyPress(ascii) == 0;
+    if (ascii == 0) return;
+    const int32_t left = form->RouteKeyPress(ascii);
+    swallowed = left == 0 || (left == vbKeyReturn && PressFocusedButton(*form));
   });
   return swallowed;
 }

@@ -30,6 +30,8 @@ class FormRenderer : public QObject {
   void Deliver(const std::function<void()>& action);
 
   FormWindow* WindowFor(const Form& form) const;
+  // The form window shown last that is still on the screen, leaving out `besides`.
+  FormWindow* TopWindow(const QWidget* besides = nullptr) const;
   QWidget* WidgetFor(const Control& control) const;
   // Runs a timer control's tick as its armed QTimer would; false when it is not armed.
   bool FireTimer(const TimerControl& timer);

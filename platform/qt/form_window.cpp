@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "platform/qt/changed.h"
+#include "platform/qt/dialog_window.h"
 #include "platform/qt/form_renderer.h"
 #include "platform/qt/picture_provider.h"
 #include "platform/qt/qt_conversions.h"
@@ -35,6 +36,31 @@ bool IsButtonLike(ControlKind kind) {
 bool HasMouseMoveHandler(const Control& control) {
   return control.MouseMove || (control.Array() && control.Array()->MouseMove);
 }
+
+// A form shown modally is a dialog of the window that opened it, as a fixed dialog is.
+bool IsDialog(const Form& form) {
+  return form.IsModal() || form.BorderStyle == vbFormFixedDialog;
+}
+
+// What the window manager is told the window is, by the form's border and how it is shown.
+Qt::WindowFlags WindowFlagsFor(const Form& form) {
+  switch (form.BorderStyle) {
+    case vbFormNone:
+      return (form.IsModal() ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint;
+    case vbFormFixedToolWindow:
+    case vbFormSizableToolWindow:
+      return Qt::Tool;
+    default:
+      break;
+  }
+  if (!form.ControlBox) {
+    return (IsDialog(form) ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+           Qt::WindowTitleHint;
+  }
+  return IsDialog(form) ? kDialogWindowFlags : Qt::WindowFlags(Qt::Window);
+}
+
+uint64_t windowsShown = 0;
 
 // Turns the mouse and focus events of a control's widgets into the control's events.
 class InputWatcher : public QObject {
@@ -220,13 +246,13 @@ void ControlView::WatchInput(QWidget* widget) {
   widget->installEventFilter(new InputWatcher(widget, widget_, Handle(), kind_, &window_, serial_));
 }
 
-void ControlView::Sync(Control& control, QWidget* parent) {
+void ControlView::Sync(Control& control, QWidget* parent, QPoint origin) {
   if (Changed(parent_, parent)) {
     widget_->setParent(parent);
     visible_.reset();  // reparenting hides the widget
   }
-  const QRect geometry(control.Left, control.Top, std::max(control.Width, 0),
-                       std::max(control.Height, 0));
+  const QRect geometry(origin.x() + control.Left, origin.y() + control.Top,
+                       std::max(control.Width, 0), std::max(control.Height, 0));
   if (Changed(geometry_, geometry)) widget_->setGeometry(geometry);
   if (Changed(enabled_, control.Enabled)) widget_->setEnabled(control.Enabled);
   if (Changed(toolTip_, control.ToolTipText)) widget_->setToolTip(DisplayText(control.ToolTipText));
@@ -245,23 +271,7 @@ void ControlView::Sync(Control& control, QWidget* parent) {
 // ---- FormWindow ----------------------------------------------------------------------------
 
 FormWindow::FormWindow(Form& form) : form_(&form), formSerial_(form.Serial()) {
-  Qt::WindowFlags flags = Qt::Window;
-  switch (form.BorderStyle) {
-    case vbFormNone:
-      flags |= Qt::FramelessWindowHint;
-      break;
-    case vbFormFixedToolWindow:
-    case vbFormSizableToolWindow:
-      flags |= Qt::Tool;
-      break;
-    case vbFormFixedDialog:
-      flags |= Qt::Dialog;
-      break;
-    default:
-      break;
-  }
-  if (!form.ControlBox) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  setWindowFlags(flags);
+  setWindowFlags(WindowFlagsFor(form));
   setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
@@ -322,11 +332,16 @@ void FormWindow::Sync() {
         return views_.count(control->Serial()) || timers_.count(control->Serial());
       });
   if (!sameControls) RebuildViews(*form);
+  SyncTitle(*form);
   for (Control* control : form->Controls()) {
     ControlView* view = ViewOf(control->Serial());
     if (!view) continue;
     ControlView* container = control->Container ? ViewOf(control->Container->Serial()) : nullptr;
-    view->Sync(*control, container ? container->Widget() : this);
+    if (container) {
+      view->Sync(*control, container->Widget());
+    } else {
+      view->Sync(*control, this, origin_);
+    }
   }
   SyncZOrder(*form);
   SyncTimers(*form);
@@ -405,9 +420,20 @@ bool FormWindow::FireTimer(uint64_t serial) {
   return true;
 }
 
+// A dialog is at least as wide as its whole title; the model's client area stands centred
+// in a dialog widened for that. A main window keeps its size whatever its caption says.
+void FormWindow::SyncTitle(Form& form) {
+  if (Changed(caption_, DisplayText(form.Caption))) {
+    setWindowTitle(*caption_);
+    titleWidth_ = TitleBarWidth(*caption_);
+  }
+  const int width = form.BorderStyle != vbFormNone && IsDialog(form) ? titleWidth_ : 0;
+  origin_ = QPoint(std::max(0, (width - form.ScaleWidth) / 2), 0);
+}
+
 void FormWindow::SyncWindow(Form& form) {
-  if (Changed(caption_, DisplayText(form.Caption))) setWindowTitle(*caption_);
-  if (Changed(size_, QSize(form.ScaleWidth, form.ScaleHeight))) {
+  const QSize windowSize(form.ScaleWidth + 2 * origin_.x(), form.ScaleHeight);
+  if (Changed(size_, windowSize)) {
     if (form.BorderStyle == vbFormSizable || form.BorderStyle == vbFormSizableToolWindow) {
       resize(*size_);
     } else {
@@ -420,14 +446,15 @@ void FormWindow::SyncWindow(Form& form) {
   if (Changed(icon_, form.Icon)) setWindowIcon(QIcon(PictureForKey(form.Icon)));
   const bool shown = form.Visible();
   if (shown && Changed(modal_, form.IsModal())) {
-    if (isVisible()) hide();  // modality is set on a hidden window
+    if (isVisible()) hide();  // the kind of window and its modality are set on a hidden window
+    setWindowFlags(WindowFlagsFor(form));
     setWindowModality(form.IsModal() ? Qt::ApplicationModal : Qt::NonModal);
     shown_.reset();
   }
   if (!shown_ && shown && form.StartUpPosition == vbStartUpScreen) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->availableGeometry();
-      form.Left = (area.x() + (area.width() - form.ScaleWidth) / 2) * kTwipsPerPixel;
+      form.Left = (area.x() + (area.width() - windowSize.width()) / 2) * kTwipsPerPixel;
       form.Top = (area.y() + (area.height() - form.ScaleHeight) / 2) * kTwipsPerPixel;
     }
   }
@@ -438,6 +465,10 @@ void FormWindow::SyncWindow(Form& form) {
   }
   if (Changed(shown_, shown)) {
     if (shown) {
+      if (windowType() == Qt::Dialog) {
+        SetDialogOwner(*this, FormRenderer::Instance().TopWindow(this));
+      }
+      shownOrder_ = ++windowsShown;
       show();
       activateWindow();
     } else {
@@ -484,7 +515,7 @@ void FormWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(form->BackColor));
   const QPixmap picture = PictureForKey(form->Picture);
-  if (!picture.isNull()) painter.drawPixmap(0, 0, picture);
+  if (!picture.isNull()) painter.drawPixmap(origin_, picture);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -506,8 +537,8 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 void FormWindow::mousePressEvent(QMouseEvent* event) {
   Form* form = Model();
   if (!form || !form->Form_MouseDown) return;
-  const auto x = static_cast<float>(event->position().x()),
-             y = static_cast<float>(event->position().y());
+  const auto x = static_cast<float>(event->position().x() - origin_.x()),
+             y = static_cast<float>(event->position().y() - origin_.y());
   Deliver([&] {
     form->Form_MouseDown(VbButton(event->button()), VbShiftMask(event->modifiers()), x, y);
   });
@@ -516,8 +547,8 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
   Form* form = Model();
   if (!form) return;
-  const auto x = static_cast<float>(event->position().x()),
-             y = static_cast<float>(event->position().y());
+  const auto x = static_cast<float>(event->position().x() - origin_.x()),
+             y = static_cast<float>(event->position().y() - origin_.y());
   Deliver([&] {
     if (form->Form_MouseUp)
       form->Form_MouseUp(VbButton(event->button()), VbShiftMask(event->modifiers()), x, y);

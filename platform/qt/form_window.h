@@ -53,7 +53,8 @@ class ControlView {
 
   QWidget* Widget() const { return widget_; }
   uint64_t Serial() const { return serial_; }
-  void Sync(Control& control, QWidget* parent);
+  // `origin` is where the model's point (0, 0) stands in `parent`.
+  void Sync(Control& control, QWidget* parent, QPoint origin = {});
   ControlHandle Handle() const;
 
  protected:
@@ -82,6 +83,8 @@ class FormWindow : public QWidget {
   // nullptr once the model is gone.
   Form* Model() const;
   uint64_t FormSerial() const { return formSerial_; }
+  // Counts up each time a window is shown: the window shown last has the highest.
+  uint64_t ShownOrder() const { return shownOrder_; }
   void Sync();
   Control* FindControl(uint64_t serial) const;
   ControlView* ViewOf(uint64_t serial) const;
@@ -105,6 +108,7 @@ class FormWindow : public QWidget {
 
  private:
   void RebuildViews(Form& form);
+  void SyncTitle(Form& form);
   void SyncWindow(Form& form);
   void SyncTimers(Form& form);
   void SyncZOrder(Form& form);
@@ -124,6 +128,10 @@ class FormWindow : public QWidget {
   std::optional<std::string> picture_, icon_;
   std::optional<uint64_t> activeControl_;
   bool placing_ = false;  // set while the window is moved from the model
+  uint64_t shownOrder_ = 0;
+  // Where the model's client area stands in a window widened to show its whole title.
+  int titleWidth_ = 0;
+  QPoint origin_;
 };
 
 }  // namespace velmora

@@ -3,15 +3,19 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/forms/forms.h"
+#include "platform/qt/dialog_window.h"
 #include "platform/qt/form_renderer.h"
 #include "platform/qt/picture_provider.h"
 #include "platform/qt/qt_conversions.h"
@@ -106,17 +110,14 @@ QMessageBox::Icon IconFor(int32_t style) {
   }
 }
 
-QWidget* DialogParent() {
-  return QApplication::activeWindow();
-}
-
-// A box is a dialog: its caption and close box only, whatever a window manager would give a
-// plain window (minimise and maximise).
-constexpr Qt::WindowFlags kBoxFlags =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
 QString DialogTitle(const std::string& title) {
   return title.empty() ? QApplication::applicationName() : DisplayText(title);
+}
+
+// A strut as wide as the box's whole title: a box sizes itself to its layout, never to the
+// title the window manager draws above it.
+QSpacerItem* TitleStrut(const QString& title) {
+  return new QSpacerItem(TitleBarWidth(title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
 }
 
 VbMsgBoxResult QtMsgBox(const MsgBoxCall& call) {
@@ -125,9 +126,13 @@ VbMsgBoxResult QtMsgBox(const MsgBoxCall& call) {
   for (const ButtonSet& candidate : kButtonSets) {
     if (candidate.style == (call.buttons & 0x7)) set = &candidate;
   }
-  QMessageBox box(IconFor(call.buttons), DialogTitle(call.title), DisplayText(call.prompt),
-                  QMessageBox::NoButton, DialogParent(), kBoxFlags);
+  const QString title = DialogTitle(call.title);
+  QMessageBox box(IconFor(call.buttons), title, DisplayText(call.prompt), QMessageBox::NoButton,
+                  DialogOwner(), kDialogWindowFlags);
   for (const auto& [button, result] : set->buttons) box.addButton(button);
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(TitleStrut(title), grid->rowCount(), 0, 1, grid->columnCount());
+  }
   const size_t defaultIndex = call.buttons & vbDefaultButton3   ? 2
                               : call.buttons & vbDefaultButton2 ? 1
                                                                 : 0;
@@ -146,11 +151,14 @@ VbMsgBoxResult QtMsgBox(const MsgBoxCall& call) {
 
 std::string QtInputBox(const InputBoxCall& call) {
   FormRenderer::Instance().SyncAll();
-  bool ok = false;
-  const QString text = QInputDialog::getText(
-      DialogParent(), DialogTitle(call.title), DisplayText(call.prompt), QLineEdit::Normal,
-      QString::fromStdString(call.defaultText), &ok, kBoxFlags);
-  return ok ? text.toStdString() : std::string();
+  const QString title = DialogTitle(call.title);
+  QInputDialog box(DialogOwner(), kDialogWindowFlags);
+  box.setWindowTitle(title);
+  box.setLabelText(DisplayText(call.prompt));
+  box.setTextValue(QString::fromStdString(call.defaultText));
+  // The box lays itself out only as it opens; its prompt, above the rest, holds the width.
+  if (auto* prompt = box.findChild<QLabel*>()) prompt->setMinimumWidth(TitleBarWidth(title));
+  return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : std::string();
 }
 
 std::optional<PixelSize> QtPictureSize(const std::string& key) {
