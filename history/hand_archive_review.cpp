@@ -45,12 +45,15 @@ void ShowCurrentHand(HandArchiveReviewForm& form) {
   form.cmdNextRecord.Enabled = n + 1 <= form.lngArchivedHandCount;
 }
 
+// The one line in the text box is easily missed on the empty page, so a box says it too, as the
+// history screen's delete commands do for an empty history.
 void ShowEmptyArchive(HandArchiveReviewForm& form) {
   form.lblHandArchiveHeader.Caption = "Hand Archive (no entries)";
   form.txtHandArchiveReview.Text = "*** There are no hands currently saved in your archive.";
   form.cmdLastRecord.Enabled = false;
   form.cmdNextRecord.Enabled = false;
   form.cmdMarkRecordForDelete.Enabled = false;
+  MsgBox("There are no hands currently saved in your archive.", vbOKOnly, "Archive Empty");
 }
 
 // What the browser shows for a hand whose text cannot be read.

@@ -87,9 +87,9 @@ int32_t RowDataFor(int64_t key) {
 }
 
 // Shows the player's row in a new grid row, each cell read on its own. A row that reads whole
-// goes into the view's totals and record count; any other is shown in red with its key in the
-// first cell and "?" for each value that failed, and counted apart, so the user can still see
-// and delete it.
+// goes into the view's totals and record count; any other is shown in red with its key ("ID 12")
+// for its first cell and "?" for each value that failed, and counted apart, so the user can
+// still see and delete it.
 void AddGridRow(HistoryForm& form, const HistoryView& view, const Recordset& rs) {
   Grid& grid = form.*view.grid;
   const int64_t key = StoredKey(rs.Field("MasterID"));
@@ -111,7 +111,7 @@ void AddGridRow(HistoryForm& form, const HistoryView& view, const Recordset& rs)
     return;
   }
   form.*view.unreadableCount = AddL(form.*view.unreadableCount, 1);
-  grid.TextMatrix(row, 0) = "Unreadable #" + CStr(key);
+  grid.TextMatrix(row, 0) = "ID " + CStr(key);
   PaintGridRow(grid, row, kUnreadableRed, GridPaint::Text);
 }
 
@@ -133,12 +133,11 @@ void LoadRows(HistoryForm& form, const HistoryView& view, Database& db) {
 void ShowUnreadableCount(HistoryForm& form, int32_t unreadable) {
   Label& note = form.lblUnreadableRecords;
   if (unreadable == 0) return;
-  note.Caption = unreadable == 1
-                     ? "1 record could not be read: it is shown in red and left out of the "
-                       "figures."
-                     : CStr(unreadable) +
-                           " records could not be read: they are shown in red and left out of "
-                           "the figures.";
+  note.Caption = unreadable == 1 ? "1 record could not be read: it is shown in red, by its ID, and "
+                                   "left out of the figures."
+                                 : CStr(unreadable) +
+                                       " records could not be read: they are shown in red, by "
+                                       "their IDs, and left out of the figures.";
   note.Visible = true;
 }
 

@@ -132,7 +132,7 @@ TEST_F(TournamentView, AFieldOfNoEntrantsLeavesItsRowOutOfTheFigures) {
   Add(TournamentRow{.totalPlayers = 0, .prize = "50.00"});
   HistoryForm& form = OpenHistory();
   EXPECT_TRUE(Boxes().empty());
-  EXPECT_EQ(form.flxTournament.TextMatrix(1, 0), "Unreadable #1");
+  EXPECT_EQ(form.flxTournament.TextMatrix(1, 0), "ID 1");
   EXPECT_EQ(Figures(form), (Strings{"No Records ..."}));
 }
 

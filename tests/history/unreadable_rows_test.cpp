@@ -1,6 +1,6 @@
 // One row that cannot be read (a Null, a number past a Long, a total past a Long, a zero to
 // divide by, a text that is no number) no longer locks the user out of a view or of the hand
-// archive: every row that reads is shown and counted, the bad one is shown in red with its key
+// archive: every row that reads is shown and counted, the bad one is shown in red with its ID
 // and the cells that read, left out of the figures, and can be deleted; reading never writes.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -21,7 +21,7 @@ using Strings = std::vector<std::string>;
 constexpr int32_t kRed = RGB(192, 0, 0);
 constexpr int64_t kWideKey = 3000000000;  // past what a Long holds
 const std::string kOneLeftOut =
-    "1 record could not be read: it is shown in red and left out of the figures.";
+    "1 record could not be read: it is shown in red, by its ID, and left out of the figures.";
 
 class UnreadableRows : public HistoryTest {
  protected:
@@ -83,7 +83,7 @@ TEST_F(UnreadableRows, EveryRowIsShownAndTheBadOneIsLeftOutOfTheFigures) {
              "DeadMoneyPercentile, NumHandsPlayed, TotalHandsSurvived) VALUES ('Hero', "
              "'2026-03-04 00:00:00', 1500, 10, 0, 12, 40)");
        },
-       {"Unreadable #3", " 1500", "10 seat", "0%", "Hands:40 / .67 hrs.", "30.0%", "?", "3"},
+       {"ID 3", " 1500", "10 seat", "0%", "Hands:40 / .67 hrs.", "30.0%", "?", "3"},
        {"Number of Challenges: 2", "Average Finish: 50", "Highest Finish: 60",
         "Total AI Kills: 4"}},
       {"a number past a Long",
@@ -96,8 +96,8 @@ TEST_F(UnreadableRows, EveryRowIsShownAndTheBadOneIsLeftOutOfTheFigures) {
              "SessionLengthInHands, Cashout) VALUES ('Hero', '2026-03-04 00:00:00', "
              "3000000000, 10, -1, 0, 5, 10, 0.35, 30, 120, 1500)");
        },
-       {"Unreadable #3", "?", "10 seat", "$0/$5/$10", "35%", "-1", "Hands:120 / 2.0 hrs.", "25.0%",
-        "$1,500", "?", "3"},
+       {"ID 3", "?", "10 seat", "$0/$5/$10", "35%", "-1", "Hands:120 / 2.0 hrs.", "25.0%", "$1,500",
+        "?", "3"},
        {"Total Sessions: 2", "Winning Sessions: 1", "Winning Percentage: 50.0%",
         "Total Hands Played: 120", "Running Bankroll: $0", "Online Hourly Income: $0  (60 h.p.h)",
         "B/M Hourly Income: $0  (35 h.p.h)", "Total Hours Played: 2.0  (online)"}},
@@ -108,7 +108,7 @@ TEST_F(UnreadableRows, EveryRowIsShownAndTheBadOneIsLeftOutOfTheFigures) {
          Add(TournamentRow{.entryFee = 100000000, .finish = 3});
          Add(TournamentRow{.entryFee = 100000000, .finish = 2});
        },
-       {"Unreadable #3", "$100,000,000", " 1500", " 20", "10 seat", "30%", " 0", "False",
+       {"ID 3", "$100,000,000", " 1500", " 20", "10 seat", "30%", " 0", "False",
         "Hands:120 / 2.0 hrs.", "25.0%", " 2", "$0", "3"},
        {"Total Records: 2", "Average Finish: 2", "Placed in Money: 1", "Number of Titles: 1",
         "Total Expenses: $2,100,000,000", "Prize Money: $100", "Net Income: -$2,099,999,900"}},
@@ -119,8 +119,7 @@ TEST_F(UnreadableRows, EveryRowIsShownAndTheBadOneIsLeftOutOfTheFigures) {
          Add(SitAndGoRow{.finish = 3});
          Add(SitAndGoRow{.handsPlayed = 5, .length = 0, .finish = 2});
        },
-       {"Unreadable #3", "$50", " 1500", "9 seat", "25%", "Hands:0 / .0 hrs.", "?", " 2", "$0",
-        "3"},
+       {"ID 3", "$50", " 1500", "9 seat", "25%", "Hands:0 / .0 hrs.", "?", " 2", "$0", "3"},
        {"Total Records: 2", "Average Finish: 2", "Placed in Money: 1", "Number of Wins: 1",
         "Total Expenses: $100", "Prize Money: $50", "Net Income: -$50"}},
       {"a zero to divide by in the figures",
@@ -130,8 +129,8 @@ TEST_F(UnreadableRows, EveryRowIsShownAndTheBadOneIsLeftOutOfTheFigures) {
          Add(TournamentRow{.finish = 3});
          Add(TournamentRow{.totalPlayers = 0, .finish = 2, .prize = "50.00"});
        },
-       {"Unreadable #3", "$100", " 1500", " 0", "10 seat", "30%", " 0", "False",
-        "Hands:120 / 2.0 hrs.", "25.0%", " 2", "$50", "3"},
+       {"ID 3", "$100", " 1500", " 0", "10 seat", "30%", " 0", "False", "Hands:120 / 2.0 hrs.",
+        "25.0%", " 2", "$50", "3"},
        {"Total Records: 2", "Average Finish: 2", "Placed in Money: 1", "Number of Titles: 1",
         "Total Expenses: $200", "Prize Money: $500", "Net Income: $300"}},
       {"a prize that is no number",
@@ -141,8 +140,7 @@ TEST_F(UnreadableRows, EveryRowIsShownAndTheBadOneIsLeftOutOfTheFigures) {
          Add(SitAndGoRow{.finish = 3});
          Add(SitAndGoRow{.finish = 2, .prize = "lots"});
        },
-       {"Unreadable #3", "$50", " 1500", "9 seat", "25%", "Hands:120 / 2.0 hrs.", "25.0%", " 2",
-        "?", "3"},
+       {"ID 3", "$50", " 1500", "9 seat", "25%", "Hands:120 / 2.0 hrs.", "25.0%", " 2", "?", "3"},
        {"Total Records: 2", "Average Finish: 2", "Placed in Money: 1", "Number of Wins: 1",
         "Total Expenses: $100", "Prize Money: $50", "Net Income: -$50"}},
   };
@@ -175,7 +173,8 @@ TEST_F(UnreadableRows, OnlyUnreadableRowsShowNoRecordsAndCountThem) {
                                     "Highest Finish: 40", "Total AI Kills: 2,147,483,647"}));
   EXPECT_EQ(RedRows(grid), (Strings{"3", "1"}));
   EXPECT_EQ(form.lblUnreadableRecords.Caption,
-            "2 records could not be read: they are shown in red and left out of the figures.");
+            "2 records could not be read: they are shown in red, by their IDs, and left out of the "
+            "figures.");
   // Another type hides the note; coming back shows it again.
   PickGameType("Cash Game");
   EXPECT_FALSE(form.lblUnreadableRecords.Visible);
@@ -224,7 +223,7 @@ TEST_F(UnreadableRows, TheDeleteCommandsTakeUnreadableRowsAndKeysPastALong) {
   EXPECT_EQ(grid.TextMatrix(1, 0), "3/4/2026");
   EXPECT_EQ(grid.TextMatrix(1, 10), std::to_string(kWideKey + 1));
   EXPECT_EQ(Cells(grid, 2),
-            (Strings{"Unreadable #" + wide, "?", "?", "?", "?", "?", "?", "?", "?", "?", wide}));
+            (Strings{"ID " + wide, "?", "?", "?", "?", "?", "?", "?", "?", "?", wide}));
   EXPECT_EQ(RedRows(grid), (Strings{wide}));
   EXPECT_EQ(Figures(form)[0], "Total Sessions: 2");
   EXPECT_EQ(form.lblUnreadableRecords.Caption, kOneLeftOut);
