@@ -78,6 +78,17 @@ BlindLevels BuiltInBlindLevels() {
   return levels;
 }
 
+int32_t FirstIllegalBlindLevel(const BlindLevels& levels) {
+  for (int32_t n = 1; n <= kBlindLevels; ++n) {
+    const auto i = static_cast<size_t>(n);
+    const int32_t smallBlind = levels.smallBlinds[i];
+    const int32_t bigBlind = levels.bigBlinds[i];
+    if (n > 1 && smallBlind == 0) break;  // the structure ends before this level
+    if (smallBlind < 1 || bigBlind < 2 || smallBlind > bigBlind || levels.antes[i] < 0) return n;
+  }
+  return 0;
+}
+
 std::string BlindLevelColumn(int32_t level, std::string_view part) {
   return "Level" + std::to_string(level) + std::string(part);
 }

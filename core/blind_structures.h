@@ -26,6 +26,11 @@ struct BlindLevels {
 
 // The built-in 40-level schedule; levels 41 to 50 are 0.
 BlindLevels BuiltInBlindLevels();
+// The first level an event would play that it cannot, 0 when there is none. An event plays
+// level 1 and every level after it up to the first with a small blind of 0; each needs a small
+// blind of at least 1, a big blind of at least 2 and not below the small blind, and an ante
+// of 0 or more. Structures saved by the editor always pass; a file edited by hand may not.
+int32_t FirstIllegalBlindLevel(const BlindLevels& levels);
 // "Level" & level & part, part being "Ante", "SB" or "BB": "Level9BB", "Level10Ante".
 std::string BlindLevelColumn(int32_t level, std::string_view part);
 // Writes a structure's name, recommendations and 150 level values into the row being added

@@ -1,8 +1,10 @@
 // The Cash Game results: one row per session, with the running bankroll, the hourly incomes at
 // online (60 hands an hour) and brick-and-mortar (35) pace, and the hours toggle.
+#include <array>
 #include <variant>
 
 #include "history/frmHistory.h"
+#include "history/history_cells.h"
 #include "history/history_statistics.h"
 #include "history/history_texts.h"
 #include "history/history_views.h"
@@ -17,6 +19,8 @@ constexpr double kBrickAndMortarHandsPerHour = 35;
 constexpr char kOnline[] = "  (online)";
 // The label shows a doubled ampersand as one.
 constexpr char kBrickAndMortar[] = "  (b&&m)";
+
+constexpr char kLength[] = "SessionLengthInHands";
 
 std::string Blinds(const Recordset& rs) {
   return Format(rs.Field("AnteSize").AsLong(), "$########0") + "/" +
@@ -33,6 +37,26 @@ std::string StoredText(const DbValue& value) {
   return value.AsString();
 }
 
+std::string Dollars(const Recordset& rs, const char* column) {
+  return Format(rs.Field(column).AsLong(), "$###,###,##0");
+}
+
+const std::array<CellReader, 10> kCells{{
+    DateCell,
+    [](const Recordset& rs) { return Dollars(rs, "BuyIn"); },
+    TableCell,
+    Blinds,
+    DeadMoneyCell,
+    [](const Recordset& rs) { return StoredText(rs.Field("RakeOn")); },
+    [](const Recordset& rs) { return LengthCell(rs, kLength); },
+    [](const Recordset& rs) { return HandsPlayedCell(rs, kLength); },
+    [](const Recordset& rs) { return Dollars(rs, "Cashout"); },
+    [](const Recordset& rs) {
+      const int32_t profit = SubL(rs.Field("Cashout").AsLong(), rs.Field("BuyIn").AsLong());
+      return Format(profit, "$###,###,##0");
+    },
+}};
+
 std::string Hours(int32_t hands, double handsPerHour, const char* pace) {
   return Format(hands / handsPerHour, "###.0") + pace;
 }
@@ -46,25 +70,20 @@ double HourlyIncome(int32_t bankroll, int32_t hands, double handsPerHour) {
 
 }  // namespace
 
-void AddCashGameRow(HistoryForm& form, int32_t row, const Recordset& rs) {
-  Grid& grid = form.flxCashGame;
+std::span<const CellReader> CashGameCells() {
+  return kCells;
+}
+
+void AddCashGameTotals(HistoryForm& form, const Recordset& rs) {
   const int32_t buyIn = rs.Field("BuyIn").AsLong();
-  const int32_t hands = rs.Field("SessionLengthInHands").AsLong();
-  grid.TextMatrix(row, 0) = Format(rs.Field("Date").AsDate(), "Short Date");
-  grid.TextMatrix(row, 1) = Format(buyIn, "$###,###,##0");
-  grid.TextMatrix(row, 2) = TableSeats(rs.Field("TableSize").AsLong());
-  grid.TextMatrix(row, 3) = Blinds(rs);
-  grid.TextMatrix(row, 4) = DeadMoneyShare(rs.Field("DeadMoneyPercentile").AsDouble());
-  grid.TextMatrix(row, 5) = StoredText(rs.Field("RakeOn"));
-  grid.TextMatrix(row, 6) = HandsAndHours(hands);
-  grid.TextMatrix(row, 7) = HandsPlayedShare(rs.Field("NumHandsPlayed").AsLong(), hands);
-  form.lngCashGameTotalHands = AddL(form.lngCashGameTotalHands, hands);
   const int32_t cashout = rs.Field("Cashout").AsLong();
-  const int32_t profit = SubL(cashout, buyIn);
-  grid.TextMatrix(row, 8) = Format(cashout, "$###,###,##0");
-  grid.TextMatrix(row, 9) = Format(profit, "$###,###,##0");
-  form.lngCashGameRunningBankroll = AddL(form.lngCashGameRunningBankroll, profit);
-  if (cashout > buyIn) form.lngCashGameWinningSessions = AddL(form.lngCashGameWinningSessions, 1);
+  const int32_t hands = AddL(form.lngCashGameTotalHands, rs.Field(kLength).AsLong());
+  const int32_t bankroll = AddL(form.lngCashGameRunningBankroll, SubL(cashout, buyIn));
+  const int32_t wins = form.lngCashGameWinningSessions;
+  const int32_t winningSessions = cashout > buyIn ? AddL(wins, 1) : wins;
+  form.lngCashGameTotalHands = hands;
+  form.lngCashGameRunningBankroll = bankroll;
+  form.lngCashGameWinningSessions = winningSessions;
 }
 
 void ShowCashGameStatistics(HistoryForm& form) {

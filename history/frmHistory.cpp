@@ -1,6 +1,7 @@
 #include "history/frmHistory.h"
 
 #include "history/history_screen.h"
+#include "history/history_statistics.h"
 #include "history/history_views.h"
 #include "table/model/help_box_definition.h"
 #include "table/model/table_definition.h"
@@ -66,6 +67,12 @@ HistoryForm::HistoryForm() : Form("frmHistory") {
       "hands dealt.";
   Label1.Font.Name = "Small Fonts";
   Label1.Font.Size = 6.75;
+  Place(lblUnreadableRecords, {452, 531, 330, 30});
+  lblUnreadableRecords.WordWrap = true;
+  lblUnreadableRecords.BackStyle = vbTransparent;
+  lblUnreadableRecords.ForeColor = kUnreadableRed;
+  Bold(lblUnreadableRecords, 8.25);
+  lblUnreadableRecords.Visible = false;
 
   DefineHelpBox();
   AttachHistoryHandlers(*this);

@@ -51,13 +51,18 @@ class HistoryForm : public Form {
   CommandButton cmdDeleteAll{*this, "cmdDeleteAll"};
   CommandButton cmdExit{*this, "cmdExit"};
   Label Label1{*this, "Label1"};
+  // How many rows of the shown view could not be read and are left out of the figures.
+  Label lblUnreadableRecords{*this, "lblUnreadableRecords"};
 
   PictureBox picHelpTextBox{*this, "picHelpTextBox"};
   Label lblHelpTextBackground{*this, "lblHelpTextBackground"};
   TextBox txtHelpText{*this, "txtHelpText"};
 
   // ---- The window's variables ----
+  // Each view's record count holds the rows that read, which its figures count; its unreadable
+  // count the rows shown in red and left out.
   int32_t lngTournamentRecordCount = 0;
+  int32_t lngTournamentUnreadableCount = 0;
   int32_t lngTournamentPlacedInMoney = 0;
   int32_t lngTournamentFinishTotal = 0;
   int32_t lngTournamentTitles = 0;
@@ -65,6 +70,7 @@ class HistoryForm : public Form {
   int32_t lngTournamentTotalExpenses = 0;
 
   int32_t lngSitAndGoRecordCount = 0;
+  int32_t lngSitAndGoUnreadableCount = 0;
   int32_t lngSitAndGoPlacedInMoney = 0;
   int32_t lngSitAndGoFinishTotal = 0;
   int32_t lngSitAndGoWins = 0;
@@ -72,11 +78,13 @@ class HistoryForm : public Form {
   int32_t lngSitAndGoTotalExpenses = 0;
 
   int32_t lngSurvivorRecordCount = 0;
+  int32_t lngSurvivorUnreadableCount = 0;
   int32_t lngSurvivorHandsSurvivedTotal = 0;
   int32_t lngSurvivorMostHandsSurvived = 0;
   int32_t lngSurvivorAIKillsTotal = 0;
 
   int32_t lngCashGameRecordCount = 0;
+  int32_t lngCashGameUnreadableCount = 0;
   int32_t lngCashGameWinningSessions = 0;
   int32_t lngCashGameRunningBankroll = 0;
   int32_t lngCashGameTotalHands = 0;

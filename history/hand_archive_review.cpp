@@ -1,13 +1,15 @@
 // The hand archive browser's behaviour: the archive is read once into memory, paged through
 // and marked there, and the marked hands are deleted, by their keys, when the user leaves.
 #include <exception>
+#include <optional>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 #include "core/game_database.h"
 #include "core/game_state.h"
 #include "history/frmHandArchiveReview.h"
 #include "history/frmHistory.h"
+#include "history/unreadable_rows.h"
 #include "platform/runtime.h"
 #include "table/view/table_picture_keys.h"
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int32_t kMarkedColor = RGB(255, 192, 192);
 constexpr char kTable[] = "Hand Archive";
+constexpr char kKey[] = "DBHandNumber";
 constexpr char kCount[] = "###,###,##0";
 
 void ShowMark(HandArchiveReviewForm& form, bool marked) {
@@ -42,48 +45,60 @@ void ShowCurrentHand(HandArchiveReviewForm& form) {
   form.cmdNextRecord.Enabled = n + 1 <= form.lngArchivedHandCount;
 }
 
+// The one line in the text box is easily missed on the empty page, so a box says it too, as the
+// history screen's delete commands do for an empty history.
 void ShowEmptyArchive(HandArchiveReviewForm& form) {
   form.lblHandArchiveHeader.Caption = "Hand Archive (no entries)";
   form.txtHandArchiveReview.Text = "*** There are no hands currently saved in your archive.";
   form.cmdLastRecord.Enabled = false;
   form.cmdNextRecord.Enabled = false;
   form.cmdMarkRecordForDelete.Enabled = false;
+  MsgBox("There are no hands currently saved in your archive.", vbOKOnly, "Archive Empty");
+}
+
+// What the browser shows for a hand whose text cannot be read.
+std::string UnreadableHandText(int64_t key) {
+  return "*** The hand with ID " + CStr(key) +
+         " could not be read from your archive. Mark it for deletion and leave with \"Exit\" "
+         "to remove it.";
 }
 
 // Reads the rows into the window, at most the newest kMaxArchivedHands of them (the last ones
-// in the table's order); returns how many the table holds.
+// in the table's order); returns how many the table holds. A hand whose text cannot be read
+// keeps its place and its ID, so it can be marked and deleted like any other.
 int32_t ReadArchive(HandArchiveReviewForm& form, Recordset& rs) {
   const int32_t stored = rs.RecordCount();
   for (int32_t older = stored - kMaxArchivedHands; older > 0; --older) rs.MoveNext();
   for (; !rs.Eof() && form.lngArchivedHandCount < kMaxArchivedHands; rs.MoveNext()) {
     const auto at = static_cast<size_t>(++form.lngArchivedHandCount);
-    form.strHandNumbers[at] = CStr(rs.Field("DBHandNumber").AsLong());
-    form.strHandTexts[at] = rs.Field("HandDataText").AsString();
+    const int64_t key = StoredKey(rs.Field("DBHandNumber"));
+    std::string& text = form.strHandTexts[at];
+    form.strHandNumbers[at] = CStr(key);
+    if (!Reads([&] { text = rs.Field("HandDataText").AsString(); })) {
+      text = UnreadableHandText(key);
+    }
     form.booMarkedForDeletion[at] = false;
   }
   return stored;
 }
 
-std::unordered_set<std::string> MarkedHandNumbers(const HandArchiveReviewForm& form) {
-  std::unordered_set<std::string> marked;
+std::vector<int64_t> MarkedHandKeys(const HandArchiveReviewForm& form) {
+  std::vector<int64_t> marked;
   for (int32_t n = 1; n <= form.lngArchivedHandCount; ++n) {
     const auto at = static_cast<size_t>(n);
-    if (form.booMarkedForDeletion[at]) marked.insert(form.strHandNumbers[at]);
+    if (!form.booMarkedForDeletion[at]) continue;
+    if (const std::optional<int64_t> key = KeyFromText(form.strHandNumbers[at])) {
+      marked.push_back(*key);
+    }
   }
   return marked;
 }
 
-// Deletes the rows whose keys are marked, counting them in `deleted` as they go. Rows are
-// found by their keys, so a hand deleted elsewhere meanwhile takes no other hand with it.
-void DeleteMarkedHands(const std::unordered_set<std::string>& marked, int32_t& deleted) {
+// Deletes the marked rows in one transaction, each found directly by its key, so a hand deleted
+// elsewhere meanwhile takes no other hand with it.
+void DeleteMarkedHands(const std::vector<int64_t>& marked) {
   Database db = OpenGameDatabase();
-  Recordset rs = db.OpenRecordset(kTable);
-  for (; !rs.Eof() && deleted < static_cast<int32_t>(marked.size()); rs.MoveNext()) {
-    if (!marked.contains(CStr(rs.Field("DBHandNumber").AsLong()))) continue;
-    rs.Delete();
-    ++deleted;
-  }
-  rs.Close();
+  db.DeleteRowsByKey(kTable, kKey, marked);
   db.Close();
 }
 
@@ -173,13 +188,13 @@ void frmHandArchiveReview_cmdExit_Click() {
   if (form.lngMarkedCount > 0 &&
       MsgBox("You have one or more archived hands marked for deletion. Okay to delete them now?",
              vbYesNo, "Delete Marked Hands") == vbYes) {
-    const std::unordered_set<std::string> marked = MarkedHandNumbers(form);
-    int32_t deleted = 0;
+    const std::vector<int64_t> marked = MarkedHandKeys(form);
     try {
-      DeleteMarkedHands(marked, deleted);
+      DeleteMarkedHands(marked);
     } catch (const std::exception&) {
-      MsgBox("The marked hands could not all be deleted from the game database: " + CStr(deleted) +
-                 " of " + CStr(marked.size()) + " were deleted.",
+      // One transaction: nothing was deleted.
+      MsgBox("The marked hands could not all be deleted from the game database: 0 of " +
+                 CStr(marked.size()) + " were deleted.",
              vbOKOnly, "Corrupted Data");
     }
   }

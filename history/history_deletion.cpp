@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/game_database.h"
 #include "core/game_state.h"
 #include "history/frmHistory.h"
+#include "history/grid_rows.h"
 #include "history/history_views.h"
 #include "platform/runtime.h"
 
@@ -16,6 +19,7 @@ namespace velmora {
 namespace {
 
 constexpr int32_t kDeletedPink = RGB(255, 195, 198);
+constexpr char kKey[] = "MasterID";
 
 const std::string kNoRowsInTable =
     "Unable to locate any records in your archived database. Try backing out of history "
@@ -23,94 +27,76 @@ const std::string kNoRowsInTable =
 const std::string kNothingDeleted =
     "No records were deleted: the record(s) had already been deleted from your personal archive.";
 
-// The rows a command took out of the table, whatever stopped it.
+// The keys of the rows a command took out of the table.
 struct Deletion {
-  std::vector<int32_t> keys;
+  std::unordered_set<int64_t> keys;
   int32_t Count() const { return static_cast<int32_t>(keys.size()); }
 };
 
-// Paints the rows whose keys were deleted and clears their keys, leaving the user's selection
-// as it was. A row is painted across the grid, as a click selects it.
-void MarkDeletedRows(Grid& grid, const Deletion& deletion) {
+// Paints the grid rows whose database rows were deleted and clears their keys.
+void MarkDeletedRows(Grid& grid, const HistoryView& view, const Deletion& deletion) {
   if (deletion.keys.empty()) return;
-  const int32_t row = grid.Row(), rowSel = grid.RowSel(), col = grid.Col(), colSel = grid.ColSel();
   for (int32_t r = 1; r < grid.Rows(); ++r) {
-    int32_t& key = grid.RowData(r);
-    if (key <= 0 ||
-        std::find(deletion.keys.begin(), deletion.keys.end(), key) == deletion.keys.end()) {
-      continue;
-    }
-    grid.SetRow(r);
-    grid.SetCol(0);
-    grid.SetColSel(grid.Cols() - 1);
-    grid.SetCellBackColor(kDeletedPink);
-    key = 0;
+    const std::optional<int64_t> key = GridRowKey(grid, r, view);
+    if (!key || !deletion.keys.contains(*key)) continue;
+    PaintGridRow(grid, r, kDeletedPink, GridPaint::Background);
+    grid.RowData(r) = 0;
   }
-  grid.SetRow(row);
-  grid.SetRowSel(rowSel);
-  grid.SetCol(col);
-  grid.SetColSel(colSel);
 }
 
-// Tells how far a command that failed part-way got.
+// Tells how far a command that failed got: a command deletes in one transaction, so a failure
+// while deleting deletes nothing.
 void ReportFailure(const Deletion& deletion) {
   MsgBox("The deletion could not be completed. Record(s) deleted before the error: " +
              CStr(deletion.Count()) + ".",
          vbOKOnly, "Corrupted Data");
 }
 
-// The shown view with rows to delete, or nullptr after telling why there are none.
+// The shown view with rows to delete, or nullptr after telling why there are none. Rows that
+// could not be read count: they can be deleted like any other.
 const HistoryView* ViewWithRecords(HistoryForm& form) {
   const HistoryView* view = FindHistoryView(form.cboGameType.Text);
   if (!view) return nullptr;
-  if ((form.*view->grid).Rows() < 2 || form.*view->recordCount == 0) {
+  const int64_t shown = int64_t{form.*view->recordCount} + form.*view->unreadableCount;
+  if ((form.*view->grid).Rows() < 2 || shown == 0) {
     MsgBox("There are no records in your archive to delete.", vbOKOnly, "Archive Empty");
     return nullptr;
   }
   return view;
 }
 
-// Deletes every row of the active player; returns false when the table held no row at all.
-bool DeleteRowsOfPlayer(Database& db, const HistoryView& view, Deletion& deletion) {
+// False, having told the user, when the table holds no row at all, of any player.
+bool TableHasRows(Database& db, const HistoryView& view) {
   Recordset rs = db.OpenRecordset(view.table);
-  if (rs.Eof()) {
-    MsgBox(kNoRowsInTable, vbOKOnly, "Archive Empty");
-    return false;
-  }
-  for (; !rs.Eof(); rs.MoveNext()) {
-    if (rs.Field("PlayerName").AsString() != udtPreferences.strHumanPlayerName) continue;
-    const int32_t key = rs.Field("MasterID").AsLong();
-    rs.Delete();
-    deletion.keys.push_back(key);
-  }
+  const bool empty = rs.Eof();
   rs.Close();
+  if (empty) MsgBox(kNoRowsInTable, vbOKOnly, "Archive Empty");
+  return !empty;
+}
+
+// Deletes every row of the active player in one go; false when the table held no row at all.
+bool DeleteRowsOfPlayer(Database& db, const HistoryView& view, Deletion& deletion) {
+  if (!TableHasRows(db, view)) return false;
+  for (const int64_t key :
+       db.DeleteRowsWithText(view.table, kKey, "PlayerName", udtPreferences.strHumanPlayerName)) {
+    deletion.keys.insert(key);
+  }
   return true;
 }
 
-// Deletes the table rows of the highlighted grid rows, found by their keys; rows deleted
-// earlier in this opening have key 0 and are passed over. Returns false when the table held
-// no row at all.
+// Deletes the table rows of the highlighted grid rows, each found directly by its key, in one
+// go; rows deleted earlier in this opening have no key and are passed over. Returns false when
+// the table held no row at all.
 bool DeleteHighlighted(Database& db, const HistoryView& view, const Grid& grid,
                        Deletion& deletion) {
+  if (!TableHasRows(db, view)) return false;
   const int32_t first = std::min(grid.Row(), grid.RowSel());
   const int32_t last = std::max(grid.Row(), grid.RowSel());
-  Recordset rs = db.OpenRecordset(view.table);
-  if (rs.Eof()) {
-    MsgBox(kNoRowsInTable, vbOKOnly, "Archive Empty");
-    return false;
-  }
+  std::vector<int64_t> keys;
   for (int32_t i = first; i <= last; ++i) {
-    const int32_t key = grid.RowData(i);
-    // Once the table is empty there is nothing left to look for.
-    if (key <= 0 || rs.RecordCount() == 0) continue;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-      if (rs.Field("MasterID").AsLong() != key) continue;
-      rs.Delete();
-      deletion.keys.push_back(key);
-      break;
-    }
+    if (const std::optional<int64_t> key = GridRowKey(grid, i, view)) keys.push_back(*key);
   }
-  rs.Close();
+  for (const int64_t key : db.DeleteRowsByKey(view.table, kKey, keys)) deletion.keys.insert(key);
   return true;
 }
 
@@ -122,7 +108,7 @@ void DeleteAll(HistoryForm& form, Database& db, const HistoryView& view, Deletio
     return;
   }
   if (!DeleteRowsOfPlayer(db, view, deletion)) return;
-  MarkDeletedRows(form.*view.grid, deletion);
+  MarkDeletedRows(form.*view.grid, view, deletion);
   MsgBox(deletion.Count() > 0
              ? "All records for this game type have been purged from your personal archive."
              : kNothingDeleted,
@@ -131,7 +117,7 @@ void DeleteAll(HistoryForm& form, Database& db, const HistoryView& view, Deletio
 
 void DeleteEntries(HistoryForm& form, Database& db, const HistoryView& view, Deletion& deletion) {
   if (!DeleteHighlighted(db, view, form.*view.grid, deletion)) return;
-  MarkDeletedRows(form.*view.grid, deletion);
+  MarkDeletedRows(form.*view.grid, view, deletion);
   if (deletion.Count() == 0) {
     MsgBox(kNothingDeleted, vbOKOnly, "Deletion Info");
   } else if (!form.booDeletionNoticeShown) {
@@ -144,8 +130,8 @@ void DeleteEntries(HistoryForm& form, Database& db, const HistoryView& view, Del
   }
 }
 
-// Runs a delete command on the shown view, with the database open throughout. A failure part-way
-// marks the rows deleted before it and tells how far the command got.
+// Runs a delete command on the shown view, with the database open throughout. A failure after
+// the deletion still marks the rows it deleted.
 void RunDeleteCommand(void (*command)(HistoryForm&, Database&, const HistoryView&, Deletion&)) {
   HistoryForm& form = *frmHistory;
   const HistoryView* view = nullptr;
@@ -156,7 +142,7 @@ void RunDeleteCommand(void (*command)(HistoryForm&, Database&, const HistoryView
     if (view) command(form, db, *view, deletion);
     db.Close();
   } catch (const std::exception&) {
-    if (view) MarkDeletedRows(form.*view->grid, deletion);
+    if (view) MarkDeletedRows(form.*view->grid, *view, deletion);
     ReportFailure(deletion);
   }
 }

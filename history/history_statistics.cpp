@@ -57,7 +57,8 @@ void ShowFinishStatistics(HistoryForm& form, const FinishTotals& totals, const c
   ShowFigure(form, 4, winsTitle, Format(totals.wins, kCount), kFigureBlue);
   ShowFigure(form, 5, "Total Expenses:", Format(totals.expenses, kDollars), kFigureExpenses);
   ShowFigure(form, 6, "Prize Money:", Format(totals.prizeMoney, kDollars), kFigurePrize);
-  const int32_t net = SubL(totals.prizeMoney, totals.expenses);
+  // In double precision: hand-edited expenses below 0 could take the difference past 32 bits.
+  const double net = static_cast<double>(totals.prizeMoney) - totals.expenses;
   ShowFigure(form, 7, "Net Income:", Format(net, kDollars), GainColor(net));
   ClearFiguresFrom(form, 8);
   HideHoursToggle(form);
@@ -65,6 +66,26 @@ void ShowFinishStatistics(HistoryForm& form, const FinishTotals& totals, const c
 
 int32_t AddPrize(int32_t total, double prize) {
   return prize > 0 ? CLng(total + prize) : total;
+}
+
+FinishTotals ReadFinishTotals(const HistoryForm& form, const FinishFields& fields) {
+  return {form.*fields.records, form.*fields.finishTotal, form.*fields.placedInMoney,
+          form.*fields.wins,    form.*fields.expenses,    form.*fields.prizeMoney};
+}
+
+void AddFinishEvent(HistoryForm& form, const FinishFields& fields, int32_t entryFee, int32_t finish,
+                    double prize, bool inMoney) {
+  const FinishTotals was = ReadFinishTotals(form, fields);
+  const int32_t expenses = AddL(was.expenses, entryFee);
+  const int32_t finishTotal = AddL(was.finishTotal, finish);
+  const int32_t wins = finish == 1 ? AddL(was.wins, 1) : was.wins;
+  const int32_t prizeMoney = AddPrize(was.prizeMoney, prize);
+  const int32_t placedInMoney = inMoney ? AddL(was.placedInMoney, 1) : was.placedInMoney;
+  form.*fields.expenses = expenses;
+  form.*fields.finishTotal = finishTotal;
+  form.*fields.wins = wins;
+  form.*fields.prizeMoney = prizeMoney;
+  form.*fields.placedInMoney = placedInMoney;
 }
 
 }  // namespace velmora

@@ -16,6 +16,8 @@ inline constexpr int32_t kFigureGreen = RGB(0, 128, 0);
 inline constexpr int32_t kFigureRed = RGB(255, 0, 0);
 inline constexpr int32_t kFigureExpenses = RGB(128, 0, 0);
 inline constexpr int32_t kFigurePrize = RGB(200, 160, 40);
+// Rows left out of the figures, and the note that counts them.
+inline constexpr int32_t kUnreadableRed = RGB(192, 0, 0);
 
 // Green for 0 or more, red below.
 int32_t GainColor(double value);
@@ -39,5 +41,19 @@ void ShowFinishStatistics(HistoryForm& form, const FinishTotals& totals, const c
 // Adds a prize above 0 to a whole-dollar total, bringing the sum to a whole number with a half
 // going to the even neighbour; an amount of 0 or less adds nothing.
 int32_t AddPrize(int32_t total, double prize);
+
+// Where a view keeps its finish totals on the form.
+struct FinishFields {
+  int32_t HistoryForm::*records;
+  int32_t HistoryForm::*finishTotal;
+  int32_t HistoryForm::*placedInMoney;
+  int32_t HistoryForm::*wins;
+  int32_t HistoryForm::*expenses;
+  int32_t HistoryForm::*prizeMoney;
+};
+FinishTotals ReadFinishTotals(const HistoryForm& form, const FinishFields& fields);
+// Adds one event to the totals: all of them, or none when a sum would leave the 32-bit range.
+void AddFinishEvent(HistoryForm& form, const FinishFields& fields, int32_t entryFee, int32_t finish,
+                    double prize, bool inMoney);
 
 }  // namespace velmora

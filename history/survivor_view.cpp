@@ -1,6 +1,10 @@
 // The Survivor results: one row per challenge, with the hands survived and the computer players
 // busted at the user's table.
+#include <algorithm>
+#include <array>
+
 #include "history/frmHistory.h"
+#include "history/history_cells.h"
 #include "history/history_statistics.h"
 #include "history/history_texts.h"
 #include "history/history_views.h"
@@ -8,20 +12,34 @@
 
 namespace velmora {
 
-void AddSurvivorRow(HistoryForm& form, int32_t row, const Recordset& rs) {
-  Grid& grid = form.flxSurvivor;
-  const int32_t survived = rs.Field("TotalHandsSurvived").AsLong();
-  grid.TextMatrix(row, 0) = Format(rs.Field("Date").AsDate(), "Short Date");
-  grid.TextMatrix(row, 1) = PlainNumber(rs.Field("StartingChips").AsLong());
-  grid.TextMatrix(row, 2) = TableSeats(rs.Field("TableSize").AsLong());
-  grid.TextMatrix(row, 3) = DeadMoneyShare(rs.Field("DeadMoneyPercentile").AsDouble());
-  grid.TextMatrix(row, 4) = HandsAndHours(survived);
-  grid.TextMatrix(row, 5) = HandsPlayedShare(rs.Field("NumHandsPlayed").AsLong(), survived);
-  form.lngSurvivorHandsSurvivedTotal = AddL(form.lngSurvivorHandsSurvivedTotal, survived);
-  if (survived > form.lngSurvivorMostHandsSurvived) form.lngSurvivorMostHandsSurvived = survived;
-  const int32_t kills = rs.Field("TotalAIKillsAtTable").AsLong();
-  grid.TextMatrix(row, 6) = CStr(kills);
-  form.lngSurvivorAIKillsTotal = AddL(form.lngSurvivorAIKillsTotal, kills);
+namespace {
+
+constexpr char kSurvived[] = "TotalHandsSurvived";
+
+const std::array<CellReader, 7> kCells{{
+    DateCell,
+    [](const Recordset& rs) { return PlainNumberCell(rs, "StartingChips"); },
+    TableCell,
+    DeadMoneyCell,
+    [](const Recordset& rs) { return LengthCell(rs, kSurvived); },
+    [](const Recordset& rs) { return HandsPlayedCell(rs, kSurvived); },
+    [](const Recordset& rs) { return CStr(rs.Field("TotalAIKillsAtTable").AsLong()); },
+}};
+
+}  // namespace
+
+std::span<const CellReader> SurvivorCells() {
+  return kCells;
+}
+
+void AddSurvivorTotals(HistoryForm& form, const Recordset& rs) {
+  const int32_t survived = rs.Field(kSurvived).AsLong();
+  const int32_t survivedTotal = AddL(form.lngSurvivorHandsSurvivedTotal, survived);
+  const int32_t killsTotal =
+      AddL(form.lngSurvivorAIKillsTotal, rs.Field("TotalAIKillsAtTable").AsLong());
+  form.lngSurvivorHandsSurvivedTotal = survivedTotal;
+  form.lngSurvivorMostHandsSurvived = std::max(form.lngSurvivorMostHandsSurvived, survived);
+  form.lngSurvivorAIKillsTotal = killsTotal;
 }
 
 void ShowSurvivorStatistics(HistoryForm& form) {

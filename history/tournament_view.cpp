@@ -1,6 +1,9 @@
 // The Tournament results: one row per multi-table tournament, with the finishes, the titles and
 // the money; a freeroll finish in the top tenth of the field counts as in the money.
+#include <array>
+
 #include "history/frmHistory.h"
+#include "history/history_cells.h"
 #include "history/history_statistics.h"
 #include "history/history_texts.h"
 #include "history/history_views.h"
@@ -11,46 +14,51 @@ namespace velmora {
 namespace {
 
 constexpr double kFreerollMoneyShare = 0.1;
+constexpr char kLength[] = "LengthInHands";
+
+const std::array<CellReader, 12> kCells{{
+    DateCell,
+    [](const Recordset& rs) -> std::string {
+      const int32_t entryFee = rs.Field("EntryFee").AsLong();
+      return entryFee == 0 ? "Freeroll" : Format(entryFee, "$###,###,##0");
+    },
+    [](const Recordset& rs) { return PlainNumberCell(rs, "StartingChips"); },
+    [](const Recordset& rs) { return PlainNumberCell(rs, "TotalPlayers"); },
+    TableCell,
+    DeadMoneyCell,
+    [](const Recordset& rs) { return PlainNumberCell(rs, "Rebuys"); },
+    [](const Recordset& rs) -> std::string {
+      return rs.Field("Addon").AsBool() ? "True" : "False";
+    },
+    [](const Recordset& rs) { return LengthCell(rs, kLength); },
+    [](const Recordset& rs) { return HandsPlayedCell(rs, kLength); },
+    [](const Recordset& rs) { return PlainNumberCell(rs, "Finish"); },
+    PrizeCell,
+}};
+
+constexpr FinishFields kTotals{
+    &HistoryForm::lngTournamentRecordCount,   &HistoryForm::lngTournamentFinishTotal,
+    &HistoryForm::lngTournamentPlacedInMoney, &HistoryForm::lngTournamentTitles,
+    &HistoryForm::lngTournamentTotalExpenses, &HistoryForm::lngTournamentPrizeMoney};
 
 }  // namespace
 
-void AddTournamentRow(HistoryForm& form, int32_t row, const Recordset& rs) {
-  Grid& grid = form.flxTournament;
+std::span<const CellReader> TournamentCells() {
+  return kCells;
+}
+
+void AddTournamentTotals(HistoryForm& form, const Recordset& rs) {
   const int32_t entryFee = rs.Field("EntryFee").AsLong();
-  grid.TextMatrix(row, 0) = Format(rs.Field("Date").AsDate(), "Short Date");
-  grid.TextMatrix(row, 1) = entryFee == 0 ? "Freeroll" : Format(entryFee, "$###,###,##0");
-  form.lngTournamentTotalExpenses = AddL(form.lngTournamentTotalExpenses, entryFee);
-
-  const int32_t entrants = rs.Field("TotalPlayers").AsLong();
-  const int32_t length = rs.Field("LengthInHands").AsLong();
   const int32_t finish = rs.Field("Finish").AsLong();
-  grid.TextMatrix(row, 2) = PlainNumber(rs.Field("StartingChips").AsLong());
-  grid.TextMatrix(row, 3) = PlainNumber(entrants);
-  grid.TextMatrix(row, 4) = TableSeats(rs.Field("TableSize").AsLong());
-  grid.TextMatrix(row, 5) = DeadMoneyShare(rs.Field("DeadMoneyPercentile").AsDouble());
-  grid.TextMatrix(row, 6) = PlainNumber(rs.Field("Rebuys").AsLong());
-  grid.TextMatrix(row, 7) = rs.Field("Addon").AsBool() ? "True" : "False";
-  grid.TextMatrix(row, 8) = HandsAndHours(length);
-  grid.TextMatrix(row, 9) = HandsPlayedShare(rs.Field("NumHandsPlayed").AsLong(), length);
-  grid.TextMatrix(row, 10) = PlainNumber(finish);
-  form.lngTournamentFinishTotal = AddL(form.lngTournamentFinishTotal, finish);
-  if (finish == 1) form.lngTournamentTitles = AddL(form.lngTournamentTitles, 1);
-
   const double prize = PrizeMoneyValue(rs.Field("PrizeMoneyWon").AsString());
-  grid.TextMatrix(row, 11) = Format(prize, "$###,###,##0");
-  form.lngTournamentPrizeMoney = AddPrize(form.lngTournamentPrizeMoney, prize);
-  const double fieldShare = Quotient(finish, entrants);
-  if (prize > 0 || (entryFee == 0 && fieldShare <= kFreerollMoneyShare)) {
-    form.lngTournamentPlacedInMoney = AddL(form.lngTournamentPlacedInMoney, 1);
-  }
+  // A field of no entrants cannot be placed in, so such a row is left out of the figures.
+  const double fieldShare = Quotient(finish, rs.Field("TotalPlayers").AsLong());
+  const bool inMoney = prize > 0 || (entryFee == 0 && fieldShare <= kFreerollMoneyShare);
+  AddFinishEvent(form, kTotals, entryFee, finish, prize, inMoney);
 }
 
 void ShowTournamentStatistics(HistoryForm& form) {
-  ShowFinishStatistics(form,
-                       {form.lngTournamentRecordCount, form.lngTournamentFinishTotal,
-                        form.lngTournamentPlacedInMoney, form.lngTournamentTitles,
-                        form.lngTournamentTotalExpenses, form.lngTournamentPrizeMoney},
-                       "Number of Titles:");
+  ShowFinishStatistics(form, ReadFinishTotals(form, kTotals), "Number of Titles:");
 }
 
 }  // namespace velmora

@@ -9,8 +9,7 @@ namespace velmora {
 
 namespace {
 
-const std::string kLevelOneIllegal =
-    "The level 1 blinds for your current structure do not contain legal values." + vbCrLf +
+const std::string kIllegalLevelAdvice =
     "The blinds for any type of event, cash game or tournament, must meet the" + vbCrLf +
     "minimum values allowed (for chip denominations). Antes may be valued at" + vbCrLf +
     "zero, but the SB and BB must be a minimum of 1 & 2 chips respectively." + vbCrLf +
@@ -20,6 +19,12 @@ const std::string kLevelOneIllegal =
     "with the application files outside the confines of the program (Note: If you" + vbCrLf +
     "have not tampered with the data files, and the problem persists, please send" + vbCrLf +
     "me an e-mail detailing the problem-thank you).";
+
+// Names the first level the event cannot play.
+std::string IllegalLevelText(int32_t level) {
+  return "The level " + CStr(level) + " blinds for your current structure do not contain legal " +
+         "values." + vbCrLf + kIllegalLevelAdvice;
+}
 
 const std::string kCashBlindsCorrupt =
     "The blind data for your Cash Game is corrupted. The blinds for any game must" + vbCrLf +
@@ -81,8 +86,10 @@ bool LoadEventBlinds() {
     SaveBlindStructure(kDefaultBlindStructureName, kDefaultRecommendedChips,
                        kDefaultRecommendedHands);
   }
-  if (udtEvent.lngLevelSmallBlinds[1] >= 1 && udtEvent.lngLevelBigBlinds[1] >= 2) return true;
-  MsgBox(kLevelOneIllegal, vbOKOnly, "Corrupt Structure Data");
+  const int32_t illegal = FirstIllegalBlindLevel(
+      {udtEvent.lngLevelAntes, udtEvent.lngLevelSmallBlinds, udtEvent.lngLevelBigBlinds});
+  if (illegal == 0) return true;
+  MsgBox(IllegalLevelText(illegal), vbOKOnly, "Corrupt Structure Data");
   return false;
 }
 

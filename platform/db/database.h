@@ -1,10 +1,12 @@
 // The game database file: opened exclusively for one operation, then closed.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/db/db_schema.h"
 #include "platform/db/recordset.h"
@@ -34,6 +36,16 @@ class Database {
   // Raises errDatabase with SQLite's findings when its quick check finds the file damaged in
   // any table, read or not; reads only.
   void VerifyIntegrity();
+  // Deletes, in one transaction, the rows whose `keyColumn` holds one of `keys`, and returns the
+  // keys it found. Each key is looked up directly, so the work does not grow with the table.
+  // Nothing is deleted when any deletion fails.
+  std::vector<int64_t> DeleteRowsByKey(const std::string& table, const std::string& keyColumn,
+                                       const std::vector<int64_t>& keys);
+  // Deletes, in one transaction, every row whose `column` holds exactly the text `value` (letter
+  // case counts), and returns their keys (`keyColumn`). Rows holding Null or another kind of
+  // value there are left alone.
+  std::vector<int64_t> DeleteRowsWithText(const std::string& table, const std::string& keyColumn,
+                                          const std::string& column, const std::string& value);
   // Releases the file. Recordsets of this database can no longer be used.
   void Close();
 
@@ -44,6 +56,10 @@ class Database {
   Database(std::filesystem::path path, std::shared_ptr<SQLite::Database> connection);
   SQLite::Database& Connection();
   std::optional<std::string> TableInFile(const std::string& table);
+  // The table's name and the names of the columns, as the file spells them; raises errDatabase
+  // for a table or column it lacks.
+  std::vector<std::string> NamesInFile(const std::string& table,
+                                       const std::vector<std::string>& columns);
 
   std::filesystem::path path_;
   std::shared_ptr<SQLite::Database> connection_;

@@ -88,13 +88,18 @@ TEST_F(HandArchive, AnEmptyArchiveSaysSoAndCanBeLoadedAgain) {
   EXPECT_EQ(form.txtHandArchiveReview.Text,
             "*** There are no hands currently saved in your archive.");
   EXPECT_EQ(Enabled(form), "00011");
+  // A box says so too, as Delete All does on an empty history.
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].title, "Archive Empty");
+  EXPECT_EQ(Boxes()[0].prompt, "There are no hands currently saved in your archive.");
+  EXPECT_EQ(Boxes()[0].buttons, vbOKOnly);
   ArchiveHands(1, 7);
   Click(form.cmdLoadArchive);
   EXPECT_EQ(form.lblHandArchiveHeader.Caption, "Hand Archive (Entries: 1)");
   EXPECT_EQ(Shown(form), " 1| 7|Hand 7\r\n|white|Mark for Deletion");
   EXPECT_EQ(Enabled(form), "00101");
   Click(form.cmdExit);
-  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(Boxes().size(), 1u);
 }
 
 TEST_F(HandArchive, PagingThroughManyHands) {

@@ -40,8 +40,9 @@ TEST_F(HistoryScreen, ViewHistoryOpensItModallyOverTheMainScreen) {
 }
 
 TEST_F(HistoryScreen, AFailingFirstViewEndsTheOpeningQuietlyForTheMainScreen) {
-  Add(SurvivorRow{.handsPlayed = 5, .survived = 0});
+  Add(SurvivorRow{});
   udtPreferences.strCurrentGameType = "Survivor";
+  Database held = OpenGameDatabase();  // another holder of the file
   InstallHistoryScreen();
   bool shown = false;
   onEvents = [&] { shown = shown || (frmHistory.Exists() && frmHistory->Visible()); };

@@ -100,12 +100,12 @@ TEST_F(SitAndGoView, FiguresFromTheRowsOfAnOpening) {
   }
 }
 
-TEST_F(SitAndGoView, APrizeThatIsNoNumberIsCorruptedData) {
+TEST_F(SitAndGoView, APrizeThatIsNoNumberLeavesItsRowOutOfTheFigures) {
   Add(SitAndGoRow{.prize = "lots"});
-  frmHistory->Show(vbModal);
-  EXPECT_FALSE(frmHistory.Exists());
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].title, "Corrupted Data");
+  HistoryForm& form = OpenHistory();
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(form.flxSitAndGo.TextMatrix(1, 8), "?");
+  EXPECT_EQ(Figures(form), (Strings{"No Records ..."}));
 }
 
 TEST_F(SitAndGoView, AnotherVisitShowsTheSameWithoutReading) {

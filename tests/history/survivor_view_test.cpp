@@ -1,5 +1,10 @@
 // The mechanism every result view shares, shown on the Survivor view, and the Survivor columns
 // and statistics.
+#include <SQLiteCpp/Database.h>
+
+#include <functional>
+#include <optional>
+
 #include "history_fixture.h"
 
 namespace velmora::testing {
@@ -160,34 +165,35 @@ TEST_F(SurvivorView, ATextThatIsNoGameTypeShowsNothing) {
   EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(SurvivorView, CorruptedRowsCloseTheScreenWithTheCorruptedDataBox) {
+// A row that cannot be read is the row's fault and is shown marked (unreadable_rows_test.cpp);
+// a file or table that cannot be read closes the screen.
+TEST_F(SurvivorView, AFileThatCannotBeReadClosesTheScreenWithTheCorruptedDataBox) {
   const std::string corrupted =
       "The data on this screen has somehow become corrupted. The screen will be unloaded,\r\n"
       "and you may try your action again. If you repeatedly see this message try rebooting\r\n"
       "your computer and restarting the Velmora program to re-sync all variables.";
-  const std::vector<std::pair<std::string, std::function<void()>>> cases{
-      {"hands played out of none survived",
-       [this] { Add(SurvivorRow{.handsPlayed = 3, .survived = 0}); }},
-      {"an empty column",
-       [this] {
-         AddRow("History-Survivor", {{"PlayerName", "Hero"}, {"Date", kPlayed}});
-       }},
-      {"a total past 32 bits",
-       [this] {
-         Add(SurvivorRow{.kills = 2147483647});
-         Add(SurvivorRow{.kills = 1});
+  const std::vector<std::pair<std::string, std::function<void(std::optional<Database>&)>>> cases{
+      {"the file held by another program",
+       [](std::optional<Database>& held) { held.emplace(OpenGameDatabase()); }},
+      {"a column missing",
+       [](std::optional<Database>&) {
+         SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READWRITE);
+         db.exec("ALTER TABLE \"History-Survivor\" DROP COLUMN TotalAIKillsAtTable");
        }},
   };
   for (const auto& [name, corrupt] : cases) {
     SCOPED_TRACE(name);
     SetUp();
-    corrupt();
+    Add(SurvivorRow{});
+    std::optional<Database> held;
+    corrupt(held);
     frmHistory->Show(vbModal);  // ends at once: the window unloads while it loads
     EXPECT_FALSE(frmHistory.Exists());
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].title, "Corrupted Data");
     EXPECT_EQ(Boxes()[0].prompt, corrupted);
     EXPECT_EQ(Boxes()[0].buttons, vbOKOnly);
+    held.reset();
     TearDown();
   }
 }

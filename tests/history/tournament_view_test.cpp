@@ -128,12 +128,12 @@ TEST_F(TournamentView, AverageFinishHalvesToEven) {
   }
 }
 
-TEST_F(TournamentView, AFieldOfNoEntrantsIsCorruptedData) {
+TEST_F(TournamentView, AFieldOfNoEntrantsLeavesItsRowOutOfTheFigures) {
   Add(TournamentRow{.totalPlayers = 0, .prize = "50.00"});
-  frmHistory->Show(vbModal);
-  EXPECT_FALSE(frmHistory.Exists());
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].title, "Corrupted Data");
+  HistoryForm& form = OpenHistory();
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(form.flxTournament.TextMatrix(1, 0), "ID 1");
+  EXPECT_EQ(Figures(form), (Strings{"No Records ..."}));
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// Deleting many rows of a table at once: one transaction for the lot, each row found by its key
+// or by a text column rather than by walking the table.
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <algorithm>
+
+#include "platform/db/database.h"
+#include "platform/db/sql_support.h"
+
+namespace velmora {
+
+std::vector<std::string> Database::NamesInFile(const std::string& table,
+                                               const std::vector<std::string>& columns) {
+  const std::optional<std::string> inFile = TableInFile(table);
+  if (!inFile) RaiseDatabaseError("The table \"" + table + "\" does not exist.");
+  const std::vector<DbColumn> present =
+      TranslateSqlErrors(table, [&] { return ColumnsInFile(Connection(), *inFile); });
+  std::vector<std::string> names{*inFile};
+  for (const std::string& column : columns) {
+    // A quoted name that matches no column would be read by SQLite as a text, so every name is
+    // checked before it is written into a statement.
+    const auto found = std::find_if(present.begin(), present.end(),
+                                    [&](const DbColumn& c) { return SameName(c.name, column); });
+    if (found == present.end()) {
+      RaiseDatabaseError("The table \"" + table + "\" has no field \"" + column + "\".");
+    }
+    names.push_back(found->name);
+  }
+  return names;
+}
+
+std::vector<int64_t> Database::DeleteRowsByKey(const std::string& table,
+                                               const std::string& keyColumn,
+                                               const std::vector<int64_t>& keys) {
+  const std::vector<std::string> names = NamesInFile(table, {keyColumn});
+  return TranslateSqlErrors("The table \"" + table + "\"", [&] {
+    SQLite::Database& connection = Connection();
+    SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::EXCLUSIVE);
+    SQLite::Statement remove(connection, "DELETE FROM " + QuoteIdentifier(names[0]) + " WHERE " +
+                                             QuoteIdentifier(names[1]) + " = ?");
+    std::vector<int64_t> deleted;
+    for (const int64_t key : keys) {
+      remove.bind(1, key);
+      if (remove.exec() > 0) deleted.push_back(key);
+      remove.reset();
+    }
+    transaction.commit();
+    return deleted;
+  });
+}
+
+std::vector<int64_t> Database::DeleteRowsWithText(const std::string& table,
+                                                  const std::string& keyColumn,
+                                                  const std::string& column,
+                                                  const std::string& value) {
+  const std::vector<std::string> names = NamesInFile(table, {keyColumn, column});
+  // Binary collation: equal texts only, whatever collation the file gives the column.
+  const std::string matching = " FROM " + QuoteIdentifier(names[0]) + " WHERE typeof(" +
+                               QuoteIdentifier(names[2]) + ") = 'text' AND " +
+                               QuoteIdentifier(names[2]) + " = ? COLLATE BINARY";
+  return TranslateSqlErrors("The table \"" + table + "\"", [&] {
+    SQLite::Database& connection = Connection();
+    SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::EXCLUSIVE);
+    SQLite::Statement select(connection, "SELECT " + QuoteIdentifier(names[1]) + matching);
+    select.bind(1, value);
+    std::vector<int64_t> deleted;
+    while (select.executeStep()) deleted.push_back(select.getColumn(0).getInt64());
+    SQLite::Statement remove(connection, "DELETE" + matching);
+    remove.bind(1, value);
+    remove.exec();
+    transaction.commit();
+    return deleted;
+  });
+}
+
+}  // namespace velmora

@@ -1,0 +1,88 @@
+// Deleting many rows in one transaction: by key, and by an exact text.
+#include <SQLiteCpp/Database.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/db/database.h"
+#include "temp_database.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::TempFile;
+using testing::TestSchema;
+using ::testing::UnorderedElementsAre;
+
+constexpr int64_t kWideKey = 3000000000;  // past what a Long holds
+
+class DatabaseRowsTest : public ::testing::Test {
+ protected:
+  DatabaseRowsTest() {
+    CreateDatabase(file_.path(), TestSchema());
+    // Keys 1 to 5 and one past 2^31; names that differ in case, a Null, and the bytes of "Hero"
+    // stored as a blob rather than a text.
+    Sql("INSERT INTO \"History-CashGame\" (MasterID, PlayerName) VALUES (1, 'Hero'), "
+        "(2, 'hero'), (3, 'Hero'), (4, NULL), (" +
+        std::to_string(kWideKey) + ", 'Hero'), (5, X'4865726F')");
+  }
+
+  void Sql(const std::string& sql) {
+    SQLite::Database db(file_.path().string(), SQLite::OPEN_READWRITE);
+    db.exec(sql);
+  }
+
+  std::vector<int64_t> StoredKeys() {
+    SQLite::Database db(file_.path().string(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, "SELECT MasterID FROM \"History-CashGame\" ORDER BY MasterID");
+    std::vector<int64_t> keys;
+    while (query.executeStep()) keys.push_back(query.getColumn(0).getInt64());
+    return keys;
+  }
+
+  TempFile file_;
+};
+
+TEST_F(DatabaseRowsTest, DeletesTheKeysItFindsAndReportsThem) {
+  Database db = OpenDatabase(file_.path());
+  EXPECT_THAT(db.DeleteRowsByKey("History-CashGame", "MasterID", {3, 99, kWideKey, 3}),
+              ElementsAre(3, kWideKey));
+  db.Close();
+  EXPECT_THAT(StoredKeys(), ElementsAre(1, 2, 4, 5));
+}
+
+TEST_F(DatabaseRowsTest, DeletesOnlyExactTextsAndReportsTheirKeys) {
+  Database db = OpenDatabase(file_.path());
+  EXPECT_THAT(db.DeleteRowsWithText("History-CashGame", "MasterID", "PlayerName", "Hero"),
+              UnorderedElementsAre(1, 3, kWideKey));
+  db.Close();
+  EXPECT_THAT(StoredKeys(), ElementsAre(2, 4, 5));
+}
+
+TEST_F(DatabaseRowsTest, AFailurePartWayDeletesNothing) {
+  Sql("CREATE TRIGGER refuse BEFORE DELETE ON \"History-CashGame\" WHEN old.MasterID = 3 "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  Database db = OpenDatabase(file_.path());
+  EXPECT_THROW(db.DeleteRowsByKey("History-CashGame", "MasterID", {1, 2, 3, 4}), RuntimeError);
+  EXPECT_THROW(db.DeleteRowsWithText("History-CashGame", "MasterID", "PlayerName", "Hero"),
+               RuntimeError);
+  db.Close();
+  EXPECT_THAT(StoredKeys(), ElementsAre(1, 2, 3, 4, 5, kWideKey));
+}
+
+// A quoted name that is no column would be compared as a text: "Hero" = "Hero" would match
+// every row.
+TEST_F(DatabaseRowsTest, RefusesNamesTheTableLacks) {
+  Database db = OpenDatabase(file_.path());
+  EXPECT_THROW(db.DeleteRowsWithText("History-CashGame", "MasterID", "Hero", "Hero"), RuntimeError);
+  EXPECT_THROW(db.DeleteRowsByKey("History-CashGame", "Key", {1}), RuntimeError);
+  EXPECT_THROW(db.DeleteRowsByKey("History-Nothing", "MasterID", {1}), RuntimeError);
+  db.Close();
+  EXPECT_EQ(StoredKeys().size(), 6u);
+}
+
+}  // namespace
+}  // namespace velmora
