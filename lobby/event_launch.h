@@ -12,7 +12,8 @@ std::string SessionHeader();
 
 // Loads the game type's blind structure into the event's level arrays (the built-in one,
 // stored as "Velmora Default", when the profile's structure is missing), or checks the cash
-// game's blinds. Returns false, having told the user, when a level the event would reach cannot be played.
+// game's blinds. Returns false, having told the user, when a level the event would reach cannot be
+// played.
 bool LoadEventBlinds();
 
 // Fills the event record from the profile for its game type (identity, resets, game-type
