@@ -169,9 +169,9 @@ void EnsureGameDatabase() {
   const fs::file_status status = fs::symlink_status(path, error);
   if (fs::exists(status)) return;
   if (error && error != std::errc::no_such_file_or_directory) {
-    throw DatabaseError(FailureOfErrno(error.value()), "The database file \"" + path.string() +
-                                                           "\" cannot be checked: " +
-                                                           error.message());
+    throw DatabaseError(
+        FailureOfErrno(error.value()),
+        "The database file \"" + path.string() + "\" cannot be checked: " + error.message());
   }
   try {
     fs::create_directories(path.parent_path());

@@ -136,8 +136,8 @@ void RequireWritable(const fs::path& copy) {
 
 void RemoveAdopted(const fs::path& to) {
   std::error_code ignored;
-  for (const fs::path& made : {to, JournalOf(to), PartialOf(to), PartialOf(JournalOf(to)),
-                               OriginOf(to)}) {
+  for (const fs::path& made :
+       {to, JournalOf(to), PartialOf(to), PartialOf(JournalOf(to)), OriginOf(to)}) {
     fs::remove(made, ignored);
   }
 }
@@ -192,16 +192,16 @@ std::optional<fs::path> AdoptDatabaseBesideProgram() {
     CopyWhole(from, to);
   } catch (const fs::filesystem_error& e) {
     RemoveAdopted(to);
-    throw DatabaseError(FailureOfErrno(e.code().value()),
-                        "The database file \"" + from.string() + "\" cannot be copied to \"" +
-                            to.string() + "\": " + e.what());
+    throw DatabaseError(FailureOfErrno(e.code().value()), "The database file \"" + from.string() +
+                                                              "\" cannot be copied to \"" +
+                                                              to.string() + "\": " + e.what());
   }
   try {
     RequireWritable(to);
   } catch (const DatabaseError& e) {
     RemoveAdopted(to);
-    throw DatabaseError(e.Cause(), "The database file \"" + from.string() +
-                                       "\" was copied to \"" + to.string() +
+    throw DatabaseError(e.Cause(), "The database file \"" + from.string() + "\" was copied to \"" +
+                                       to.string() +
                                        "\", but Velmora cannot write to the copy, so it was "
                                        "removed again: " +
                                        e.what());

@@ -28,8 +28,8 @@ HeldLock& Held() {
 }
 
 void ReportNoLock(const fs::path& folder, int error) {
-  MsgBox("Velmora cannot lock the folder of its game database" + vbCrLf + folder.string() +
-             vbCrLf + "(" + std::strerror(error) + ")." + vbCrLf + vbCrLf +
+  MsgBox("Velmora cannot lock the folder of its game database" + vbCrLf + folder.string() + vbCrLf +
+             "(" + std::strerror(error) + ")." + vbCrLf + vbCrLf +
              "Without the lock a second copy of Velmora could write into the same game "
              "database, so Velmora will close now. Please make the folder readable for you.",
          vbOKOnly | vbCritical, "Game Database");

@@ -62,8 +62,8 @@ class DatabaseFailureMessages : public LobbyTest {
  protected:
   // The boxes `procedure` shows under `condition`, and whether the file stayed as it was; in
   // a child process, as the plain user when `asPlainUser` (nothing when there is none).
-  std::optional<std::string> Run(const std::function<void()>& procedure,
-                                 const Condition& condition, bool asPlainUser = false) {
+  std::optional<std::string> Run(const std::function<void()>& procedure, const Condition& condition,
+                                 bool asPlainUser = false) {
     const std::string before = testing::Bytes(GameDatabasePath());
     return RunInChild(
         [&] {
@@ -150,18 +150,17 @@ TEST_F(DatabaseFailureMessages, TheBoxSaysWhatWasNotDone) {
   LoadLastActiveProfile();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Run(c.run, OnAFullDisk), c.undone.empty()
-                                           ? "unchanged"
-                                           : Expected(kFullDisk, kFullDiskRemedy, c.undone));
+    EXPECT_EQ(Run(c.run, OnAFullDisk),
+              c.undone.empty() ? "unchanged" : Expected(kFullDisk, kFullDiskRemedy, c.undone));
     EXPECT_EQ(Run(c.run, WhileAnotherProgramHoldsTheFile),
               Expected(kInUse, kInUseRemedy, c.undone));
   }
 }
 
 TEST_F(DatabaseFailureMessages, AStartUpOnAFullDiskMakesNoFileAndSaysWhy) {
-  EXPECT_EQ(Run(Main, OnAFullDisk),
-            "[Cardroom Manager]\r\n" + kFullDisk + "\r\n" + GameDatabasePath().string() +
-                "\r\n" + kFullDiskRemedy + "\r\nunchanged");
+  EXPECT_EQ(Run(Main, OnAFullDisk), "[Cardroom Manager]\r\n" + kFullDisk + "\r\n" +
+                                        GameDatabasePath().string() + "\r\n" + kFullDiskRemedy +
+                                        "\r\nunchanged");
   EXPECT_FALSE(fs::exists(GameDatabasePath()));
 }
 

@@ -51,8 +51,7 @@ TEST_F(DatabaseMoveTest, ACopyTheUserCannotWriteIsNeverAdopted) {
   GiveToPlainUser(Beside(), kReadOnly);
   fs::create_directories(Moved().parent_path());
   GiveToPlainUser(Moved().parent_path(), fs::perms::all);
-  const std::optional<std::string> seen =
-      StartAsPlainUser(WritableProgramFolder(0222));
+  const std::optional<std::string> seen = StartAsPlainUser(WritableProgramFolder(0222));
   if (!seen) GTEST_SKIP() << "no user without root's rights to run as";
   EXPECT_EQ(*seen, "ended [Game Database, both places]");
   EXPECT_EQ(FilesIn(Moved().parent_path()), std::vector<std::string>{});
