@@ -125,8 +125,8 @@ void WriteOrigin(const fs::path& copy, const fs::path& from) {
   RaiseFileError("cannot note where the copy comes from", from, origin);
 }
 
-// SQLite takes the copy's write lock as it opens it (and rolls back a write its journal still
-// holds); its journal goes into the folder.
+// The file and its folder (where SQLite writes its journal) take this user's writes, and
+// SQLite opens the copy, rolling back a write its journal still holds.
 void RequireWritable(const fs::path& copy) {
   if (!Writable(copy) || !Writable(copy.parent_path())) {
     throw DatabaseError(DbFailure::NoAccess, "This user may not write to the copy.");
