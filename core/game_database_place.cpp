@@ -129,7 +129,7 @@ void WriteOrigin(const fs::path& copy, const fs::path& from) {
 // SQLite opens the copy, rolling back a write its journal still holds.
 void RequireWritable(const fs::path& copy) {
   if (!Writable(copy) || !Writable(copy.parent_path())) {
-    throw DatabaseError(DbFailure::NoAccess, "This user may not write to the copy.");
+    throw DatabaseError(DbFailure::NoAccess, "the copy is read-only for this user.");
   }
   OpenDatabase(copy).Close();
 }

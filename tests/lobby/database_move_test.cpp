@@ -53,9 +53,8 @@ TEST_F(DatabaseMoveTest, ACopyTheUserCannotWriteIsNeverAdopted) {
   GiveToPlainUser(Moved().parent_path(), fs::perms::all);
   const std::optional<std::string> seen = StartAsPlainUser(WritableProgramFolder(0222));
   if (!seen) GTEST_SKIP() << "no user without root's rights to run as";
-  EXPECT_EQ(*seen, "ended [Game Database, both places]");
+  ExpectEndedLeavingBothPlaces(*seen);
   EXPECT_EQ(FilesIn(Moved().parent_path()), std::vector<std::string>{});
-  EXPECT_EQ(Bytes(Beside()), original_);
 }
 
 // Once the data folder holds the user's database, a program folder that can be written
@@ -97,9 +96,7 @@ TEST_F(DatabaseMoveTest, NoPlaceForTheCopyEndsWithTheGameDatabaseBox) {
   fs::permissions(data_, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
   const std::optional<std::string> seen = StartAsPlainUser(WritableProgramFolder());
   if (!seen) GTEST_SKIP() << "no user without root's rights to run as";
-  EXPECT_EQ(*seen, "ended [Game Database, both places]");
-  EXPECT_FALSE(fs::exists(Moved()));
-  EXPECT_EQ(Bytes(Beside()), original_);
+  ExpectEndedLeavingBothPlaces(*seen);
 }
 
 }  // namespace

@@ -107,6 +107,14 @@ class DatabasePlaceTest : public LobbyTest {
     fs::permissions(file, mode);
   }
 
+  // A start-up that could not carry the database over ended with the box naming both places,
+  // and neither place changed.
+  void ExpectEndedLeavingBothPlaces(const std::string& seen) {
+    EXPECT_EQ(seen, "ended [Game Database, both places]");
+    EXPECT_FALSE(fs::exists(Moved()));
+    EXPECT_EQ(Bytes(Beside()), original_);
+  }
+
   fs::path Beside() const { return program_ / kGameDatabaseFileName; }
   fs::path Moved() const { return data_ / "Velmora" / kGameDatabaseFileName; }
 

@@ -28,9 +28,7 @@ TEST_F(DatabasePlaceTest, ADatabaseThatCannotBeCopiedEndsTheProgramWithoutAFresh
   fs::permissions(Beside(), fs::perms::owner_read | fs::perms::owner_write);
   const std::optional<std::string> seen = StartAsPlainUser();
   if (!seen) GTEST_SKIP() << "no user without root's rights to run as";
-  EXPECT_EQ(*seen, "ended [Game Database, both places]");
-  EXPECT_FALSE(fs::exists(Moved()));
-  EXPECT_EQ(Bytes(Beside()), original_);
+  ExpectEndedLeavingBothPlaces(*seen);
 }
 
 }  // namespace
