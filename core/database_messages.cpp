@@ -1,12 +1,71 @@
 #include "core/database_messages.h"
 
+#include <array>
+
+#include "core/game_database.h"
 #include "platform/runtime.h"
 
 namespace velmora {
 
+namespace {
+
+// What happened, then what the user can do; the file's path goes between them.
+struct CauseText {
+  DbFailure cause;
+  std::string_view happened;
+  std::string_view remedy;
+};
+
+constexpr std::array<CauseText, 4> kCauseTexts{{
+    {DbFailure::NoSpace,
+     "Velmora could not write to its game database because the disk it is on is full:",
+     "Nothing in the file was changed. Free some space on that disk, then try again; your\r\n"
+     "profiles and history are still there."},
+    {DbFailure::InUse,
+     "Velmora could not use its game database because another program has it open:",
+     "Nothing in the file was changed. Close the other program (or the other copy of\r\n"
+     "Velmora) that has the file open, then try again."},
+    {DbFailure::NoAccess,
+     "Velmora is not allowed to write to its game database, or to the folder it is in:",
+     "Nothing in the file was changed. Make the file and its folder readable and writable\r\n"
+     "for your user account (or ask whoever looks after this computer), then restart Velmora."},
+    {DbFailure::DiskError,
+     "The disk reported an error while Velmora was reading or writing its game database:",
+     "Check that the drive is connected and working, then restart Velmora."},
+}};
+
+// What the failed operation leaves undone, by the text its own failure box would show.
+struct Consequence {
+  std::string_view text;
+  std::string_view undone;
+};
+
+constexpr std::array<Consequence, 2> kConsequences{{
+    {kSavePreferencesErrorText, "Your preferences were not saved."},
+    {kSaveBlindStructureErrorText, "Your new blind structure was not saved."},
+}};
+
+std::string Undone(std::string_view text) {
+  for (const Consequence& c : kConsequences) {
+    if (text == c.text) return std::string(c.undone);
+  }
+  // A note a caller adds below the access text (a result not saved in the history) stays.
+  if (text.size() > kDatabaseAccessErrorText.size() && text.starts_with(kDatabaseAccessErrorText)) {
+    return std::string(text.substr(kDatabaseAccessErrorText.size() + vbCrLf.size()));
+  }
+  return "";
+}
+
+int32_t& FailuresShown() {
+  static int32_t shown = 0;
+  return shown;
+}
+
+}  // namespace
+
 std::string ProfileNotSavedText(const std::string& name) {
   const std::string which =
-      name.empty() ? std::string("no player profile") : "the profile '" + name + "'";
+      name.empty() ? std::string("your player profile") : "the profile '" + name + "'";
   return "Your preferences were not saved: " + which + " could not be read from the database," +
          vbCrLf +
          "and saving now would overwrite the stored preferences with ones that were never" +
@@ -14,8 +73,28 @@ std::string ProfileNotSavedText(const std::string& name) {
          vbCrLf + "restart Velmora.";
 }
 
+std::string DatabaseFailureText(DbFailure cause, std::string_view text) {
+  for (const CauseText& c : kCauseTexts) {
+    if (c.cause != cause) continue;
+    const std::string undone = Undone(text);
+    return std::string(c.happened) + vbCrLf + GameDatabasePath().string() + vbCrLf +
+           std::string(c.remedy) + (undone.empty() ? "" : vbCrLf + undone);
+  }
+  return "";
+}
+
 void ShowCorruptedData(std::string_view text) {
+  ++FailuresShown();
+  const std::string told = DatabaseFailureText(CurrentDbFailure(), text);
+  if (!told.empty()) {
+    MsgBox(told, vbOKOnly, "Cardroom Manager");
+    return;
+  }
   MsgBox(std::string(text), vbOKOnly, "Corrupted Data");
+}
+
+int32_t DatabaseFailuresShown() {
+  return FailuresShown();
 }
 
 }  // namespace velmora

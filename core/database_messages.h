@@ -1,8 +1,11 @@
 // The texts of the boxes the database procedures show when the game database fails them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/db/db_failure.h"
 
 namespace velmora {
 
@@ -38,7 +41,24 @@ inline constexpr std::string_view kMissingProfileText =
 // Why a save of the preferences was left out: the profile, named or not, was never read.
 std::string ProfileNotSavedText(const std::string& name);
 
-// The "Corrupted Data" box with one OK button.
+// Why Play starts nothing after a start-up that could not read the active profile.
+inline constexpr std::string_view kNoProfileToPlayText =
+    "No event can start: your player profile could not be read from the game database when\r\n"
+    "Velmora started, so there are no settings to play it with. Close Velmora and start it\r\n"
+    "again once the database can be read; your profile is still stored there.";
+
+// What the user reads when the file itself is sound but cannot be used (a full disk, a file
+// another program holds, one this user may not write, a failing disk): what happened, the
+// file, what to do, and what `text` says was not done. Empty for any other failure.
+std::string DatabaseFailureText(DbFailure cause, std::string_view text);
+
+// Called while a database failure is being handled: the "Corrupted Data" box with one OK
+// button and `text`; or, when the failure has a cause the user can act on, the "Cardroom
+// Manager" box of DatabaseFailureText instead, since "corrupt" and "re-install" would mislead.
 void ShowCorruptedData(std::string_view text);
+
+// How many boxes ShowCorruptedData has shown in this run, so a caller can tell whether a
+// procedure reported a failure of its own.
+int32_t DatabaseFailuresShown();
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 
 #include "core/blind_structures.h"
 #include "core/preference_columns.h"
+#include "platform/db/db_failure.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -168,15 +169,16 @@ void EnsureGameDatabase() {
   const fs::file_status status = fs::symlink_status(path, error);
   if (fs::exists(status)) return;
   if (error && error != std::errc::no_such_file_or_directory) {
-    throw RuntimeError(errDatabase, "The database file \"" + path.string() +
-                                        "\" cannot be checked: " + error.message());
+    throw DatabaseError(
+        FailureOfErrno(error.value()),
+        "The database file \"" + path.string() + "\" cannot be checked: " + error.message());
   }
   try {
     fs::create_directories(path.parent_path());
     CreateDeliveredFile(path);
   } catch (const fs::filesystem_error& e) {
-    throw RuntimeError(errDatabase,
-                       "The database file \"" + path.string() + "\" cannot be made: " + e.what());
+    throw DatabaseError(FailureOfErrno(e.code().value()),
+                        "The database file \"" + path.string() + "\" cannot be made: " + e.what());
   }
 }
 

@@ -1,12 +1,17 @@
 #include "core/game_database_place.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <system_error>
 
 #include "core/game_database.h"
+#include "platform/db/db_failure.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -49,33 +54,108 @@ fs::path UserDataFolder() {
   return fs::path(home != nullptr ? home : ".") / ".local" / "share" / "Velmora";
 }
 
-// The database beside the program, when it may live there: SQLite writes its journal into
-// the folder, and the file itself must take writes.
-std::optional<fs::path> UsableBesideProgram() {
-  const std::optional<fs::path> folder = ProgramFolder();
-  if (!folder || !Writable(*folder)) return std::nullopt;
-  const fs::path file = *folder / kGameDatabaseFileName;
-  if (Exists(file) && !Writable(file)) return std::nullopt;
-  return file;
+// The database may live beside the program when SQLite can write its journal into the folder
+// and the file itself takes writes.
+bool UsableBesideProgram(const fs::path& file) {
+  return Writable(file.parent_path()) && (!Exists(file) || Writable(file));
 }
 
 fs::path JournalOf(const fs::path& database) {
   return fs::path(database.string() + "-journal");
 }
 
-// Copies `from` to `to` through a temporary name, so `to` never exists half written.
+// Beside a copy in the data folder: the file it was adopted from.
+fs::path OriginOf(const fs::path& database) {
+  return fs::path(database.string() + "-origin");
+}
+
+std::optional<fs::path> AdoptedFrom(const fs::path& copy) {
+  std::ifstream origin(OriginOf(copy));
+  std::string line;
+  if (!std::getline(origin, line) || line.empty()) return std::nullopt;
+  return fs::path(line);
+}
+
+fs::path PartialOf(const fs::path& file) {
+  return fs::path(file.string() + ".copying");
+}
+
+[[noreturn]] void RaiseFileError(const char* what, const fs::path& from, const fs::path& to) {
+  throw fs::filesystem_error(what, from, to, std::error_code(errno, std::generic_category()));
+}
+
+struct FileHandle {
+  int fd;
+  ~FileHandle() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Copies `from` to `to` through a temporary name, so `to` never exists half written. The copy
+// is a new file of this user, with the mode every new file of theirs gets: it must not take
+// over the original's, which may be read-only.
 void CopyWhole(const fs::path& from, const fs::path& to) {
-  const fs::path partial = fs::path(to.string() + ".copying");
-  fs::copy_file(from, partial, fs::copy_options::overwrite_existing);
+  const fs::path partial = PartialOf(to);
+  fs::remove(partial);
+  const FileHandle in{::open(from.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (in.fd < 0) RaiseFileError("cannot read the file", from, to);
+  const FileHandle out{::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)};
+  if (out.fd < 0) RaiseFileError("cannot make the copy", from, partial);
+  std::array<char, 65536> buffer{};
+  for (ssize_t read; (read = ::read(in.fd, buffer.data(), buffer.size())) != 0;) {
+    if (read < 0) RaiseFileError("cannot read the file", from, to);
+    for (ssize_t done = 0; done < read;) {
+      const ssize_t written = ::write(out.fd, buffer.data() + done, read - done);
+      if (written < 0) RaiseFileError("cannot write the copy", from, partial);
+      done += written;
+    }
+  }
+  if (::fsync(out.fd) != 0) RaiseFileError("cannot write the copy", from, partial);
   fs::rename(partial, to);
+}
+
+void WriteOrigin(const fs::path& copy, const fs::path& from) {
+  const fs::path origin = OriginOf(copy);
+  {
+    std::ofstream out(origin, std::ios::trunc);
+    out << from.string() << '\n';
+    out.flush();
+    if (out) return;
+  }
+  RaiseFileError("cannot note where the copy comes from", from, origin);
+}
+
+// The file and its folder (where SQLite writes its journal) take this user's writes, and
+// SQLite opens the copy, rolling back a write its journal still holds.
+void RequireWritable(const fs::path& copy) {
+  if (!Writable(copy) || !Writable(copy.parent_path())) {
+    throw DatabaseError(DbFailure::NoAccess, "the copy is read-only for this user.");
+  }
+  OpenDatabase(copy).Close();
+}
+
+void RemoveAdopted(const fs::path& to) {
+  std::error_code ignored;
+  for (const fs::path& made :
+       {to, JournalOf(to), PartialOf(to), PartialOf(JournalOf(to)), OriginOf(to)}) {
+    fs::remove(made, ignored);
+  }
 }
 
 }  // namespace
 
 fs::path GameDatabasePath() {
   if (PathOverride()) return *PathOverride();
-  if (const std::optional<fs::path> beside = UsableBesideProgram()) return *beside;
-  return UserDataFolder() / kGameDatabaseFileName;
+  const fs::path data = UserDataFolder() / kGameDatabaseFileName;
+  const std::optional<fs::path> folder = ProgramFolder();
+  if (!folder) return data;
+  const fs::path beside = *folder / kGameDatabaseFileName;
+  // The user's database in the data folder stays the one in use when the program's folder
+  // can be written again: the copy adopted from the file beside the program, or the one made
+  // there while there was none beside it. Going back would hide what was played meanwhile.
+  if (Exists(data) && (!Exists(beside) || AdoptedFrom(data) == beside)) return data;
+  if (UsableBesideProgram(beside)) return beside;
+  return data;
 }
 
 void SetGameDatabasePath(fs::path path) {
@@ -95,28 +175,36 @@ void SetProgramFolder(fs::path folder) {
 }
 
 std::optional<fs::path> AdoptDatabaseBesideProgram() {
-  if (PathOverride() || UsableBesideProgram()) return std::nullopt;
+  if (PathOverride()) return std::nullopt;
   const std::optional<fs::path> folder = ProgramFolder();
   if (!folder) return std::nullopt;
   const fs::path from = *folder / kGameDatabaseFileName;
   const fs::path to = GameDatabasePath();
-  if (!Exists(from) || Exists(to)) return std::nullopt;
-  // A journal left by a run that stopped mid-write goes first: the copy must find it when
-  // it is first opened, to roll that write back.
+  if (to == from || !Exists(from) || Exists(to)) return std::nullopt;
   const fs::path journal = JournalOf(from);
   try {
     fs::create_directories(to.parent_path());
+    // Noted first, so the copy is never in place without it.
+    WriteOrigin(to, from);
+    // A journal left by a run that stopped mid-write goes next: the copy must find it when
+    // it is first opened, to roll that write back.
     if (Exists(journal)) CopyWhole(journal, JournalOf(to));
     CopyWhole(from, to);
   } catch (const fs::filesystem_error& e) {
-    std::error_code ignored;
-    for (const fs::path& made : {to, JournalOf(to), fs::path(to.string() + ".copying"),
-                                 fs::path(JournalOf(to).string() + ".copying")}) {
-      fs::remove(made, ignored);
-    }
-    throw RuntimeError(errDatabase, "The database file \"" + from.string() +
-                                        "\" cannot be copied to \"" + to.string() +
-                                        "\": " + e.what());
+    RemoveAdopted(to);
+    throw DatabaseError(FailureOfErrno(e.code().value()), "The database file \"" + from.string() +
+                                                              "\" cannot be copied to \"" +
+                                                              to.string() + "\": " + e.what());
+  }
+  try {
+    RequireWritable(to);
+  } catch (const DatabaseError& e) {
+    RemoveAdopted(to);
+    throw DatabaseError(e.Cause(), "The database file \"" + from.string() + "\" was copied to \"" +
+                                       to.string() +
+                                       "\", but Velmora cannot write to the copy, so it was "
+                                       "removed again: " +
+                                       e.what());
   }
   return from;
 }

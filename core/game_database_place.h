@@ -1,5 +1,6 @@
 // Where the game database lives: beside the program while it can be written there, else in
 // the user's data folder, where a database found beside the program is carried over whole.
+// Once the data folder holds the user's database, that file stays the one in use.
 #pragma once
 
 #include <filesystem>
@@ -13,9 +14,11 @@ void SetProgramFolder(std::filesystem::path folder);
 
 // When the game database belongs in the data folder and there is none there yet, but one
 // beside the program: copies it (and a journal it still needs) into the data folder, whole or
-// not at all, so the user's profiles and history come along instead of a fresh file. Returns
-// the file it copied, or nothing when there was nothing to copy. Raises errDatabase when the
-// copy fails; then nothing is left in the data folder.
+// not at all, so the user's profiles and history come along instead of a fresh file. The copy
+// is this user's own file, noted as adopted from the original, and only kept once SQLite can
+// write to it. Returns the file it copied, or nothing when there was nothing to copy. Raises
+// errDatabase (a DatabaseError with its cause) when the copy fails or cannot be written; then
+// nothing is left in the data folder.
 std::optional<std::filesystem::path> AdoptDatabaseBesideProgram();
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 
+#include "core/database_messages.h"
 #include "core/game_state.h"
 #include "core/pauses.h"
 #include "core/profile_store.h"
@@ -63,6 +64,12 @@ void UndoLaunch(const std::array<bool, 301>& inUseBefore) {
 }  // namespace
 
 void frmMainSignUp_cmdPlayEvent_Click() {
+  // After a start-up that read no profile the settings are blank: their blinds and the rest
+  // would each be refused in turn, when what failed was reading the profile.
+  if (udtUnreadProfiles.booActiveUnread) {
+    MsgBox(std::string(kNoProfileToPlayText), vbOKOnly, "Cardroom Manager");
+    return;
+  }
   MainSignUpForm& form = *frmMainSignUp;
   form.Enabled = false;
   const std::array<bool, 301> inUseBefore = NamesInUse();

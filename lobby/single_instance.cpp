@@ -15,9 +15,11 @@ namespace velmora {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 struct HeldLock {
   int fd = -1;
-  std::filesystem::path path;
+  fs::path path;
 };
 
 HeldLock& Held() {
@@ -25,43 +27,49 @@ HeldLock& Held() {
   return held;
 }
 
-void ReportNoLock(const std::filesystem::path& path, int error) {
-  MsgBox("Velmora cannot use its lock file" + vbCrLf + path.string() + vbCrLf + "(" +
-             std::strerror(error) + ")." + vbCrLf + vbCrLf +
-             "Without it a second copy of Velmora could write into the same game database, so "
-             "Velmora will close now. Please make the file readable for you, or remove it.",
-         vbOKOnly | vbCritical, "Lock File");
+void ReportNoLock(const fs::path& folder, int error) {
+  MsgBox("Velmora cannot lock the folder of its game database" + vbCrLf + folder.string() + vbCrLf +
+             "(" + std::strerror(error) + ")." + vbCrLf + vbCrLf +
+             "Without the lock a second copy of Velmora could write into the same game "
+             "database, so Velmora will close now. Please make the folder readable for you.",
+         vbOKOnly | vbCritical, "Game Database");
 }
 
 }  // namespace
 
-std::filesystem::path InstanceLockPath(const std::filesystem::path& databasePath) {
-  return databasePath.parent_path() / "Velmora.lock";
+fs::path InstanceLockPath(const fs::path& databasePath) {
+  std::error_code error;
+  // A link to the file leads to the folder of the file it names.
+  fs::path real = fs::canonical(databasePath, error);
+  if (error) real = fs::weakly_canonical(databasePath, error);
+  if (error) real = databasePath;
+  return real.parent_path();
 }
 
 bool AnotherInstanceIsRunning() {
-  const std::filesystem::path path = InstanceLockPath(GameDatabasePath());
-  HeldLock& held = Held();
-  if (held.fd >= 0 && held.path == path) return false;
-  ReleaseInstanceLock();
+  const fs::path database = GameDatabasePath();
   std::error_code ignored;
-  std::filesystem::create_directories(path.parent_path(), ignored);
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  // A lock file left by a run under another account may be only readable; flock locks a
-  // file opened for reading just as well.
-  if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  fs::create_directories(database.parent_path(), ignored);
+  const fs::path folder = InstanceLockPath(database);
+  HeldLock& held = Held();
+  if (held.fd >= 0 && held.path == folder) return false;
+  ReleaseInstanceLock();
+  // flock, not fcntl: SQLite opens and closes the folder to flush it, and closing any handle
+  // to a file drops the process's fcntl locks on it; flock belongs to this handle alone.
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
-    ReportNoLock(path, errno);
+    if (errno == ENOENT) return false;
+    ReportNoLock(folder, errno);
     return true;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(fd);
     if (error == EWOULDBLOCK) return true;
-    ReportNoLock(path, error);
+    ReportNoLock(folder, error);
     return true;
   }
-  held = {fd, path};
+  held = {fd, folder};
   return false;
 }
 

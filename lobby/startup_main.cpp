@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/database_messages.h"
 #include "core/deck.h"
 #include "core/game_database.h"
 #include "core/game_database_place.h"
@@ -102,7 +103,7 @@ void Main() {
     frmMainSignUp->Load();
     if (booGMMode) frmMainSignUp->Show(vbModeless);
   } catch (const std::exception&) {
-    MsgBox(kStartupFailed, vbOKOnly, "Corrupted Data");
+    ShowCorruptedData(kStartupFailed);
   }
 }
 

@@ -28,7 +28,7 @@ void RequireDatabaseFile(const fs::path& path) {
   if (!fs::exists(status)) RaiseDatabaseError(FileName(path) + " does not exist.");
   if (!fs::is_regular_file(status)) RaiseDatabaseError(FileName(path) + " is not a database.");
   std::ifstream file(path, std::ios::binary);
-  if (!file) RaiseDatabaseError(FileName(path) + " cannot be read.");
+  if (!file) RaiseDatabaseError(FileName(path) + " cannot be read.", DbFailure::NoAccess);
   static constexpr char kHeader[] = "SQLite format 3";  // 16 bytes with its closing zero
   std::array<char, sizeof kHeader> header{};
   file.read(header.data(), header.size());
@@ -39,15 +39,16 @@ void RequireDatabaseFile(const fs::path& path) {
 }
 
 [[noreturn]] void RaiseOpenError(const fs::path& path, const SQLite::Exception& e) {
-  switch (e.getErrorCode()) {
+  const DbFailure cause = FailureOfSqlite(e.getErrorCode());
+  switch (e.getErrorCode() & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      RaiseDatabaseError(FileName(path) + " is in use by another program or connection.");
+      RaiseDatabaseError(FileName(path) + " is in use by another program or connection.", cause);
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
       RaiseDatabaseError(FileName(path) + " is not a valid database: " + e.what());
     default:
-      RaiseDatabaseError(FileName(path) + " cannot be opened: " + e.what());
+      RaiseDatabaseError(FileName(path) + " cannot be opened: " + e.what(), cause);
   }
 }
 
@@ -93,7 +94,8 @@ void CreateDatabase(const fs::path& path, const DbSchema& schema) {
   } catch (const SQLite::Exception& e) {
     fs::remove(path, error);
     fs::remove(fs::path(path.string() + "-journal"), error);
-    RaiseDatabaseError(FileName(path) + " cannot be created: " + e.what());
+    RaiseDatabaseError(FileName(path) + " cannot be created: " + e.what(),
+                       FailureOfSqlite(e.getErrorCode()));
   }
 }
 

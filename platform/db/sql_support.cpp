@@ -34,8 +34,8 @@ std::vector<DbColumn> ColumnsInFile(SQLite::Database& connection, const std::str
   return columns;
 }
 
-void RaiseDatabaseError(const std::string& description) {
-  throw RuntimeError(errDatabase, description);
+void RaiseDatabaseError(const std::string& description, DbFailure cause) {
+  throw DatabaseError(cause, description);
 }
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/db_failure.h"
 #include "platform/db/db_schema.h"
 #include "platform/runtime.h"
 
@@ -25,15 +26,17 @@ bool SameName(std::string_view a, std::string_view b);
 // The columns of a table as the file declares them, in their order in the table.
 std::vector<DbColumn> ColumnsInFile(SQLite::Database& connection, const std::string& table);
 
-[[noreturn]] void RaiseDatabaseError(const std::string& description);
+[[noreturn]] void RaiseDatabaseError(const std::string& description,
+                                     DbFailure cause = DbFailure::Other);
 
-// Runs `work`, turning an SQLite failure into errDatabase with `context` in front.
+// Runs `work`, turning an SQLite failure into errDatabase with `context` in front and its
+// cause told apart.
 template <class Work>
 decltype(auto) TranslateSqlErrors(const std::string& context, Work&& work) {
   try {
     return std::forward<Work>(work)();
   } catch (const SQLite::Exception& e) {
-    RaiseDatabaseError(context + ": " + e.what());
+    RaiseDatabaseError(context + ": " + e.what(), FailureOfSqlite(e.getErrorCode()));
   }
 }
 

@@ -208,8 +208,9 @@ TEST_F(UnusableFile, BitFlipsInAHistoryTablesPagesTakeTheCorruptedDataPathUntouc
   }
 }
 
-// Another process holds the file open exclusively while every procedure tries it.
-TEST_F(UnusableFile, AFileHeldOpenByAnotherProcessTakesTheCorruptedDataPathUntouched) {
+// Another process holds the file open exclusively while every procedure tries it: each says
+// the file is in use, not that it is corrupt.
+TEST_F(UnusableFile, AFileHeldOpenByAnotherProcessIsReportedInUseAndLeftUntouched) {
   EnsureGameDatabase();
   int opened[2];
   int release[2];
@@ -228,8 +229,12 @@ TEST_F(UnusableFile, AFileHeldOpenByAnotherProcessTakesTheCorruptedDataPathUntou
   char byte = 0;
   ASSERT_EQ(::read(opened[0], &byte, 1), 1);
   const std::string before = Bytes(DbPath());
-  for (const Procedure& procedure : Procedures()) {
+  for (Procedure procedure : Procedures()) {
     SCOPED_TRACE(procedure.name);
+    if (procedure.box) {
+      procedure.box = {"Cardroom Manager",
+                       DatabaseFailureText(DbFailure::InUse, procedure.box->text)};
+    }
     RunAndExpectItsBox(procedure);
   }
   EXPECT_TRUE(Bytes(DbPath()) == before);

@@ -316,7 +316,9 @@ TEST_F(ProfileStore, AStartUpThatCouldNotReadTheFileSavesNothing) {
     Database other = OpenDatabase(DbPath());
     LoadLastActiveProfile();
   }
-  EXPECT_EQ(TakeBoxes(), std::vector<Box>{kAccessError});
+  const Box inUse{"Cardroom Manager",
+                  DatabaseFailureText(DbFailure::InUse, kDatabaseAccessErrorText)};
+  EXPECT_EQ(TakeBoxes(), std::vector<Box>{inUse});
   for (const char* name : {"", "Ann", "Bo", "New"}) {
     udtPreferences.strHumanPlayerName = name;
     SavePlayerPreferences(name);

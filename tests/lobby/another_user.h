@@ -13,9 +13,12 @@
 
 namespace velmora {
 
-// What `body` returned in the child, or nothing when the child could not give up its rights
-// or did not finish. The child shares nothing with the test after the fork.
-inline std::optional<std::string> RunAsPlainUser(const std::function<std::string()>& body) {
+// What `body` returned in a child process of its own (as "nobody" when `asPlainUser` and the
+// tests run as root), or nothing when the child could not give up its rights or did not
+// finish. The child shares nothing with the test after the fork, so whatever it leaves
+// behind in memory ends with it.
+inline std::optional<std::string> RunInChild(const std::function<std::string()>& body,
+                                             bool asPlainUser) {
   constexpr uid_t kNobody = 65534;
   int channel[2];
   if (::pipe(channel) != 0) return std::nullopt;
@@ -23,7 +26,7 @@ inline std::optional<std::string> RunAsPlainUser(const std::function<std::string
   if (child < 0) return std::nullopt;
   if (child == 0) {
     ::close(channel[0]);
-    if (::geteuid() == 0 &&
+    if (asPlainUser && ::geteuid() == 0 &&
         (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
       ::_exit(2);
     }
@@ -41,6 +44,11 @@ inline std::optional<std::string> RunAsPlainUser(const std::function<std::string
   ::waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return result;
+}
+
+// What `body` returned in the child run as the plain user.
+inline std::optional<std::string> RunAsPlainUser(const std::function<std::string()>& body) {
+  return RunInChild(body, true);
 }
 
 }  // namespace velmora

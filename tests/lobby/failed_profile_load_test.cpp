@@ -17,16 +17,17 @@ namespace {
 struct SaveCommand {
   const char* name;
   std::function<void()> press;
-  // Play stops before its save, on the blank settings a failed start-up leaves, with a
-  // "Corrupted Data" box of its own.
-  const char* title;
+  // Play starts nothing on the blank settings a failed start-up leaves, and says why; the
+  // others say why they saved nothing.
+  std::function<std::string(const std::string& heldName)> says;
 };
 
 const std::vector<SaveCommand>& SaveCommands() {
   static const std::vector<SaveCommand> commands{
-      {"Exit", [] { Click(frmMainSignUp->cmdExit); }, "Cardroom Manager"},
-      {"Play", [] { frmMainSignUp_cmdPlayEvent_Click(); }, "Corrupted Data"},
-      {"Save Active Profile", [] { Click(frmMainSignUp->cmdSaveProfile); }, "Cardroom Manager"},
+      {"Exit", [] { Click(frmMainSignUp->cmdExit); }, ProfileNotSavedText},
+      {"Play", [] { frmMainSignUp_cmdPlayEvent_Click(); },
+       [](const std::string&) { return std::string(kNoProfileToPlayText); }},
+      {"Save Active Profile", [] { Click(frmMainSignUp->cmdSaveProfile); }, ProfileNotSavedText},
   };
   return commands;
 }
@@ -67,14 +68,12 @@ class FailedProfileLoad : public LobbyTest {
       makeUnreadable();
       const std::string before = testing::Bytes(GameDatabasePath());
       startUp();
-      ASSERT_EQ(LastBoxTitle(), "Corrupted Data");
+      ASSERT_FALSE(Boxes().empty());
       const size_t shown = Boxes().size();
       command.press();
       ASSERT_EQ(Boxes().size(), shown + 1);
-      EXPECT_EQ(Boxes()[shown].title, command.title);
-      if (Boxes()[shown].title == "Cardroom Manager") {
-        EXPECT_EQ(Boxes()[shown].prompt, ProfileNotSavedText(heldName));
-      }
+      EXPECT_EQ(Boxes()[shown].title, "Cardroom Manager");
+      EXPECT_EQ(Boxes()[shown].prompt, command.says(heldName));
       EXPECT_TRUE(testing::Bytes(GameDatabasePath()) == before);
     }
   }

@@ -1,9 +1,7 @@
-// The single-instance lock when the lock file was left by a run under another account.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-
-#include <fstream>
+// One copy of the program per game database, whichever way the second copy reaches the file,
+// and whatever files are deleted under the first.
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "another_user.h"
 #include "lobby/startup_main.h"
@@ -12,62 +10,120 @@
 namespace velmora {
 namespace {
 
-class InstanceLockTest : public LobbyTest {
- protected:
-  void SetUp() override {
-    LobbyTest::SetUp();
-    lock_ = InstanceLockPath(GameDatabasePath());
-    std::ofstream{lock_};
-    // The child that plays the other user must reach the folder.
-    std::filesystem::permissions(folder_, std::filesystem::perms::all);
+namespace fs = std::filesystem;
+
+// A first copy of the program in a process of its own, holding the lock for the database at
+// `database` until the test ends it.
+class FirstCopy {
+ public:
+  explicit FirstCopy(const fs::path& database) {
+    if (::pipe(started_) != 0 || ::pipe(release_) != 0) return;
+    child_ = ::fork();
+    if (child_ != 0) return;
+    SetGameDatabasePath(database);
+    const char running = AnotherInstanceIsRunning() ? 'n' : 'y';
+    char byte = 0;
+    (void)!::write(started_[1], &running, 1);
+    (void)!::read(release_[0], &byte, 1);
+    ::_exit(0);
   }
-  void TearDown() override {
-    ::chmod(lock_.c_str(), 0644);
-    LobbyTest::TearDown();
+  ~FirstCopy() {
+    const char byte = 'x';
+    (void)!::write(release_[1], &byte, 1);
+    if (child_ > 0) ::waitpid(child_, nullptr, 0);
+    for (int fd : {started_[0], started_[1], release_[0], release_[1]}) ::close(fd);
+  }
+  // True once the first copy runs, holding the lock.
+  bool Running() {
+    char running = 0;
+    return child_ > 0 && ::read(started_[0], &running, 1) == 1 && running == 'y';
   }
 
-  // What a start-up as a plain user did: whether it ended, and every box it showed.
-  std::optional<std::string> StartAsPlainUser() {
-    return RunAsPlainUser([this] {
-      Main();
-      std::string seen = ProgramEndRequested() ? "ended" : "ran";
-      for (const MsgBoxCall& box : Boxes()) seen += " [" + box.title + "]";
-      if (frmSplashscreen.Exists()) seen += " splash";
-      if (std::filesystem::exists(GameDatabasePath())) seen += " database";
-      return seen;
-    });
-  }
-
-  std::filesystem::path lock_;
+ private:
+  int started_[2] = {-1, -1};
+  int release_[2] = {-1, -1};
+  pid_t child_ = -1;
 };
 
-TEST_F(InstanceLockTest, ALockFileThatCanOnlyBeReadStillKeepsASecondCopyOut) {
-  ASSERT_EQ(::chmod(lock_.c_str(), 0444), 0);
-  const int other = ::open(lock_.c_str(), O_RDONLY);
-  ASSERT_GE(other, 0);
-  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
-  const std::optional<std::string> whileHeld = StartAsPlainUser();
-  if (!whileHeld) GTEST_SKIP() << "no user without root's rights to run as";
-  EXPECT_EQ(*whileHeld, "ended");
-  ::close(other);
+class InstanceLockTest : public LobbyTest {
+ protected:
+  fs::path Real() const { return folder_ / "real" / kGameDatabaseFileName; }
+  // The second copy starts on `database`: true when it ended at once, without a word.
+  bool SecondCopyEndsSilently(const fs::path& database) {
+    SetGameDatabasePath(database);
+    Main();
+    return ProgramEndRequested() && Boxes().empty();
+  }
+};
 
-  // Free again: this copy runs and holds the lock itself through its read-only handle.
-  const std::optional<std::string> held = RunAsPlainUser([this] {
-    if (AnotherInstanceIsRunning()) return std::string("stopped");
-    const int second = ::open(lock_.c_str(), O_RDONLY);
-    const bool locked = ::flock(second, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    return std::string(locked ? "holds the lock" : "lock free") +
-           (Boxes().empty() ? "" : " [" + Boxes()[0].title + "]");
-  });
-  ASSERT_TRUE(held);
-  EXPECT_EQ(*held, "holds the lock");
+TEST_F(InstanceLockTest, ALinkToTheDatabaseMeetsTheFirstCopysLock) {
+  struct Case {
+    const char* name;
+    std::function<fs::path(const fs::path& real)> link;
+  };
+  const Case cases[] = {
+      {"the file linked from another folder",
+       [this](const fs::path& real) {
+         fs::create_directories(folder_ / "other");
+         fs::create_symlink(real, folder_ / "other" / kGameDatabaseFileName);
+         return folder_ / "other" / kGameDatabaseFileName;
+       }},
+      {"its folder linked",
+       [this](const fs::path& real) {
+         fs::create_directory_symlink(real.parent_path(), folder_ / "linked");
+         return folder_ / "linked" / kGameDatabaseFileName;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    SetGameDatabasePath(Real());
+    EnsureGameDatabase();
+    const fs::path linked = c.link(Real());
+    FirstCopy first(Real());
+    ASSERT_TRUE(first.Running());
+    EXPECT_TRUE(SecondCopyEndsSilently(linked));
+  }
 }
 
-TEST_F(InstanceLockTest, ALockFileThatCannotBeOpenedIsReportedAndTheProgramEnds) {
-  ASSERT_EQ(::chmod(lock_.c_str(), 0), 0);
-  const std::optional<std::string> seen = StartAsPlainUser();
+TEST_F(InstanceLockTest, FilesDeletedBesideTheDatabaseOpenNoSecondDoor) {
+  SetGameDatabasePath(Real());
+  EnsureGameDatabase();
+  FirstCopy first(Real());
+  ASSERT_TRUE(first.Running());
+  for (const auto& entry : fs::directory_iterator(Real().parent_path())) {
+    if (entry.path() != Real()) fs::remove_all(entry.path());
+  }
+  EXPECT_TRUE(SecondCopyEndsSilently(Real()));
+}
+
+TEST_F(InstanceLockTest, TheNextCopyRunsOnceTheFirstHasEnded) {
+  SetGameDatabasePath(Real());
+  EnsureGameDatabase();
+  {
+    FirstCopy first(Real());
+    ASSERT_TRUE(first.Running());
+  }
+  Main();
+  EXPECT_FALSE(ProgramEndRequested());
+  EXPECT_TRUE(Boxes().empty());
+}
+
+// A folder the user may write into but not read cannot be locked: the program says so and
+// ends rather than run unguarded.
+TEST_F(InstanceLockTest, AFolderThatCannotBeLockedIsReportedAndTheProgramEnds) {
+  fs::permissions(folder_, fs::perms::owner_write | fs::perms::owner_exec |
+                               fs::perms::others_write | fs::perms::others_exec);
+  const std::optional<std::string> seen = RunAsPlainUser([this] {
+    Main();
+    std::string report = ProgramEndRequested() ? "ended" : "ran";
+    for (const MsgBoxCall& box : Boxes()) report += " [" + box.title + "]";
+    return report;
+  });
+  fs::permissions(folder_, fs::perms::all);
   if (!seen) GTEST_SKIP() << "no user without root's rights to run as";
-  EXPECT_EQ(*seen, "ended [Lock File]");
+  EXPECT_EQ(*seen, "ended [Game Database]");
 }
 
 }  // namespace

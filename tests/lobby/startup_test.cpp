@@ -51,7 +51,7 @@ TEST_F(LobbyTest, ScreensLargerThanEightHundredBySixHundredGetTheAdviceFirst) {
 
 TEST_F(LobbyTest, ASecondCopyEndsAtOnceWithoutAWordOrTheDatabase) {
   const std::filesystem::path lock = InstanceLockPath(GameDatabasePath());
-  const int other = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+  const int other = ::open(lock.c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(other, 0);
   ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
   Main();

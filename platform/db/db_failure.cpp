@@ -1,0 +1,56 @@
+#include "platform/db/db_failure.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <exception>
+
+namespace velmora {
+
+DbFailure FailureOfSqlite(int code) {
+  switch (code & 0xff) {
+    case SQLITE_FULL:
+      return DbFailure::NoSpace;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return DbFailure::InUse;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+      return DbFailure::NoAccess;
+    case SQLITE_IOERR:
+      return DbFailure::DiskError;
+    default:
+      return DbFailure::Other;
+  }
+}
+
+DbFailure FailureOfErrno(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return DbFailure::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return DbFailure::NoAccess;
+    case EIO:
+      return DbFailure::DiskError;
+    default:
+      return DbFailure::Other;
+  }
+}
+
+DbFailure CurrentDbFailure() {
+  const std::exception_ptr current = std::current_exception();
+  if (!current) return DbFailure::Other;
+  try {
+    std::rethrow_exception(current);
+  } catch (const DatabaseError& error) {
+    return error.Cause();
+  } catch (...) {
+    return DbFailure::Other;
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+// Why the game database could not be used, as far as the user can act on it: a full disk, a
+// file another program holds, a file or folder this user may not write, a failing disk. Any
+// other failure (a damaged file, a missing table, a bad value) is simply `Other`.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime.h"
+
+namespace velmora {
+
+enum class DbFailure { Other, NoSpace, InUse, NoAccess, DiskError };
+
+// A database failure that knows its cause. It is still errDatabase to every caller.
+class DatabaseError : public RuntimeError {
+ public:
+  DatabaseError(DbFailure cause, const std::string& description)
+      : RuntimeError(errDatabase, description), cause_(cause) {}
+  DbFailure Cause() const { return cause_; }
+
+ private:
+  DbFailure cause_;
+};
+
+// The cause behind an SQLite result code (primary or extended).
+DbFailure FailureOfSqlite(int code);
+// The cause behind an errno value of a file operation.
+DbFailure FailureOfErrno(int error);
+
+// Inside a catch block: the cause of the failure being handled; Other when it is not a
+// DatabaseError or when no exception is being handled.
+DbFailure CurrentDbFailure();
+
+}  // namespace velmora
