@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "core/pauses.h"
+#include "core/saved_session_state.h"
 #include "core/profile_store.h"
 #include "core/sound_effects.h"
 #include "lobby/frmMainSignUp.h"
@@ -76,6 +77,7 @@ void frmMainSignUp_cmdPlayEvent_Click() {
     strRecordedHands.assign(201, "");
     lngRecordedHandCount = 0;
     strSessionHeader = SessionHeader();
+    strSavedEventKey.clear();
 
     if (!LoadEventBlinds()) {
       form.Enabled = true;
