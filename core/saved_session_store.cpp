@@ -99,11 +99,10 @@ const DbSchema& SavedSessionSchema() {
 
 std::string SavedGameDescription(const SavedSessionSummary& s) {
   const bool cash = s.strGameType == "Cash Game";
-  return "the " + s.strGameType + " saved " + Format(s.datSavedOn, "Short Date") + " at " +
-         Format(s.datSavedOn, "Short Time") + " after " + Format(s.lngHandsDealt, "###,###,##0") +
-         (s.lngHandsDealt == 1 ? " hand" : " hands") + ", with your " +
-         Format(s.lngUserChips, cash ? "$###,###,###,##0" : "###,###,###,##0") +
-         (cash ? "" : " chips");
+  return s.strGameType + ", saved " + Format(s.datSavedOn, "Short Date") + " at " +
+         Format(s.datSavedOn, "Short Time") + ", after hand " +
+         Format(s.lngHandsDealt, "###,###,##0") + ", your chips: " +
+         Format(s.lngUserChips, cash ? "$###,###,###,##0" : "###,###,###,##0");
 }
 
 std::optional<SavedSessionSummary> ReadSavedSessionSummary(const std::string& profile) {

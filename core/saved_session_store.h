@@ -32,7 +32,7 @@ struct SavedSessionSummary {
   std::string strChecksum;
 };
 
-// "the Tournament saved 12/13/2026 at 09:30 after 57 hands, with your 12,345 chips"
+// "Tournament, saved 12/13/2026 at 09:30, after hand 57, your chips: 12,345"
 std::string SavedGameDescription(const SavedSessionSummary& summary);
 
 // Why a saved game cannot be resumed; the text is the reason in the user's words.

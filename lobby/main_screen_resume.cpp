@@ -24,9 +24,8 @@ constexpr int32_t kRebuyPeriodHands = 60;
 
 void OfferToDelete(const std::string& profile, const std::string& reason,
                    const std::optional<SavedSessionSummary>& saved) {
-  const std::string which =
-      saved ? SavedGameDescription(*saved) : "the saved game of " + profile;
-  if (MsgBox("I am sorry, " + which + " cannot be resumed: " + reason + vbCrLf + vbCrLf +
+  const std::string which = saved ? SavedGameDescription(*saved) + vbCrLf + vbCrLf : "";
+  if (MsgBox("Your saved game cannot be resumed: " + reason + vbCrLf + vbCrLf + which +
                  "Would you like to delete this saved game? Nothing else is changed.",
              vbYesNo, kManager) != vbYes) {
     return;
@@ -107,8 +106,9 @@ void frmMainSignUp_cmdResumeSavedGame_Click() {
     MsgBox("There is no saved game to resume.", vbOKOnly, kManager);
     return;
   }
-  if (MsgBox("Would you like to resume " + SavedGameDescription(*saved) + "?", vbYesNo,
-             kManager) != vbYes) {
+  if (MsgBox("Would you like to resume your saved game?" + vbCrLf + vbCrLf +
+                 SavedGameDescription(*saved),
+             vbYesNo, kManager) != vbYes) {
     return;
   }
   OpenSavedGame(*saved);

@@ -26,8 +26,8 @@ bool MayReplaceSavedGame(const std::string& profile) {
     if (!saved || (!strSavedEventKey.empty() && saved->strEventKey == strSavedEventKey)) {
       return true;
     }
-    question = "You already have a saved game: " + SavedGameDescription(*saved) + "." + vbCrLf +
-               vbCrLf + "Replace it with the game you are playing now?";
+    question = "You already have a saved game:" + vbCrLf + vbCrLf + SavedGameDescription(*saved) +
+               vbCrLf + vbCrLf + "Replace it with the game you are playing now?";
   } catch (const SavedSessionRefused& refused) {
     question = "Your saved game cannot be resumed: " + std::string(refused.what()) + vbCrLf +
                vbCrLf + "Replace it with the game you are playing now?";
