@@ -32,9 +32,15 @@ using SavedItemMap = std::map<std::string, std::string>;
 
 namespace saved_values {
 
-inline std::string Text(const std::string& value) { return value; }
-inline std::string Text(int32_t value) { return std::to_string(value); }
-inline std::string Text(bool value) { return value ? "-1" : "0"; }
+inline std::string Text(const std::string& value) {
+  return value;
+}
+inline std::string Text(int32_t value) {
+  return std::to_string(value);
+}
+inline std::string Text(bool value) {
+  return value ? "-1" : "0";
+}
 std::string Text(double value);
 
 void Read(const std::string& item, const std::string& text, std::string& value);
@@ -59,7 +65,8 @@ inline std::string Element(const std::string& name, size_t index) {
 template <class T>
 void Write(SavedItems& items, const std::string& name, const T& value) {
   if constexpr (IsArray<T>::value || IsVector<T>::value) {
-    if constexpr (IsVector<T>::value) items.emplace_back(name + ".Count", Text(int32_t(value.size())));
+    if constexpr (IsVector<T>::value)
+      items.emplace_back(name + ".Count", Text(int32_t(value.size())));
     for (size_t i = 0; i < value.size(); ++i) items.emplace_back(Element(name, i), Text(value[i]));
   } else {
     items.emplace_back(name, Text(value));

@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+// One field to a line, so that a field added is one line added.
+// clang-format off
 const std::vector<SavedField<EventRecord>>& EventRecordFields() {
   using R = EventRecord;
   static const std::vector<SavedField<R>> fields{
@@ -234,6 +236,8 @@ const std::vector<SavedField<CardRecord>>& CardRecordFields() {
   };
   return fields;
 }
+
+// clang-format on
 
 const std::vector<SavedField<PreferencesRecord>>& PreferencesRecordFields() {
   static const std::vector<SavedField<PreferencesRecord>> fields = [] {

@@ -31,9 +31,18 @@ struct SessionState {
 };
 
 SessionState SharedState() {
-  return {udtEvent,         udtTables,         udtHand,           udtSeats,
-          udtHumanProfile,  udtPreferences,    udtNicknames,      udtCards,
-          strSessionHeader, strRecordedHands,  lngRecordedHandCount, RandomSourceState(),
+  return {udtEvent,
+          udtTables,
+          udtHand,
+          udtSeats,
+          udtHumanProfile,
+          udtPreferences,
+          udtNicknames,
+          udtCards,
+          strSessionHeader,
+          strRecordedHands,
+          lngRecordedHandCount,
+          RandomSourceState(),
           strSavedEventKey};
 }
 
@@ -58,11 +67,11 @@ void Require(bool holds, const std::string& what) {
 }
 
 // What the engine relies on between hands; a state that breaks it is not played on.
-void CheckState(const SessionState& s) {
+void CheckState(const SessionState& s, const std::string& profile) {
+  Require(s.preferences.strHumanPlayerName == profile, "belongs to another profile");
   const EventRecord& e = s.event;
   const std::string& type = e.strGameType;
-  Require(type == "Tournament" || type == "Sit and Go" || type == "Survivor" ||
-              type == "Cash Game",
+  Require(type == "Tournament" || type == "Sit and Go" || type == "Survivor" || type == "Cash Game",
           "names no game type this program plays (\"" + type + "\")");
   Require(e.lngSeatsPerTable >= 2 && e.lngSeatsPerTable <= 10, "has a table size out of range");
   Require(e.lngNumTables >= 1 && static_cast<size_t>(e.lngNumTables) < s.tables.size(),
@@ -82,9 +91,9 @@ void CheckState(const SessionState& s) {
     }
   }
   Require(!s.tables[1].strPlayerNames[1].empty(), "has nobody in the user's seat");
-  Require(s.recordedHandCount >= 0 &&
-              static_cast<size_t>(s.recordedHandCount) < s.recordedHands.size(),
-          "counts more recorded hands than it holds");
+  Require(
+      s.recordedHandCount >= 0 && static_cast<size_t>(s.recordedHandCount) < s.recordedHands.size(),
+      "counts more recorded hands than it holds");
 }
 
 }  // namespace
@@ -111,10 +120,11 @@ SavedItems CaptureSessionItems() {
   return items;
 }
 
-void RestoreSessionItems(const SavedItems& saved) {
+void RestoreSessionItems(const SavedItems& saved, const std::string& profile) {
   SavedItemMap items;
   for (const auto& [name, value] : saved) {
-    if (!items.emplace(name, value).second) throw SavedItemError("The item " + name + " is saved twice.");
+    if (!items.emplace(name, value).second)
+      throw SavedItemError("The item " + name + " is saved twice.");
   }
   // The fixed parts (card and roster names, the developer's own settings) stay as built.
   SessionState s = SharedState();
@@ -145,7 +155,7 @@ void RestoreSessionItems(const SavedItems& saved) {
   if (!items.empty()) {
     throw SavedItemError("The item " + items.begin()->first + " is not one this program saves.");
   }
-  CheckState(s);
+  CheckState(s, profile);
   try {
     // Set first: it is the one step that can still fail, and it changes nothing when it does.
     SetRandomSourceState(s.randomState);

@@ -16,9 +16,9 @@ inline std::string strSavedEventKey;
 
 SavedItems CaptureSessionItems();
 
-// Reads the items into a copy of the shared state and checks it; only a state that passes
-// replaces the shared one. Raises SavedItemError naming what fails, leaving everything as it
-// was.
-void RestoreSessionItems(const SavedItems& items);
+// Reads the items into a copy of the shared state and checks it (the profile in effect must
+// be `profile`); only a state that passes replaces the shared one. Raises SavedItemError
+// naming what fails, leaving everything as it was.
+void RestoreSessionItems(const SavedItems& items, const std::string& profile);
 
 }  // namespace velmora

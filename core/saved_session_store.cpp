@@ -101,8 +101,8 @@ std::string SavedGameDescription(const SavedSessionSummary& s) {
   const bool cash = s.strGameType == "Cash Game";
   return s.strGameType + ", saved " + Format(s.datSavedOn, "Short Date") + " at " +
          Format(s.datSavedOn, "Short Time") + ", after hand " +
-         Format(s.lngHandsDealt, "###,###,##0") + ", your chips: " +
-         Format(s.lngUserChips, cash ? "$###,###,###,##0" : "###,###,###,##0");
+         Format(s.lngHandsDealt, "###,###,##0") +
+         ", your chips: " + Format(s.lngUserChips, cash ? "$###,###,###,##0" : "###,###,###,##0");
 }
 
 std::optional<SavedSessionSummary> ReadSavedSessionSummary(const std::string& profile) {
@@ -125,9 +125,8 @@ void WriteSavedSession(const std::string& profile) {
     const SavedItems items = CaptureSessionItems();
     KeyedRows summary{kSummaryTable, SummaryColumns(), {}};
     summary.rows.push_back({kSavedSessionLayout, Now(), udtEvent.strGameType,
-                            udtEvent.lngHandsDealt, udtTables.at(1).lngStacks[1],
-                            strSavedEventKey, static_cast<int32_t>(items.size()),
-                            Checksum(items)});
+                            udtEvent.lngHandsDealt, udtTables.at(1).lngStacks[1], strSavedEventKey,
+                            static_cast<int32_t>(items.size()), Checksum(items)});
     KeyedRows values{kItemsTable, ItemColumns(), {}};
     values.rows.reserve(items.size());
     for (const auto& [name, value] : items) values.rows.push_back({name, value});
@@ -161,7 +160,7 @@ void RestoreSavedSession(const SavedSessionSummary& summary) {
   }
   if (Checksum(items) != summary.strChecksum) throw SavedSessionRefused("it is damaged.");
   try {
-    RestoreSessionItems(items);
+    RestoreSessionItems(items, summary.strProfileName);
   } catch (const SavedItemError& e) {
     throw SavedSessionRefused(std::string("it fails its checks. ") + e.what());
   }

@@ -33,8 +33,7 @@ void OfferToDelete(const std::string& profile, const std::string& reason,
   try {
     DeleteSavedSession(profile);
   } catch (const std::exception& e) {
-    MsgBox("The saved game could not be deleted." + vbCrLf + vbCrLf + e.what(), vbOKOnly,
-           kManager);
+    MsgBox("The saved game could not be deleted." + vbCrLf + vbCrLf + e.what(), vbOKOnly, kManager);
   }
 }
 
@@ -80,8 +79,8 @@ void OpenSavedGame(const SavedSessionSummary& saved) {
   } catch (const std::exception&) {
     if (frmTable.Exists() && frmTable->Loaded()) frmTable->Unload();
     form.Enabled = true;
-    MsgBox("The saved game could not be opened at the table. It is kept as it was saved.",
-           vbOKOnly, kManager);
+    MsgBox("The saved game could not be opened at the table. It is kept as it was saved.", vbOKOnly,
+           kManager);
     return;
   }
   form.Unload();
@@ -98,8 +97,8 @@ void frmMainSignUp_cmdResumeSavedGame_Click() {
     OfferToDelete(profile, refused.what(), std::nullopt);
     return;
   } catch (const std::exception& e) {
-    MsgBox("The saved games cannot be looked at just now." + vbCrLf + vbCrLf + e.what(),
-           vbOKOnly, kManager);
+    MsgBox("The saved games cannot be looked at just now." + vbCrLf + vbCrLf + e.what(), vbOKOnly,
+           kManager);
     return;
   }
   if (!saved) {

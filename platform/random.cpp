@@ -3,8 +3,8 @@
 #include <random>
 #include <sstream>
 
-#include "platform/runtime.h"
 #include "platform/random_state.h"
+#include "platform/runtime.h"
 #include "platform/runtime_state.h"
 
 namespace velmora {

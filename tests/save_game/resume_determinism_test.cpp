@@ -14,7 +14,13 @@ namespace {
 constexpr int32_t kHandsAfterResume = 50;
 
 // What a case must also show, so that it tests what it is named after.
-enum class Shows { Nothing, TablesBrokenBeforeSave, RebuysAfterResume, BuyBackAfterResume, EndAfterResume };
+enum class Shows {
+  Nothing,
+  TablesBrokenBeforeSave,
+  RebuysAfterResume,
+  BuyBackAfterResume,
+  EndAfterResume
+};
 
 struct ResumeCase {
   const char* name;
@@ -30,8 +36,8 @@ void PrintTo(const ResumeCase& c, std::ostream* os) {
 }
 
 const char* HistoryTable(int32_t option) {
-  static const char* const tables[] = {"History-Tournament", "History-SitAndGo",
-                                       "History-Survivor", "History-CashGame"};
+  static const char* const tables[] = {"History-Tournament", "History-SitAndGo", "History-Survivor",
+                                       "History-CashGame"};
   return tables[option];
 }
 
@@ -74,7 +80,8 @@ TEST_P(ResumeDeterminismTest, ResumedGameGoesOnAsTheUninterruptedOne) {
   ASSERT_EQ(resumed.size(), uninterrupted.size());
   EXPECT_GT(resumed.size(), 0u);
   for (size_t i = 0; i < resumed.size(); ++i) {
-    ASSERT_EQ(resumed[i], uninterrupted[i]) << "Deal " << c.handsBeforeSave + 1 + i << " after resuming";
+    ASSERT_EQ(resumed[i], uninterrupted[i])
+        << "Deal " << c.handsBeforeSave + 1 + i << " after resuming";
   }
   EXPECT_EQ(EventOver(), endedUninterrupted);
   // An event that ended wrote its one history row, as the uninterrupted one did, and took
@@ -111,10 +118,8 @@ void SmallTournament(PreferencesRecord& p) {
 INSTANTIATE_TEST_SUITE_P(
     EveryGameType, ResumeDeterminismTest,
     ::testing::Values(
-        ResumeCase{"Tournament", 0, 12, nullptr, 7},
-        ResumeCase{"SitAndGo", 1, 15, nullptr, 11},
-        ResumeCase{"Survivor", 2, 15, nullptr, 13},
-        ResumeCase{"CashGame", 3, 15, nullptr, 17},
+        ResumeCase{"Tournament", 0, 12, nullptr, 7}, ResumeCase{"SitAndGo", 1, 15, nullptr, 11},
+        ResumeCase{"Survivor", 2, 15, nullptr, 13}, ResumeCase{"CashGame", 3, 15, nullptr, 17},
         // Tables broken before the save: a short-stacked field of three tables.
         ResumeCase{"TournamentWithBrokenTables", 0, 40, SmallTournament, 19,
                    Shows::TablesBrokenBeforeSave},

@@ -47,8 +47,8 @@ TEST_F(SaveAndResumeCommandsTest, ResumeNamesTheSavedGameAndAsks) {
   EXPECT_EQ(question.buttons & 7, vbYesNo);
   EXPECT_EQ(question.prompt, "Would you like to resume your saved game?\r\n\r\nTournament, saved " +
                                  Format(Now(), "Short Date") + " at " +
-                                 Format(Now(), "Short Time") + ", after hand 3, your chips: " +
-                                 Format(chips, "###,###,###,##0"));
+                                 Format(Now(), "Short Time") +
+                                 ", after hand 3, your chips: " + Format(chips, "###,###,###,##0"));
   // No: the main screen stays as it was.
   EXPECT_FALSE(main.WasUnloaded());
   EXPECT_FALSE(frmTable.Exists() && frmTable->Loaded());
@@ -116,7 +116,8 @@ TEST_F(SaveAndResumeCommandsTest, SavingAnotherEventAsksBeforeReplacing) {
     if (answer == vbYes) dialogs_->Answer(vbYes);  // and keep playing
     ASSERT_TRUE(Click(table.cmdSaveSession));
     const MsgBoxCall& question = Boxes().at(boxes);
-    EXPECT_TRUE(Contains(question.prompt, "You already have a saved game:\r\n\r\nSit and Go, saved"))
+    EXPECT_TRUE(
+        Contains(question.prompt, "You already have a saved game:\r\n\r\nSit and Go, saved"))
         << question.prompt;
     EXPECT_TRUE(Contains(question.prompt, "Replace it with the game you are playing now?"));
     EXPECT_EQ(Saved()->strGameType, answer == vbYes ? "Survivor" : "Sit and Go");

@@ -88,7 +88,8 @@ void SaveGameTest::SaveFromMenu(VbMsgBoxResult keepPlaying) {
   ASSERT_EQ(dialogs_->AnswersLeft(), 0u);
   EXPECT_EQ(table.WasUnloaded(), keepPlaying == vbNo);
   EXPECT_EQ(LastBoxTitle(), "Cardroom Manager");
-  EXPECT_NE(Boxes().back().prompt.find("has been saved"), std::string::npos) << Boxes().back().prompt;
+  EXPECT_NE(Boxes().back().prompt.find("has been saved"), std::string::npos)
+      << Boxes().back().prompt;
 }
 
 void SaveGameTest::ResumeFromMainScreen() {

@@ -92,10 +92,10 @@ TEST_F(SavedGameStoreTest, OlderFileWithoutTheSaveTablesOpensAndGetsThemOnTheFir
 
 struct Damage {
   const char* name;
-  const char* sql;           // run on the file after the save; empty: see `breakState`
-  bool breakState;           // saved with a state that fails its checks
-  const char* reason;        // in the refusal
-  bool summaryReadable;      // the resume question is asked first
+  const char* sql;       // run on the file after the save; empty: see `breakState`
+  bool breakState;       // saved with a state that fails its checks
+  const char* reason;    // in the refusal
+  bool summaryReadable;  // the resume question is asked first
 };
 
 class RefusedSaveTest : public SavedGameStoreTest, public ::testing::WithParamInterface<Damage> {};
@@ -147,21 +147,21 @@ TEST_P(RefusedSaveTest, IsRefusedWholeAndTouchesNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKindOfDamage, RefusedSaveTest,
-    ::testing::Values(
-        Damage{"Damaged",
-               "UPDATE \"Saved Session Items\" SET Value = '999999' WHERE Item = "
-               "'Table(1).lngStacks(1)'",
-               false, "it is damaged", true},
-        Damage{"PartlyWritten",
-               "DELETE FROM \"Saved Session Items\" WHERE Item = 'Event.lngHandsDealt'", false,
-               "only partly written", true},
-        Damage{"ForeignLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 0", false,
-               "a layout this version of Velmora does not know", true},
-        Damage{"NewerLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 2", false,
-               "saved by a newer version of Velmora", true},
-        Damage{"Unreadable", "UPDATE \"Saved Sessions\" SET LayoutVersion = NULL", false,
-               "it cannot be read", false},
-        Damage{"FailsItsChecks", "", true, "it fails its checks", true}),
+    ::testing::Values(Damage{"Damaged",
+                             "UPDATE \"Saved Session Items\" SET Value = '999999' WHERE Item = "
+                             "'Table(1).lngStacks(1)'",
+                             false, "it is damaged", true},
+                      Damage{
+                          "PartlyWritten",
+                          "DELETE FROM \"Saved Session Items\" WHERE Item = 'Event.lngHandsDealt'",
+                          false, "only partly written", true},
+                      Damage{"ForeignLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 0",
+                             false, "a layout this version of Velmora does not know", true},
+                      Damage{"NewerLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 2",
+                             false, "saved by a newer version of Velmora", true},
+                      Damage{"Unreadable", "UPDATE \"Saved Sessions\" SET LayoutVersion = NULL",
+                             false, "it cannot be read", false},
+                      Damage{"FailsItsChecks", "", true, "it fails its checks", true}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 }  // namespace
