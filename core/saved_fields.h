@@ -73,6 +73,8 @@ void Write(SavedItems& items, const std::string& name, const T& value) {
   }
 }
 
+inline constexpr size_t kMostListElements = 1000000;
+
 bool Take(SavedItemMap& items, const std::string& name, std::string& text);
 // The length of a saved list, checked against `most` elements.
 size_t TakeCount(SavedItemMap& items, const std::string& name, size_t most);
@@ -84,7 +86,7 @@ void Read(SavedItemMap& items, const std::string& name, T& value) {
   if constexpr (IsArray<T>::value || IsVector<T>::value) {
     if constexpr (IsVector<T>::value) {
       if (!items.count(name + ".Count")) return;
-      value.assign(TakeCount(items, name + ".Count", 1000000), {});
+      value.assign(TakeCount(items, name + ".Count", kMostListElements), {});
     }
     for (size_t i = 0; i < value.size(); ++i) {
       if (Take(items, Element(name, i), text)) Read(Element(name, i), text, value[i]);

@@ -12,7 +12,6 @@ namespace velmora {
 namespace {
 
 constexpr size_t kMostTables = 1000;
-constexpr size_t kMostRecordedHands = 1000000;
 
 struct SessionState {
   EventRecord event;
@@ -46,20 +45,75 @@ SessionState SharedState() {
           strSavedEventKey};
 }
 
-std::string Indexed(const char* name, size_t index) {
+std::string Indexed(const std::string& name, size_t index) {
   return saved_values::Element(name, index) + ".";
 }
 
-template <class Record, size_t N>
-void WriteEach(SavedItems& items, const char* name, const std::array<Record, N>& records,
-               const std::vector<SavedField<Record>>& fields) {
-  for (size_t i = 0; i < N; ++i) WriteRecord(items, Indexed(name, i), records[i], fields);
-}
+// Writes each part of a state as items.
+struct PartWriter {
+  SavedItems& items;
 
-template <class Record, size_t N>
-void ReadEach(SavedItemMap& items, const char* name, std::array<Record, N>& records,
-              const std::vector<SavedField<Record>>& fields) {
-  for (size_t i = 0; i < N; ++i) ReadRecord(items, Indexed(name, i), records[i], fields);
+  template <class R>
+  void Record(const std::string& prefix, const R& record,
+              const std::vector<SavedField<R>>& fields) {
+    WriteRecord(items, prefix, record, fields);
+  }
+  // Arrays of records keep their bounds; a list of records carries its length.
+  template <class List, class R>
+  void Records(const std::string& name, const List& records,
+               const std::vector<SavedField<R>>& fields) {
+    if constexpr (saved_values::IsVector<List>::value) {
+      saved_values::Write(items, name + ".Count", static_cast<int32_t>(records.size()));
+    }
+    for (size_t i = 0; i < records.size(); ++i) {
+      WriteRecord(items, Indexed(name, i), records[i], fields);
+    }
+  }
+  template <class T>
+  void Value(const std::string& name, const T& value) {
+    saved_values::Write(items, name, value);
+  }
+};
+
+// Reads each part of a state back from items, taking out what it uses.
+struct PartReader {
+  SavedItemMap& items;
+
+  template <class R>
+  void Record(const std::string& prefix, R& record, const std::vector<SavedField<R>>& fields) {
+    ReadRecord(items, prefix, record, fields);
+  }
+  template <class List, class R>
+  void Records(const std::string& name, List& records, const std::vector<SavedField<R>>& fields) {
+    if constexpr (saved_values::IsVector<List>::value) {
+      records.assign(saved_values::TakeCount(items, name + ".Count", kMostTables), {});
+    }
+    for (size_t i = 0; i < records.size(); ++i) {
+      ReadRecord(items, Indexed(name, i), records[i], fields);
+    }
+  }
+  template <class T>
+  void Value(const std::string& name, T& value) {
+    saved_values::Read(items, name, value);
+  }
+};
+
+// Every part of a saved game, once: a part added here is both written and read.
+template <class State, class Parts>
+void EachPart(State& s, Parts&& parts) {
+  parts.Record("Event.", s.event, EventRecordFields());
+  parts.Records("Table", s.tables, TableRecordFields());
+  parts.Record("Hand.", s.hand, HandRecordFields());
+  parts.Records("Seat", s.seats, SeatRecordFields());
+  parts.Record("Human.", s.human, HumanProfileRecordFields());
+  parts.Record("Preferences.", s.preferences, PreferencesRecordFields());
+  parts.Records("Nickname", s.nicknames, NicknameRecordFields());
+  parts.Records("Card", s.cards, CardRecordFields());
+  parts.Value("Session.Header", s.sessionHeader);
+  parts.Value("Session.RecordedHands", s.recordedHands);
+  parts.Value("Session.RecordedHandCount", s.recordedHandCount);
+  parts.Value("Session.EventKey", s.eventKey);
+  parts.Value("Random.State", s.randomState);
 }
 
 void Require(bool holds, const std::string& what) {
@@ -101,57 +155,29 @@ void CheckState(const SessionState& s, const std::string& profile) {
 SavedItems CaptureSessionItems() {
   const SessionState s = SharedState();
   SavedItems items;
-  WriteRecord(items, "Event.", s.event, EventRecordFields());
-  saved_values::Write(items, "Tables.Count", static_cast<int32_t>(s.tables.size()));
-  for (size_t t = 0; t < s.tables.size(); ++t) {
-    WriteRecord(items, Indexed("Table", t), s.tables[t], TableRecordFields());
-  }
-  WriteRecord(items, "Hand.", s.hand, HandRecordFields());
-  WriteEach(items, "Seat", s.seats, SeatRecordFields());
-  WriteRecord(items, "Human.", s.human, HumanProfileRecordFields());
-  WriteRecord(items, "Preferences.", s.preferences, PreferencesRecordFields());
-  WriteEach(items, "Nickname", s.nicknames, NicknameRecordFields());
-  WriteEach(items, "Card", s.cards, CardRecordFields());
-  saved_values::Write(items, "Session.Header", s.sessionHeader);
-  saved_values::Write(items, "Session.RecordedHands", s.recordedHands);
-  saved_values::Write(items, "Session.RecordedHandCount", s.recordedHandCount);
-  saved_values::Write(items, "Session.EventKey", s.eventKey);
-  saved_values::Write(items, "Random.State", s.randomState);
+  EachPart(s, PartWriter{items});
   return items;
 }
 
 void RestoreSessionItems(const SavedItems& saved, const std::string& profile) {
   SavedItemMap items;
   for (const auto& [name, value] : saved) {
-    if (!items.emplace(name, value).second)
+    if (!items.emplace(name, value).second) {
       throw SavedItemError("The item " + name + " is saved twice.");
+    }
   }
-  // The fixed parts (card and roster names, the developer's own settings) stay as built.
+  // What a save does not hold starts as a new event has it; the fixed parts (the names of
+  // the cards and the roster) stay as start-up built them.
   SessionState s = SharedState();
   s.event = {};
   s.hand = {};
   s.seats = {};
   s.human = {};
   s.preferences = {};
-  ReadRecord(items, "Event.", s.event, EventRecordFields());
-  s.tables.assign(saved_values::TakeCount(items, "Tables.Count", kMostTables), TableRecord{});
-  for (size_t t = 0; t < s.tables.size(); ++t) {
-    ReadRecord(items, Indexed("Table", t), s.tables[t], TableRecordFields());
-  }
-  ReadRecord(items, "Hand.", s.hand, HandRecordFields());
-  ReadEach(items, "Seat", s.seats, SeatRecordFields());
-  ReadRecord(items, "Human.", s.human, HumanProfileRecordFields());
-  ReadRecord(items, "Preferences.", s.preferences, PreferencesRecordFields());
-  ReadEach(items, "Nickname", s.nicknames, NicknameRecordFields());
-  ReadEach(items, "Card", s.cards, CardRecordFields());
   s.recordedHands.clear();
   s.eventKey.clear();
   s.randomState.clear();
-  saved_values::Read(items, "Session.Header", s.sessionHeader);
-  saved_values::Read(items, "Session.RecordedHands", s.recordedHands);
-  saved_values::Read(items, "Session.RecordedHandCount", s.recordedHandCount);
-  saved_values::Read(items, "Session.EventKey", s.eventKey);
-  saved_values::Read(items, "Random.State", s.randomState);
+  EachPart(s, PartReader{items});
   if (!items.empty()) {
     throw SavedItemError("The item " + items.begin()->first + " is not one this program saves.");
   }

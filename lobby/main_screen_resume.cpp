@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/saved_session_store.h"
 #include "core/sound_effects.h"
+#include "engine/deal_driver.h"
 #include "engine/end_of_hand_stats.h"
 #include "lobby/frmMainSignUp.h"
 #include "lobby/main_screen.h"
@@ -53,11 +54,7 @@ void ShowTableBetweenHands(TableForm& form) {
   if (udtEvent.strGameType != "Cash Game" && udtEvent.lngHandsDealt > kRebuyPeriodHands) {
     form.cmdRebuy.Enabled = false;
   }
-  form.cmdReview.Caption =
-      udtPreferences.booAllowReviewOfStartingHands ? "Review Hands" : "Review Action";
-  form.cmdReview.Enabled = true;
-  form.cmdArchiveHand.Enabled = true;
-  form.cmdDeal.Enabled = true;
+  UnlockCommands(form);
   if (booUseAILogicForHumanPlay) form.timerHeroAndroidSittingIn.Enabled = true;
 }
 
