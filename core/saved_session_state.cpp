@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/saved_record_fields.h"
 #include "platform/random_state.h"
+#include "table/model/frmTable.h"
 
 namespace velmora {
 
@@ -27,7 +28,37 @@ struct SessionState {
   int32_t recordedHandCount = 0;
   std::string randomState;
   std::string eventKey;
+  std::vector<std::string> resultRows;  // the table window's results, tab-separated cells
 };
+
+std::vector<std::string> ResultRowsShown() {
+  std::vector<std::string> rows;
+  if (!frmTable.Exists() || !frmTable->Loaded()) return rows;
+  const Grid& grid = frmTable->flxResultSummaryDisplay;
+  for (int32_t row = 1; row < grid.Rows(); ++row) {
+    std::string cells;
+    for (int32_t col = 0; col < grid.Cols(); ++col) {
+      cells += (col > 0 ? "\t" : "") + grid.TextMatrix(row, col);
+    }
+    rows.push_back(std::move(cells));
+  }
+  return rows;
+}
+
+// Into the table window that the resumed game opens in.
+void ShowResultRows(const std::vector<std::string>& rows) {
+  if (rows.empty()) return;
+  Grid& grid = frmTable->flxResultSummaryDisplay;
+  grid.SetRows(static_cast<int32_t>(rows.size()) + 1);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    std::string_view rest = rows[r];
+    for (int32_t col = 0; col < grid.Cols(); ++col) {
+      const size_t tab = rest.find('\t');
+      grid.TextMatrix(static_cast<int32_t>(r) + 1, col) = std::string(rest.substr(0, tab));
+      rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
+    }
+  }
+}
 
 SessionState SharedState() {
   return {udtEvent,
@@ -42,7 +73,8 @@ SessionState SharedState() {
           strRecordedHands,
           lngRecordedHandCount,
           RandomSourceState(),
-          strSavedEventKey};
+          strSavedEventKey,
+          ResultRowsShown()};
 }
 
 std::string Indexed(const std::string& name, size_t index) {
@@ -114,6 +146,7 @@ void EachPart(State& s, Parts&& parts) {
   parts.Value("Session.RecordedHandCount", s.recordedHandCount);
   parts.Value("Session.EventKey", s.eventKey);
   parts.Value("Random.State", s.randomState);
+  parts.Value("Window.ResultRows", s.resultRows);
 }
 
 void Require(bool holds, const std::string& what) {
@@ -177,6 +210,7 @@ void RestoreSessionItems(const SavedItems& saved, const std::string& profile) {
   s.recordedHands.clear();
   s.eventKey.clear();
   s.randomState.clear();
+  s.resultRows.clear();
   EachPart(s, PartReader{items});
   if (!items.empty()) {
     throw SavedItemError("The item " + items.begin()->first + " is not one this program saves.");
@@ -200,6 +234,7 @@ void RestoreSessionItems(const SavedItems& saved, const std::string& profile) {
   strRecordedHands = std::move(s.recordedHands);
   lngRecordedHandCount = s.recordedHandCount;
   strSavedEventKey = std::move(s.eventKey);
+  ShowResultRows(s.resultRows);
 }
 
 }  // namespace velmora

@@ -1,7 +1,8 @@
 // Everything the next hands of a running event read, as saved items: the event and every
 // table, the hand just played and its seats, the user's habit profile and statistics, the
-// preferences in effect, the names in use, the hand list and session header, and the random
-// source. Captured between hands; restored whole or not at all.
+// preferences in effect, the names in use, the hand list and session header, the random
+// source, and the table window's list of results. Captured between hands; restored whole or
+// not at all.
 #pragma once
 
 #include <string>
