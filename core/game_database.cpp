@@ -8,7 +8,9 @@
 
 #include "core/blind_structures.h"
 #include "core/preference_columns.h"
+#include "core/saved_session_store.h"
 #include "platform/db/db_failure.h"
+#include "platform/db/keyed_rows.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -108,6 +110,7 @@ void CreateDeliveredFile(const fs::path& path) {
   fs::remove(building, ignored);
   fs::remove(building.string() + "-journal", ignored);
   CreateDatabase(building, GameDatabaseSchema());
+  AddMissingTables(building, SavedSessionSchema());
   try {
     Database db = OpenDatabase(building);
     Recordset structures = db.OpenRecordset("Blind Structures");

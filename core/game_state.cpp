@@ -4,6 +4,7 @@
 #include "core/lookup_tables.h"
 #include "core/nickname_roster.h"
 #include "core/profile_store.h"
+#include "core/saved_session_state.h"
 
 namespace velmora {
 
@@ -32,6 +33,7 @@ void ResetGameState() {
   strSessionHeader.clear();
   strRecordedHands.clear();
   lngRecordedHandCount = 0;
+  strSavedEventKey.clear();
   StoreNicknameRoster();
   BuildDeck();
   InitLookupTables();

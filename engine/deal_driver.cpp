@@ -38,16 +38,6 @@ void LockCommands(TableForm& form) {
   form.flxResultSummaryDisplay.SetFocus();
 }
 
-void UnlockCommands(TableForm& form) {
-  form.cmdDeal.Enabled = true;
-  form.cmdZip.Enabled = false;
-  form.cmdReview.Caption =
-      udtPreferences.booAllowReviewOfStartingHands ? "Review Hands" : "Review Action";
-  form.cmdReview.Enabled = true;
-  form.cmdArchiveHand.Enabled = true;
-  form.cmdShowGameOptions.Enabled = true;
-}
-
 bool BlindsMayRise() {
   const int32_t level = udtEvent.lngBlindLevel;
   return udtEvent.strGameType != "Cash Game" && level < 50 &&
@@ -87,6 +77,16 @@ void KeepDealCopies() {
 }
 
 }  // namespace
+
+void UnlockCommands(TableForm& form) {
+  form.cmdDeal.Enabled = true;
+  form.cmdZip.Enabled = false;
+  form.cmdReview.Caption =
+      udtPreferences.booAllowReviewOfStartingHands ? "Review Hands" : "Review Action";
+  form.cmdReview.Enabled = true;
+  form.cmdArchiveHand.Enabled = true;
+  form.cmdShowGameOptions.Enabled = true;
+}
 
 void PlayTableHand(int32_t table) {
   udtEvent.lngCurrentTable = table;

@@ -199,6 +199,20 @@ void UpdateEndOfHandStats() {
   }
 }
 
+void ShowEventStandings() {
+  TableForm& form = *frmTable;
+  // The scan would flag a rebalance that the hand just played has already decided.
+  const bool rebalance = udtEvent.booRebalanceTables;
+  const FieldScan scan = ScanField();
+  udtEvent.booRebalanceTables = rebalance;
+  form.lblCurrentStanding.Caption = StandingText(scan);
+  ShowLeaderboard(form, scan);
+  if (udtEvent.lngHandsDealt < 1) return;
+  ShowHandsPlayed(form);
+  ShowFoldedBestHand(form);
+  if (udtHumanProfile.lngHumanAggressionChances > 0) UpdateAggressionStat();
+}
+
 void UpdateAggressionStat() {
   const int32_t actions = udtHumanProfile.lngHumanAggressiveActions;
   const int32_t chances = udtHumanProfile.lngHumanAggressionChances;

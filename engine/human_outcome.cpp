@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/saved_session_store.h"
 #include "engine/frmInTheMoneyCheck.h"
 #include "engine/hand_context.h"
 #include "engine/history_records.h"
@@ -48,6 +49,7 @@ void SaveResult(int32_t finish, double prize) {
 
 void EndEvent(int32_t finish, double prize) {
   SaveResult(finish, prize);
+  RemoveSaveOfEndedEvent();
   udtEvent.booLeaveTable = true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/database_messages.h"
 #include "core/game_state.h"
 #include "core/pauses.h"
+#include "core/saved_session_state.h"
 #include "core/profile_store.h"
 #include "core/sound_effects.h"
 #include "engine/hand_history_file.h"
@@ -84,6 +85,7 @@ void frmMainSignUp_cmdPlayEvent_Click() {
     strRecordedHands.assign(201, "");
     lngRecordedHandCount = 0;
     strSessionHeader = SessionHeader();
+    strSavedEventKey.clear();
 
     if (!LoadEventBlinds()) {
       form.Enabled = true;

@@ -355,8 +355,4 @@ void frmMainSignUp_cmdDeletePlayerProfile_Click() {
   RefreshMainScreen();
 }
 
-void frmMainSignUp_cmdResumeSavedGame_Click() {
-  MsgBox("There is no saved game to resume.", vbOKOnly, "Cardroom Manager");
-}
-
 }  // namespace velmora

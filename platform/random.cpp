@@ -1,7 +1,9 @@
 #include <chrono>
 #include <deque>
 #include <random>
+#include <sstream>
 
+#include "platform/random_state.h"
 #include "platform/runtime.h"
 #include "platform/runtime_state.h"
 
@@ -67,6 +69,23 @@ double RndForRoll(int32_t roll) {
 
 int32_t PercentRoll() {
   return static_cast<int32_t>(Int(Rnd() * 100)) + 1;
+}
+
+std::string RandomSourceState() {
+  std::ostringstream text;
+  text << Source().generator;
+  return text.str();
+}
+
+void SetRandomSourceState(const std::string& state) {
+  std::istringstream text(state);
+  std::mt19937_64 generator;
+  text >> generator;
+  // The whole text must be the generator's words and nothing else.
+  if (text.fail() || !(text >> std::ws).eof()) {
+    throw RuntimeError(errInvalidProcedureCall, "The random source's state is not readable.");
+  }
+  Source().generator = generator;
 }
 
 void ResetRandom() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/saved_session_store.h"
 #include "engine/history_records.h"
 #include "platform/runtime.h"
 #include "table/commands/cash_out_remarks.h"
@@ -69,6 +70,7 @@ void frmTable_cmdCashout_Click() {
     ClosePreferencePanel(form);
     // Only a row actually written may be called recorded.
     const bool recorded = !udtPreferences.booDisableHistoryTracking && SaveEventToHistory(0, 0);
+    RemoveSaveOfEndedEvent();
     ClearTableForNewHand();
     ShowCashOutResult(recorded);
     HandPositionToMainScreen(form);
@@ -86,14 +88,6 @@ void frmTable_cmdQuit_Click() {
   } catch (const std::exception&) {
     ShowMainScreenAndUnloadTable();
   }
-}
-
-void frmTable_cmdSaveSession_Click() {
-  TableForm& form = *frmTable;
-  CloseOptionsMenu(form);
-  ClosePreferencePanel(form);
-  MsgBox("Saving a session to finish it later is not available in this version of Velmora.",
-         vbOKOnly, "Cardroom Manager");
 }
 
 void frmTable_cmdShowGMNotes_Click() {

@@ -1,0 +1,240 @@
+#include "core/saved_session_state.h"
+
+#include <array>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/saved_record_fields.h"
+#include "platform/random_state.h"
+#include "table/model/frmTable.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr size_t kMostTables = 1000;
+
+struct SessionState {
+  EventRecord event;
+  std::vector<TableRecord> tables;
+  HandRecord hand;
+  std::array<SeatRecord, 11> seats{};
+  HumanProfileRecord human;
+  PreferencesRecord preferences;
+  std::array<NicknameRecord, 301> nicknames{};
+  std::array<CardRecord, 53> cards{};
+  std::string sessionHeader;
+  std::vector<std::string> recordedHands;
+  int32_t recordedHandCount = 0;
+  std::string randomState;
+  std::string eventKey;
+  std::vector<std::string> resultRows;  // the table window's results, tab-separated cells
+};
+
+std::vector<std::string> ResultRowsShown() {
+  std::vector<std::string> rows;
+  if (!frmTable.Exists() || !frmTable->Loaded()) return rows;
+  const Grid& grid = frmTable->flxResultSummaryDisplay;
+  for (int32_t row = 1; row < grid.Rows(); ++row) {
+    std::string cells;
+    for (int32_t col = 0; col < grid.Cols(); ++col) {
+      cells += (col > 0 ? "\t" : "") + grid.TextMatrix(row, col);
+    }
+    rows.push_back(std::move(cells));
+  }
+  return rows;
+}
+
+// Into the table window that the resumed game opens in.
+void ShowResultRows(const std::vector<std::string>& rows) {
+  if (rows.empty()) return;
+  Grid& grid = frmTable->flxResultSummaryDisplay;
+  grid.SetRows(static_cast<int32_t>(rows.size()) + 1);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    std::string_view rest = rows[r];
+    for (int32_t col = 0; col < grid.Cols(); ++col) {
+      const size_t tab = rest.find('\t');
+      grid.TextMatrix(static_cast<int32_t>(r) + 1, col) = std::string(rest.substr(0, tab));
+      rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
+    }
+  }
+}
+
+SessionState SharedState() {
+  return {udtEvent,
+          udtTables,
+          udtHand,
+          udtSeats,
+          udtHumanProfile,
+          udtPreferences,
+          udtNicknames,
+          udtCards,
+          strSessionHeader,
+          strRecordedHands,
+          lngRecordedHandCount,
+          RandomSourceState(),
+          strSavedEventKey,
+          ResultRowsShown()};
+}
+
+std::string Indexed(const std::string& name, size_t index) {
+  return saved_values::Element(name, index) + ".";
+}
+
+// Writes each part of a state as items.
+struct PartWriter {
+  SavedItems& items;
+
+  template <class R>
+  void Record(const std::string& prefix, const R& record,
+              const std::vector<SavedField<R>>& fields) {
+    WriteRecord(items, prefix, record, fields);
+  }
+  // Arrays of records keep their bounds; a list of records carries its length.
+  template <class List, class R>
+  void Records(const std::string& name, const List& records,
+               const std::vector<SavedField<R>>& fields) {
+    if constexpr (saved_values::IsVector<List>::value) {
+      saved_values::Write(items, name + ".Count", static_cast<int32_t>(records.size()));
+    }
+    for (size_t i = 0; i < records.size(); ++i) {
+      WriteRecord(items, Indexed(name, i), records[i], fields);
+    }
+  }
+  template <class T>
+  void Value(const std::string& name, const T& value) {
+    saved_values::Write(items, name, value);
+  }
+};
+
+// Reads each part of a state back from items, taking out what it uses.
+struct PartReader {
+  SavedItemMap& items;
+
+  template <class R>
+  void Record(const std::string& prefix, R& record, const std::vector<SavedField<R>>& fields) {
+    ReadRecord(items, prefix, record, fields);
+  }
+  template <class List, class R>
+  void Records(const std::string& name, List& records, const std::vector<SavedField<R>>& fields) {
+    if constexpr (saved_values::IsVector<List>::value) {
+      records.assign(saved_values::TakeCount(items, name + ".Count", kMostTables), {});
+    }
+    for (size_t i = 0; i < records.size(); ++i) {
+      ReadRecord(items, Indexed(name, i), records[i], fields);
+    }
+  }
+  template <class T>
+  void Value(const std::string& name, T& value) {
+    saved_values::Read(items, name, value);
+  }
+};
+
+// Every part of a saved game, once: a part added here is both written and read.
+template <class State, class Parts>
+void EachPart(State& s, Parts&& parts) {
+  parts.Record("Event.", s.event, EventRecordFields());
+  parts.Records("Table", s.tables, TableRecordFields());
+  parts.Record("Hand.", s.hand, HandRecordFields());
+  parts.Records("Seat", s.seats, SeatRecordFields());
+  parts.Record("Human.", s.human, HumanProfileRecordFields());
+  parts.Record("Preferences.", s.preferences, PreferencesRecordFields());
+  parts.Records("Nickname", s.nicknames, NicknameRecordFields());
+  parts.Records("Card", s.cards, CardRecordFields());
+  parts.Value("Session.Header", s.sessionHeader);
+  parts.Value("Session.RecordedHands", s.recordedHands);
+  parts.Value("Session.RecordedHandCount", s.recordedHandCount);
+  parts.Value("Session.EventKey", s.eventKey);
+  parts.Value("Random.State", s.randomState);
+  parts.Value("Window.ResultRows", s.resultRows);
+}
+
+void Require(bool holds, const std::string& what) {
+  if (!holds) throw SavedItemError("The saved game " + what + ".");
+}
+
+// What the engine relies on between hands; a state that breaks it is not played on.
+void CheckState(const SessionState& s, const std::string& profile) {
+  Require(s.preferences.strHumanPlayerName == profile, "belongs to another profile");
+  const EventRecord& e = s.event;
+  const std::string& type = e.strGameType;
+  Require(type == "Tournament" || type == "Sit and Go" || type == "Survivor" || type == "Cash Game",
+          "names no game type this program plays (\"" + type + "\")");
+  Require(e.lngSeatsPerTable >= 2 && e.lngSeatsPerTable <= 10, "has a table size out of range");
+  Require(e.lngNumTables >= 1 && static_cast<size_t>(e.lngNumTables) < s.tables.size(),
+          "has fewer tables than its event counts");
+  Require(e.lngBlindLevel >= 1 && e.lngBlindLevel <= 50, "has a blind level out of range");
+  Require(e.lngCurrentTable >= 0 && e.lngCurrentTable <= e.lngNumTables,
+          "has a current table out of range");
+  Require(e.lngHandsDealt >= 0, "has a negative hand count");
+  for (size_t t = 1; t <= static_cast<size_t>(e.lngNumTables); ++t) {
+    const TableRecord& table = s.tables[t];
+    Require(table.lngButtonSeat >= 1 && table.lngButtonSeat <= e.lngSeatsPerTable,
+            "has a dealer button off table " + std::to_string(t));
+    for (size_t seat = 1; seat <= static_cast<size_t>(e.lngSeatsPerTable); ++seat) {
+      Require(table.lngStacks[seat] >= 0, "has a negative stack at table " + std::to_string(t));
+      Require(table.strPlayerNames[seat].empty() == table.strPersonalities[seat].empty(),
+              "has a seat with a name but no personality at table " + std::to_string(t));
+    }
+  }
+  Require(!s.tables[1].strPlayerNames[1].empty(), "has nobody in the user's seat");
+  Require(
+      s.recordedHandCount >= 0 && static_cast<size_t>(s.recordedHandCount) < s.recordedHands.size(),
+      "counts more recorded hands than it holds");
+}
+
+}  // namespace
+
+SavedItems CaptureSessionItems() {
+  const SessionState s = SharedState();
+  SavedItems items;
+  EachPart(s, PartWriter{items});
+  return items;
+}
+
+void RestoreSessionItems(const SavedItems& saved, const std::string& profile) {
+  SavedItemMap items;
+  for (const auto& [name, value] : saved) {
+    if (!items.emplace(name, value).second) {
+      throw SavedItemError("The item " + name + " is saved twice.");
+    }
+  }
+  // What a save does not hold starts as a new event has it; the fixed parts (the names of
+  // the cards and the roster) stay as start-up built them.
+  SessionState s = SharedState();
+  s.event = {};
+  s.hand = {};
+  s.seats = {};
+  s.human = {};
+  s.preferences = {};
+  s.recordedHands.clear();
+  s.eventKey.clear();
+  s.randomState.clear();
+  s.resultRows.clear();
+  EachPart(s, PartReader{items});
+  if (!items.empty()) {
+    throw SavedItemError("The item " + items.begin()->first + " is not one this program saves.");
+  }
+  CheckState(s, profile);
+  try {
+    // Set first: it is the one step that can still fail, and it changes nothing when it does.
+    SetRandomSourceState(s.randomState);
+  } catch (const RuntimeError&) {
+    throw SavedItemError("The saved state of the random source is not readable.");
+  }
+  udtEvent = std::move(s.event);
+  udtTables = std::move(s.tables);
+  udtHand = std::move(s.hand);
+  udtSeats = std::move(s.seats);
+  udtHumanProfile = s.human;
+  udtPreferences = std::move(s.preferences);
+  udtNicknames = std::move(s.nicknames);
+  udtCards = std::move(s.cards);
+  strSessionHeader = std::move(s.sessionHeader);
+  strRecordedHands = std::move(s.recordedHands);
+  lngRecordedHandCount = s.recordedHandCount;
+  strSavedEventKey = std::move(s.eventKey);
+  ShowResultRows(s.resultRows);
+}
+
+}  // namespace velmora

@@ -1,0 +1,189 @@
+#include "core/saved_session_store.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <set>
+
+#include "core/game_database.h"
+#include "core/game_state.h"
+#include "core/saved_session_state.h"
+#include "platform/db/keyed_rows.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr char kSummaryTable[] = "Saved Sessions";
+constexpr char kItemsTable[] = "Saved Session Items";
+constexpr char kKey[] = "ProfileName";
+
+const std::vector<std::string>& SummaryColumns() {
+  static const std::vector<std::string> columns{"LayoutVersion", "SavedOn",   "GameType",
+                                                "HandsDealt",    "UserChips", "EventKey",
+                                                "ItemCount",     "Checksum"};
+  return columns;
+}
+
+const std::vector<std::string>& ItemColumns() {
+  static const std::vector<std::string> columns{"Item", "Value"};
+  return columns;
+}
+
+std::function<void()>& WriteHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+// FNV-1a over every name and value, each ended by a zero byte.
+std::string Checksum(const SavedItems& items) {
+  uint64_t hash = 14695981039346656037ULL;
+  auto add = [&](const std::string& text) {
+    for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ULL;
+    hash = (hash ^ 0) * 1099511628211ULL;
+  };
+  for (const auto& [name, value] : items) {
+    add(name);
+    add(value);
+  }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
+}
+
+std::string NewEventKey() {
+  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+  return DateText(Now()) + " " + std::to_string(ticks);
+}
+
+SavedSessionSummary SummaryFrom(const std::string& profile, const DbRow& row) {
+  SavedSessionSummary s;
+  s.strProfileName = profile;
+  s.lngLayoutVersion = row.at(0).AsLong();
+  s.datSavedOn = row.at(1).AsDate();
+  s.strGameType = row.at(2).AsString();
+  s.lngHandsDealt = row.at(3).AsLong();
+  s.lngUserChips = row.at(4).AsLong();
+  s.strEventKey = row.at(5).AsString();
+  s.lngItemCount = row.at(6).AsLong();
+  s.strChecksum = row.at(7).AsString();
+  return s;
+}
+
+bool HasSaveTables() {
+  Database db = OpenGameDatabase();
+  const bool has = db.HasTable(kSummaryTable) && db.HasTable(kItemsTable);
+  db.Close();
+  return has;
+}
+
+}  // namespace
+
+const DbSchema& SavedSessionSchema() {
+  using T = DbType;
+  static const DbSchema schema{
+      {kSummaryTable,
+       {{kKey, T::Text},
+        {"LayoutVersion", T::Long},
+        {"SavedOn", T::Date},
+        {"GameType", T::Text},
+        {"HandsDealt", T::Long},
+        {"UserChips", T::Long},
+        {"EventKey", T::Text},
+        {"ItemCount", T::Long},
+        {"Checksum", T::Text}}},
+      {kItemsTable, {{kKey, T::Text}, {"Item", T::Text}, {"Value", T::Memo}}},
+  };
+  return schema;
+}
+
+std::string SavedGameDescription(const SavedSessionSummary& s) {
+  const bool cash = s.strGameType == "Cash Game";
+  return s.strGameType + ", saved " + Format(s.datSavedOn, "Short Date") + " at " +
+         Format(s.datSavedOn, "Short Time") + ", after hand " +
+         Format(s.lngHandsDealt, "###,###,##0") +
+         ", your chips: " + Format(s.lngUserChips, cash ? "$###,###,###,##0" : "###,###,###,##0");
+}
+
+std::optional<SavedSessionSummary> ReadSavedSessionSummary(const std::string& profile) {
+  if (!HasSaveTables()) return std::nullopt;
+  std::vector<DbRow> rows;
+  try {
+    rows = ReadKeyedRows(GameDatabasePath(), kSummaryTable, SummaryColumns(), kKey, profile);
+    if (rows.empty()) return std::nullopt;
+    if (rows.size() > 1) throw SavedSessionRefused("it is stored twice.");
+    return SummaryFrom(profile, rows.front());
+  } catch (const RuntimeError& e) {
+    throw SavedSessionRefused(std::string("it cannot be read (") + e.what() + ").");
+  }
+}
+
+void WriteSavedSession(const std::string& profile) {
+  const std::string previousKey = strSavedEventKey;
+  if (strSavedEventKey.empty()) strSavedEventKey = NewEventKey();
+  try {
+    const SavedItems items = CaptureSessionItems();
+    KeyedRows summary{kSummaryTable, SummaryColumns(), {}};
+    summary.rows.push_back({kSavedSessionLayout, Now(), udtEvent.strGameType,
+                            udtEvent.lngHandsDealt, udtTables.at(1).lngStacks[1], strSavedEventKey,
+                            static_cast<int32_t>(items.size()), Checksum(items)});
+    KeyedRows values{kItemsTable, ItemColumns(), {}};
+    values.rows.reserve(items.size());
+    for (const auto& [name, value] : items) values.rows.push_back({name, value});
+    OpenGameDatabase().Close();  // the whole file is checked before anything is written
+    AddMissingTables(GameDatabasePath(), SavedSessionSchema());
+    ReplaceKeyedRows(GameDatabasePath(), kKey, profile, {summary, values}, WriteHook());
+  } catch (...) {
+    strSavedEventKey = previousKey;
+    throw;
+  }
+}
+
+void RestoreSavedSession(const SavedSessionSummary& summary) {
+  if (summary.lngLayoutVersion > kSavedSessionLayout) {
+    throw SavedSessionRefused("it was saved by a newer version of Velmora.");
+  }
+  if (summary.lngLayoutVersion != kSavedSessionLayout) {
+    throw SavedSessionRefused("it was saved in a layout this version of Velmora does not know.");
+  }
+  SavedItems items;
+  try {
+    for (const DbRow& row : ReadKeyedRows(GameDatabasePath(), kItemsTable, ItemColumns(), kKey,
+                                          summary.strProfileName)) {
+      items.emplace_back(row.at(0).AsString(), row.at(1).AsString());
+    }
+  } catch (const RuntimeError& e) {
+    throw SavedSessionRefused(std::string("it cannot be read (") + e.what() + ").");
+  }
+  if (items.size() != static_cast<size_t>(summary.lngItemCount)) {
+    throw SavedSessionRefused("it was only partly written.");
+  }
+  if (Checksum(items) != summary.strChecksum) throw SavedSessionRefused("it is damaged.");
+  try {
+    RestoreSessionItems(items, summary.strProfileName);
+  } catch (const SavedItemError& e) {
+    throw SavedSessionRefused(std::string("it fails its checks. ") + e.what());
+  }
+}
+
+void DeleteSavedSession(const std::string& profile) {
+  DeleteKeyedRows(GameDatabasePath(), {kSummaryTable, kItemsTable}, kKey, profile);
+}
+
+void RemoveSaveOfEndedEvent() {
+  if (strSavedEventKey.empty()) return;
+  try {
+    const std::string profile = udtPreferences.strHumanPlayerName;
+    const std::optional<SavedSessionSummary> saved = ReadSavedSessionSummary(profile);
+    if (saved && saved->strEventKey == strSavedEventKey) DeleteSavedSession(profile);
+  } catch (const std::exception&) {
+    // A save that cannot be read or removed stays; resuming it will say what is wrong.
+  }
+  strSavedEventKey.clear();
+}
+
+void SetSavedSessionWriteHook(std::function<void()> hook) {
+  WriteHook() = std::move(hook);
+}
+
+}  // namespace velmora

@@ -1,0 +1,67 @@
+// The saved game of each profile in the game database: one summary row in "Saved Sessions"
+// (layout version, when it was saved, what it is, how many items and their checksum) and the
+// items in "Saved Session Items", written and replaced in one transaction. The two tables
+// come with a new file and are added to an older one when a game is first saved; a file
+// without them simply holds no saved game.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/db/db_schema.h"
+#include "platform/runtime.h"
+
+namespace velmora {
+
+// The layout written by this program. A save of any other layout is refused whole.
+inline constexpr int32_t kSavedSessionLayout = 1;
+
+const DbSchema& SavedSessionSchema();
+
+struct SavedSessionSummary {
+  std::string strProfileName;
+  int32_t lngLayoutVersion = 0;
+  DateValue datSavedOn;
+  std::string strGameType;
+  int32_t lngHandsDealt = 0;
+  int32_t lngUserChips = 0;
+  std::string strEventKey;
+  int32_t lngItemCount = 0;
+  std::string strChecksum;
+};
+
+// "Tournament, saved 12/13/2026 at 09:30, after hand 57, your chips: 12,345"
+std::string SavedGameDescription(const SavedSessionSummary& summary);
+
+// Why a saved game cannot be resumed; the text is the reason in the user's words.
+class SavedSessionRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The profile's saved game, or none (also when the file has no save tables yet). Raises
+// SavedSessionRefused when the summary row cannot be read; errDatabase when the file cannot.
+std::optional<SavedSessionSummary> ReadSavedSessionSummary(const std::string& profile);
+
+// Writes the running event as the profile's saved game, replacing the one there. The event
+// then belongs to it (strSavedEventKey). Raises errDatabase when it cannot be written; the
+// previous save is then as it was.
+void WriteSavedSession(const std::string& profile);
+
+// Puts the saved game in place of the shared state. Raises SavedSessionRefused, with nothing
+// changed, for a save of another layout, one partly written or damaged, or one whose items
+// fail their checks.
+void RestoreSavedSession(const SavedSessionSummary& summary);
+
+void DeleteSavedSession(const std::string& profile);
+
+// At the end of an event: the profile's saved game goes when it is this event's.
+void RemoveSaveOfEndedEvent();
+
+// Runs inside the saving transaction after the last row is written, for tests that stop a
+// writer there; empty to run none.
+void SetSavedSessionWriteHook(std::function<void()> hook);
+
+}  // namespace velmora

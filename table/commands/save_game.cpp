@@ -1,0 +1,67 @@
+// "Save Game" of the options menu: the running event becomes the profile's saved game, and
+// the user chooses to play on or to leave the table.
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/saved_session_state.h"
+#include "core/saved_session_store.h"
+#include "platform/runtime.h"
+#include "table/commands/command_steps.h"
+#include "table/commands/options_menu.h"
+#include "table/model/frmTable.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr char kManager[] = "Cardroom Manager";
+
+// Another event's saved game is replaced only when the user says so; an unreadable one too.
+bool MayReplaceSavedGame(const std::string& profile) {
+  std::string question;
+  try {
+    const std::optional<SavedSessionSummary> saved = ReadSavedSessionSummary(profile);
+    if (!saved || (!strSavedEventKey.empty() && saved->strEventKey == strSavedEventKey)) {
+      return true;
+    }
+    question = "You already have a saved game:" + vbCrLf + vbCrLf + SavedGameDescription(*saved) +
+               vbCrLf + vbCrLf + "Replace it with the game you are playing now?";
+  } catch (const SavedSessionRefused& refused) {
+    question = "Your saved game cannot be resumed: " + std::string(refused.what()) + vbCrLf +
+               vbCrLf + "Replace it with the game you are playing now?";
+  }
+  return MsgBox(question, vbYesNo, kManager) == vbYes;
+}
+
+void LeaveTableAfterSaving(TableForm& form) {
+  HandPositionToMainScreen(form);
+  ShowMainScreenAndUnloadTable();
+}
+
+}  // namespace
+
+void frmTable_cmdSaveSession_Click() {
+  TableForm& form = *frmTable;
+  CloseOptionsMenu(form);
+  ClosePreferencePanel(form);
+  const std::string profile = udtPreferences.strHumanPlayerName;
+  try {
+    if (!MayReplaceSavedGame(profile)) return;
+    WriteSavedSession(profile);
+  } catch (const std::exception& e) {
+    MsgBox("Your game could not be saved; a game saved before is kept as it was." + vbCrLf +
+               vbCrLf + e.what(),
+           vbOKOnly, kManager);
+    return;
+  }
+  if (MsgBox("Your game has been saved. You may finish it later with \"Resume Saved Game\" on "
+             "the main screen." +
+                 vbCrLf + vbCrLf + "Would you like to keep playing now?",
+             vbYesNo, kManager) == vbNo) {
+    LeaveTableAfterSaving(form);
+  }
+}
+
+}  // namespace velmora

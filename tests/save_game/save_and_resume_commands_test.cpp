@@ -1,0 +1,214 @@
+// "Save Game" and "Resume Saved Game" as the user meets them: what the boxes say, one save
+// per profile replaced only after asking, a save kept by Quit Game and taken away by the end
+// of its event, and a save that a kill during "Save Game" leaves as it was.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "core/saved_session_state.h"
+#include "core/saved_session_store.h"
+#include "platform/forms/user_actions.h"
+#include "tests/save_game/save_fixture.h"
+
+namespace velmora {
+namespace {
+
+class SaveAndResumeCommandsTest : public SaveGameTest {
+ protected:
+  std::optional<SavedSessionSummary> Saved() {
+    return ReadSavedSessionSummary(udtPreferences.strHumanPlayerName);
+  }
+  bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+  }
+};
+
+TEST_F(SaveAndResumeCommandsTest, ResumeNamesTheSavedGameAndAsks) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram(51));
+  MainSignUpForm& first = *frmMainSignUp;
+  ASSERT_TRUE(Click(first.cmdResumeSavedGame));
+  EXPECT_EQ(Boxes().back().prompt, "There is no saved game to resume.");
+  EXPECT_EQ(Boxes().back().title, "Cardroom Manager");
+
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(0));
+  Play(3);
+  const int32_t chips = udtTables[1].lngStacks[1];
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+  EXPECT_TRUE(Contains(Boxes().back().prompt, "Your game has been saved."));
+
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(52));
+  MainSignUpForm& main = *frmMainSignUp;
+  dialogs_->Answer(vbNo);
+  ASSERT_TRUE(Click(main.cmdResumeSavedGame));
+  const MsgBoxCall& question = Boxes().back();
+  EXPECT_EQ(question.title, "Cardroom Manager");
+  EXPECT_EQ(question.buttons & 7, vbYesNo);
+  EXPECT_EQ(question.prompt, "Would you like to resume your saved game?\r\n\r\nTournament, saved " +
+                                 Format(Now(), "Short Date") + " at " +
+                                 Format(Now(), "Short Time") +
+                                 ", after hand 3, your chips: " + Format(chips, "###,###,###,##0"));
+  // No: the main screen stays as it was.
+  EXPECT_FALSE(main.WasUnloaded());
+  EXPECT_FALSE(frmTable.Exists() && frmTable->Loaded());
+  EXPECT_EQ(udtEvent.lngHandsDealt, 0);
+
+  // Another profile is not offered this profile's save.
+  const std::string owner = udtPreferences.strHumanPlayerName;
+  udtPreferences.strHumanPlayerName = "Someone Else";
+  ASSERT_TRUE(Click(main.cmdResumeSavedGame));
+  EXPECT_EQ(Boxes().back().prompt, "There is no saved game to resume.");
+  udtPreferences.strHumanPlayerName = owner;
+
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  TableForm& table = *frmTable;
+  EXPECT_EQ(udtEvent.lngHandsDealt, 3);
+  EXPECT_EQ(table.lblTotalHands.Caption, "3");
+  EXPECT_EQ(table.lblPlayerName[1].Caption, udtTables[1].strPlayerNames[1]);
+  EXPECT_EQ(table.lblStackSize[1].Caption, Format(chips, "###,###,###,##0"));
+  EXPECT_FALSE(table.lblFirstPlaceName.Caption.empty());
+  EXPECT_TRUE(table.cmdDeal.Enabled);
+  EXPECT_FALSE(table.cmdStartGame.Visible);
+}
+
+TEST_F(SaveAndResumeCommandsTest, QuitAfterResumingKeepsTheSaveAsItWasSaved) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram(53));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(1));
+  Play(3);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+  const auto saved = Saved();
+  ASSERT_TRUE(saved.has_value());
+
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(54));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  Play(8);
+  TableForm& table = *frmTable;
+  ASSERT_TRUE(Click(table.cmdShowGameOptions));
+  dialogs_->Answer(vbYes);
+  ASSERT_TRUE(Click(table.cmdQuit));
+  EXPECT_TRUE(table.WasUnloaded());
+  const auto kept = Saved();
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ(kept->lngHandsDealt, 3);
+  EXPECT_EQ(kept->strChecksum, saved->strChecksum);
+  EXPECT_EQ(HistoryRows("History-SitAndGo"), 0);
+}
+
+TEST_F(SaveAndResumeCommandsTest, SavingAnotherEventAsksBeforeReplacing) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram(55));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(1));
+  Play(2);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  // The same event saved again later replaces its own save without a question.
+  Play(4);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+  EXPECT_EQ(Saved()->lngHandsDealt, 4);
+
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(56));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(2));
+  Play(1);
+  TableForm& table = *frmTable;
+  for (const VbMsgBoxResult answer : {vbNo, vbYes}) {
+    const size_t boxes = Boxes().size();
+    ASSERT_TRUE(Click(table.cmdShowGameOptions));
+    dialogs_->Answer(answer);
+    if (answer == vbYes) dialogs_->Answer(vbYes);  // and keep playing
+    ASSERT_TRUE(Click(table.cmdSaveSession));
+    const MsgBoxCall& question = Boxes().at(boxes);
+    EXPECT_TRUE(
+        Contains(question.prompt, "You already have a saved game:\r\n\r\nSit and Go, saved"))
+        << question.prompt;
+    EXPECT_TRUE(Contains(question.prompt, "Replace it with the game you are playing now?"));
+    EXPECT_EQ(Saved()->strGameType, answer == vbYes ? "Survivor" : "Sit and Go");
+  }
+  EXPECT_TRUE(table.Visible());
+}
+
+TEST_F(SaveAndResumeCommandsTest, CashingOutEndsTheEventAndTakesItsSave) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram(57));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(3));
+  Play(3);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(58));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  Play(5);
+  TableForm& table = *frmTable;
+  ASSERT_TRUE(Click(table.cmdShowGameOptions));
+  ASSERT_TRUE(Click(table.cmdCashout));
+  EXPECT_TRUE(table.WasUnloaded());
+  EXPECT_EQ(HistoryRows("History-CashGame"), 1);
+  EXPECT_FALSE(Saved().has_value());
+}
+
+TEST_F(SaveAndResumeCommandsTest, AnotherEventEndingLeavesTheSaveAlone) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram(59));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(1));
+  Play(2);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(3));
+  Play(2);
+  TableForm& table = *frmTable;
+  ASSERT_TRUE(Click(table.cmdShowGameOptions));
+  ASSERT_TRUE(Click(table.cmdCashout));
+  EXPECT_EQ(HistoryRows("History-CashGame"), 1);
+  ASSERT_TRUE(Saved().has_value());
+  EXPECT_EQ(Saved()->strGameType, "Sit and Go");
+}
+
+// The writer is stopped inside its transaction, after every row of the new save is written,
+// and killed there: the file still holds the previous save, whole and resumable.
+TEST_F(SaveAndResumeCommandsTest, KillDuringSaveLeavesThePreviousSaveWhole) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram(61));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(1));
+  Play(3);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  const SavedItems atSave = CaptureSessionItems();
+  const auto saved = Saved();
+  Play(6);
+
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    SetSavedSessionWriteHook([&] {
+      const char byte = 1;
+      if (write(ready[1], &byte, 1) != 1) _exit(2);
+      for (;;) pause();
+    });
+    try {
+      WriteSavedSession(udtPreferences.strHumanPlayerName);
+    } catch (...) {
+    }
+    _exit(3);  // the hook never returns unless the save failed before it
+  }
+  close(ready[1]);
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the writer ended before its transaction";
+  close(ready[0]);
+  ASSERT_EQ(kill(writer, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(writer, &status, 0), writer);
+  EXPECT_TRUE(WIFSIGNALED(status));
+
+  const auto afterKill = Saved();
+  ASSERT_TRUE(afterKill.has_value());
+  EXPECT_EQ(afterKill->lngHandsDealt, 3);
+  EXPECT_EQ(afterKill->strChecksum, saved->strChecksum);
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(62));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  // As saved, but for the window's place, which is the main screen's now.
+  SavedItems resumed = CaptureSessionItems();
+  ASSERT_EQ(resumed.size(), atSave.size());
+  for (size_t i = 0; i < resumed.size(); ++i) {
+    if (resumed[i].first == "Event.lngWindowTop" || resumed[i].first == "Event.lngWindowLeft") {
+      continue;
+    }
+    EXPECT_EQ(resumed[i], atSave[i]);
+  }
+  for (const MsgBoxCall& box : Boxes()) EXPECT_NE(box.title, "Corrupted Data") << box.prompt;
+}
+
+}  // namespace
+}  // namespace velmora

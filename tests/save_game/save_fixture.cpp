@@ -1,0 +1,129 @@
+#include "tests/save_game/save_fixture.h"
+
+#include "engine/frmInTheMoneyCheck.h"
+#include "lobby/startup_main.h"
+#include "platform/db/database.h"
+#include "platform/forms/user_actions.h"
+
+namespace velmora {
+
+void SaveGameTest::SetUp() {
+  LobbyTest::SetUp();
+  onEvents = [] {
+    if (frmInTheMoneyCheck.Exists() && frmInTheMoneyCheck->Visible()) {
+      Click(frmInTheMoneyCheck->cmdAcceptCheck);
+    }
+    if (!frmTable.Exists() || !frmTable->Loaded()) return;
+    for (TimerControl* timer : frmTable->timerSeat.Elements()) Tick(*timer);
+    Click(frmTable->cmdSidepotAcknowledge);
+  };
+}
+
+void SaveGameTest::StartProgram(uint64_t seed) {
+  Main();
+  while (Tick(frmSplashscreen->timerSplashscreenSelfErase)) {
+  }
+  ASSERT_TRUE(frmMainSignUp->Visible());
+  booUseAILogicForHumanPlay = true;
+  if (setUpProfile) setUpProfile(udtPreferences);
+  Randomize(seed);
+}
+
+void SaveGameTest::TearDown() {
+  frmInTheMoneyCheck.Reset();
+  LobbyTest::TearDown();
+}
+
+void SaveGameTest::RestartProgram(uint64_t seed) {
+  frmInTheMoneyCheck.Reset();
+  ResetForms();
+  SetLobbyWindows({});
+  ReleaseInstanceLock();
+  dialogs_.reset();
+  ResetRuntime();
+  ResetGameState();
+  ResetProgramEnd();
+  clock_.emplace(36000);
+  dialogs_.emplace();
+  SetWaitHooks({.doEvents =
+                    [this] {
+                      if (onEvents) onEvents();
+                    },
+                .waitUntil = nullptr});
+  StartProgram(seed);
+}
+
+void SaveGameTest::LaunchEvent(int32_t option) {
+  MainSignUpForm& main = *frmMainSignUp;
+  ASSERT_TRUE(Click(main.optGameType[option]));
+  if (setUpProfile) setUpProfile(udtPreferences);
+  ASSERT_TRUE(Click(main.cmdPlayEvent));
+  ASSERT_TRUE(frmTable.Exists() && frmTable->Visible());
+  // Switched on after the seating, which would otherwise give the computer's seat 1 its
+  // developer's bankroll and make every event endless.
+  booGMMode = true;
+  ASSERT_TRUE(Click(frmTable->cmdStartGame));
+}
+
+bool SaveGameTest::EventOver() const {
+  return !frmTable.Exists() || !frmTable->Loaded() || udtEvent.booLeaveTable;
+}
+
+std::vector<std::string> SaveGameTest::Play(int32_t hands) {
+  std::vector<std::string> snapshots;
+  while (!EventOver() && udtEvent.lngHandsDealt < hands && !HasFailure()) {
+    const int32_t before = udtEvent.lngHandsDealt;
+    EXPECT_TRUE(Click(frmTable->cmdDeal));
+    EXPECT_EQ(udtEvent.lngHandsDealt, before + 1);
+    snapshots.push_back(Snapshot());
+  }
+  return snapshots;
+}
+
+void SaveGameTest::SaveFromMenu(VbMsgBoxResult keepPlaying) {
+  TableForm& table = *frmTable;
+  ASSERT_TRUE(Click(table.cmdShowGameOptions));
+  dialogs_->Answer(keepPlaying);
+  ASSERT_TRUE(Click(table.cmdSaveSession));
+  ASSERT_EQ(dialogs_->AnswersLeft(), 0u);
+  EXPECT_EQ(table.WasUnloaded(), keepPlaying == vbNo);
+  EXPECT_EQ(LastBoxTitle(), "Cardroom Manager");
+  EXPECT_NE(Boxes().back().prompt.find("has been saved"), std::string::npos)
+      << Boxes().back().prompt;
+}
+
+void SaveGameTest::ResumeFromMainScreen() {
+  MainSignUpForm& main = *frmMainSignUp;
+  booGMMode = true;
+  dialogs_->Answer(vbYes);
+  ASSERT_TRUE(Click(main.cmdResumeSavedGame));
+  ASSERT_TRUE(main.WasUnloaded()) << Boxes().back().prompt;
+  ASSERT_TRUE(frmTable.Exists() && frmTable->Visible());
+}
+
+int32_t SaveGameTest::HistoryRows(const std::string& table) const {
+  Database db = OpenGameDatabase();
+  return db.OpenRecordset(table).RecordCount();
+}
+
+std::string Snapshot() {
+  std::string text = "Hand " + std::to_string(udtEvent.lngHandsDealt) + " level " +
+                     std::to_string(udtEvent.lngBlindLevel) + " tables " +
+                     std::to_string(udtEvent.lngNumTables) + " left " +
+                     std::to_string(udtEvent.lngPlayersRemaining) + " buy-in " +
+                     std::to_string(udtEvent.lngBuyIn) + "\n";
+  for (size_t t = 1; t < udtTables.size(); ++t) {
+    const TableRecord& table = udtTables[t];
+    text += "Table " + std::to_string(t) + " button " + std::to_string(table.lngButtonSeat) + ":";
+    for (size_t s = 1; s < table.lngStacks.size(); ++s) {
+      text += " " + table.strPlayerNames[s] + "/" + table.strPersonalities[s] + "/" +
+              std::to_string(table.lngAggroGenes[s]) + "/" + std::to_string(table.lngStacks[s]);
+    }
+    text += "\n";
+  }
+  text += udtHand.strActionReviewText;
+  if (frmTable.Exists()) text += frmTable->txtGMRunningNotes.Text;
+  return text;
+}
+
+}  // namespace velmora

@@ -1,0 +1,42 @@
+// A program run from its start-up on a game database of its own, with the computer playing
+// seat 1, that can be saved from the table's menu, restarted with every piece of state
+// reset, and resumed from the main screen. A snapshot after each Deal holds what a player
+// would see change: the hands, the chips and names at every table, and the running notes.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/lobby/lobby_fixture.h"
+
+namespace velmora {
+
+class SaveGameTest : public LobbyTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Start-up to the main screen, then the developer mode "AI Seat 1"; the running notes are
+  // switched on once an event is seated.
+  void StartProgram(uint64_t seed);
+  // Everything back to its state before the program started, the database file kept.
+  void RestartProgram(uint64_t seed);
+  // The game type's option and Play, then Start.
+  void LaunchEvent(int32_t option);
+  // Deals until `hands` have been dealt or the event is over; one snapshot per Deal.
+  std::vector<std::string> Play(int32_t hands);
+  // "Save Game" from the menu, answering the question to play on or leave.
+  void SaveFromMenu(VbMsgBoxResult keepPlaying);
+  // "Resume Saved Game" on the main screen, answered Yes.
+  void ResumeFromMainScreen();
+  bool EventOver() const;
+  int32_t HistoryRows(const std::string& table) const;
+
+  // Profile settings for the launch, applied after start-up.
+  std::function<void(PreferencesRecord&)> setUpProfile;
+};
+
+std::string Snapshot();
+
+}  // namespace velmora
