@@ -49,7 +49,7 @@ TEST_F(HistoryScreen, AFailingFirstViewEndsTheOpeningQuietlyForTheMainScreen) {
   frmMainSignUp->cmdViewHistory.RaiseClick();
   EXPECT_FALSE(shown);
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].title, "Corrupted Data");
+  EXPECT_EQ(Boxes()[0].title, "Cardroom Manager");
 }
 
 TEST_F(HistoryScreen, HelpBoxesWhileTheRightButtonIsHeld) {

@@ -166,22 +166,30 @@ TEST_F(SurvivorView, ATextThatIsNoGameTypeShowsNothing) {
 }
 
 // A row that cannot be read is the row's fault and is shown marked (unreadable_rows_test.cpp);
-// a file or table that cannot be read closes the screen.
+// a file or table that cannot be read closes the screen, saying why when the file is sound.
 TEST_F(SurvivorView, AFileThatCannotBeReadClosesTheScreenWithTheCorruptedDataBox) {
   const std::string corrupted =
       "The data on this screen has somehow become corrupted. The screen will be unloaded,\r\n"
       "and you may try your action again. If you repeatedly see this message try rebooting\r\n"
       "your computer and restarting the Velmora program to re-sync all variables.";
-  const std::vector<std::pair<std::string, std::function<void(std::optional<Database>&)>>> cases{
+  struct Case {
+    std::string name;
+    std::function<void(std::optional<Database>&)> corrupt;
+    std::string title;
+    std::function<std::string()> prompt;  // names the file, which each case makes anew
+  };
+  const std::vector<Case> cases{
       {"the file held by another program",
-       [](std::optional<Database>& held) { held.emplace(OpenGameDatabase()); }},
+       [](std::optional<Database>& held) { held.emplace(OpenGameDatabase()); }, "Cardroom Manager",
+       [] { return FailureText(DbFailure::InUse); }},
       {"a column missing",
        [](std::optional<Database>&) {
          SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READWRITE);
          db.exec("ALTER TABLE \"History-Survivor\" DROP COLUMN TotalAIKillsAtTable");
-       }},
+       },
+       "Corrupted Data", [&] { return corrupted; }},
   };
-  for (const auto& [name, corrupt] : cases) {
+  for (const auto& [name, corrupt, title, prompt] : cases) {
     SCOPED_TRACE(name);
     SetUp();
     Add(SurvivorRow{});
@@ -190,8 +198,8 @@ TEST_F(SurvivorView, AFileThatCannotBeReadClosesTheScreenWithTheCorruptedDataBox
     frmHistory->Show(vbModal);  // ends at once: the window unloads while it loads
     EXPECT_FALSE(frmHistory.Exists());
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].title, "Corrupted Data");
-    EXPECT_EQ(Boxes()[0].prompt, corrupted);
+    EXPECT_EQ(Boxes()[0].title, title);
+    EXPECT_EQ(Boxes()[0].prompt, prompt());
     EXPECT_EQ(Boxes()[0].buttons, vbOKOnly);
     held.reset();
     TearDown();
