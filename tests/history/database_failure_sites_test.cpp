@@ -67,6 +67,15 @@ class HeldByAnotherProcess {
   bool held_ = false;
 };
 
+// The blind-structure editor's own box for a command that failed.
+std::string EditorFailureText(const std::string& command) {
+  return "There was an error when you attempted to " + command +
+         ", possibly resulting in\r\n"
+         "corrupted data. It is recommended you back out of this screen, then come back to it\r\n"
+         "in order to resync all variables. If the problem persists, reboot your computer, and\r\n"
+         "restart Velmora.";
+}
+
 enum class Condition { FullDisk, InUse, ReadOnly };
 
 struct ConditionCase {
@@ -206,16 +215,10 @@ class DatabaseFailureSites : public HistoryTest {
          },
          [] { Click(frmCreateNewBlindStructure->cmdDeleteStructure); }, true,
          "The structure was not deleted.", "Corrupted Data",
-         "There was an error when you attempted to delete a structure, possibly resulting in\r\n"
-         "corrupted data. It is recommended you back out of this screen, then come back to it\r\n"
-         "in order to resync all variables. If the problem persists, reboot your computer, and\r\n"
-         "restart Velmora."},
+         EditorFailureText("delete a structure")},
         {"viewing a structure in the editor", [] { frmCreateNewBlindStructure->Load(); },
          [] { frmCreateNewBlindStructure_cboStructuresList_Click(); }, false, "", "Corrupted Data",
-         "There was an error when you attempted to view your structures, possibly resulting in\r\n"
-         "corrupted data. It is recommended you back out of this screen, then come back to it\r\n"
-         "in order to resync all variables. If the problem persists, reboot your computer, and\r\n"
-         "restart Velmora."},
+         EditorFailureText("view your structures")},
         {"choosing a structure in a setup dialog", [] { frmTournamentSetup->Load(); },
          [] { frmTournamentSetup_cboStructuresList_Click(); }, false, "", "Corrupted Data",
          "There was an error when you attempted to change the structure, possibly resulting in\r\n"
