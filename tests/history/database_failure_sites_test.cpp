@@ -272,5 +272,28 @@ TEST_F(DatabaseFailureSites, ADamagedFileStillGetsTheWindowsOwnBox) {
   }
 }
 
+// Another program takes the file while "Structure deleted." waits for the user: the list that
+// fails to refresh is told, without claiming the deletion did not happen.
+TEST_F(DatabaseFailureSites, AStructureDeletedBeforeTheFailureIsNotCalledUndeleted) {
+  const Site deleting = Sites()[4];
+  ASSERT_STREQ(deleting.name, "deleting a blind structure");
+  deleting.prepare();
+  std::optional<HeldByAnotherProcess> held;
+  DialogHooks scripted;
+  scripted = SetDialogHooks({.msgBox =
+                                 [&](const MsgBoxCall& box) {
+                                   if (box.prompt == "Structure deleted.") held.emplace();
+                                   return scripted.msgBox(box);
+                                 },
+                             .inputBox = nullptr,
+                             .beep = nullptr});
+  deleting.act();
+  SetDialogHooks(scripted);
+  ASSERT_TRUE(held && held->Held());
+  held.reset();
+  EXPECT_EQ(LastBox(0), "[Cardroom Manager]\r\n" + FailureText(DbFailure::InUse) + "\r\n");
+  EXPECT_FALSE(ReadBlindStructure("Mine").has_value());
+}
+
 }  // namespace
 }  // namespace velmora::testing
