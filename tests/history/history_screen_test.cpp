@@ -49,7 +49,7 @@ TEST_F(HistoryScreen, AFailingFirstViewEndsTheOpeningQuietlyForTheMainScreen) {
   frmMainSignUp->cmdViewHistory.RaiseClick();
   EXPECT_FALSE(shown);
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].title, "Cardroom Manager");
+  EXPECT_EQ(Boxes()[0].title, "Cardroom Manager");  // the file is in use, not damaged
 }
 
 TEST_F(HistoryScreen, HelpBoxesWhileTheRightButtonIsHeld) {

@@ -166,40 +166,41 @@ TEST_F(SurvivorView, ATextThatIsNoGameTypeShowsNothing) {
 }
 
 // A row that cannot be read is the row's fault and is shown marked (unreadable_rows_test.cpp);
-// a file or table that cannot be read closes the screen, saying why when the file is sound.
-TEST_F(SurvivorView, AFileThatCannotBeReadClosesTheScreenWithTheCorruptedDataBox) {
+// a file or table that cannot be read closes the screen: a damaged file with the "Corrupted
+// Data" box, a file another program holds with the box that says so.
+TEST_F(SurvivorView, AFileThatCannotBeReadClosesTheScreenAndSaysWhy) {
   const std::string corrupted =
       "The data on this screen has somehow become corrupted. The screen will be unloaded,\r\n"
       "and you may try your action again. If you repeatedly see this message try rebooting\r\n"
       "your computer and restarting the Velmora program to re-sync all variables.";
   struct Case {
     std::string name;
-    std::function<void(std::optional<Database>&)> corrupt;
+    std::function<void(std::optional<Database>&)> spoil;
     std::string title;
-    std::function<std::string()> prompt;  // names the file, which each case makes anew
+    std::string promptStart;
   };
   const std::vector<Case> cases{
       {"the file held by another program",
        [](std::optional<Database>& held) { held.emplace(OpenGameDatabase()); }, "Cardroom Manager",
-       [] { return FailureText(DbFailure::InUse); }},
+       "Velmora could not use its game database because another program has it open:"},
       {"a column missing",
        [](std::optional<Database>&) {
          SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READWRITE);
          db.exec("ALTER TABLE \"History-Survivor\" DROP COLUMN TotalAIKillsAtTable");
        },
-       "Corrupted Data", [&] { return corrupted; }},
+       "Corrupted Data", corrupted},
   };
-  for (const auto& [name, corrupt, title, prompt] : cases) {
-    SCOPED_TRACE(name);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SetUp();
     Add(SurvivorRow{});
     std::optional<Database> held;
-    corrupt(held);
+    c.spoil(held);
     frmHistory->Show(vbModal);  // ends at once: the window unloads while it loads
     EXPECT_FALSE(frmHistory.Exists());
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].title, title);
-    EXPECT_EQ(Boxes()[0].prompt, prompt());
+    EXPECT_EQ(Boxes()[0].title, c.title);
+    EXPECT_EQ(Boxes()[0].prompt.substr(0, c.promptStart.size()), c.promptStart);
     EXPECT_EQ(Boxes()[0].buttons, vbOKOnly);
     held.reset();
     TearDown();
