@@ -251,7 +251,6 @@ TEST_F(DatabaseFailureSites, EachCauseIsToldWithWhatWasNotDone) {
       SetUp();
       site.prepare();
       const std::optional<std::string> told = RunUnder(c.condition, site.act);
-      fs::permissions(folder_, fs::perms::all);
       ASSERT_TRUE(told.has_value());
       EXPECT_EQ(*told,
                 "[Cardroom Manager]\r\n" + FailureText(c.cause, site.undone) + "\r\nunchanged");
