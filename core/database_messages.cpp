@@ -61,6 +61,17 @@ int32_t& FailuresShown() {
   return shown;
 }
 
+// What happened, the file, what to do and what was left undone; empty for a cause the user
+// cannot act on.
+std::string TextForCause(DbFailure cause, std::string_view undone) {
+  for (const CauseText& c : kCauseTexts) {
+    if (c.cause != cause) continue;
+    return std::string(c.happened) + vbCrLf + GameDatabasePath().string() + vbCrLf +
+           std::string(c.remedy) + (undone.empty() ? "" : vbCrLf + std::string(undone));
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string ProfileNotSavedText(const std::string& name) {
@@ -74,23 +85,21 @@ std::string ProfileNotSavedText(const std::string& name) {
 }
 
 std::string DatabaseFailureText(DbFailure cause, std::string_view text) {
-  for (const CauseText& c : kCauseTexts) {
-    if (c.cause != cause) continue;
-    const std::string undone = Undone(text);
-    return std::string(c.happened) + vbCrLf + GameDatabasePath().string() + vbCrLf +
-           std::string(c.remedy) + (undone.empty() ? "" : vbCrLf + undone);
-  }
-  return "";
+  return TextForCause(cause, Undone(text));
 }
 
-void ShowCorruptedData(std::string_view text) {
-  ++FailuresShown();
-  const std::string told = DatabaseFailureText(CurrentDbFailure(), text);
+void ShowFailure(std::string_view title, std::string_view text, std::string_view undone) {
+  const std::string told = TextForCause(CurrentDbFailure(), undone);
   if (!told.empty()) {
     MsgBox(told, vbOKOnly, "Cardroom Manager");
     return;
   }
-  MsgBox(std::string(text), vbOKOnly, "Corrupted Data");
+  MsgBox(std::string(text), vbOKOnly, std::string(title));
+}
+
+void ShowCorruptedData(std::string_view text) {
+  ++FailuresShown();
+  ShowFailure("Corrupted Data", text, Undone(text));
 }
 
 int32_t DatabaseFailuresShown() {

@@ -57,6 +57,12 @@ std::string DatabaseFailureText(DbFailure cause, std::string_view text);
 // Manager" box of DatabaseFailureText instead, since "corrupt" and "re-install" would mislead.
 void ShowCorruptedData(std::string_view text);
 
+// Called while a failure is being handled, by a procedure with a failure box of its own: that
+// box (`title`, `text`, one OK button); or, for a database failure with a cause the user can
+// act on, the "Cardroom Manager" box of DatabaseFailureText ending with `undone`, what the
+// procedure left undone (empty when it only read).
+void ShowFailure(std::string_view title, std::string_view text, std::string_view undone);
+
 // How many boxes ShowCorruptedData has shown in this run, so a caller can tell whether a
 // procedure reported a failure of its own.
 int32_t DatabaseFailuresShown();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/database_messages.h"
 #include "core/game_database.h"
 #include "core/game_state.h"
 #include "history/frmHandArchiveReview.h"
@@ -137,8 +138,9 @@ void frmHandArchiveReview_cmdLoadArchive_Click() {
     rs.Close();
     db.Close();
   } catch (const std::exception&) {
-    MsgBox("The hand archive could not be read from the game database. No hand was changed.",
-           vbOKOnly, "Corrupted Data");
+    ShowFailure("Corrupted Data",
+                "The hand archive could not be read from the game database. No hand was changed.",
+                "");
     form.Unload();
     return;
   }
@@ -193,9 +195,10 @@ void frmHandArchiveReview_cmdExit_Click() {
       DeleteMarkedHands(marked);
     } catch (const std::exception&) {
       // One transaction: nothing was deleted.
-      MsgBox("The marked hands could not all be deleted from the game database: 0 of " +
-                 CStr(marked.size()) + " were deleted.",
-             vbOKOnly, "Corrupted Data");
+      ShowFailure("Corrupted Data",
+                  "The marked hands could not all be deleted from the game database: 0 of " +
+                      CStr(marked.size()) + " were deleted.",
+                  "The marked hands were not deleted.");
     }
   }
   form.Unload();

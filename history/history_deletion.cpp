@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/database_messages.h"
 #include "core/game_database.h"
 #include "core/game_state.h"
 #include "history/frmHistory.h"
@@ -47,9 +48,9 @@ void MarkDeletedRows(Grid& grid, const HistoryView& view, const Deletion& deleti
 // Tells how far a command that failed got: a command deletes in one transaction, so a failure
 // while deleting deletes nothing.
 void ReportFailure(const Deletion& deletion) {
-  MsgBox("The deletion could not be completed. Record(s) deleted before the error: " +
-             CStr(deletion.Count()) + ".",
-         vbOKOnly, "Corrupted Data");
+  const std::string deleted = "Record(s) deleted before the error: " + CStr(deletion.Count()) + ".";
+  ShowFailure("Corrupted Data", "The deletion could not be completed. " + deleted,
+              deletion.Count() == 0 ? "No record was deleted." : deleted);
 }
 
 // The shown view with rows to delete, or nullptr after telling why there are none. Rows that

@@ -101,7 +101,7 @@ void frmMainSignUp_cmdPlayEvent_Click() {
   } catch (const std::exception&) {
     UndoLaunch(inUseBefore);
     form.Enabled = true;
-    MsgBox(kLaunchFailed, vbOKOnly, "Corrupted Data");
+    ShowFailure("Corrupted Data", kLaunchFailed, "The event was not started.");
     return;
   }
   form.Unload();

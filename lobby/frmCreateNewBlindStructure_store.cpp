@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "core/blind_structures.h"
+#include "core/database_messages.h"
 #include "core/game_state.h"
 #include "core/profile_store.h"
 #include "lobby/frmCreateNewBlindStructure.h"
@@ -38,8 +39,9 @@ const std::string kViewFailureTail =
            "in order to resync all variables. If the problem persists, reboot your computer, and",
            "restart Velmora."});
 
-void ShowStoreFailure(const char* firstLine) {
-  MsgBox(std::string(firstLine) + vbCrLf + kViewFailureTail, vbOKOnly, "Corrupted Data");
+// `undone`: what the failed command did not do, for a box that tells the database's trouble.
+void ShowStoreFailure(const char* firstLine, const char* undone) {
+  ShowFailure("Corrupted Data", std::string(firstLine) + vbCrLf + kViewFailureTail, undone);
 }
 
 std::string AmountBox(int32_t amount) {
@@ -257,7 +259,7 @@ void frmCreateNewBlindStructure_cboStructuresList_Click() {
     }
   } catch (const std::exception&) {
     ShowStoreFailure(
-        "There was an error when you attempted to view your structures, possibly resulting in");
+        "There was an error when you attempted to view your structures, possibly resulting in", "");
   }
   form.optCreateANewStructure.SetValue(true);
 }
@@ -342,8 +344,10 @@ void frmCreateNewBlindStructure_cmdDeleteStructure_Click() {
              "Confirm Deletion of Structure") != vbYes) {
     return;
   }
+  bool deleted = false;
   try {
-    if (!DeleteBlindStructure(name)) {
+    deleted = DeleteBlindStructure(name);
+    if (!deleted) {
       MsgBox(Lines({"There is no matching record in your archives. Recommend re-starting Velmora",
                     "to synchronize the software (problem is probably due to a record being",
                     "manually deleted from the DB). If that doesn't work software may have",
@@ -361,8 +365,10 @@ void frmCreateNewBlindStructure_cmdDeleteStructure_Click() {
     SelectStructureEntry(form.cboStructuresList, kDefaultBlindStructureName);
     RepairPreferences(preferred);
   } catch (const std::exception&) {
+    // Once deleted, it is only the list that failed to refresh.
     ShowStoreFailure(
-        "There was an error when you attempted to delete a structure, possibly resulting in");
+        "There was an error when you attempted to delete a structure, possibly resulting in",
+        deleted ? "" : "The structure was not deleted.");
   }
 }
 

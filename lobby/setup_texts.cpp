@@ -1,15 +1,16 @@
 #include "lobby/setup_texts.h"
 
-#include "platform/runtime.h"
+#include "core/database_messages.h"
 
 namespace velmora {
 
 void ShowSetupSoftwareError(bool adviseRestart) {
-  MsgBox(std::string("There was an error when attempting to perform the desired action. ") +
-             (adviseRestart ? "Try restarting Velmora. " : "") +
-             "If this problem persists, or the software fails to perform properly, you may need "
-             "to reinstall the application.",
-         vbOKOnly, "Software Error");
+  ShowFailure("Software Error",
+              std::string("There was an error when attempting to perform the desired action. ") +
+                  (adviseRestart ? "Try restarting Velmora. " : "") +
+                  "If this problem persists, or the software fails to perform properly, you may "
+                  "need to reinstall the application.",
+              "");
 }
 
 }  // namespace velmora

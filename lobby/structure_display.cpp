@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/blind_structures.h"
+#include "core/database_messages.h"
 #include "platform/runtime.h"
 #include "table/model/table_definition.h"
 
@@ -80,7 +81,7 @@ void ShowChosenStructure(const StructureReaderTargets& targets) {
                    AmountCell(levels.smallBlinds[i]) + "\t" + AmountCell(levels.bigBlinds[i]));
     }
   } catch (const std::exception&) {
-    MsgBox(kChangeStructureError, vbOKOnly, "Corrupted Data");
+    ShowFailure("Corrupted Data", kChangeStructureError, "");
   }
 }
 

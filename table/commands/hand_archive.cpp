@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/database_messages.h"
 #include "core/game_database.h"
 #include "core/game_state.h"
 #include "platform/runtime.h"
@@ -40,11 +41,11 @@ void frmTable_cmdArchiveHand_Click() {
         "Hand Notes", "(No notes)");
     if (!note.empty()) StoreArchivedHand(ArchivedHandText(note));
   } catch (const std::exception&) {
-    MsgBox(
-        "There was an error when attempting to perform the desired action. If this problem "
-        "persists, or the software fails to perform properly, you may need to reinstall the "
-        "application.",
-        vbOKOnly, "Software Error");
+    ShowFailure("Software Error",
+                "There was an error when attempting to perform the desired action. If this "
+                "problem persists, or the software fails to perform properly, you may need to "
+                "reinstall the application.",
+                "The hand was not archived.");
   }
   CloseOptionsMenu(form);
 }

@@ -213,13 +213,10 @@ TEST_F(HandArchive, FailuresAreToldBeforeTheWindowCloses) {
     EXPECT_FALSE(frmHandArchiveReview.Exists());
   }
   ASSERT_EQ(Boxes().size(), 3u);
-  EXPECT_EQ(Boxes()[0].title, "Corrupted Data");
-  EXPECT_EQ(Boxes()[0].prompt,
-            "The hand archive could not be read from the game database. No hand was changed.");
-  EXPECT_EQ(Boxes()[2].title, "Corrupted Data");
-  EXPECT_EQ(Boxes()[2].prompt,
-            "The marked hands could not all be deleted from the game database: 0 of 2 were "
-            "deleted.");
+  EXPECT_EQ(Boxes()[0].title, "Cardroom Manager");
+  EXPECT_EQ(Boxes()[0].prompt, FailureText(DbFailure::InUse));
+  EXPECT_EQ(Boxes()[2].title, "Cardroom Manager");
+  EXPECT_EQ(Boxes()[2].prompt, FailureText(DbFailure::InUse, "The marked hands were not deleted."));
   EXPECT_EQ(StoredKeys("Hand Archive", "DBHandNumber"), (KeyList{1, 2}));
 }
 

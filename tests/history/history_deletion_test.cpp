@@ -195,8 +195,7 @@ TEST_F(HistoryDeletion, ADatabaseThatCannotBeOpenedIsReported) {
   Click(form.cmdDeleteEntry);
   EXPECT_EQ(TakeBoxes(),
             (std::vector<std::pair<std::string, std::string>>{
-                {"Corrupted Data",
-                 "The deletion could not be completed. Record(s) deleted before the error: 0."}}));
+                {"Cardroom Manager", FailureText(DbFailure::InUse, "No record was deleted.")}}));
   EXPECT_EQ(RowKeys(form.flxSitAndGo), (KeyList{2, 1}));
   held.Close();
 }

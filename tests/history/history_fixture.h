@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/database_messages.h"
 #include "core/game_database.h"
 #include "core/game_state.h"
 #include "history/frmHistory.h"
@@ -56,6 +57,12 @@ struct CashGameRow {
 };
 
 using Fields = std::vector<std::pair<std::string, DbValue>>;
+
+// The "Cardroom Manager" text for a database failure of `cause`, ending with what the failed
+// command left undone.
+inline std::string FailureText(DbFailure cause, const std::string& undone = "") {
+  return DatabaseFailureText(cause, "") + (undone.empty() ? "" : "\r\n" + undone);
+}
 
 class HistoryTest : public LobbyTest {
  protected:
