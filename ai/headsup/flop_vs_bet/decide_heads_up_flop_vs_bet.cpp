@@ -45,14 +45,14 @@ bool StabsReach(int32_t roll, int32_t less) {
 bool PlayTheTexture(const FlopTerms& t, bool pushInDanger, DraftDecision& d) {
   if (t.DangerTexture()) {
     if (pushInDanger) {
-      SetAllIn(t, d);
+      AllIn(t, d);
     } else {
-      SetRaise(t, "Medium", d);
+      Raise(t, "Medium", d);
     }
     return true;
   }
   if (t.DrawTexture()) {
-    SetRaise(t, "Small bluff", d);
+    Raise(t, "Small bluff", d);
     return true;
   }
   return false;

@@ -24,7 +24,7 @@ void DecideHeadsUpRiverVsBet() {
     }
   }
   // A section that ends without an action folds.
-  if (d.word.empty()) SetFoldWord(d);
+  if (d.word.empty()) Fold(d);
   PassOverRiverImpendingFold(t, d);
   CloseFacingDecision(d, kHeadsUpFacingBetClosing);
 }

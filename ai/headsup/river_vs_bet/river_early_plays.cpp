@@ -12,13 +12,13 @@ const CheckAndCallTags kRiverPlanTags{"HU:A505", "HU:A1221", "HU:A0013", "HU:A00
 
 bool ShortStackPush(const RiverTerms& t, DraftDecision& d) {
   if (!t.OwnAbove(104) || t.stackBigBlinds > 8 || t.raises > 1) return false;
-  SetAllIn(t, d);
+  AllIn(t, d);
   return true;
 }
 
 bool RockFold(const RiverTerms& t, DraftDecision& d) {
   if (t.aggressive || !t.table1 || !t.Rock() || !t.OwnBelow(100)) return false;
-  SetFoldWord(d);
+  Fold(d);
   WriteNote(": Special: Rock player folding any non pair hand to a bet into him (HU:A895).");
   return true;
 }
@@ -30,7 +30,7 @@ bool AceOnTheRiver(const RiverTerms& t, DraftDecision& d) {
     return false;
   }
   if (!RollWithinGene(PercentRoll(), t)) return false;
-  SetRaise(t, "Midsize bluff", d);
+  Raise(t, "Midsize bluff", d);
   WriteNote(
       ": Under right conditions (and aggro gene), I'm coming over the top of human bettor after "
       "the turn was checked around and an ace hit the River (HU:29210).");

@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 bool RaiseMidsizeBluff(const RiverTerms& t, DraftDecision& d, const char* note = nullptr) {
-  SetRaise(t, "Midsize bluff", d);
+  Raise(t, "Midsize bluff", d);
   if (note != nullptr) WriteNote(note);
   return true;
 }
@@ -19,7 +19,7 @@ bool AceFlushBluff(const RiverTerms& t, int32_t potBigBlinds, DraftDecision& d, 
       !t.humanCovered || !t.HoldsAceOfBoardSuit()) {
     return false;
   }
-  SetAllIn(t, d);
+  AllIn(t, d);
   WriteNote(note);
   return true;
 }
@@ -27,7 +27,7 @@ bool AceFlushBluff(const RiverTerms& t, int32_t potBigBlinds, DraftDecision& d, 
 // After a checked turn the user bet: bluff raises by the gene, position and the river card.
 bool BluffAfterCheckedTurn(const RiverTerms& t, DraftDecision& d) {
   if (t.aggressive && t.PotAtLeast(24) && RollWithinGene(PercentRoll(), t)) {
-    SetRaise(t, "Big bluff", d);
+    Raise(t, "Big bluff", d);
     return true;
   }
   const int32_t aggressor = udtHand.lngLastAggressorSeat;
@@ -47,11 +47,11 @@ bool BluffAfterCheckedTurn(const RiverTerms& t, DraftDecision& d) {
   if (t.flopChecked && t.turnChecked && t.betRatio < 1.05) {
     const int32_t r = PercentRoll();
     if (t.hole1Rank < 14) {
-      SetRaise(t, "Small bluff", d);
+      Raise(t, "Small bluff", d);
       return true;
     }
     if (r <= 50) {
-      SetCall(t, d);
+      Call(t, d);
       return true;
     }
   }
@@ -59,7 +59,7 @@ bool BluffAfterCheckedTurn(const RiverTerms& t, DraftDecision& d) {
 }
 
 void HighCardTough(const RiverTerms& t, DraftDecision& d) {
-  if (t.betRatio > 1.15) return SetFoldWord(d);
+  if (t.betRatio > 1.15) return Fold(d);
   if (t.humanHoldsLead && t.FourFlush() && t.humanCovered && t.skill > 1 && t.bully && t.deep &&
       t.raises <= 1 && t.betRatio <= 0.65 && t.RiverCardOfBoardSuit() &&
       RollWithinGene(PercentRoll(), t)) {
@@ -79,7 +79,7 @@ void HighCardTough(const RiverTerms& t, DraftDecision& d) {
   const double tolerance = udtTolerances.lngToleranceBelowTopPair + 4;
   if (t.toCallBigBlinds > tolerance || t.multiRaisedPreflop || t.raises >= 2 || !t.turnChecked ||
       t.TwoPairBoard() || t.FourFlush() || t.FourRun() || t.BoardGutshot() || t.threeHigh) {
-    return SetFoldWord(d);
+    return Fold(d);
   }
   if (AceFlushBluff(t, 28, d,
                     ": Special Ace Flush Bluff. I have the Ace of the suit that has 3-flush on "
@@ -87,10 +87,10 @@ void HighCardTough(const RiverTerms& t, DraftDecision& d) {
                     "decision (HU:A592).")) {
     return;
   }
-  if (!t.table1) return SetFoldWord(d);
-  if (StabRate() < 0.25 && t.humanHoldsLead) return SetFoldWord(d);
+  if (!t.table1) return Fold(d);
+  if (StabRate() < 0.25 && t.humanHoldsLead) return Fold(d);
   if (t.humanHoldsLead) {
-    if (udtHand.lngHumanPostflopCalls >= 2) return SetFoldWord(d);
+    if (udtHand.lngHumanPostflopCalls >= 2) return Fold(d);
     if (t.betRatio <= 0.7 && t.turnChecked && t.raises <= 1 && t.maxSuitCount < 4 &&
         t.longestRun < 4 && BluffAfterCheckedTurn(t, d)) {
       return;
@@ -102,28 +102,28 @@ void HighCardTough(const RiverTerms& t, DraftDecision& d) {
     RaiseMidsizeBluff(t, d);
     return;
   }
-  SetFoldWord(d);
+  Fold(d);
 }
 
 void HighCardDeadMoney(const RiverTerms& t, DraftDecision& d) {
   if (t.betRatio > 1.05 || t.FourFlush() || t.FourRun() || t.BoardGutshot()) {
-    return SetFoldWord(d);
+    return Fold(d);
   }
   if (t.BoardAbove(200) && !t.BoardAbove(215) && t.hole1Rank == 14 &&
       (t.OddsAtLeast(Dec("3")) || t.turnChecked || t.raises <= 1 || t.betRatio <= 0.75 ||
        t.ToCallAtMost(Dec("10.5")))) {
-    return SetCall(t, d);
+    return Call(t, d);
   }
-  if (!t.turnChecked) return SetFoldWord(d);
+  if (!t.turnChecked) return Fold(d);
   if ((t.ToCallAtMost(Dec("4.5")) || t.betRatio < 0.35 || t.OddsAtLeast(Dec("4.5"))) &&
       t.maxSuitCount < 4 && t.longestRun < 4 && t.hole1Rank == 14 &&
       RollWithinGene(PercentRoll(), t)) {
-    return SetCall(t, d);
+    return Call(t, d);
   }
   if (t.OddsAtLeast(Dec("4.5")) || t.ToCallAtMost(Dec("6.5")) || t.raises == 0) {
-    if (t.hole1Rank >= 13) return SetCall(t, d);
+    if (t.hole1Rank >= 13) return Call(t, d);
   }
-  SetFoldWord(d);
+  Fold(d);
 }
 
 }  // namespace

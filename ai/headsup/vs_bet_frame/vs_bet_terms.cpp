@@ -97,22 +97,6 @@ VsBetTerms ReadVsBetTerms(int32_t street) {
   return t;
 }
 
-void SetFoldWord(DraftDecision& d) {
-  d.Set("Fold", 0);
-}
-
-void SetCall(const VsBetTerms& t, DraftDecision& d) {
-  d.Set("Call", t.toCall);
-}
-
-void SetAllIn(const VsBetTerms& t, DraftDecision& d) {
-  d.Set("All-in", t.stack);
-}
-
-void SetRaise(const VsBetTerms& t, const char* size, DraftDecision& d) {
-  d.Set("Raise", static_cast<int64_t>(Round(GetAIRaiseSize(static_cast<int32_t>(t.toCall), size))));
-}
-
 bool StabReadRoll() {
   return HabitPercentReaches(udtHumanProfile.lngHumanStabs, udtHumanProfile.lngHumanStabChances,
                              PercentRoll());

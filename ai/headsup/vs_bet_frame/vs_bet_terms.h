@@ -75,13 +75,6 @@ struct VsBetTerms : DecisionTerms {
 // `street` is 3 (turn) or 4 (river): it names the card the street dealt.
 VsBetTerms ReadVsBetTerms(int32_t street);
 
-// The decisions as the rules write them.
-void SetFoldWord(DraftDecision& d);
-void SetCall(const VsBetTerms& t, DraftDecision& d);
-void SetAllIn(const VsBetTerms& t, DraftDecision& d);
-// "Raise" of GetAIRaiseSize for the to-call and the size word, rounded to whole chips.
-void SetRaise(const VsBetTerms& t, const char* size, DraftDecision& d);
-
 // A fresh roll within the user's stab rate x 100, exactly.
 bool StabReadRoll();
 

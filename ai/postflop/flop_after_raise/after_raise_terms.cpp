@@ -107,33 +107,6 @@ AfterRaiseTerms ReadAfterRaiseTerms() {
   return t;
 }
 
-void Fold(DraftDecision& d) {
-  d.Set("Fold", 0);
-}
-
-void Call(const AfterRaiseTerms& t, DraftDecision& d) {
-  d.Set("Call", t.toCall);
-}
-
-void AllIn(const AfterRaiseTerms& t, DraftDecision& d) {
-  d.Set("All-in", t.stack);
-}
-
-void Raise(const AfterRaiseTerms& t, const std::string& size, DraftDecision& d, int64_t extra) {
-  const double chips = GetAIRaiseSize(static_cast<int32_t>(t.toCall), size);
-  d.Set("Raise", static_cast<int64_t>(Round(chips)) + extra);
-}
-
-void RaiseOf(int64_t amount, DraftDecision& d) {
-  d.Set("Raise", amount);
-}
-
-bool FoldWithNote(const char* note, DraftDecision& d) {
-  Fold(d);
-  WriteNote(note);
-  return true;
-}
-
 void CancelPlanBelowTopPair(const AfterRaiseTerms& t, const char* note) {
   std::string& plan = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strAIPlan;
   if (IsCheckAndCallPlan(plan) && std::floor(t.ownHandValue) < 100 + t.topRank) {

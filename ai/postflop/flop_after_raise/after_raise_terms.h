@@ -73,15 +73,6 @@ AfterRaiseTerms ReadRaisedBetTerms(DrawReach reach);
 // dangerous-preflop-raises roll drawn here.
 AfterRaiseTerms ReadAfterRaiseTerms();
 
-// The draft decisions of the rules.
-void Fold(DraftDecision& d);
-void Call(const AfterRaiseTerms& t, DraftDecision& d);
-void AllIn(const AfterRaiseTerms& t, DraftDecision& d);
-// "Raise" of GetAIRaiseSize(to-call, size), plus `extra` chips where a rule adds them.
-void Raise(const AfterRaiseTerms& t, const std::string& size, DraftDecision& d, int64_t extra = 0);
-void RaiseOf(int64_t amount, DraftDecision& d);
-// "Fold" with the rule's note; true, for rules that end with it.
-bool FoldWithNote(const char* note, DraftDecision& d);
 // A check-and-call plan of a seat that has fallen below top pair is cleared with `note`; the
 // rules go on.
 void CancelPlanBelowTopPair(const AfterRaiseTerms& t, const char* note);

@@ -115,17 +115,7 @@ bool RollAboveWeakRestealRatio(int32_t roll) {
                               udtHumanProfile.lngHumanResteals, roll);
 }
 
-void SetAllIn(const ReraiseTerms& t, DraftDecision& d) {
-  d.Set("All-in", t.stack);
-}
-void SetCall(const ReraiseTerms& t, DraftDecision& d) {
-  d.Set("Call", t.toCall);
-}
-void SetFold(DraftDecision& d) {
-  d.Set("Fold", 0);
-}
-
-void SetRaise(const ReraiseTerms& t, RaiseSize size, DraftDecision& d) {
+void Raise(const ReraiseTerms& t, RaiseSize size, DraftDecision& d) {
   int64_t n = 0;
   switch (size) {
     case RaiseSize::kTwo:

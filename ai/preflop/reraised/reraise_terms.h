@@ -90,10 +90,8 @@ bool RollAboveLightReraiseRatio(int32_t roll);
 bool RollAboveRestealRatio(int32_t roll);
 bool RollAboveWeakRestealRatio(int32_t roll);
 
-// The draft decisions of the procedure, each with its amount.
-void SetAllIn(const ReraiseTerms& t, DraftDecision& d);
-void SetCall(const ReraiseTerms& t, DraftDecision& d);
-void SetFold(DraftDecision& d);
-void SetRaise(const ReraiseTerms& t, RaiseSize size, DraftDecision& d);
+// The raise of the procedure: the to-call and a number of raise units (the other decisions
+// are the frame's Fold, Call and AllIn).
+void Raise(const ReraiseTerms& t, RaiseSize size, DraftDecision& d);
 
 }  // namespace velmora

@@ -10,7 +10,7 @@ bool ToughPreCheck(const ReraiseTerms& t, DraftDecision& d) {
     return false;
   }
   if (t.key == kAceKing || t.key >= PairKey(11)) return false;
-  SetFold(d);
+  Fold(d);
   return true;
 }
 
@@ -26,7 +26,7 @@ bool LayDownToTightHuman(const ReraiseTerms& t, const TightUserLayDowns& keeps, 
       t.key >= PairKey(keep.pairFrom) || (t.Pair() && t.PotOddsAtLeast(InHundredths(Dec("4"))))) {
     return false;
   }
-  SetFold(d);
+  Fold(d);
   if (t.key >= UnpairedKey(14, 10)) {
     WriteNote(": I'm laying down " + t.handClass + keep.noteAfterClass);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ai/common/computer_player_frame.h"
+#include "core/bet_sizing.h"
 #include "core/game_state.h"
 
 namespace velmora {
@@ -56,6 +57,33 @@ DecisionTerms ReadPostflopTerms() {
   t.toCallBigBlinds = static_cast<double>(t.toCall) / udtEvent.lngBigBlind;
   t.madeHandCategory = static_cast<int32_t>(std::floor(t.ownHandValue / 100));
   return t;
+}
+
+void Fold(DraftDecision& d) {
+  d.Set("Fold", 0);
+}
+
+void Call(const DecisionTerms& t, DraftDecision& d) {
+  d.Set("Call", t.toCall);
+}
+
+void AllIn(const DecisionTerms& t, DraftDecision& d) {
+  d.Set("All-in", t.stack);
+}
+
+void Raise(const DecisionTerms& t, const std::string& size, DraftDecision& d, int64_t extra) {
+  const double chips = GetAIRaiseSize(static_cast<int32_t>(t.toCall), size);
+  d.Set("Raise", static_cast<int64_t>(Round(chips)) + extra);
+}
+
+void RaiseOf(int64_t amount, DraftDecision& d) {
+  d.Set("Raise", amount);
+}
+
+bool FoldWithNote(const char* note, DraftDecision& d) {
+  Fold(d);
+  WriteNote(note);
+  return true;
 }
 
 }  // namespace velmora

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ai/preflop/reraised_frame/closing_block.h"
+
 namespace velmora {
 
 // What "raise faced" counts when the stack does not cover the to-call.
@@ -34,6 +36,18 @@ struct DecisionTerms {
   // A gene of 0; each procedure adds its own conditions before its rock rule fires.
   bool Rock() const { return gene == 0; }
 };
+
+// The rules' decisions, the same for every procedure on these terms: "Fold" 0, "Call" of the
+// capped to-call, "All-in" of the stack, and the postflop "Raise" of GetAIRaiseSize for the
+// to-call and the size word ("Medium", "Kill draws" ...), halves to even, plus any chips a rule
+// adds. The preflop procedures raise by units of their own (ReraiseTerms).
+void Fold(DraftDecision& d);
+void Call(const DecisionTerms& t, DraftDecision& d);
+void AllIn(const DecisionTerms& t, DraftDecision& d);
+void Raise(const DecisionTerms& t, const std::string& size, DraftDecision& d, int64_t extra = 0);
+void RaiseOf(int64_t amount, DraftDecision& d);
+// "Fold" with the rule's note; true, for rules that end with it.
+bool FoldWithNote(const char* note, DraftDecision& d);
 
 // The terms of a preflop procedure facing raises.
 DecisionTerms ReadPreflopTerms(ShortStackRaiseFaced shortStack);
