@@ -66,4 +66,5 @@
 #include "ai/common/plans.h"
 #include "ai/common/random_draws.h"
 #include "ai/common/seat_reading.h"
+#include "ai/common/situation_reading.h"
 #include "platform/runtime.h"

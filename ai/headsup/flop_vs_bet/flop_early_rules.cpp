@@ -16,7 +16,7 @@ bool ShortStackPush(const FlopTerms& t, DraftDecision& d) {
 }
 
 bool PreplannedCheckraise(const FlopTerms& t, DraftDecision& d) {
-  if (t.seat->strAIPlan != "CheckraiseFlop") return false;
+  if (t.Seat().strAIPlan != "CheckraiseFlop") return false;
   WritePlan("");
   Raise(t, "Medium", d);
   WriteNote(": Checkraising as a preplanned play (HU:23508).");
@@ -93,8 +93,8 @@ bool GoodDrawSemiBluffs(const FlopTerms& t, DraftDecision& d) {
   const bool bareDraw = !t.OwnAbove(100) && t.overcards != 2;
   if (t.humanInHand && t.humanCovered && t.PotAtLeast(18)) {
     const int32_t r = PercentRoll();
-    const int32_t flushRank = t.seat->lngFlushDrawRank;
-    const bool strongFlushDraw = t.draws.flush && (flushRank == 14 || flushRank > t.s[1]);
+    const int32_t flushRank = t.Seat().lngFlushDrawRank;
+    const bool strongFlushDraw = t.draws.flush && (flushRank == 14 || flushRank > t.boardRank[1]);
     if (t.aggressive || !bareDraw || RollWithinGene(r, t) || strongFlushDraw) {
       AllIn(t, d);
       WriteNote(": Special semi-bluffing live human with a GOOD draw (HU:2337).");

@@ -35,7 +35,7 @@ bool DrawAgainstSmallBet(const FlopTerms& t, DraftDecision& d) {
 
 bool BluffingTheCall(const FlopTerms& t, DraftDecision& d) {
   if (t.betRatio >= 0.51 && (!t.humanCovered || t.betRatio >= 0.7)) return false;
-  if (StabRate() <= 0.35 || udtHand.lngPreflopRaiserPosition != t.seat->lngPositionCode ||
+  if (StabRate() <= 0.35 || udtHand.lngPreflopRaiserPosition != t.Seat().lngPositionCode ||
       t.preflopRaises <= 0 || t.skill <= 1) {
     return false;
   }
@@ -76,7 +76,7 @@ void AnswerTheStab(const FlopTerms& t, DraftDecision& d) {
     return RaiseMidsizeBluff(t, d);
   }
   if (StabRate() > 0.35 && t.betRatio <= 0.65 && t.pot <= 12 * t.bigBlind &&
-      !t.multiRaisedPreflop && t.s[1] > 10 && t.s[2] < 10 && t.gene > 15 &&
+      !t.multiRaisedPreflop && t.boardRank[1] > 10 && t.boardRank[2] < 10 && t.gene > 15 &&
       StabsReach(PercentRoll())) {
     return RaiseMidsizeBluff(t, d);
   }
@@ -85,7 +85,7 @@ void AnswerTheStab(const FlopTerms& t, DraftDecision& d) {
       t.betRatio <= 0.71 && StabsReach(PercentRoll())) {
     return RaiseMidsizeBluff(t, d);
   }
-  if (t.seat->strStartingHandClass == "AK" && t.betRatio <= 0.51 && StabsReach(PercentRoll())) {
+  if (t.Seat().strStartingHandClass == "AK" && t.betRatio <= 0.51 && StabsReach(PercentRoll())) {
     return RaiseMidsizeBluff(t, d);
   }
   if (t.OddsFail(47)) return Fold(d);
@@ -112,8 +112,8 @@ void HighCardOthers(const FlopTerms& t, DraftDecision& d) {
 using CallTest = bool (*)(const FlopTerms&);
 const std::array<CallTest, 7> kDeadMoneyCalls{
     [](const FlopTerms& t) { return t.goodDraw; },
-    [](const FlopTerms& t) { return t.seat->booGoodFlushDraw && t.seat->lngFlushDrawRank > 9; },
-    [](const FlopTerms& t) { return t.seat->booGoodStraightDraw; },
+    [](const FlopTerms& t) { return t.Seat().booGoodFlushDraw && t.Seat().lngFlushDrawRank > 9; },
+    [](const FlopTerms& t) { return t.Seat().booGoodStraightDraw; },
     [](const FlopTerms& t) { return t.outs > 7; },
     [](const FlopTerms& t) { return t.overcards == 2; },
     [](const FlopTerms& t) { return t.humanHoldsLead && t.overcards == 1 && t.betRatio <= 0.6; },

@@ -10,7 +10,7 @@ namespace velmora {
 namespace {
 
 bool SeatMadeLastPreflopRaise(const FlopTerms& t) {
-  return udtHand.lngPreflopRaiserPosition == t.seat->lngPositionCode;
+  return udtHand.lngPreflopRaiserPosition == t.Seat().lngPositionCode;
 }
 
 void CallWithPlan(const FlopTerms& t, DraftDecision& d, const char* plan,
@@ -69,7 +69,7 @@ void Overpair(const FlopTerms& t, DraftDecision& d) {
 
 void TopPair(const FlopTerms& t, DraftDecision& d) {
   const int32_t p = t.pairRank;
-  const int32_t kicker = t.seat->lngKickerRank;
+  const int32_t kicker = t.Seat().lngKickerRank;
   const bool lowBoardPairBelowMine =
       t.PairedBoard() && !t.BoardAtLeast(110) && t.BoardWhole() < 100 + p;
   const double tolerance = udtTolerances.lngToleranceTopPair + 4 + (p > 9 ? p - 8 : 0) +
@@ -143,8 +143,8 @@ bool BigDrawWithPiece(const FlopTerms& t, DraftDecision& d) {
 // Second pair fights back by its size; false when the rules go on to the table's answers.
 bool SecondPair(const FlopTerms& t, DraftDecision& d) {
   const int32_t p = t.pairRank;
-  const bool second =
-      (!t.BoardAtLeast(100) && p >= t.s[2]) || (t.PairedBelowTwoPair() && p >= t.s[3]);
+  const bool second = (!t.BoardAtLeast(100) && p >= t.boardRank[2]) ||
+                      (t.PairedBelowTwoPair() && p >= t.boardRank[3]);
   if (t.betRatio >= 1.15 || t.multiRaisedPreflop || !second) return false;
   const int32_t own = t.OwnWhole();
   const bool smallBetFromUser = t.humanHoldsLead && t.betRatio <= 1.05;
@@ -247,7 +247,7 @@ void WeakStabAnswers(const FlopTerms& t, DraftDecision& d) {
         ": Staying power with any pair. I'm raising according to my aggro gene, but playing "
         "based on the size of my pair vs. the percentile size of the bet to pot size (HU:06716).");
   }
-  if (StabRate() > 0.28 && t.humanPosition < t.seat->lngPositionCode && t.betRatio <= 1.25) {
+  if (StabRate() > 0.28 && t.humanPosition < t.Seat().lngPositionCode && t.betRatio <= 1.25) {
     if (!RollWithinGene(PercentRoll(), t)) {
       Call(t, d);
       return WriteNote(
@@ -329,10 +329,11 @@ void LowerPair(const FlopTerms& t, DraftDecision& d) {
 // Dead Money's calls with a lower pair, tried in order; the first that holds calls.
 bool DeadMoneyLowerPairCalls(const FlopTerms& t) {
   const int32_t p = t.pairRank;
-  const SeatRecord& seat = *t.seat;
+  const SeatRecord& seat = t.Seat();
   return t.goodDraw || (seat.booGoodFlushDraw && seat.lngFlushDrawRank > 7) ||
          seat.booGoodStraightDraw || t.outs > 7 || t.gutshotDraw ||
-         (p >= t.s[2] && t.OddsAtLeast(Dec("2.4"))) || (p >= t.s[3] && t.OddsAtLeast(Dec("2.65")));
+         (p >= t.boardRank[2] && t.OddsAtLeast(Dec("2.4"))) ||
+         (p >= t.boardRank[3] && t.OddsAtLeast(Dec("2.65")));
 }
 
 void LowerPairDeadMoney(const FlopTerms& t, DraftDecision& d) {
@@ -346,8 +347,8 @@ void LowerPairDeadMoney(const FlopTerms& t, DraftDecision& d) {
   if (t.DangerTexture() && (t.toCallBigBlinds >= 12 || !t.table1)) return Fold(d);
   if (DeadMoneyLowerPairCalls(t)) return Call(t, d);
   if (t.toCallBigBlinds > 14 && t.betRatio > 0.8) return OddsTest(t, d);
-  if (p >= 10 || (t.PairedBelowTwoPair() && p >= t.s[3]) || p >= t.s[2] ||
-      (p >= t.s[3] && t.ToCallAtMost(Dec("10.5"))) || t.gene >= 80) {
+  if (p >= 10 || (t.PairedBelowTwoPair() && p >= t.boardRank[3]) || p >= t.boardRank[2] ||
+      (p >= t.boardRank[3] && t.ToCallAtMost(Dec("10.5"))) || t.gene >= 80) {
     return Call(t, d);
   }
   if (StabRate() <= 0.35 || !t.humanHoldsLead ||
@@ -360,8 +361,8 @@ void LowerPairDeadMoney(const FlopTerms& t, DraftDecision& d) {
 }  // namespace
 
 void DecideFlopOnePair(const FlopTerms& t, DraftDecision& d) {
-  if (t.pairRank > t.s[1]) return Overpair(t, d);
-  if (t.pairRank == t.s[1]) return TopPair(t, d);
+  if (t.pairRank > t.boardRank[1]) return Overpair(t, d);
+  if (t.pairRank == t.boardRank[1]) return TopPair(t, d);
   if (t.deadMoney) return LowerPairDeadMoney(t, d);
   LowerPair(t, d);
 }

@@ -12,9 +12,6 @@ namespace velmora {
 struct FlopTerms : VsBetTerms {
   GoodDraws draws;  // heads-up reach: up to four better flush cards
   bool goodDraw = false;
-  int32_t outs = 0;
-  int32_t overcards = 0;
-  bool gutshotDraw = false;
   int32_t pairRank = 0;  // one pair: Int(own value - 100)
 
   bool Tough() const { return personality == "Tough"; }

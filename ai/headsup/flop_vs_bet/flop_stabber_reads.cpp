@@ -118,7 +118,7 @@ bool SecondStabberRead(const FlopTerms& t, DraftDecision& d) {
 }
 
 bool AnyDrawOrOvercards(const FlopTerms& t) {
-  return t.goodDraw || t.seat->booGoodStraightDraw || t.seat->booGoodFlushDraw ||
+  return t.goodDraw || t.Seat().booGoodStraightDraw || t.Seat().booGoodFlushDraw ||
          t.overcards == 2 || (t.gutshotDraw && t.overcards >= 1);
 }
 

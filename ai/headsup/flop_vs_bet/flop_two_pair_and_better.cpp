@@ -87,7 +87,7 @@ void Straight(const FlopTerms& t, DraftDecision& d) {
 }
 
 void Flush(const FlopTerms& t, DraftDecision& d) {
-  const int32_t better = BetterFlushCards(*t.seat, BoardCardsOfStreet());
+  const int32_t better = BetterFlushCards(t.Seat(), BoardCardsOfStreet());
   if (t.deadMoney) {
     if (t.toCallBigBlinds > udtTolerances.lngToleranceFlush && better >= 1) return AllIn(t, d);
     return DeadMoneyRaiseOrCall(t, 3, "Random size", d);
@@ -134,7 +134,7 @@ void QuadsOrStraightFlush(const FlopTerms& t, DraftDecision& d) {
 }
 
 void TwoPair(const FlopTerms& t, DraftDecision& d) {
-  if (t.hole1Rank == t.s[1]) return TwoPairWithTopPair(t, d);
+  if (t.hole1Rank == t.boardRank[1]) return TwoPairWithTopPair(t, d);
   OtherTwoPair(t, d);
 }
 

@@ -7,7 +7,7 @@ namespace velmora {
 
 RiverTerms ReadRiverTerms() {
   RiverTerms t;
-  static_cast<VsBetTerms&>(t) = ReadVsBetTerms(4);
+  static_cast<VsBetTerms&>(t) = ReadVsBetTerms();
   return t;
 }
 

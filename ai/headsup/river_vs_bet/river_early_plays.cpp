@@ -11,7 +11,7 @@ namespace {
 const CheckAndCallTags kRiverPlanTags{"HU:A505", "HU:A1221", "HU:A0013", "HU:A0014", "HU:A0072"};
 
 bool ShortStackPush(const RiverTerms& t, DraftDecision& d) {
-  if (!t.OwnAbove(104) || t.stackBigBlinds > 8 || t.raises > 1) return false;
+  if (!t.OwnAbove(104) || t.stackBigBlinds > 8 || t.postflopRaises > 1) return false;
   AllIn(t, d);
   return true;
 }
@@ -24,9 +24,9 @@ bool RockFold(const RiverTerms& t, DraftDecision& d) {
 }
 
 bool AceOnTheRiver(const RiverTerms& t, DraftDecision& d) {
-  if (t.deadMoney || !t.humanHoldsLead || t.skill <= 1 || t.preflopRaises > 1 || t.raises != 0 ||
-      !t.profilingOn || StabRate() <= 0.3 || t.streetCardRank != 14 || t.s[2] == 14 ||
-      !t.turnChecked || !t.OwnBelow(100) || t.betRatio > 0.65) {
+  if (t.deadMoney || !t.humanHoldsLead || t.skill <= 1 || t.preflopRaises > 1 ||
+      t.postflopRaises != 0 || !t.profilingOn || StabRate() <= 0.3 || t.streetCardRank != 14 ||
+      t.boardRank[2] == 14 || !t.turnChecked || !t.OwnBelow(100) || t.betRatio > 0.65) {
     return false;
   }
   if (!RollWithinGene(PercentRoll(), t)) return false;

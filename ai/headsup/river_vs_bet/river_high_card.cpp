@@ -31,7 +31,7 @@ bool BluffAfterCheckedTurn(const RiverTerms& t, DraftDecision& d) {
     return true;
   }
   const int32_t aggressor = udtHand.lngLastAggressorSeat;
-  if (udtSeats.at(static_cast<size_t>(aggressor)).lngPositionCode < t.seat->lngPositionCode) {
+  if (udtSeats.at(static_cast<size_t>(aggressor)).lngPositionCode < t.Seat().lngPositionCode) {
     const int32_t r = PercentRoll();
     if (RollWithinGene(r, t, 1, 2) || (RollWithinGene(r, t) && t.betRatio <= 0.35)) {
       return RaiseMidsizeBluff(t, d,
@@ -61,7 +61,7 @@ bool BluffAfterCheckedTurn(const RiverTerms& t, DraftDecision& d) {
 void HighCardTough(const RiverTerms& t, DraftDecision& d) {
   if (t.betRatio > 1.15) return Fold(d);
   if (t.humanHoldsLead && t.FourFlush() && t.humanCovered && t.skill > 1 && t.bully && t.deep &&
-      t.raises <= 1 && t.betRatio <= 0.65 && t.RiverCardOfBoardSuit() &&
+      t.postflopRaises <= 1 && t.betRatio <= 0.65 && t.RiverCardOfBoardSuit() &&
       RollWithinGene(PercentRoll(), t)) {
     RaiseMidsizeBluff(t, d,
                       ": Making a dangerous bluff over the top of the human player on the River "
@@ -70,15 +70,16 @@ void HighCardTough(const RiverTerms& t, DraftDecision& d) {
     return;
   }
   if (t.BoardAtLeast(200) && !t.BoardAtLeast(209) && t.humanHoldsLead && t.turnChecked &&
-      t.raises == 0 && t.skill > 1 && t.deep && RollWithinGene(PercentRoll(), t)) {
+      t.postflopRaises == 0 && t.skill > 1 && t.deep && RollWithinGene(PercentRoll(), t)) {
     RaiseMidsizeBluff(t, d,
                       ": With nothing, making a dangerous bluff over the top of the human lead "
                       "to represent the two low pair on board (HU:A012).");
     return;
   }
   const double tolerance = udtTolerances.lngToleranceBelowTopPair + 4;
-  if (t.toCallBigBlinds > tolerance || t.multiRaisedPreflop || t.raises >= 2 || !t.turnChecked ||
-      t.TwoPairBoard() || t.FourFlush() || t.FourRun() || t.BoardGutshot() || t.threeHigh) {
+  if (t.toCallBigBlinds > tolerance || t.multiRaisedPreflop || t.postflopRaises >= 2 ||
+      !t.turnChecked || t.TwoPairBoard() || t.FourFlush() || t.FourRun() || t.BoardGutshot() ||
+      t.threeHigh) {
     return Fold(d);
   }
   if (AceFlushBluff(t, 28, d,
@@ -91,12 +92,12 @@ void HighCardTough(const RiverTerms& t, DraftDecision& d) {
   if (StabRate() < 0.25 && t.humanHoldsLead) return Fold(d);
   if (t.humanHoldsLead) {
     if (udtHand.lngHumanPostflopCalls >= 2) return Fold(d);
-    if (t.betRatio <= 0.7 && t.turnChecked && t.raises <= 1 && t.maxSuitCount < 4 &&
+    if (t.betRatio <= 0.7 && t.turnChecked && t.postflopRaises <= 1 && t.maxSuitCount < 4 &&
         t.longestRun < 4 && BluffAfterCheckedTurn(t, d)) {
       return;
     }
   }
-  if (t.humanHoldsLead && t.raises == 0 && t.hole1Rank >= 13 && t.maxSuitCount < 4 &&
+  if (t.humanHoldsLead && t.postflopRaises == 0 && t.hole1Rank >= 13 && t.maxSuitCount < 4 &&
       t.longestRun < 4 && !t.BoardGutshot() &&
       (t.betRatio <= 0.25 || t.OddsAtLeast(Dec("4.5")) || t.ToCallAtMost(Dec("5.1")))) {
     RaiseMidsizeBluff(t, d);
@@ -110,7 +111,7 @@ void HighCardDeadMoney(const RiverTerms& t, DraftDecision& d) {
     return Fold(d);
   }
   if (t.BoardAbove(200) && !t.BoardAbove(215) && t.hole1Rank == 14 &&
-      (t.OddsAtLeast(Dec("3")) || t.turnChecked || t.raises <= 1 || t.betRatio <= 0.75 ||
+      (t.OddsAtLeast(Dec("3")) || t.turnChecked || t.postflopRaises <= 1 || t.betRatio <= 0.75 ||
        t.ToCallAtMost(Dec("10.5")))) {
     return Call(t, d);
   }
@@ -120,7 +121,7 @@ void HighCardDeadMoney(const RiverTerms& t, DraftDecision& d) {
       RollWithinGene(PercentRoll(), t)) {
     return Call(t, d);
   }
-  if (t.OddsAtLeast(Dec("4.5")) || t.ToCallAtMost(Dec("6.5")) || t.raises == 0) {
+  if (t.OddsAtLeast(Dec("4.5")) || t.ToCallAtMost(Dec("6.5")) || t.postflopRaises == 0) {
     if (t.hole1Rank >= 13) return Call(t, d);
   }
   Fold(d);

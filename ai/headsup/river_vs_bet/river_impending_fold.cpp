@@ -37,7 +37,7 @@ void PassOverRiverImpendingFold(const RiverTerms& t, DraftDecision& d) {
     }
   }
   if (t.OddsAtLeast(Dec("6")) && udtHand.booHumanAllIn && t.ToCallAtMost(Dec("6.1")) &&
-      t.raises <= 1 && (t.OwnAbove(100) || t.hole1Rank == 14)) {
+      t.postflopRaises <= 1 && (t.OwnAbove(100) || t.hole1Rank == 14)) {
     Call(t, d);
     WriteNote(
         ": Impending fold made into a random 'Call' due to minimal bet to call in one on one "

@@ -34,7 +34,7 @@ void TwoPairWithTopPair(const RiverTerms& t, DraftDecision& d) {
   const bool pairedBoard = t.BoardAbove(100) && !t.BoardAtLeast(200);
   const double tolerance = udtTolerances.lngToleranceTwoPairWithTopPair + 4 +
                            (hr > 10 ? 2 * (hr - 10) : 0) +
-                           (pairedBoard && hr <= 10 && t.raises > 0 ? 3 * (14 - hr) : 0);
+                           (pairedBoard && hr <= 10 && t.postflopRaises > 0 ? 3 * (14 - hr) : 0);
   if (t.deadMoney) {
     if (t.betRatio > 1.35 && t.toCallBigBlinds > tolerance) return AllIn(t, d);
     if (t.FourFlush() || t.FourRun()) {
@@ -49,24 +49,25 @@ void TwoPairWithTopPair(const RiverTerms& t, DraftDecision& d) {
     return LayDownWithNote(d, ": Laying down big hand (HU:A521).");
   }
   if (t.FourFlush() || t.FourRun()) {
-    if (t.raises <= 1 || t.betRatio < 0.51) return Call(t, d);
+    if (t.postflopRaises <= 1 || t.betRatio < 0.51) return Call(t, d);
     if (!t.turnChecked || t.betRatio > 1.05) return Fold(d);
     return Call(t, d);
   }
-  if (t.raises >= 3 || (t.BoardGutshot() && t.raises >= 2)) return Call(t, d);
+  if (t.postflopRaises >= 3 || (t.BoardGutshot() && t.postflopRaises >= 2)) return Call(t, d);
   if (t.humanHoldsLead && udtHand.lngHumanPostflopCalls >= 2 && t.betRatio > 0.75) {
     return Call(t, d);
   }
-  if (t.Scary() && t.raises > 1) return Call(t, d);
+  if (t.Scary() && t.postflopRaises > 1) return Call(t, d);
   if (t.maxSuitCount == 3 && t.RiverCardOfBoardSuit() && tolerance / 1.2 < t.toCallBigBlinds &&
-      t.betRatio > 0.9 && t.raises > 0) {
+      t.betRatio > 0.9 && t.postflopRaises > 0) {
     return Call(t, d);
   }
-  if (t.aggressive && t.raises <= 1 && t.humanCovered && t.PotAtLeast(24) && PercentRoll() <= 70) {
+  if (t.aggressive && t.postflopRaises <= 1 && t.humanCovered && t.PotAtLeast(24) &&
+      PercentRoll() <= 70) {
     return AllIn(t, d);
   }
-  if (tolerance / 1.2 <= t.toCallBigBlinds && t.raises > 1) return Call(t, d);
-  if (t.raises > 1 &&
+  if (tolerance / 1.2 <= t.toCallBigBlinds && t.postflopRaises > 1) return Call(t, d);
+  if (t.postflopRaises > 1 &&
       (pairedBoard || t.maxSuitCount == 3 || t.longestRun == 3 || t.BoardGutshot())) {
     return Call(t, d);
   }
@@ -93,20 +94,21 @@ void OtherTwoPair(const RiverTerms& t, DraftDecision& d) {
     return LayDownWithNote(d, ": Laying down big hand (HU:A1992).");
   }
   if (t.FourFlush() || t.FourRun()) {
-    if (t.raises <= 1 || t.betRatio < 0.51 || (t.turnChecked && t.betRatio <= 1.05)) {
+    if (t.postflopRaises <= 1 || t.betRatio < 0.51 || (t.turnChecked && t.betRatio <= 1.05)) {
       return Call(t, d);
     }
     return LayDownWithNote(d, ": Laying down big hand (HU:A92352).");
   }
-  if (t.raises >= 2) return Call(t, d);
+  if (t.postflopRaises >= 2) return Call(t, d);
   if (t.humanHoldsLead && udtHand.lngHumanPostflopCalls >= 2 && t.betRatio > 0.7) {
     return Call(t, d);
   }
   if (t.maxSuitCount == 3 && t.RiverCardOfBoardSuit() && tolerance / 1.4 < t.toCallBigBlinds &&
-      t.betRatio > 0.75 && t.raises > 0) {
+      t.betRatio > 0.75 && t.postflopRaises > 0) {
     return Call(t, d);
   }
-  if (t.aggressive && t.raises <= 1 && t.humanCovered && t.PotAtLeast(24) && PercentRoll() <= 50) {
+  if (t.aggressive && t.postflopRaises <= 1 && t.humanCovered && t.PotAtLeast(24) &&
+      PercentRoll() <= 50) {
     return AllIn(t, d);
   }
   Raise(t, "Random size", d);
@@ -125,32 +127,33 @@ void ThreeOfAKind(const RiverTerms& t, DraftDecision& d) {
     if (t.ToCallAbove(Dec("24")) && !t.turnChecked && t.betRatio >= 1.05) return Fold(d);
     return Call(t, d);
   }
-  if (t.raises > 3 || (t.BoardGutshot() && t.raises > 2)) return Call(t, d);
+  if (t.postflopRaises > 3 || (t.BoardGutshot() && t.postflopRaises > 2)) return Call(t, d);
   if (t.Scary()) {
-    if (t.raises > 2) return Call(t, d);
+    if (t.postflopRaises > 2) return Call(t, d);
     if (t.humanHoldsLead &&
         ((t.maxSuitCount == 3 && t.RiverCardOfBoardSuit() && t.betRatio > 0.7) ||
          (udtHand.lngHumanPostflopCalls >= 2 && t.betRatio > 0.9))) {
       return Call(t, d);
     }
   }
-  if (t.aggressive && t.raises <= 1 && t.humanCovered && t.PotAtLeast(24) && PercentRoll() <= 90) {
+  if (t.aggressive && t.postflopRaises <= 1 && t.humanCovered && t.PotAtLeast(24) &&
+      PercentRoll() <= 90) {
     return AllIn(t, d);
   }
-  if (t.raises > 2 && (t.maxSuitCount == 3 || t.longestRun == 3)) return Call(t, d);
+  if (t.postflopRaises > 2 && (t.maxSuitCount == 3 || t.longestRun == 3)) return Call(t, d);
   Raise(t, "Random size", d);
 }
 
 // A five-card run on the board that the seat's own cards do not top.
 bool PlayingTheBoardRun(const RiverTerms& t, double ratioAbove) {
-  return t.longestRun == 5 && t.seat->lngHoleCardsUsed == 0 && t.seat->lngTopRank < 14 &&
+  return t.longestRun == 5 && t.Seat().lngHoleCardsUsed == 0 && t.Seat().lngTopRank < 14 &&
          t.betRatio > ratioAbove;
 }
 
 // Over the big-bet, raised, suited and run board a call; otherwise a raise.
 void RaiseUnlessWetAndRaised(const RiverTerms& t, int32_t callAbove, int32_t raisesAbove,
                              DraftDecision& d) {
-  if (t.toCallBigBlinds > callAbove && t.raises > raisesAbove && t.maxSuitCount >= 3 &&
+  if (t.toCallBigBlinds > callAbove && t.postflopRaises > raisesAbove && t.maxSuitCount >= 3 &&
       t.longestRun >= 4 && !t.turnChecked) {
     return Call(t, d);
   }
@@ -158,7 +161,7 @@ void RaiseUnlessWetAndRaised(const RiverTerms& t, int32_t callAbove, int32_t rai
 }
 
 void Straight(const RiverTerms& t, DraftDecision& d) {
-  const int32_t top = t.seat->lngTopRank;
+  const int32_t top = t.Seat().lngTopRank;
   const int32_t nutTop = BoardStraightTop(BoardCardsOfStreet());
   if (t.deadMoney) {
     if (t.ToCallAbove(Dec("30")) && t.betRatio > 1.35 && t.FourFlush()) return Fold(d);
@@ -184,13 +187,13 @@ void Straight(const RiverTerms& t, DraftDecision& d) {
     if (t.toCallBigBlinds >= 30) return Fold(d);
     return Call(t, d);
   }
-  if (t.FourRun() && t.s[2] >= 8 && top < nutTop) {
-    const int32_t k = t.s[1] - t.s[2] > 1 ? 2 : 1;
-    if (top > t.s.at(static_cast<size_t>(k))) {
+  if (t.FourRun() && t.boardRank[2] >= 8 && top < nutTop) {
+    const int32_t k = t.boardRank[1] - t.boardRank[2] > 1 ? 2 : 1;
+    if (top > t.boardRank.at(static_cast<size_t>(k))) {
       Raise(t, "Midsize bluff", d);
       return;
     }
-    if (t.raises > 1 && t.betRatio > 0.5) return Call(t, d);
+    if (t.postflopRaises > 1 && t.betRatio > 0.5) return Call(t, d);
   }
   if ((t.FourRun() && top < nutTop) || t.gutshotRank > top) return Call(t, d);
   if (t.aggressive && t.humanHoldsLead && t.PotAtLeast(24) && top == nutTop && t.coversHuman) {
@@ -201,8 +204,8 @@ void Straight(const RiverTerms& t, DraftDecision& d) {
 }
 
 void Flush(const RiverTerms& t, DraftDecision& d) {
-  const int32_t better = BetterFlushCards(*t.seat, BoardCardsOfStreet());
-  const int32_t flushRank = t.seat->lngFlushDrawRank;
+  const int32_t better = BetterFlushCards(t.Seat(), BoardCardsOfStreet());
+  const int32_t flushRank = t.Seat().lngFlushDrawRank;
   const bool fourOfSuit = t.maxSuitCount >= 4;
   if (t.deadMoney) {
     if (t.toCallBigBlinds > udtTolerances.lngToleranceFlush + 10 && t.betRatio > 1.5 &&
@@ -241,10 +244,11 @@ void Flush(const RiverTerms& t, DraftDecision& d) {
   }
   if (t.BoardAbove(200)) return Call(t, d);
   if (t.BoardAbove(100) && !t.BoardAtLeast(200) &&
-      (t.raises >= 2 || (t.raises >= 1 && t.betRatio > 1.01))) {
+      (t.postflopRaises >= 2 || (t.postflopRaises >= 1 && t.betRatio > 1.01))) {
     return Call(t, d);
   }
-  if ((better <= 1 && t.raises <= 2) || (better <= 4 && t.raises <= 1) || t.maxSuitCount == 3) {
+  if ((better <= 1 && t.postflopRaises <= 2) || (better <= 4 && t.postflopRaises <= 1) ||
+      t.maxSuitCount == 3) {
     return Raise(t, "Random size", d);
   }
   Call(t, d);
@@ -271,7 +275,7 @@ void ToughMonster(const RiverTerms& t, DraftDecision& d) {
 }
 
 void FullHouse(const RiverTerms& t, DraftDecision& d) {
-  if (t.seat->lngHoleCardsUsed == 0) {
+  if (t.Seat().lngHoleCardsUsed == 0) {
     if (t.humanHoldsLead || t.betRatio < 0.51) return Call(t, d);
     return Fold(d);
   }
@@ -285,9 +289,9 @@ void FullHouse(const RiverTerms& t, DraftDecision& d) {
   }
   if (!(t.BoardAtLeast(300) && !t.BoardAtLeast(400))) return Raise(t, "Random size", d);
   // Trips on the board: raise unless the board's side cards beat the seat's.
-  const int64_t boardFraction = HandValueDecimals(t.board, 8);
+  const int64_t boardFraction = HandValueDecimals(t.boardValue, 8);
   const int64_t ownFraction = HandValueDecimals(t.ownHandValue, 8);
-  if (boardFraction <= ownFraction || HandValueDecimals(t.board, 2) < 10) {
+  if (boardFraction <= ownFraction || HandValueDecimals(t.boardValue, 2) < 10) {
     return Raise(t, "Random size", d);
   }
   if (t.ToCallAbove(Dec("30"))) return Fold(d);
@@ -295,7 +299,7 @@ void FullHouse(const RiverTerms& t, DraftDecision& d) {
 }
 
 void FourOfAKind(const RiverTerms& t, DraftDecision& d) {
-  if (t.seat->lngHoleCardsUsed == 0) {
+  if (t.Seat().lngHoleCardsUsed == 0) {
     const int32_t kicker = QuadsKicker(t.ownHandValue);
     if (!t.humanInHand && kicker == 14) return Raise(t, "Small bluff", d);
     if (!t.humanHoldsLead) return Fold(d);
@@ -310,7 +314,7 @@ void FourOfAKind(const RiverTerms& t, DraftDecision& d) {
 }
 
 void StraightFlush(const RiverTerms& t, DraftDecision& d) {
-  if (t.seat->lngHoleCardsUsed == 0) return Call(t, d);
+  if (t.Seat().lngHoleCardsUsed == 0) return Call(t, d);
   if (t.deadMoney) return DeadMoneyMonster(t, d);
   ToughMonster(t, d);
 }
@@ -320,7 +324,7 @@ void StraightFlush(const RiverTerms& t, DraftDecision& d) {
 bool DecideRiverTwoPairOrBetter(const RiverTerms& t, DraftDecision& d) {
   switch (t.madeHandCategory) {
     case 2:
-      if (t.hole1Rank == t.s[1]) {
+      if (t.hole1Rank == t.boardRank[1]) {
         TwoPairWithTopPair(t, d);
       } else {
         OtherTwoPair(t, d);

@@ -140,7 +140,7 @@ bool BluffingTheCall(const TurnTerms& t, DraftDecision& d) {
         "work (HU:43651). Danger here.");
     return true;
   }
-  if (t.betRatio <= 0.65 && r <= 60 && t.seat->lngPositionCode < t.humanPosition) {
+  if (t.betRatio <= 0.65 && r <= 60 && t.Seat().lngPositionCode < t.humanPosition) {
     Call(t, d);
     plan = "BluffingTheCallRiver";
     WriteNote(
@@ -164,9 +164,9 @@ bool RockFold(const TurnTerms& t, DraftDecision& d) {
 bool DunvikDefence(const TurnTerms& t, DraftDecision& d) {
   const HumanProfileRecord& h = udtHumanProfile;
   if (t.deadMoney || !t.table1 || !t.profilingOn || t.skill <= 1 || t.betRatio >= 1.25 ||
-      !t.humanHoldsLead || t.flopChecked || udtHand.lngHumanPostflopCalls != 1 || t.raises != 0 ||
-      PlayRatio() <= 0.8 || StabRate() <= 0.4 || h.lngHumanFlopRaisesNoPair <= 0 ||
-      FlopCallRatio() <= 0.2 || !t.OwnBelow(300)) {
+      !t.humanHoldsLead || t.flopChecked || udtHand.lngHumanPostflopCalls != 1 ||
+      t.postflopRaises != 0 || PlayRatio() <= 0.8 || StabRate() <= 0.4 ||
+      h.lngHumanFlopRaisesNoPair <= 0 || FlopCallRatio() <= 0.2 || !t.OwnBelow(300)) {
     return false;
   }
   if (t.humanCovered && t.PotAtLeast(20) &&
@@ -190,7 +190,7 @@ bool DunvikDefence(const TurnTerms& t, DraftDecision& d) {
 }
 
 bool AnyDrawOrOvercards(const TurnTerms& t) {
-  return t.goodDraw || t.seat->booGoodStraightDraw || t.seat->booGoodFlushDraw ||
+  return t.goodDraw || t.Seat().booGoodStraightDraw || t.Seat().booGoodFlushDraw ||
          t.overcards == 2 || (t.gutshotDraw && t.overcards > 0);
 }
 
@@ -209,13 +209,13 @@ bool StabReadBluffRaise(const TurnTerms& t, DraftDecision& d) {
 
 bool AceOnTheTurn(const TurnTerms& t, DraftDecision& d) {
   if (t.deadMoney || !t.humanHoldsLead || t.skill <= 1 || !t.flopChecked || t.preflopRaises > 1 ||
-      !t.profilingOn || StabRate() <= 0.3 || t.streetCardRank != 14 || t.s[2] == 14 ||
+      !t.profilingOn || StabRate() <= 0.3 || t.streetCardRank != 14 || t.boardRank[2] == 14 ||
       !t.OwnBelow(110) || t.betRatio > 0.75) {
     return false;
   }
   const int32_t r = PercentRoll();
-  if (!(RollWithinGene(r, t) || t.goodDraw || t.seat->booGoodStraightDraw ||
-        t.seat->booGoodFlushDraw || t.gutshotDraw || t.overcards > 0)) {
+  if (!(RollWithinGene(r, t) || t.goodDraw || t.Seat().booGoodStraightDraw ||
+        t.Seat().booGoodFlushDraw || t.gutshotDraw || t.overcards > 0)) {
     return false;
   }
   Raise(t, "Midsize bluff", d);

@@ -27,14 +27,15 @@ void HighCardTough(const TurnTerms& t, DraftDecision& d) {
   const bool rareStabber = StabRate() < 0.25;
   if (rareStabber && t.humanHoldsLead) return Fold(d);
   if (!rareStabber && t.humanHoldsLead && t.FourFlush() && t.flopChecked && t.skill > 1 && t.deep &&
-      StabRate() > 0.35 && t.bully && t.raises == 0 && t.betRatio <= 0.7 && StabReadRoll()) {
+      StabRate() > 0.35 && t.bully && t.postflopRaises == 0 && t.betRatio <= 0.7 &&
+      StabReadRoll()) {
     return RaiseMidsizeBluff(t, d,
                              ": Making a dangerous bluff over the top of the human player with 4 "
                              "suited cards on board (HU:03542).");
   }
   if (t.multiRaisedPreflop || t.stackBigBlinds < 14) return Fold(d);
-  if (t.TwoPairBoard() && t.humanHoldsLead && t.flopChecked && StabRate() > 0.35 && t.raises == 0 &&
-      t.skill > 1 && t.betRatio <= 0.7 && StabReadRoll()) {
+  if (t.TwoPairBoard() && t.humanHoldsLead && t.flopChecked && StabRate() > 0.35 &&
+      t.postflopRaises == 0 && t.skill > 1 && t.betRatio <= 0.7 && StabReadRoll()) {
     return RaiseMidsizeBluff(t, d,
                              ": Making a dangerous bluff over the top of the human player with 4 "
                              "suited cards on board (HU:93602).");
@@ -74,7 +75,7 @@ void HighCardDeadMoney(const TurnTerms& t, DraftDecision& d) {
       t.BoardGutshot() || t.threeHigh) {
     return Fold(d);
   }
-  const SeatRecord& seat = *t.seat;
+  const SeatRecord& seat = t.Seat();
   if (t.goodDraw || (seat.booGoodFlushDraw && seat.lngFlushDrawRank >= 10) ||
       seat.booGoodStraightDraw || t.outs >= 8 || (t.overcards >= 2 && t.betRatio <= 0.65)) {
     return Call(t, d);

@@ -18,7 +18,7 @@ struct Pair {
 bool LayDownToOverbet(const TurnTerms& t, const Pair& pr, int32_t safeRank, DraftDecision& d,
                       const char* note) {
   if (!(t.betRatio > 1.15 && t.toCallBigBlinds > pr.tolerance)) return false;
-  if (!(t.TwoPairBoard() || t.raises > 2 || t.maxSuitCount >= 3 || t.threeHigh ||
+  if (!(t.TwoPairBoard() || t.postflopRaises > 2 || t.maxSuitCount >= 3 || t.threeHigh ||
         t.BoardGutshot() || pr.p < safeRank || !t.table1)) {
     return false;
   }
@@ -42,7 +42,7 @@ void OverpairTough(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
                        "(HU:07782).")) {
     return;
   }
-  if (t.raises >= 3 && pr.p < 14) {
+  if (t.postflopRaises >= 3 && pr.p < 14) {
     Fold(d);
     return WriteNote(
         ": Laying down overpair less than AA to too many postflop raises and now opp is betting "
@@ -57,14 +57,14 @@ void OverpairTough(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
     Fold(d);
     return WriteNote(": Laying down big hand (HU:026).");
   }
-  if (t.FourStraight() || t.BoardGutshot() || t.raises >= 2) return Call(t, d);
+  if (t.FourStraight() || t.BoardGutshot() || t.postflopRaises >= 2) return Call(t, d);
   if (t.goodDraw || t.gutshotDraw) return Raise(t, "Medium", d);
   if ((t.ThreeFlush() && !t.draws.flush) || (t.ThreeStraightDanger() && !t.draws.straight) ||
       t.TwoPairBoard() || t.threeHigh) {
     return RaiseOrCallOnTexture(t, t.flopChecked, d);
   }
   const int32_t r = PercentRoll();
-  if (r > t.gene && t.raises > 0 && pr.p >= 12 && t.maxSuitCount < 2 && !t.twoHigh &&
+  if (r > t.gene && t.postflopRaises > 0 && pr.p >= 12 && t.maxSuitCount < 2 && !t.twoHigh &&
       !t.aggressive && !t.flopChecked) {
     return Call(t, d);
   }
@@ -79,7 +79,7 @@ bool DeadMoneyPairLayDown(const TurnTerms& t, const Pair& pr, int32_t overbetMar
     Fold(d);
     return true;
   }
-  if ((t.FourFlush() || (t.FourStraight() && t.s[3] >= 7) || t.gutshotRank > 8) &&
+  if ((t.FourFlush() || (t.FourStraight() && t.boardRank[3] >= 7) || t.gutshotRank > 8) &&
       t.toCallBigBlinds > pr.tolerance) {
     Fold(d);
     return true;
@@ -104,7 +104,7 @@ void TopPairTough(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
                        "(HU:3782).")) {
     return;
   }
-  if (t.raises >= 3) return Fold(d);
+  if (t.postflopRaises >= 3) return Fold(d);
   if (t.FourFlush()) {
     if (t.humanHoldsLead &&
         !(t.ToCallAbove(Dec("8")) && t.betRatio > 0.35 && t.OddsBelow(Dec("4"))) &&
@@ -118,16 +118,17 @@ void TopPairTough(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
     return Call(t, d);
   }
   if (t.BoardGutshot()) return Call(t, d);
-  if (t.goodDraw || (t.gutshotDraw && t.raises <= 1)) return Raise(t, "Medium", d);
+  if (t.goodDraw || (t.gutshotDraw && t.postflopRaises <= 1)) return Raise(t, "Medium", d);
   if (t.streetCardRank == pr.p) return Raise(t, "Small bluff", d);
   if (t.ThreeFlush() || t.ThreeStraightDanger() || t.TwoPairBoard() || t.threeHigh) {
-    return RaiseOrCallOnTexture(t, t.flopChecked || t.raises == 0, d);
+    return RaiseOrCallOnTexture(t, t.flopChecked || t.postflopRaises == 0, d);
   }
   if (t.flopChecked) return Raise(t, "Small bluff", d);
-  if ((t.raises >= 2 && pr.p >= 11) || (t.raises == 1 && pr.p >= 11 && pr.kicker < 8)) {
+  if ((t.postflopRaises >= 2 && pr.p >= 11) ||
+      (t.postflopRaises == 1 && pr.p >= 11 && pr.kicker < 8)) {
     return Call(t, d);
   }
-  if (t.ToCallAtMost(Dec("14")) || t.betRatio <= 0.65 || t.raises == 0) {
+  if (t.ToCallAtMost(Dec("14")) || t.betRatio <= 0.65 || t.postflopRaises == 0) {
     return Raise(t, "Medium", d);
   }
   Call(t, d);
@@ -141,7 +142,8 @@ void TopPairDeadMoney(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
 }
 
 bool SecondPair(const TurnTerms& t, const Pair& pr) {
-  return (t.UnpairedBoard() && pr.p >= t.s[2]) || (t.PairedBoard() && pr.p >= t.s[3]);
+  return (t.UnpairedBoard() && pr.p >= t.boardRank[2]) ||
+         (t.PairedBoard() && pr.p >= t.boardRank[3]);
 }
 
 // Raise "Midsize bluff" when the read, the roll or a small bet allows, else call.
@@ -181,7 +183,7 @@ bool StayingPowerSecondPair(const TurnTerms& t, const Pair& pr, DraftDecision& d
     return true;
   }
   if (t.betRatio >= 1.05) return false;
-  if (lead && t.raises == 0) {
+  if (lead && t.postflopRaises == 0) {
     if (PercentRoll() <= t.gene - 25) {
       Raise(t, "Midsize bluff", d);
       WriteNote(
@@ -197,11 +199,11 @@ bool StayingPowerSecondPair(const TurnTerms& t, const Pair& pr, DraftDecision& d
     return true;
   }
   const int32_t r = PercentRoll();
-  if (pr.p >= 11 && t.raises <= 1) {
+  if (pr.p >= 11 && t.postflopRaises <= 1) {
     RaiseOnReadRollOrSmallBet(t, StabRate() > 0.35 && lead, r <= 80, 0.61, d);
-  } else if (pr.p >= 8 && t.raises == 0) {
+  } else if (pr.p >= 8 && t.postflopRaises == 0) {
     RaiseOnReadRollOrSmallBet(t, StabRate() > 0.4 && lead, r <= 50, 0.51, d);
-  } else if (t.raises == 0) {
+  } else if (t.postflopRaises == 0) {
     RaiseOnReadRollOrSmallBet(t, StabRate() > 0.5 && lead, r <= 25, 0.41, d);
   } else {
     return false;
@@ -211,19 +213,19 @@ bool StayingPowerSecondPair(const TurnTerms& t, const Pair& pr, DraftDecision& d
 
 void BelowTopPairAwayFromUser(const TurnTerms& t, DraftDecision& d) {
   if (t.overcards > 0 || t.gutshotDraw) return Call(t, d);
-  if (t.raises > 0) return Fold(d);
+  if (t.postflopRaises > 0) return Fold(d);
   if (t.betRatio <= 0.61) return Call(t, d);
   Fold(d);
 }
 
 void BelowTopPairAtUsersTable(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
-  if (t.raises == 0 &&
+  if (t.postflopRaises == 0 &&
       (t.OddsAtLeast(Dec("5")) || t.ToCallAtMost(Dec("5.1")) || t.betRatio < 0.3)) {
     return Raise(t, "Big bluff", d);
   }
   if (!t.flopChecked && t.betRatio <= 0.85) {
-    if (t.raises == 0) return Raise(t, "Midsize bluff", d);
-    if (t.raises == 1 && ((pr.p >= 11 && t.betRatio <= 0.7) || t.betRatio <= 0.41)) {
+    if (t.postflopRaises == 0) return Raise(t, "Midsize bluff", d);
+    if (t.postflopRaises == 1 && ((pr.p >= 11 && t.betRatio <= 0.7) || t.betRatio <= 0.41)) {
       return Call(t, d);
     }
   }
@@ -231,13 +233,13 @@ void BelowTopPairAtUsersTable(const TurnTerms& t, const Pair& pr, DraftDecision&
     if (pr.p < 12 || t.betRatio > 0.85) return Call(t, d);
     return Raise(t, "Midsize bluff", d);
   }
-  if (t.outs >= 9 || t.gutshotDraw || (t.raises == 0 && t.overcards > 0) ||
-      (t.raises <= 1 && pr.p >= 12) || (StabRate() > 0.5 && t.humanHoldsLead) ||
+  if (t.outs >= 9 || t.gutshotDraw || (t.postflopRaises == 0 && t.overcards > 0) ||
+      (t.postflopRaises <= 1 && pr.p >= 12) || (StabRate() > 0.5 && t.humanHoldsLead) ||
       t.OddsAtLeast(Dec("5"))) {
     return Call(t, d);
   }
-  if (t.betRatio <= (35 + 10 * (pr.p - 8)) / 100.0 && t.raises <= 1) {
-    if (RollWithinGene(PercentRoll(), t) && t.raises == 0) {
+  if (t.betRatio <= (35 + 10 * (pr.p - 8)) / 100.0 && t.postflopRaises <= 1) {
+    if (RollWithinGene(PercentRoll(), t) && t.postflopRaises == 0) {
       Raise(t, "Midsize bluff", d);
       return WriteNote(
           ": Staying power with any pair. I'm raising according to my aggro gene, but playing "
@@ -264,15 +266,15 @@ void BelowTopPairTough(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
         ": Laying down an underpair queens or lower to human raise because he stabs so "
         "infrequently. Too tight? (HU:90712).");
   }
-  if (t.raises > 2 || (t.raises == 2 && pr.p <= 10)) return Fold(d);
+  if (t.postflopRaises > 2 || (t.postflopRaises == 2 && pr.p <= 10)) return Fold(d);
   if (lead && t.FourFlush() && t.flopChecked && t.skill > 1 && t.deep && StabRate() > 0.35 &&
-      t.bully && t.raises == 0 && t.betRatio <= 0.75 && StabReadRoll()) {
+      t.bully && t.postflopRaises == 0 && t.betRatio <= 0.75 && StabReadRoll()) {
     Raise(t, "Midsize bluff", d);
     return WriteNote(
         ": Making a dangerous bluff over the top of the human player with 4 suited cards on "
         "board (HU:49982).");
   }
-  if (t.TwoPairBoard() && lead && t.flopChecked && StabRate() > 0.35 && t.raises == 0 &&
+  if (t.TwoPairBoard() && lead && t.flopChecked && StabRate() > 0.35 && t.postflopRaises == 0 &&
       t.skill > 1 && t.betRatio <= 0.75 && StabReadRoll()) {
     Raise(t, "Midsize bluff", d);
     return WriteNote(
@@ -280,12 +282,12 @@ void BelowTopPairTough(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
         "board (HU:97602).");
   }
   if (t.FourFlush() || t.FourStraight()) {
-    if (t.raises > 1 || (StabRate() < 0.25 && lead) || !t.deep) return Fold(d);
+    if (t.postflopRaises > 1 || (StabRate() < 0.25 && lead) || !t.deep) return Fold(d);
     if (t.flopChecked) {
       if (RollWithinGene(PercentRoll(), t, 1, 2)) return Raise(t, "Small bluff", d);
       return Call(t, d);
     }
-    if (!(t.raises == 0 && StabRate() > 0.4 && lead)) return Fold(d);
+    if (!(t.postflopRaises == 0 && StabRate() > 0.4 && lead)) return Fold(d);
     const int32_t r = PercentRoll();
     if (RollWithinGene(r, t, 1, 3)) return Raise(t, "Midsize bluff", d);
     if (HabitPercentReaches(udtHumanProfile.lngHumanStabs, udtHumanProfile.lngHumanStabChances,
@@ -299,12 +301,12 @@ void BelowTopPairTough(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
     return Call(t, d);
   }
   if (t.TwoPairBoard() || t.gutshotRank > 10 || t.threeHigh) {
-    if (t.raises > 1 || (StabRate() < 0.24 && lead)) return Fold(d);
+    if (t.postflopRaises > 1 || (StabRate() < 0.24 && lead)) return Fold(d);
     if (t.deep) {
       if (t.flopChecked && RollWithinGene(PercentRoll(), t, 2, 3)) {
         return Raise(t, "Midsize bluff", d);
       }
-      if (!t.flopChecked && t.raises == 0 && StabRate() > 0.4 && lead &&
+      if (!t.flopChecked && t.postflopRaises == 0 && StabRate() > 0.4 && lead &&
           RollWithinGene(PercentRoll(), t, 1, 3)) {
         return Raise(t, "Midsize bluff", d);
       }
@@ -328,8 +330,8 @@ void BelowTopPairDeadMoney(const TurnTerms& t, const Pair& pr, DraftDecision& d)
   if (t.TwoPairBoard() || t.FourFlush() || t.FourStraight() || t.BoardGutshot() || t.threeHigh) {
     return Fold(d);
   }
-  if (t.outs >= 8 || t.flopChecked || t.goodDraw || t.raises <= 1 || SecondPair(t, pr) ||
-      (pr.p >= t.s[3] && t.ToCallAtMost(Dec("10.5"))) ||
+  if (t.outs >= 8 || t.flopChecked || t.goodDraw || t.postflopRaises <= 1 || SecondPair(t, pr) ||
+      (pr.p >= t.boardRank[3] && t.ToCallAtMost(Dec("10.5"))) ||
       (t.gene >= 90 && t.ToCallAtMost(Dec("8.5"))) || (StabRate() > 0.4 && t.humanHoldsLead) ||
       t.OddsAtLeast(Dec("4"))) {
     return Call(t, d);
@@ -343,14 +345,14 @@ void BelowTopPairDeadMoney(const TurnTerms& t, const Pair& pr, DraftDecision& d)
 void DecideTurnOnePair(const TurnTerms& t, DraftDecision& d) {
   Pair pr;
   pr.p = t.OwnWhole() - 100;
-  pr.kicker = t.seat->lngKickerRank;
+  pr.kicker = t.Seat().lngKickerRank;
   const ToleranceRecord& tol = udtTolerances;
-  if (pr.p > t.s[1]) {
+  if (pr.p > t.boardRank[1]) {
     pr.tolerance = tol.lngToleranceOverpair + 4 + (pr.p > 10 ? 2 * (pr.p - 10) : 0) +
                    (t.goodDraw ? 6 : 0) + (t.LowBoardPair() ? 4 : 0);
     return t.deadMoney ? OverpairDeadMoney(t, pr, d) : OverpairTough(t, pr, d);
   }
-  if (pr.p == t.s[1]) {
+  if (pr.p == t.boardRank[1]) {
     pr.tolerance = tol.lngToleranceTopPair + 4 + (pr.p >= 10 ? pr.p - 8 : 0) +
                    (pr.kicker > 10 ? pr.kicker - 10 : 0) + (t.goodDraw ? 4 : 0) +
                    (t.outs > 14 ? t.outs - 14 : 0) +

@@ -12,7 +12,7 @@ namespace {
 void RaiseUnlessRollAbove(const TurnTerms& t, int32_t above, bool needsFlopBet, const char* size,
                           DraftDecision& d) {
   const int32_t r = PercentRoll();
-  if (!t.aggressive && r > above && (!needsFlopBet || !t.flopChecked) && t.raises > 1) {
+  if (!t.aggressive && r > above && (!needsFlopBet || !t.flopChecked) && t.postflopRaises > 1) {
     return Call(t, d);
   }
   Raise(t, size, d);
@@ -75,25 +75,26 @@ bool RaiseOnTwoSuitedOrTwoHigh(const TurnTerms& t, DraftDecision& d) {
 void TwoPairLastWord(const TurnTerms& t, DraftDecision& d) {
   if (t.flopChecked) return Raise(t, "Random size", d);
   const int32_t r = PercentRoll();
-  if (t.aggressive || r <= 95 || t.raises == 0) return Raise(t, "Medium", d);
+  if (t.aggressive || r <= 95 || t.postflopRaises == 0) return Raise(t, "Medium", d);
   Call(t, d);
 }
 
 void TwoPairWithTopPair(const TurnTerms& t, DraftDecision& d) {
   const int32_t r1 = t.hole1Rank;
-  const double tolerance = udtTolerances.lngToleranceTwoPairWithTopPair + 4 +
-                           (r1 > 10 ? 2 * (r1 - 10) : 0) + (t.goodDraw ? 8 : 0) +
-                           (t.PairedBoard() && r1 <= 11 && t.raises > 0 ? 3 * (14 - r1) : 0);
+  const double tolerance =
+      udtTolerances.lngToleranceTwoPairWithTopPair + 4 + (r1 > 10 ? 2 * (r1 - 10) : 0) +
+      (t.goodDraw ? 8 : 0) +
+      (t.PairedBoard() && r1 <= 11 && t.postflopRaises > 0 ? 3 * (14 - r1) : 0);
   if (t.deadMoney) return TwoPairDeadMoney(t, tolerance, 1.5, 9, 90, "Small bluff", d);
   if (t.betRatio > 1.15 && t.toCallBigBlinds > tolerance) {
     if (t.FourFlush()) return Fold(d);
     return AllIn(t, d);
   }
   if (TwoPairOnFourFlush(t, 0.61, d)) return;
-  if (t.FourStraight() || t.BoardGutshot() || t.raises >= 2 || t.ToCallAbove(Dec("18"))) {
+  if (t.FourStraight() || t.BoardGutshot() || t.postflopRaises >= 2 || t.ToCallAbove(Dec("18"))) {
     return Call(t, d);
   }
-  if (t.goodDraw || (t.gutshotDraw && t.raises <= 1)) return Raise(t, "Medium", d);
+  if (t.goodDraw || (t.gutshotDraw && t.postflopRaises <= 1)) return Raise(t, "Medium", d);
   if (t.stackBigBlinds < 18) return AllIn(t, d);
   if (RaiseOnTexture(t, d)) return;
   if (t.TwoPairBoard()) return Call(t, d);
@@ -111,11 +112,11 @@ void OtherTwoPair(const TurnTerms& t, DraftDecision& d) {
     return AllIn(t, d);
   }
   if (TwoPairOnFourFlush(t, 0.51, d)) return;
-  if (t.FourStraight() || t.BoardGutshot() || t.raises >= 2 || (!t.flopChecked && t.raises > 0) ||
-      t.ToCallAbove(Dec("14"))) {
+  if (t.FourStraight() || t.BoardGutshot() || t.postflopRaises >= 2 ||
+      (!t.flopChecked && t.postflopRaises > 0) || t.ToCallAbove(Dec("14"))) {
     return Call(t, d);
   }
-  if (t.goodDraw || (t.gutshotDraw && t.raises <= 1)) return Raise(t, "Medium", d);
+  if (t.goodDraw || (t.gutshotDraw && t.postflopRaises <= 1)) return Raise(t, "Medium", d);
   if (t.stackBigBlinds < 14) return AllIn(t, d);
   if (RaiseOnTexture(t, d)) return;
   if (t.TwoPairBoard() || (t.PairedBoard() && !t.flopChecked)) return Call(t, d);
@@ -138,8 +139,8 @@ void ThreeOfAKind(const TurnTerms& t, DraftDecision& d) {
     return AllIn(t, d);
   }
   if (t.FourStraight() || t.BoardGutshot()) return Call(t, d);
-  if ((t.PotAtLeast(24) && t.raises >= 2) || (t.ToCallAbove(Dec("18")) && t.PotAtLeast(28)) ||
-      t.stackBigBlinds < 18) {
+  if ((t.PotAtLeast(24) && t.postflopRaises >= 2) ||
+      (t.ToCallAbove(Dec("18")) && t.PotAtLeast(28)) || t.stackBigBlinds < 18) {
     return AllIn(t, d);
   }
   if (RaiseOnTexture(t, d)) return;
@@ -150,7 +151,7 @@ void ThreeOfAKind(const TurnTerms& t, DraftDecision& d) {
 }
 
 void Straight(const TurnTerms& t, DraftDecision& d) {
-  const int32_t own = t.seat->lngTopRank;
+  const int32_t own = t.Seat().lngTopRank;
   const int32_t nutTop = BoardStraightTop(BoardCardsOfStreet());
   if (t.deadMoney) {
     if (t.ToCallAbove(Dec("30")) && t.betRatio > 1.15) {
@@ -179,12 +180,12 @@ void Straight(const TurnTerms& t, DraftDecision& d) {
     if (t.ToCallAtMost(Dec("14")) || t.betRatio < 0.65) return Call(t, d);
     return Fold(d);
   }
-  if (t.gutshotRank > own || (t.FourStraight() && t.s[1] == own && own < nutTop) ||
+  if (t.gutshotRank > own || (t.FourStraight() && t.boardRank[1] == own && own < nutTop) ||
       (t.gutshotRank > 10 && own < t.gutshotRank) || t.TwoPairBoard()) {
     return Call(t, d);
   }
-  if ((t.PotAtLeast(24) && t.raises >= 2) || (t.ToCallAbove(Dec("18")) && t.PotAtLeast(28)) ||
-      t.stackBigBlinds < 14) {
+  if ((t.PotAtLeast(24) && t.postflopRaises >= 2) ||
+      (t.ToCallAbove(Dec("18")) && t.PotAtLeast(28)) || t.stackBigBlinds < 14) {
     return AllIn(t, d);
   }
   if (RaiseOnTexture(t, d)) return;
@@ -194,8 +195,8 @@ void Straight(const TurnTerms& t, DraftDecision& d) {
 }
 
 void Flush(const TurnTerms& t, DraftDecision& d) {
-  const int32_t better = BetterFlushCards(*t.seat, BoardCardsOfStreet());
-  const int32_t flushRank = t.seat->lngFlushDrawRank;
+  const int32_t better = BetterFlushCards(t.Seat(), BoardCardsOfStreet());
+  const int32_t flushRank = t.Seat().lngFlushDrawRank;
   if (t.deadMoney) {
     if (t.toCallBigBlinds > udtTolerances.lngToleranceFlush && t.betRatio > 1.5) {
       if (t.TwoPairBoard()) return Fold(d);
@@ -214,7 +215,7 @@ void Flush(const TurnTerms& t, DraftDecision& d) {
   if (flushRank == 0) return Fold(d);
   if (t.FourFlush() && t.betRatio > 0.65 && better > 0) {
     if (better <= 2) return Raise(t, "Random size", d);
-    if (better > t.raises + 6) return Fold(d);
+    if (better > t.postflopRaises + 6) return Fold(d);
     return Call(t, d);
   }
   if (t.FourFlush() && better > 4) return Call(t, d);
@@ -245,18 +246,18 @@ void FullHouseOrBetter(const TurnTerms& t, DraftDecision& d) {
     if (t.ToCallAbove(Dec("20")) && t.betRatio > 1.05) return AllIn(t, d);
     if (Committed(t) && t.PotAtLeast(24)) return AllIn(t, d);
   } else if (category == 7) {
-    if (t.seat->lngHoleCardsUsed == 0) {
-      const int32_t kicker = QuadsKicker(t.seat->dblOwnHandValue);
+    if (t.Seat().lngHoleCardsUsed == 0) {
+      const int32_t kicker = QuadsKicker(t.Seat().dblOwnHandValue);
       if (kicker >= 13) return Raise(t, "Midsize bluff", d);
       if (kicker >= 11) return Call(t, d);
       if (t.gene <= 50) return Fold(d);
       if (kicker == 10) return Call(t, d);
       return Fold(d);
     }
-    if (t.PotAtLeast(24) && t.raises >= 2) return AllIn(t, d);
+    if (t.PotAtLeast(24) && t.postflopRaises >= 2) return AllIn(t, d);
     if (Committed(t) && t.PotAtLeast(24)) return AllIn(t, d);
   } else {
-    if (t.PotAtLeast(24) && t.raises >= 2) return AllIn(t, d);
+    if (t.PotAtLeast(24) && t.postflopRaises >= 2) return AllIn(t, d);
     if (Committed(t)) return AllIn(t, d);
   }
   RaiseUnlessRollAbove(t, 99, true, "Random size", d);
@@ -267,7 +268,7 @@ void FullHouseOrBetter(const TurnTerms& t, DraftDecision& d) {
 bool DecideTurnTwoPairOrBetter(const TurnTerms& t, DraftDecision& d) {
   switch (t.madeHandCategory) {
     case 2:
-      if (t.hole1Rank == t.s[1]) {
+      if (t.hole1Rank == t.boardRank[1]) {
         TwoPairWithTopPair(t, d);
       } else {
         OtherTwoPair(t, d);

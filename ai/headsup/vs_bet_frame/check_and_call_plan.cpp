@@ -14,7 +14,7 @@ bool FollowCheckAndCallPlan(const VsBetTerms& t, const CheckAndCallTags& tags, D
   const std::string weakHands =
       "so I'm cancelling the 'Check and Call' mode so we don't keep calling big bets with weak "
       "hands (";
-  if (t.OwnWhole() < 100 + t.s[1]) {
+  if (t.OwnWhole() < 100 + t.boardRank[1]) {
     plan.clear();
     WriteNote(cancelling + "have fallen below Top Pair in strength, " + weakHands +
               tags.belowTopPair + "). Is that okay under circumstances?");

@@ -14,11 +14,8 @@ namespace velmora {
 
 struct SeatRecord;
 
+// The procedures facing a raised bet read the shared situation and these terms.
 struct AfterRaiseTerms : DecisionTerms {
-  int64_t bigBlind = 0;
-  int64_t pot = 0;
-  bool table1 = false;
-  bool cashGame = false;
   bool deep = false;        // the stack is more than the pot and the whole to-call
   GoodDraws draws;          // the procedure's good flush and straight draws
   int32_t others = 0;       // other players in the hand
@@ -28,22 +25,9 @@ struct AfterRaiseTerms : DecisionTerms {
   bool humanMadeLastPreflopRaise = false;
   bool wildHuman = false;
   bool dangerousPreflopRaises = false;
-  int32_t topRank = 0;  // the highest board card
-  int32_t secondRank = 0;
-  int32_t thirdRank = 0;
   int32_t pairRank = 0;  // Int(own value) - 100, meaningful for one pair
-  double boardValue = 0;
-  int32_t kicker = 0;
-  int32_t outs = 0;
-  int32_t overcards = 0;
-  bool gutshot = false;
-  int32_t raiseCallers = 0;    // calls of the postflop raise
-  int32_t preflopCallers = 0;  // calls of the last preflop raise
-  int32_t entered = 0;
-  int32_t inHand = 0;
   int32_t humanRaisesBelowTopPair = 0;
 
-  const SeatRecord& Seat() const;
   bool PotAtLeast(int64_t bigBlinds) const { return pot >= bigBlinds * bigBlind; }
   bool PotAbove(int64_t bigBlinds) const { return pot > bigBlinds * bigBlind; }
   bool OddsAtLeast(int64_t hundredths) const { return potOddsHundredths >= hundredths; }

@@ -105,7 +105,7 @@ bool DefendAgainstLightReraises(const ReraiseTerms& t, DraftDecision& d) {
     AllIn(t, d);
     WriteNote(row.allInNote);
   } else if (!big && t.personality != kAggressive && r > row.callAbove &&
-             t.callers <= row.callersAtMost) {
+             t.preflopCallers <= row.callersAtMost) {
     Call(t, d);
     WriteNote(row.callNote);
   } else {
@@ -129,7 +129,7 @@ bool ShortHandedAgainstHuman(const ReraiseTerms& t, DraftDecision& d) {
     return true;
   }
   if (t.toCallBigBlinds > 14) {
-    if (t.tournamentLike && HumanReraisedLight() && t.callers == 0 &&
+    if (t.tournamentLike && HumanReraisedLight() && t.preflopCallers == 0 &&
         (t.key == kAceQueen || t.key == PairKey(7)) && !RollAbovePlayRatio(PercentRoll())) {
       AllIn(t, d);
     } else {

@@ -89,7 +89,7 @@ void DecideBigPair(const ReraiseTerms& t, bool kings, DraftDecision& d) {
   }
   if (t.cashGame) return Raise(t, RaiseSize::kTwo, d);
   if (t.blindLevel >= 10 && AggroRollPasses(t)) return AllIn(t, d);
-  if (t.callers > (kings ? 1 : 0) && AggroRollPasses(t)) return AllIn(t, d);
+  if (t.preflopCallers > (kings ? 1 : 0) && AggroRollPasses(t)) return AllIn(t, d);
   if (kings) return PercentRoll() > 90 ? Call(t, d) : Raise(t, RaiseSize::kTwo, d);
   if (t.inHand > 3) return Raise(t, RaiseSize::kTwoToFour, d);
   if (t.raiseFacedBigBlinds >= 8 && t.pendingFirstRaisePlayers > 0 && AggroRollPasses(t)) {
@@ -114,7 +114,7 @@ void DecideQueens(const ReraiseTerms& t, DraftDecision& d) {
   if (t.humanHoldsLead) {
     if (t.stackBigBlinds <= 14) return AllIn(t, d);
     if (ProfiledLightReraiser(t) && LightReraiseRatio() > 0.15) return AllIn(t, d);
-    if (LooseUserSmallRaise(t) && (t.personality == kAggressive || t.callers == 0)) {
+    if (LooseUserSmallRaise(t) && (t.personality == kAggressive || t.preflopCallers == 0)) {
       return AllIn(t, d);
     }
   }
@@ -169,7 +169,7 @@ void DecideHighPair(const ReraiseTerms& t, const HighPairRow& row, DraftDecision
     if (ProfiledLightReraiser(t) && LightReraiseRatio() > 0.25 && HighPairProfilePush(t, row, d)) {
       return;
     }
-    if (LooseUserSmallRaise(t) && CoversHuman() && t.callers == 0 &&
+    if (LooseUserSmallRaise(t) && CoversHuman() && t.preflopCallers == 0 &&
         HighPairProfilePush(t, row, d)) {
       return;
     }
@@ -206,7 +206,7 @@ void DecideLowPair(const ReraiseTerms& t, const LowPairRow& row, DraftDecision& 
   if (row.shortHandedCall && t.dealtIn <= 6) return Call(t, d);
   if (t.humanHoldsLead) {
     if (HumanStackAtMost(t, 12) || t.stackBigBlinds < row.ownStackBelow) return AllIn(t, d);
-    if (t.callers > 1) return Call(t, d);
+    if (t.preflopCallers > 1) return Call(t, d);
   }
   if (t.toCallBigBlinds <= 7.1) return Call(t, d);
   CallOrFold(t, t.potOddsHundredths > InHundredths(Dec("3.5")), d);
@@ -230,10 +230,11 @@ void DecideAceKing(const ReraiseTerms& t, DraftDecision& d) {
     if (ProfiledLightReraiser(t) && LightReraiseRatio() > 0.2 && AggressiveOrAggroRoll(t)) {
       return AllIn(t, d);
     }
-    if (LooseUserSmallRaise(t) && CoversHuman() && t.callers == 0 && AggressiveOrAggroRoll(t)) {
+    if (LooseUserSmallRaise(t) && CoversHuman() && t.preflopCallers == 0 &&
+        AggressiveOrAggroRoll(t)) {
       return AllIn(t, d);
     }
-    if (t.callers > 1 && AggroRollPasses(t)) return AllIn(t, d);
+    if (t.preflopCallers > 1 && AggroRollPasses(t)) return AllIn(t, d);
     if (t.tournamentLike && OwnCodeAboveRaisers(t)) return AllIn(t, d);
   }
   if (t.cashGame) {
@@ -262,7 +263,7 @@ void DecideAceQueen(const ReraiseTerms& t, DraftDecision& d) {
     if (t.profilingOn && t.handsDealt > 25 && LightReraises() > 0 && LightReraiseRatio() > 0.2) {
       return Call(t, d);
     }
-    if (t.callers > 1 && t.gene > 50 && t.suited) return Call(t, d);
+    if (t.preflopCallers > 1 && t.gene > 50 && t.suited) return Call(t, d);
   }
   if (t.cashGame) return Fold(d);
   if (t.stackBigBlinds <= 20 && t.blindLevel >= 10 && OwnCodeAboveRaisers(t)) {

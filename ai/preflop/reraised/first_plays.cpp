@@ -68,7 +68,7 @@ bool ReplyToHumanResteal(const ReraiseTerms& t, DraftDecision& d) {
       !(t.raiseFacedBigBlinds <= t.OwnRaiseTimes(Dec("3")))) {
     return false;
   }
-  const bool twoHighCards = t.firstRank >= 10;
+  const bool twoHighCards = t.hole1Rank >= 10;
   if (t.key >= PairKey(9) || t.key == kAceKing) {
     Raise(t, RaiseSize::kTwoToFour, d);
     WriteNote(
@@ -106,7 +106,7 @@ bool ReplyToHumanResteal(const ReraiseTerms& t, DraftDecision& d) {
     }
     return true;
   }
-  const bool decentCards = t.key >= UnpairedKey(14, 0) || (twoHighCards && t.secondRank >= 9);
+  const bool decentCards = t.key >= UnpairedKey(14, 0) || (twoHighCards && t.hole2Rank >= 9);
   if (decentCards &&
       (t.raiseFacedBigBlinds <= t.OwnRaiseTimes(Dec("2.1")) || WeakRestealRatio() > 0.25)) {
     const int32_t r = PercentRoll();
@@ -128,7 +128,7 @@ bool ReplyToHumanResteal(const ReraiseTerms& t, DraftDecision& d) {
   }
   if ((t.raiseFacedBigBlinds <= t.OwnRaiseTimes(Dec("1.45")) ||
        t.PotOddsAtLeast(InHundredths(Dec("3")))) &&
-      (t.key >= UnpairedKey(13, 8) || (twoHighCards && t.secondRank >= 8))) {
+      (t.key >= UnpairedKey(13, 8) || (twoHighCards && t.hole2Rank >= 8))) {
     Call(t, d);
     WriteNote(
         ": I'm being perceived by human to be making a steal attempt, and he reraised me, "
@@ -147,7 +147,7 @@ bool ReplyToComputerResteal(const ReraiseTerms& t, DraftDecision& d) {
     return true;
   }
   if (t.raiseFacedBigBlinds <= t.OwnRaiseTimes(Dec("2.1")) &&
-      (t.key >= UnpairedKey(14, 7) || (t.firstRank >= 10 && t.secondRank >= 10))) {
+      (t.key >= UnpairedKey(14, 7) || (t.hole1Rank >= 10 && t.hole2Rank >= 10))) {
     Call(t, d);
     WriteNote(
         ": A tough AI player has come over the top of me, thinking I am stealing. I'm "
@@ -161,7 +161,7 @@ bool ReplyToComputerResteal(const ReraiseTerms& t, DraftDecision& d) {
 bool ReplyToResteal(const ReraiseTerms& t, DraftDecision& d) {
   const SeatRecord& me = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
   if (t.personality == kDeadMoney || !t.table1 || t.dealtIn < 6 || !me.booStealRaise ||
-      t.callers != 0 || t.inHand != 2 || t.lastRaiserBlind.empty()) {
+      t.preflopCallers != 0 || t.inHand != 2 || t.lastRaiserBlind.empty()) {
     return false;
   }
   return t.humanHoldsLead ? ReplyToHumanResteal(t, d) : ReplyToComputerResteal(t, d);
@@ -194,8 +194,8 @@ bool AggressivePushOnLightReraiser(const ReraiseTerms& t, DraftDecision& d) {
 
 // An aggressive seat's replies to the user's re-raise.
 bool AggressiveReplyToHuman(const ReraiseTerms& t, DraftDecision& d) {
-  if (t.personality != kAggressive || !t.humanHoldsLead || t.skillLevel <= 1) {
-    if (t.personality == kAggressive && t.humanInHand && t.skillLevel > 1 &&
+  if (t.personality != kAggressive || !t.humanHoldsLead || t.skill <= 1) {
+    if (t.personality == kAggressive && t.humanInHand && t.skill > 1 &&
         (t.key >= PairKey(10) || t.key == kAceKing)) {
       Call(t, d);
       WriteNote(
@@ -296,7 +296,8 @@ bool DefendAgainstLightReraises(const ReraiseTerms& t, DraftDecision& d) {
   if (t.PotAbove(20) && r <= band.pushLimit) {
     AllIn(t, d);
     WriteNote(band.moderateAllIn);
-  } else if (t.personality == kAggressive || r <= band.raiseLimit || t.callers > band.callerLimit) {
+  } else if (t.personality == kAggressive || r <= band.raiseLimit ||
+             t.preflopCallers > band.callerLimit) {
     Raise(t, RaiseSize::kTwoToThree, d);
     WriteNote(band.moderateRaise);
   } else if (aces) {
@@ -326,7 +327,7 @@ bool ShortHandedAgainstHuman(const ReraiseTerms& t, DraftDecision& d) {
     return true;
   }
   if (t.raiseFacedBigBlinds > t.OwnRaiseTimes(Dec("2.6"))) {
-    if (t.cashGame || !HumanReraisedLight() || t.callers != 0 ||
+    if (t.cashGame || !HumanReraisedLight() || t.preflopCallers != 0 ||
         !(t.key == kAceQueen || t.PairOf(5, 9))) {
       Fold(d);
       return true;
@@ -340,7 +341,7 @@ bool ShortHandedAgainstHuman(const ReraiseTerms& t, DraftDecision& d) {
     return true;
   }
   if (t.key == kKingQueen || t.Unpaired(14, 10, 12) || t.PairOf(2, 9)) {
-    if (PlayRatio() > 0.6 && HumanReraisedLight() && t.callers == 0 &&
+    if (PlayRatio() > 0.6 && HumanReraisedLight() && t.preflopCallers == 0 &&
         CoversTheHuman(CoverStack::kAfterCall, CoverGames::kAnyGame) &&
         (t.key >= PairKey(6) || t.handClass == "AQ") && t.tournamentLike &&
         PercentRoll() <= t.gene) {

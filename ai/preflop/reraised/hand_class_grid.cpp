@@ -105,7 +105,7 @@ void DecideBigPair(const ReraiseTerms& t, bool kings, DraftDecision& d) {
   if (kings ? t.raiseFacedBigBlinds < small : t.raiseFacedBigBlinds <= small) {
     return Raise(t, RaiseSize::kThreeToFour, d);
   }
-  if (t.callers > 0 && AggroRollPasses(t)) return AllIn(t, d);
+  if (t.preflopCallers > 0 && AggroRollPasses(t)) return AllIn(t, d);
   if (kings) return Raise(t, RaiseSize::kTwoToThree, d);
   if (t.inHand > 3) return Raise(t, RaiseSize::kTwoToThree, d);
   if (t.raiseFacedBigBlinds >= 8 && t.pendingFirstRaisePlayers > 0 && AggroRollPasses(t)) {
@@ -121,7 +121,7 @@ bool QueensAgainstHuman(const ReraiseTerms& t, DraftDecision& d) {
     AllIn(t, d);
     return true;
   }
-  if (t.callers > 0) {
+  if (t.preflopCallers > 0) {
     const int32_t r = PercentRoll();
     if (t.personality == kAggressive || (r <= 15 && CoversHuman())) {
       AllIn(t, d);
@@ -137,7 +137,7 @@ bool QueensAgainstHuman(const ReraiseTerms& t, DraftDecision& d) {
     return true;
   }
   if (LightReraiserLatePush(t) &&
-      (t.personality == kAggressive || (CoversHuman() && t.callers == 0))) {
+      (t.personality == kAggressive || (CoversHuman() && t.preflopCallers == 0))) {
     AllIn(t, d);
     return true;
   }
@@ -191,7 +191,7 @@ bool MiddlePairAgainstHuman(const ReraiseTerms& t, const MiddlePairRow& row, Dra
       AllIn(t, d);
       return true;
     }
-    if (t.callers > 0) {
+    if (t.preflopCallers > 0) {
       Call(t, d);
       return true;
     }
@@ -205,7 +205,7 @@ bool MiddlePairAgainstHuman(const ReraiseTerms& t, const MiddlePairRow& row, Dra
     RaiseOrPushOnProfile(t, d);
     return true;
   }
-  if (LightReraiserLatePush(t) && CoversHuman() && t.callers == 0) {
+  if (LightReraiserLatePush(t) && CoversHuman() && t.preflopCallers == 0) {
     const int32_t r = PercentRoll();
     const bool holdBack = r > t.gene && t.personality != kAggressive;
     if (!holdBack) {
@@ -259,7 +259,7 @@ void DecideSmallPair(const ReraiseTerms& t, DraftDecision& d) {
   if (t.personality == kDeadMoney) return t.toCallBigBlinds > 10.5 ? Fold(d) : Call(t, d);
   if (!t.PotOddsAtLeast(InHundredths(Dec("4"))) && t.toCallBigBlinds > 8.1) return Fold(d);
   if (HumanStackAtMost(t, 12) || t.stackBigBlinds < 10) return AllIn(t, d);
-  if (t.callers > 0) return Call(t, d);
+  if (t.preflopCallers > 0) return Call(t, d);
   t.toCallBigBlinds <= 8.1 || t.potOddsHundredths > InHundredths(Dec("3.4")) ? Call(t, d) : Fold(d);
 }
 
@@ -344,7 +344,7 @@ bool PushOrRaiseByRatio(const ReraiseTerms& t, double raiseAbove, DraftDecision&
 }
 
 bool AceKingLatePushConditions(const ReraiseTerms& t) {
-  return LightReraiserLatePush(t) && CoversHuman() && t.callers == 0;
+  return LightReraiserLatePush(t) && CoversHuman() && t.preflopCallers == 0;
 }
 
 bool OwnCodeAboveRaisers(const ReraiseTerms& t) {
@@ -364,7 +364,7 @@ bool DecideByProfile(const ReraiseTerms& t, const UnpairedRow& row, DraftDecisio
           return true;
         }
       }
-      if (t.callers > 1 && AggroRollPasses(t)) {
+      if (t.preflopCallers > 1 && AggroRollPasses(t)) {
         AllIn(t, d);
         return true;
       }
@@ -379,8 +379,8 @@ bool DecideByProfile(const ReraiseTerms& t, const UnpairedRow& row, DraftDecisio
         AllIn(t, d);
         return true;
       }
-      if (t.tournamentLike && t.stackBigBlinds < 40 && OwnCodeAboveRaisers(t) && t.callers > 1 &&
-          t.blindLevel >= 10) {
+      if (t.tournamentLike && t.stackBigBlinds < 40 && OwnCodeAboveRaisers(t) &&
+          t.preflopCallers > 1 && t.blindLevel >= 10) {
         AllIn(t, d);
         return true;
       }
@@ -466,7 +466,7 @@ bool DecideDeadMoneyShortHanded(const ReraiseTerms& t, DraftDecision& d) {
     AllIn(t, d);
     return true;
   }
-  if (t.key >= UnpairedKey(13, 10) || (t.firstRank >= 10 && t.secondRank >= 10)) {
+  if (t.key >= UnpairedKey(13, 10) || (t.hole1Rank >= 10 && t.hole2Rank >= 10)) {
     Call(t, d);
     return true;
   }

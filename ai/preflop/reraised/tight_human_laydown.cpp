@@ -15,7 +15,7 @@ bool ToughPreCheck(const ReraiseTerms& t, DraftDecision& d) {
 }
 
 bool LayDownToTightHuman(const ReraiseTerms& t, const TightUserLayDowns& keeps, DraftDecision& d) {
-  if (t.personality == "Dead Money" || !t.humanHoldsLead || !t.profilingOn || t.skillLevel <= 1) {
+  if (t.personality == "Dead Money" || !t.humanHoldsLead || !t.profilingOn || t.skill <= 1) {
     return false;
   }
   const double p = PlayRatio();

@@ -14,22 +14,12 @@ namespace {
 // Everything but the to-call in big blinds and the raise faced, which differ by street.
 DecisionTerms ReadCommonTerms() {
   DecisionTerms t;
-  const auto seat = static_cast<size_t>(udtHand.lngActingSeat);
-  const TableRecord& table = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable));
-  const SeatRecord& record = udtSeats.at(seat);
-  t.stack = ActingStack();
+  static_cast<SituationReading&>(t) = ReadSituation();
   // A big blind below 1 breaks an engine rule: this raises before anything divides by it.
   t.stackBigBlinds = StackInBigBlinds(t.stack, udtEvent.lngBigBlind);
   t.fullToCall = FullToCall();
   t.potOddsHundredths = PotOddsHundredths(udtHand.lngPot, t.fullToCall, t.stack);
   t.toCall = ToCallCappedAtStack();
-  t.personality = table.strPersonalities.at(seat);
-  t.gene = table.lngAggroGenes.at(seat);
-  t.tournamentLike = udtEvent.strGameType != "Cash Game";
-  t.humanInHand = HumanInHand();
-  t.humanHoldsLead = HumanHoldsTheLead();
-  t.handValue = record.dblHandValue;
-  t.ownHandValue = record.dblOwnHandValue;
   return t;
 }
 
