@@ -47,6 +47,8 @@ struct SituationReading {
   int32_t gutshotRank = 0;  // the top of a straight one gap would fill, 0 for none
   bool twoHigh = false;     // two or three board cards of ten or more
   bool threeHigh = false;
+  // 2-3-4-5 on an unpaired board: anyone holding an ace has the straight.
+  bool WheelBoard() const { return boardValue < 100 && boardRank[1] == 5 && longestRun == 4; }
 
   // The table and the event.
   bool table1 = false;          // the user's table

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "ai/common/good_draws.h"
 #include "ai/headsup/vs_bet_frame/vs_bet_terms.h"
-#include "ai/preflop/reraised_frame/good_draws.h"
 
 namespace velmora {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_after_raise/turn_sections.h"
 #include "core/game_state.h"
 
@@ -46,7 +47,7 @@ bool HumanGates(const TurnRaisedTerms& t, DraftDecision& d) {
   }
   if (t.ChipsAtLeast(t.flopBets, 15)) {
     Fold(d);
-    WriteNote(kBigBetActionNote);
+    WriteNote(kBigBetActionProtectionNote);
     return true;
   }
   return false;

@@ -5,6 +5,7 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_after_raise/good_draw_plays.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_after_raise/turn_sections.h"
 #include "core/game_state.h"
 
@@ -37,15 +38,8 @@ bool EarlyActions(const TurnRaisedTerms& t, DraftDecision& d) {
 }
 
 bool WheelBoard(const TurnRaisedTerms& t, DraftDecision& d) {
-  if (t.boardValue >= 100 || t.boardRank[1] != 5 || t.longestRun != 4 || t.ownHandValue >= 400 ||
-      t.inHand <= 2) {
-    return false;
-  }
-  Fold(d);
-  WriteNote(
-      ": The board is 2-3-4-5, and I'm worried about opponent holding an ace. Giving it up to "
-      "raise (63290).");
-  return true;
+  if (!t.WheelBoard() || t.ownHandValue >= 400 || t.inHand <= 2) return false;
+  return FoldWithNote(kWheelBoardFoldNote, d);
 }
 
 bool CheckAndCallPlans(const TurnRaisedTerms& t, DraftDecision& d) {

@@ -1,6 +1,7 @@
 // The turn after the seat's bet was raised with no pair: a fold unless the user raises light,
 // bar a semi-bluff, a radical bluff on a very dangerous board and a draw at its price.
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_after_raise/turn_sections.h"
 #include "core/game_state.h"
 
@@ -35,7 +36,7 @@ void NoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, DraftDe
   }
   if (t.ChipsAtLeast(t.flopBets, 12)) {
     Fold(d);
-    WriteNote(kBigBetActionNote);
+    WriteNote(kBigBetActionProtectionNote);
     return;
   }
   if (t.cashGame) return Fold(d);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_after_raise/turn_sections.h"
 #include "core/game_state.h"
 
@@ -25,7 +26,7 @@ bool BigActionProtection(const TurnRaisedTerms& t, DraftDecision& d) {
        t.gutshotRank <= 10 && t.pairRank >= 13 && (!t.dangerousPreflopRaises || t.pairRank == 14) &&
        t.inHand <= 2 && t.betRatio <= 0.55 && t.toCallBigBlinds <= 20 &&
        !t.ChipsAtLeast(t.turnBets, 15));
-  return !passes && FoldWithNote(kBigBetActionNote, d);
+  return !passes && FoldWithNote(kBigBetActionProtectionNote, d);
 }
 
 bool LayDowns(const TurnRaisedTerms& t, double tolerance, DraftDecision& d) {

@@ -40,9 +40,6 @@ void DecideTurnTwoPair(const TurnRaisedTerms& t, DraftDecision& d);
 void DecideTurnSetsAndBetter(const TurnRaisedTerms& t, DraftDecision& d);
 
 // Notes more than one section writes.
-inline constexpr const char* kBigBetActionNote =
-    ": Big Bet Action Protection, my bet is now being raised after big action on flop "
-    "(OA:8812).";
 inline constexpr const char* kHighSetCallNote =
     ":  Calling human with an overpair, worried about a high set on board (88878).";
 inline constexpr const char* kHighSetFoldNote =

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_after_raise/turn_sections.h"
 #include "core/game_state.h"
 
@@ -16,7 +17,6 @@ constexpr int32_t kStraight = 4;
 constexpr int32_t kFlush = 5;
 constexpr int32_t kFullHouse = 6;
 constexpr int32_t kFourOfAKind = 7;
-constexpr const char* kBigBetNote = ": Big Bet Action Protection (OA:8766).";
 
 // The call is more than 0.65 of the stack in big blinds; a stack below one big blind is
 // committed and counts as above.
@@ -51,7 +51,7 @@ void SetToughOrAggressive(const TurnRaisedTerms& t, DraftDecision& d) {
       ((!t.draws.Any() && t.maxSuitCount >= 3) || t.threeHigh ||
        (t.longestRun >= 3 && t.boardRank[3] >= 7) || t.gutshotRank >= 10)) {
     Fold(d);
-    WriteNote(kBigBetNote);
+    WriteNote(kBigBetProtectionNote);
     return;
   }
   if (t.maxSuitCount == 4) {
@@ -126,7 +126,7 @@ void Straight(const TurnRaisedTerms& t, DraftDecision& d) {
   if (BigBetInCashGame(t, 60) &&
       !((t.boardValue < 210 || t.boardValue >= 300) && t.maxSuitCount < 3 && ceiling <= top)) {
     Fold(d);
-    WriteNote(kBigBetNote);
+    WriteNote(kBigBetProtectionNote);
     return;
   }
   if (t.maxSuitCount == 4) return Fold(d);
@@ -181,7 +181,7 @@ void Flush(const TurnRaisedTerms& t, DraftDecision& d) {
   }
   if (BigBetInCashGame(t, 65) && ((t.boardValue >= 210 && t.boardValue < 300) || better > 0)) {
     Fold(d);
-    WriteNote(kBigBetNote);
+    WriteNote(kBigBetProtectionNote);
     return;
   }
   if (rank == 0) return Fold(d);

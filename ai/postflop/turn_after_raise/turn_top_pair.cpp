@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_after_raise/turn_sections.h"
 #include "core/game_state.h"
 
@@ -60,7 +61,7 @@ bool EarlyLayDowns(const TurnRaisedTerms& t, double tolerance, DraftDecision& d)
         ((t.boardValue < 108 || t.boardValue >= 300) && t.maxSuitCount < 3 && !t.threeHigh &&
          !(t.longestRun >= 3 && t.boardRank[3] >= 7) && t.gutshotRank <= 0 && t.pairRank == 14 &&
          t.inHand <= 2 && t.betRatio <= 0.5 && toCall <= 20 && !t.ChipsAtLeast(t.turnBets, 14));
-    if (!passes) return FoldWithNote(kBigBetActionNote, d);
+    if (!passes) return FoldWithNote(kBigBetActionProtectionNote, d);
   }
   if (t.HandTotalAbove(24) && toCall >= 20) {
     Fold(d);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_after_raise/turn_sections.h"
 #include "core/game_state.h"
 
@@ -77,7 +78,7 @@ void TopTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, Dra
   if (t.ChipsAtLeast(t.flopBets, 24) && !(toCall <= 30 && !t.ChipsAtLeast(t.turnBets, 15)) &&
       (t.boardValue >= 111 || t.boardRank[1] == 14) && !t.draws.Any() &&
       !QuietForBigAction(t, 110, 0.65, 40, 20)) {
-    FoldWithNote(kBigBetActionNote, d);
+    FoldWithNote(kBigBetActionProtectionNote, d);
     return;
   }
   if (t.HandTotalAbove(OverActionLimit(t, 50)) && (toCall > 40 || (toCall > 30 && t.inHand > 2))) {
@@ -170,7 +171,7 @@ void LowerTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, D
   if (t.ChipsAtLeast(t.flopBets, 21) && !(toCall <= 25 && !t.ChipsAtLeast(t.turnBets, 14)) &&
       (t.boardValue >= 110 || t.boardRank[1] == 14 || t.boardRank[3] >= 10) &&
       !QuietForBigAction(t, 109, 0.6, 20, 15)) {
-    FoldWithNote(kBigBetActionNote, d);
+    FoldWithNote(kBigBetActionProtectionNote, d);
     return;
   }
   if (t.HandTotalAbove(OverActionLimit(t, 50)) &&
