@@ -32,10 +32,13 @@
 // RatioHundredths. Stacks in big blinds are whole (StackInBigBlinds); a quotient by them
 // goes through PerStackBigBlinds, which treats a stack below one big blind as committed.
 //
-// Readings. board_reading.h and seat_reading.h hold the quantities several situations define
-// alike: BoardStraightTop, BetterFlushCards, the to-call (whole or capped at the stack), pot
-// odds of a short stack, CoversTheHuman with its two choices, the user's flags (false away
-// from table 1), CommitmentRatio, StackBeyondPot ("deep"), StabRate and the habit ratios.
+// Readings. situation_reading.h is the one read of the seat, hand, board, table, betting and
+// user that every procedure shares (see ai/README.md); build a package's terms on it rather
+// than copying records under new names. board_reading.h and seat_reading.h hold the
+// quantities several situations define alike: BoardStraightTop, BetterFlushCards, the to-call
+// (whole or capped at the stack), pot odds of a short stack, CoversTheHuman with its two choices,
+// the user's flags (false away from table 1), CommitmentRatio, StackBeyondPot ("deep"), StabRate
+// and the habit ratios.
 //
 // Plans. Write plan strings exactly as given; read their families through plans.h
 // (IsCheckAndCallPlan, IsBluffingTheCallPlan, IsMaxPercentilePlan and the limit of the last).
@@ -66,4 +69,5 @@
 #include "ai/common/plans.h"
 #include "ai/common/random_draws.h"
 #include "ai/common/seat_reading.h"
+#include "ai/common/situation_reading.h"
 #include "platform/runtime.h"

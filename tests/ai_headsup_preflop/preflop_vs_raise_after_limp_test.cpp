@@ -65,7 +65,7 @@ TEST_F(AfterLimpTest, ShortStacksLayDownsAndLargeRaises) {
       {.name = "and folds it at 14.1", .cards = "Kh Qc", .raiseTo = 1510, .personality = "Dead Money", .stack = 3000,
        .expected = {"Fold", 0, {Note(": Special: Large opening raise by human who doesn't play many hands called for a laydown of some good hands (HU:0116)")}, 0}},
       {.name = "a user's 6.1 is only large: push queen-jack now and then", .cards = "Qh Jc", .raiseTo = 710, .draws = {RndForRoll(5), 0.1},
-       .expected = {"Raise", 610 + 3 * 710, {Note(": Special: Larger than normal opening raise by human, and occasionally we're going to push him here just to keep him guessing (HU:7890)")}, 2}},
+       .expected = {"Raise", 610 + 3 * 710, {Note(": Special: Large opening raise by human, and occasionally we're going to push him here just to keep him guessing (HU:7890)")}, 2}},
       {.name = "or call it", .cards = "Qh Jc", .raiseTo = 710, .draws = Rolls({6}),
        .expected = {"Call", 610, {Note(": Special: Large opening raise by human, but we've chosen to play it slowly to disguise our hand (HU:7909)")}, 1}},
       {.name = "and fold the rest", .cards = "Th 9c", .raiseTo = 710,

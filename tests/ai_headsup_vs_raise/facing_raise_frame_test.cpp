@@ -118,9 +118,9 @@ TEST_F(FacingRaiseFrameTest, GoodDrawsOnFlopAndTurnOnly) {
 TEST_F(FacingRaiseFrameTest, BoardRanksAndPair) {
   Scenario s = RaisedHeadsUp("7s 5s", "Kc 7d 2h");
   const HeadsUpRaiseTerms t = TermsOf(s, RaisesFaced::kOne);
-  EXPECT_EQ(t.topRank, 13);
-  EXPECT_EQ(t.secondRank, 7);
-  EXPECT_EQ(t.thirdRank, 2);
+  EXPECT_EQ(t.boardRank[1], 13);
+  EXPECT_EQ(t.boardRank[2], 7);
+  EXPECT_EQ(t.boardRank[3], 2);
   EXPECT_EQ(t.pairRank, 7);
   EXPECT_EQ(t.madeHandCategory, 1);
 }

@@ -47,9 +47,9 @@ struct ExitCase {
 
 TEST_F(PostflopFrameTest, FirstActionExitLeavesACheckOrABetUpToTheStack) {
   const std::vector<ExitCase> cases = {
-      {"Check", 300, 1000, 0, "Check", 0},  {"Bet", 0, 1000, 0, "Check", 0},
-      {"", 200, 1000, 0, "Check", 0},       {"Fold", 200, 1000, 0, "Check", 0},
-      {"Bet", 849, 1000, 0, "Bet", 849},    {"Bet", 850, 1000, 0, "Bet", 1000},
+      {"Check", 300, 1000, 0, "Check", 0},    {"Bet", 0, 1000, 0, "Check", 0},
+      {"", 200, 1000, 0, "Check", 0},         {"Fold", 200, 1000, 0, "Check", 0},
+      {"Bet", 849, 1000, 0, "Bet", 849},      {"Bet", 850, 1000, 0, "Bet", 1000},
       {"All-in", 1000, 1000, 0, "Bet", 1000}, {"Bet", 1300, 1000, 0, "Bet", 1000},
       {"Raise", 100, 1000, 0, "Bet", 100},
   };
@@ -65,11 +65,11 @@ TEST_F(PostflopFrameTest, FirstActionExitLeavesACheckOrABetUpToTheStack) {
 TEST_F(PostflopFrameTest, FacingBetExitLeavesAFoldACallOrARaise) {
   udtHand.lngPlayersInHand = 3;
   const std::vector<ExitCase> cases = {
-      {"Fold", 300, 1000, 200, "Fold", 0},    {"Check", 0, 1000, 200, "Fold", 0},
-      {"Bet", 400, 1000, 200, "Fold", 0},     {"Raise", 0, 1000, 200, "Fold", 0},
-      {"Call", 200, 1000, 200, "Call", 200},  {"Raise", 600, 1000, 200, "Raise", 600},
+      {"Fold", 300, 1000, 200, "Fold", 0},     {"Check", 0, 1000, 200, "Fold", 0},
+      {"Bet", 400, 1000, 200, "Fold", 0},      {"Raise", 0, 1000, 200, "Fold", 0},
+      {"Call", 200, 1000, 200, "Call", 200},   {"Raise", 600, 1000, 200, "Raise", 600},
       {"Raise", 849, 1000, 200, "Raise", 849}, {"Raise", 850, 1000, 200, "Raise", 1000},
-      {"All-in", 200, 200, 200, "Call", 200}, {"Raise", 500, 200, 200, "Call", 200},
+      {"All-in", 200, 200, 200, "Call", 200},  {"Raise", 500, 200, 200, "Call", 200},
   };
   for (const ExitCase& c : cases) {
     SCOPED_TRACE(std::string(c.word) + " " + std::to_string(c.amount));
@@ -97,20 +97,36 @@ struct DrawCase {
 
 TEST_F(PostflopFrameTest, GoodDrawsAreAssessedWithTheirNotes) {
   const std::vector<DrawCase> cases = {
-      {"Ah 5c", "Kh 7h 2h", true, false, 0,
+      {"Ah 5c",
+       "Kh 7h 2h",
+       true,
+       false,
+       0,
        {"Seat 3: I found booDoIHaveAGOODFlushDraw (one card hidden) with 0 better flush cards "
         "out there (same ID top of all logic sections)."}},
-      {"Jh 5c", "Ah Kh 4h", true, false, 1,
+      {"Jh 5c",
+       "Ah Kh 4h",
+       true,
+       false,
+       1,
        {"Seat 3: I found booDoIHaveAGOODFlushDraw (one card hidden) with 1 better flush cards "
         "out there (same ID top of all logic sections)."}},
       {"Th 5c", "Ah Kh 4h", false, false, 2, {}},
-      {"8h 5h", "Kh 7h 2c", true, false, 5,
+      {"8h 5h",
+       "Kh 7h 2c",
+       true,
+       false,
+       5,
        {"Seat 3: I found a 2-card hidden booDoIHaveAGOODFlushDraw."}},
-      {"Jc Ts", "9d 8h 2c", false, true, 0,
+      {"Jc Ts",
+       "9d 8h 2c",
+       false,
+       true,
+       0,
        {"Seat 3: I found a booDoIHaveAGOODStraightDraw where top card rank is 11 (same ID top "
         "of all logic sections)."}},
-      {"Jc Ts", "9h 8h 2h", false, false, 0, {}},     // three of a suit: no straight draw
-      {"Jc 8s", "Td Th 9c", false, false, 0, {}},     // paired with tens
+      {"Jc Ts", "9h 8h 2h", false, false, 0, {}},        // three of a suit: no straight draw
+      {"Jc 8s", "Td Th 9c", false, false, 0, {}},        // paired with tens
       {"Jc Ts", "9d 8h 2c 2s 3d", false, false, 0, {}},  // the river
   };
   for (const DrawCase& c : cases) {
@@ -120,7 +136,7 @@ TEST_F(PostflopFrameTest, GoodDrawsAreAssessedWithTheirNotes) {
     const GoodDraws d = AssessGoodDraws();
     EXPECT_EQ(d.flush, c.flush);
     EXPECT_EQ(d.straight, c.straight);
-    EXPECT_EQ(d.any, c.flush || c.straight);
+    EXPECT_EQ(d.Any(), c.flush || c.straight);
     if (c.flush || c.betterFlushCards > 0) {
       EXPECT_EQ(d.betterFlushCardsOut, c.betterFlushCards);
     }
@@ -161,8 +177,8 @@ TEST_F(PostflopFrameTest, ReraisedPotCautionReadsTheUsersReraisesExactly) {
   s.human.lngHumanReraisesBelowKQ = 29;
   s.human.lngHumanReraises = 99;
   s.lastWord = [] { udtHand.lngPreflopRaiserPosition = udtSeats[1].lngPositionCode; };
-  for (const auto& [roll, caution] : std::vector<std::pair<int32_t, bool>>{{29, false},
-                                                                          {30, true}}) {
+  for (const auto& [roll, caution] :
+       std::vector<std::pair<int32_t, bool>>{{29, false}, {30, true}}) {
     SCOPED_TRACE(roll);
     SetUpScenario(s);
     ScriptRnd({RndForRoll(roll)});

@@ -9,19 +9,16 @@ namespace velmora {
 
 FlopTerms ReadFlopTerms() {
   FlopTerms t;
-  static_cast<VsBetTerms&>(t) = ReadVsBetTerms(2);
+  static_cast<VsBetTerms&>(t) = ReadVsBetTerms();
   t.draws = ReadHeadsUpPostflopTerms(HeadsUpPostflopProcedure::kFlopVsBet).draws;
   t.goodDraw = t.draws.Any();
-  t.outs = t.seat->lngOuts;
-  t.overcards = t.seat->lngOvercards;
-  t.gutshotDraw = t.seat->booGutshotDraw;
   t.pairRank = t.OwnWhole() - 100;
   return t;
 }
 
 bool FlopTerms::DangerTexture() const {
-  return (maxSuitCount == 3 && !draws.flush) || (longestRun == 3 && s[3] >= 7 && !draws.straight) ||
-         threeHigh;
+  return (maxSuitCount == 3 && !draws.flush) ||
+         (longestRun == 3 && boardRank[3] >= 7 && !draws.straight) || threeHigh;
 }
 
 bool FlopTerms::DrawTexture() const {
@@ -29,7 +26,7 @@ bool FlopTerms::DrawTexture() const {
 }
 
 bool FlopTerms::HasSomething() const {
-  return OwnAbove(100) || goodDraw || seat->booGoodStraightDraw || seat->booGoodFlushDraw ||
+  return OwnAbove(100) || goodDraw || Seat().booGoodStraightDraw || Seat().booGoodFlushDraw ||
          overcards >= 1 || gutshotDraw;
 }
 
@@ -45,14 +42,14 @@ bool StabsReach(int32_t roll, int32_t less) {
 bool PlayTheTexture(const FlopTerms& t, bool pushInDanger, DraftDecision& d) {
   if (t.DangerTexture()) {
     if (pushInDanger) {
-      SetAllIn(t, d);
+      AllIn(t, d);
     } else {
-      SetRaise(t, "Medium", d);
+      Raise(t, "Medium", d);
     }
     return true;
   }
   if (t.DrawTexture()) {
-    SetRaise(t, "Small bluff", d);
+    Raise(t, "Small bluff", d);
     return true;
   }
   return false;

@@ -11,14 +11,14 @@ namespace {
 
 bool ShortStackPush(const FlopTerms& t, DraftDecision& d) {
   if (!t.OwnAbove(100) || t.stackBigBlinds > 8) return false;
-  SetAllIn(t, d);
+  AllIn(t, d);
   return true;
 }
 
 bool PreplannedCheckraise(const FlopTerms& t, DraftDecision& d) {
-  if (t.seat->strAIPlan != "CheckraiseFlop") return false;
+  if (t.Seat().strAIPlan != "CheckraiseFlop") return false;
   WritePlan("");
-  SetRaise(t, "Medium", d);
+  Raise(t, "Medium", d);
   WriteNote(": Checkraising as a preplanned play (HU:23508).");
   return true;
 }
@@ -26,20 +26,20 @@ bool PreplannedCheckraise(const FlopTerms& t, DraftDecision& d) {
 bool FlushAndStraightDraw(const FlopTerms& t, DraftDecision& d) {
   if (!t.goodDraw || !t.draws.flush || !t.draws.straight || !t.OwnBelow(300)) return false;
   if (t.PotAtLeast(28) && t.humanHoldsLead) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     WriteNote(
         ": Special semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, could be any game "
         "type, we think he has a big preflop hand due to multiple raises (HU:44563).");
   } else if (t.humanCovered && t.PotAtLeast(20)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     WriteNote(
         ": Special semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, since we're in "
         "tourney and we have him covered (HU:33249).");
   } else if (!RollWithinGene(PercentRoll(), t)) {
-    SetCall(t, d);
+    Call(t, d);
     WriteNote(": Smooth calling with BOTH a FLUSH AND STRAIGHT DRAW (HU:88322).");
   } else {
-    SetRaise(t, "Midsize bluff", d);
+    Raise(t, "Midsize bluff", d);
     WriteNote(": Special semi-bluff raising with BOTH a FLUSH AND STRAIGHT DRAW (HU:77512).");
   }
   return true;
@@ -52,7 +52,7 @@ bool VorrelAceFlushBluff(const FlopTerms& t, DraftDecision& d) {
       !t.HumanNotCommitted() || !t.HoldsAceOfBoardSuit()) {
     return false;
   }
-  SetAllIn(t, d);
+  AllIn(t, d);
   WriteNote(
       ": Special Vorrel Ace Flush Bluff. I have the Ace of the suit that has 3-flush on board, "
       "and I have human covered in tourney event, putting him to a decision (HU:89442).");
@@ -63,7 +63,7 @@ bool VorrelAceFlushBluff(const FlopTerms& t, DraftDecision& d) {
 // bet too big, which ends the section.
 bool BareDrawSemiBluff(const FlopTerms& t, DraftDecision& d) {
   if (StabRate() > 0.45 && t.humanHoldsLead && t.betRatio <= 1.15) {
-    SetRaise(t, "Midsize bluff", d);
+    Raise(t, "Midsize bluff", d);
     WriteNote(
         ": I'm semi-bluffing human over the top with a GOOD draw, since he makes so many stabs "
         "at flop (HU:389), to perhaps win it here.");
@@ -72,13 +72,13 @@ bool BareDrawSemiBluff(const FlopTerms& t, DraftDecision& d) {
   const int32_t r = PercentRoll();
   if ((t.betRatio > 1 || r > 15) && (!t.aggressive || r > t.gene)) {
     if (!((t.humanHoldsLead && t.betRatio <= 0.75) || t.betRatio <= 0.5)) return false;
-    SetCall(t, d);
+    Call(t, d);
     WriteNote(
         ": I'm smooth calling human with a GOOD draw (HU:81567), hoping to catch my hand on "
         "Turn.");
     return true;
   }
-  SetRaise(t, "Midsize bluff", d);
+  Raise(t, "Midsize bluff", d);
   WriteNote(": I'm semi-bluffing human with a GOOD draw (HU:2117).");
   return true;
 }
@@ -93,10 +93,10 @@ bool GoodDrawSemiBluffs(const FlopTerms& t, DraftDecision& d) {
   const bool bareDraw = !t.OwnAbove(100) && t.overcards != 2;
   if (t.humanInHand && t.humanCovered && t.PotAtLeast(18)) {
     const int32_t r = PercentRoll();
-    const int32_t flushRank = t.seat->lngFlushDrawRank;
-    const bool strongFlushDraw = t.draws.flush && (flushRank == 14 || flushRank > t.s[1]);
+    const int32_t flushRank = t.Seat().lngFlushDrawRank;
+    const bool strongFlushDraw = t.draws.flush && (flushRank == 14 || flushRank > t.boardRank[1]);
     if (t.aggressive || !bareDraw || RollWithinGene(r, t) || strongFlushDraw) {
-      SetAllIn(t, d);
+      AllIn(t, d);
       WriteNote(": Special semi-bluffing live human with a GOOD draw (HU:2337).");
       return true;
     }
@@ -104,12 +104,12 @@ bool GoodDrawSemiBluffs(const FlopTerms& t, DraftDecision& d) {
   if (bareDraw) return BareDrawSemiBluff(t, d);
   const int32_t r = PercentRoll();
   if (!t.PotAtLeast(24) || (!t.aggressive && !RollWithinGene(r, t))) {
-    SetRaise(t, "Midsize bluff", d);
+    Raise(t, "Midsize bluff", d);
     WriteNote(
         ": I'm semi-bluffing human over the top with a GOOD draw and some other piece of the "
         "board (HU:2650).");
   } else {
-    SetAllIn(t, d);
+    AllIn(t, d);
     WriteNote(
         ": Special semi-bluffing live human all-in with a GOOD draw and some other piece of the "
         "board (HU:3037).");
@@ -122,7 +122,7 @@ bool DeadMoneyBigDraw(const FlopTerms& t, DraftDecision& d) {
     return false;
   }
   if (t.OddsBelow(Dec("2")) && !t.OwnAbove(100) && t.overcards == 0) return false;
-  SetCall(t, d);
+  Call(t, d);
   WriteNote(": Special: DM player calling with a big draw at Table 1 with live human (HU:1320).");
   return true;
 }
@@ -134,7 +134,7 @@ bool AggressiveAllInOverStab(const FlopTerms& t, DraftDecision& d) {
     return false;
   }
   if (!t.OwnAbove(100) && t.overcards == 0 && StabRate() <= 0.35) return false;
-  SetAllIn(t, d);
+  AllIn(t, d);
   WriteNote(
       ": Special: Aggro player going All-in over the top of human with a big draw, as long as I "
       "have a piece of board or at least 1 overcard (HU:53998).");
@@ -143,7 +143,7 @@ bool AggressiveAllInOverStab(const FlopTerms& t, DraftDecision& d) {
 
 bool RockFold(const FlopTerms& t, DraftDecision& d) {
   if (!t.Rock() || t.aggressive || !t.table1 || !t.OwnBelow(100)) return false;
-  SetFoldWord(d);
+  Fold(d);
   WriteNote(
       ": Special: Rock player folding any hand where they have nothing and a bet is made into "
       "them (HU:67895).");

@@ -16,7 +16,7 @@ bool BeyondTolerance(const FlopTerms& t) {
 }
 
 void RaiseMidsizeBluff(const FlopTerms& t, DraftDecision& d) {
-  SetRaise(t, "Midsize bluff", d);
+  Raise(t, "Midsize bluff", d);
 }
 
 // A draw, or two overcards against half the pot or less, priced by the user's small bet.
@@ -26,7 +26,7 @@ bool DrawAgainstSmallBet(const FlopTerms& t, DraftDecision& d) {
   if (!((t.humanHoldsLead && t.betRatio <= 0.65) || t.OddsAtLeast(Dec("3.5")))) return false;
   const int32_t r = PercentRoll();
   if (r >= t.gene && !t.aggressive) {
-    SetCall(t, d);
+    Call(t, d);
   } else {
     RaiseMidsizeBluff(t, d);
   }
@@ -35,7 +35,7 @@ bool DrawAgainstSmallBet(const FlopTerms& t, DraftDecision& d) {
 
 bool BluffingTheCall(const FlopTerms& t, DraftDecision& d) {
   if (t.betRatio >= 0.51 && (!t.humanCovered || t.betRatio >= 0.7)) return false;
-  if (StabRate() <= 0.35 || udtHand.lngPreflopRaiserPosition != t.seat->lngPositionCode ||
+  if (StabRate() <= 0.35 || udtHand.lngPreflopRaiserPosition != t.Seat().lngPositionCode ||
       t.preflopRaises <= 0 || t.skill <= 1) {
     return false;
   }
@@ -44,7 +44,7 @@ bool BluffingTheCall(const FlopTerms& t, DraftDecision& d) {
                          r + 20)) {
     return false;
   }
-  SetCall(t, d);
+  Call(t, d);
   WritePlan("BluffingTheCallTurn");
   WriteNote(": Bluffing the call against human player (HU:89762).");
   return true;
@@ -54,12 +54,12 @@ bool SmallBetDeepStack(const FlopTerms& t, DraftDecision& d) {
   if (t.stackBigBlinds <= 27 || !(t.OddsAtLeast(Dec("5")) || t.betRatio < 0.3)) return false;
   if (PercentRoll() > 80) return false;
   if (!RollWithinGene(PercentRoll(), t)) {
-    SetCall(t, d);
+    Call(t, d);
     WriteNote(
         ": Calling due to at least 5-1 pot odds to keep human from running over us with small "
         "bets (HU:29802).");
   } else {
-    SetRaise(t, "Small bluff", d);
+    Raise(t, "Small bluff", d);
     WriteNote(
         ": Human made miniscule bet into pot giving us at least 5-1 pot odds. We're raising (over "
         "calling) often as it is usually a show of weakness and to keep him from running over us "
@@ -70,13 +70,13 @@ bool SmallBetDeepStack(const FlopTerms& t, DraftDecision& d) {
 
 // The answers to a stab at the flop, in their order; the last always decides.
 void AnswerTheStab(const FlopTerms& t, DraftDecision& d) {
-  if (!t.humanHoldsLead) return SetFoldWord(d);
-  if (StabRate() <= 0.25 || t.stackBigBlinds < 14) return SetFoldWord(d);
+  if (!t.humanHoldsLead) return Fold(d);
+  if (StabRate() <= 0.25 || t.stackBigBlinds < 14) return Fold(d);
   if (t.aggressive && t.outs > 4 && t.betRatio < 0.5 && PercentRoll() <= 70) {
     return RaiseMidsizeBluff(t, d);
   }
   if (StabRate() > 0.35 && t.betRatio <= 0.65 && t.pot <= 12 * t.bigBlind &&
-      !t.multiRaisedPreflop && t.s[1] > 10 && t.s[2] < 10 && t.gene > 15 &&
+      !t.multiRaisedPreflop && t.boardRank[1] > 10 && t.boardRank[2] < 10 && t.gene > 15 &&
       StabsReach(PercentRoll())) {
     return RaiseMidsizeBluff(t, d);
   }
@@ -85,11 +85,11 @@ void AnswerTheStab(const FlopTerms& t, DraftDecision& d) {
       t.betRatio <= 0.71 && StabsReach(PercentRoll())) {
     return RaiseMidsizeBluff(t, d);
   }
-  if (t.seat->strStartingHandClass == "AK" && t.betRatio <= 0.51 && StabsReach(PercentRoll())) {
+  if (t.Seat().strStartingHandClass == "AK" && t.betRatio <= 0.51 && StabsReach(PercentRoll())) {
     return RaiseMidsizeBluff(t, d);
   }
-  if (t.OddsFail(47)) return SetFoldWord(d);
-  if (PercentRoll() > t.gene) return SetCall(t, d);
+  if (t.OddsFail(47)) return Fold(d);
+  if (PercentRoll() > t.gene) return Call(t, d);
   RaiseMidsizeBluff(t, d);
 }
 
@@ -97,12 +97,12 @@ void HighCardOthers(const FlopTerms& t, DraftDecision& d) {
   if (BeyondTolerance(t)) {
     if (t.PotAtLeast(24) && t.toCallBigBlinds >= 10 && t.humanCovered &&
         (t.goodDraw || t.outs >= 10)) {
-      SetAllIn(t, d);
+      AllIn(t, d);
       return WriteNote(
           ": Human player has overbet the pot (maybe screwing around), but I have a good draw, "
           "and have him covered in tourney event. Going to gamble (HU:90762).");
     }
-    return SetFoldWord(d);
+    return Fold(d);
   }
   if (DrawAgainstSmallBet(t, d)) return;
   AnswerTheStab(t, d);
@@ -112,8 +112,8 @@ void HighCardOthers(const FlopTerms& t, DraftDecision& d) {
 using CallTest = bool (*)(const FlopTerms&);
 const std::array<CallTest, 7> kDeadMoneyCalls{
     [](const FlopTerms& t) { return t.goodDraw; },
-    [](const FlopTerms& t) { return t.seat->booGoodFlushDraw && t.seat->lngFlushDrawRank > 9; },
-    [](const FlopTerms& t) { return t.seat->booGoodStraightDraw; },
+    [](const FlopTerms& t) { return t.Seat().booGoodFlushDraw && t.Seat().lngFlushDrawRank > 9; },
+    [](const FlopTerms& t) { return t.Seat().booGoodStraightDraw; },
     [](const FlopTerms& t) { return t.outs > 7; },
     [](const FlopTerms& t) { return t.overcards == 2; },
     [](const FlopTerms& t) { return t.humanHoldsLead && t.overcards == 1 && t.betRatio <= 0.6; },
@@ -126,18 +126,18 @@ const std::array<CallTest, 7> kDeadMoneyCalls{
 void HighCardDeadMoney(const FlopTerms& t, DraftDecision& d) {
   if (BeyondTolerance(t)) {
     if (t.toCallBigBlinds >= 10 && t.humanCovered && (t.goodDraw || t.outs >= 9)) {
-      SetAllIn(t, d);
+      AllIn(t, d);
       return WriteNote(
           ": Human player has overbet the pot (maybe screwing around), but I have a good draw, "
           "and have him covered in tourney event. Going to gamble (HU:90112).");
     }
-    return SetFoldWord(d);
+    return Fold(d);
   }
   for (const CallTest holds : kDeadMoneyCalls) {
-    if (holds(t)) return SetCall(t, d);
+    if (holds(t)) return Call(t, d);
   }
-  if (t.OddsFail(47)) return SetFoldWord(d);
-  SetCall(t, d);
+  if (t.OddsFail(47)) return Fold(d);
+  Call(t, d);
 }
 
 }  // namespace

@@ -4,17 +4,14 @@
 
 #include <cstdint>
 
+#include "ai/common/good_draws.h"
 #include "ai/headsup/vs_bet_frame/vs_bet_terms.h"
-#include "ai/preflop/reraised_frame/good_draws.h"
 
 namespace velmora {
 
 struct FlopTerms : VsBetTerms {
   GoodDraws draws;  // heads-up reach: up to four better flush cards
   bool goodDraw = false;
-  int32_t outs = 0;
-  int32_t overcards = 0;
-  bool gutshotDraw = false;
   int32_t pairRank = 0;  // one pair: Int(own value - 100)
 
   bool Tough() const { return personality == "Tough"; }

@@ -22,12 +22,12 @@ bool ReadEntry(const FlopTerms& t, double stabRateAbove) {
 }
 
 void RaiseMidsizeBluff(const FlopTerms& t, DraftDecision& d, const char* note) {
-  SetRaise(t, "Midsize bluff", d);
+  Raise(t, "Midsize bluff", d);
   if (note != nullptr) WriteNote(note);
 }
 
 void CallBluffingTheCall(const FlopTerms& t, DraftDecision& d, const char* note) {
-  SetCall(t, d);
+  Call(t, d);
   PlanBluffingTheCallByRoll();
   WriteNote(note);
 }
@@ -68,7 +68,7 @@ bool FirstStabberRead(const FlopTerms& t, DraftDecision& d) {
   if (t.humanCovered && t.PotAtLeast(20) && t.goodDraw) {
     const int32_t r = PercentRoll();
     if (!(!t.OwnAbove(100) && r > 90 && t.overcards == 0)) {
-      SetAllIn(t, d);
+      AllIn(t, d);
       WriteNote(
           ": Special semi-bluffing all-in against prevalent human stabber with GOOD DRAW, since "
           "we're in tourney and we have him covered (HU:5889).");
@@ -118,7 +118,7 @@ bool SecondStabberRead(const FlopTerms& t, DraftDecision& d) {
 }
 
 bool AnyDrawOrOvercards(const FlopTerms& t) {
-  return t.goodDraw || t.seat->booGoodStraightDraw || t.seat->booGoodFlushDraw ||
+  return t.goodDraw || t.Seat().booGoodStraightDraw || t.Seat().booGoodFlushDraw ||
          t.overcards == 2 || (t.gutshotDraw && t.overcards >= 1);
 }
 

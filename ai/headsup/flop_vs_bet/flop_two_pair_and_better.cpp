@@ -18,8 +18,8 @@ bool BigBet(const FlopTerms& t) {
 
 // Dead Money's big hands: a roll within gene / `share` raises `size`, any other calls.
 void DeadMoneyRaiseOrCall(const FlopTerms& t, int32_t share, const char* size, DraftDecision& d) {
-  if (RollWithinGene(PercentRoll(), t, 1, share)) return SetRaise(t, size, d);
-  SetCall(t, d);
+  if (RollWithinGene(PercentRoll(), t, 1, share)) return Raise(t, size, d);
+  Call(t, d);
 }
 
 void TwoPairWithTopPair(const FlopTerms& t, DraftDecision& d) {
@@ -27,78 +27,78 @@ void TwoPairWithTopPair(const FlopTerms& t, DraftDecision& d) {
   const double tolerance = udtTolerances.lngToleranceTwoPairWithTopPair + 4 +
                            (r1 > 10 ? 2 * r1 - 20 : 0) + (t.goodDraw ? 8 : 0);
   if (t.deadMoney) {
-    if (t.toCallBigBlinds >= tolerance) return SetCall(t, d);
-    if (!RollWithinGene(PercentRoll(), t)) return SetCall(t, d);
-    return SetRaise(t, "Medium", d);
+    if (t.toCallBigBlinds >= tolerance) return Call(t, d);
+    if (!RollWithinGene(PercentRoll(), t)) return Call(t, d);
+    return Raise(t, "Medium", d);
   }
-  if (t.betRatio > 1.25 && t.toCallBigBlinds > tolerance) return SetAllIn(t, d);
+  if (t.betRatio > 1.25 && t.toCallBigBlinds > tolerance) return AllIn(t, d);
   if (PlayTheTexture(t, t.aggressive && t.BigPot(), d)) return;
-  if (t.toCallBigBlinds >= tolerance / 2) return SetCall(t, d);
-  if (RollWithinGene(PercentRoll(), t, 1, 2)) return SetRaise(t, "Medium", d);
-  SetCall(t, d);
+  if (t.toCallBigBlinds >= tolerance / 2) return Call(t, d);
+  if (RollWithinGene(PercentRoll(), t, 1, 2)) return Raise(t, "Medium", d);
+  Call(t, d);
 }
 
 void OtherTwoPair(const FlopTerms& t, DraftDecision& d) {
   const double tolerance = udtTolerances.lngToleranceTwoPair + 4 + (t.goodDraw ? 8 : 0);
   if (t.betRatio > 1.25 && t.toCallBigBlinds > tolerance && (t.goodDraw || t.outs >= 9)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     return WriteNote(
         ": Tolerance OVERRIDE ... I Have big hand, AND I have a GOOD Flush/Straight DRAW "
         "(HU:12230), so I couldn't fold it to tolerance.");
   }
   if (t.deadMoney) {
-    if (t.toCallBigBlinds >= tolerance) return SetCall(t, d);
-    if (!RollWithinGene(PercentRoll(), t)) return SetCall(t, d);
-    return SetRaise(t, "Small bluff", d);
+    if (t.toCallBigBlinds >= tolerance) return Call(t, d);
+    if (!RollWithinGene(PercentRoll(), t)) return Call(t, d);
+    return Raise(t, "Small bluff", d);
   }
   if (t.betRatio > 1.5 && t.toCallBigBlinds > tolerance) {
     if (!t.goodDraw && t.outs < 8 &&
         (t.PairOrTwoPairBoard() || t.maxSuitCount == 3 || t.threeHigh)) {
-      return SetFoldWord(d);
+      return Fold(d);
     }
-    return SetAllIn(t, d);
+    return AllIn(t, d);
   }
   if (PlayTheTexture(t, t.aggressive && t.BigPot(), d)) return;
-  if (t.toCallBigBlinds >= 16 && t.humanHoldsLead && t.BigPot()) return SetAllIn(t, d);
-  if (PercentRoll() > t.gene + 35) return SetCall(t, d);
-  SetRaise(t, "Medium", d);
+  if (t.toCallBigBlinds >= 16 && t.humanHoldsLead && t.BigPot()) return AllIn(t, d);
+  if (PercentRoll() > t.gene + 35) return Call(t, d);
+  Raise(t, "Medium", d);
 }
 
 void ThreeOfAKind(const FlopTerms& t, DraftDecision& d) {
   if (t.deadMoney) return DeadMoneyRaiseOrCall(t, 3, "Small bluff", d);
-  if (BigBet(t)) return SetAllIn(t, d);
+  if (BigBet(t)) return AllIn(t, d);
   if (PlayTheTexture(t, t.aggressive && t.BigPot(), d)) return;
   const int32_t r = PercentRoll();
-  if (!t.aggressive && !RollWithinGene(r, t)) return SetCall(t, d);
-  SetRaise(t, "Random size", d);
+  if (!t.aggressive && !RollWithinGene(r, t)) return Call(t, d);
+  Raise(t, "Random size", d);
 }
 
 void Straight(const FlopTerms& t, DraftDecision& d) {
   if (t.deadMoney) return DeadMoneyRaiseOrCall(t, 3, "Random size", d);
-  if (BigBet(t) && t.BigPot()) return SetAllIn(t, d);
+  if (BigBet(t) && t.BigPot()) return AllIn(t, d);
   if (t.maxSuitCount == 3) {
-    if (t.aggressive && t.BigPot()) return SetAllIn(t, d);
-    return SetRaise(t, "Medium", d);
+    if (t.aggressive && t.BigPot()) return AllIn(t, d);
+    return Raise(t, "Medium", d);
   }
-  if (t.maxSuitCount == 2 && !t.draws.flush) return SetRaise(t, "Small bluff", d);
+  if (t.maxSuitCount == 2 && !t.draws.flush) return Raise(t, "Small bluff", d);
   const int32_t r = PercentRoll();
-  if (!t.aggressive && !RollWithinGene(r, t, 1, 2)) return SetCall(t, d);
-  SetRaise(t, "Random size", d);
+  if (!t.aggressive && !RollWithinGene(r, t, 1, 2)) return Call(t, d);
+  Raise(t, "Random size", d);
 }
 
 void Flush(const FlopTerms& t, DraftDecision& d) {
-  const int32_t better = BetterFlushCards(*t.seat, BoardCardsOfStreet());
+  const int32_t better = BetterFlushCards(t.Seat(), BoardCardsOfStreet());
   if (t.deadMoney) {
-    if (t.toCallBigBlinds > udtTolerances.lngToleranceFlush && better >= 1) return SetAllIn(t, d);
+    if (t.toCallBigBlinds > udtTolerances.lngToleranceFlush && better >= 1) return AllIn(t, d);
     return DeadMoneyRaiseOrCall(t, 3, "Random size", d);
   }
-  if (BigBet(t) && t.BigPot()) return SetAllIn(t, d);
+  if (BigBet(t) && t.BigPot()) return AllIn(t, d);
   if (better < 2) {
     const int32_t r = PercentRoll();
-    if (t.aggressive || r < 96) return SetRaise(t, "Medium", d);
-    return SetCall(t, d);
+    if (t.aggressive || r < 96) return Raise(t, "Medium", d);
+    return Call(t, d);
   }
-  if (t.BigPot() && t.toCallBigBlinds >= 12) return SetAllIn(t, d);
+  if (t.BigPot() && t.toCallBigBlinds >= 12) return AllIn(t, d);
   // The raise puts the pot on top of the sized raise.
   const char* size = t.betRatio > 1 ? "TakeItHere" : "Pot size";
   const double raise = GetAIRaiseSize(static_cast<int32_t>(t.toCall), size);
@@ -108,23 +108,23 @@ void Flush(const FlopTerms& t, DraftDecision& d) {
 void FullHouseAndBetter(const FlopTerms& t, DraftDecision& d) {
   if (t.aggressive && t.humanHoldsLead && t.toCallBigBlinds >= 8) {
     const int32_t r = PercentRoll();
-    if (RollWithinGene(r, t) && t.BigPot()) return SetAllIn(t, d);
+    if (RollWithinGene(r, t) && t.BigPot()) return AllIn(t, d);
   }
   const int32_t humanPreflopRaiser = t.humanPosition;
   if (t.humanHoldsLead && t.preflopRaises >= 2 &&
       udtHand.lngPreflopRaiserPosition == humanPreflopRaiser) {
-    if (t.aggressive && t.toCallBigBlinds >= 8 && t.BigPot()) return SetAllIn(t, d);
+    if (t.aggressive && t.toCallBigBlinds >= 8 && t.BigPot()) return AllIn(t, d);
     if (t.toCallBigBlinds >= 10 || t.potOddsHundredths <= InHundredths(Dec("2"))) {
-      return SetCall(t, d);
+      return Call(t, d);
     }
   }
-  if (!RollWithinGene(PercentRoll(), t)) return SetCall(t, d);
-  SetRaise(t, "Small", d);
+  if (!RollWithinGene(PercentRoll(), t)) return Call(t, d);
+  Raise(t, "Small", d);
 }
 
 void FullHouse(const FlopTerms& t, DraftDecision& d) {
   if (t.deadMoney) return DeadMoneyRaiseOrCall(t, 4, "Random size", d);
-  if (BigBet(t)) return SetAllIn(t, d);
+  if (BigBet(t)) return AllIn(t, d);
   FullHouseAndBetter(t, d);
 }
 
@@ -134,7 +134,7 @@ void QuadsOrStraightFlush(const FlopTerms& t, DraftDecision& d) {
 }
 
 void TwoPair(const FlopTerms& t, DraftDecision& d) {
-  if (t.hole1Rank == t.s[1]) return TwoPairWithTopPair(t, d);
+  if (t.hole1Rank == t.boardRank[1]) return TwoPairWithTopPair(t, d);
   OtherTwoPair(t, d);
 }
 

@@ -105,8 +105,8 @@ bool ToughTopPair(RaisePlay& p, double tolerance) {
 
 bool GoodSecondPair(const RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
-  return (t.boardValue < 100 && t.pairRank >= t.secondRank) ||
-         (t.boardValue > 100 && t.boardValue < 200 && t.pairRank >= t.thirdRank);
+  return (t.boardValue < 100 && t.pairRank >= t.boardRank[2]) ||
+         (t.boardValue > 100 && t.boardValue < 200 && t.pairRank >= t.boardRank[3]);
 }
 
 bool ToughLowerPair(RaisePlay& p) {
@@ -129,7 +129,7 @@ bool ToughLowerPair(RaisePlay& p) {
   }
   const bool boardOpen = udtHand.lngBoardMaxSuitCount == 2 || udtHand.lngBoardLongestRun == 2 ||
                          (udtHand.booBoardTwoHighCards && !udtHand.booBoardThreeHighCards) ||
-                         t.topRank <= 10 || MultiRaiseOuts(p) >= 12;
+                         t.boardRank[1] <= 10 || MultiRaiseOuts(p) >= 12;
   if (t.LyingRate() > 0.24 && t.humanHoldsLead && udtHumanProfile.lngHumanFlopRaisesNoPair > 0 &&
       GoodSecondPair(p) && t.OddsAtLeast(200) && stack >= 20 && udtHand.lngPostflopRaises == 2 &&
       r >= 11 && boardOpen) {
@@ -171,7 +171,8 @@ bool FlopMultiRaiseSpecialPlays(RaisePlay& p) {
         "board (HU:B33883).");
   }
   if (p.gene == 0 && !t.Is("Aggressive") && t.humanHoldsLead) {
-    const bool keeps = t.pairRank >= t.secondRank && (p.value >= 100 + t.topRank || p.value >= 112);
+    const bool keeps =
+        t.pairRank >= t.boardRank[2] && (p.value >= 100 + t.boardRank[1] || p.value >= 112);
     if (!keeps) {
       return p.Fold(
           ": Special: Rock player folding any low pair, third pair, etc. to any multiple raises "
@@ -194,7 +195,7 @@ bool FlopMultiRaiseOnePair(RaisePlay& p) {
   const bool tough = t.ToughOrAggressive();
   const bool deadMoney = t.Is("Dead Money");
   const bool anyDraw = t.draws.Any();
-  if (r > t.topRank) {
+  if (r > t.boardRank[1]) {
     const double tolerance = udtTolerances.lngToleranceOverpair + 4 + (r > 10 ? 2 * (r - 10) : 0) +
                              (anyDraw ? 6 : 0) + (t.boardValue > 100 && t.boardValue < 110 ? 6 : 0);
     if (t.humanInHand && t.raiseBigBlinds > tolerance && (anyDraw || MultiRaiseOuts(p) >= 9)) {
@@ -207,7 +208,7 @@ bool FlopMultiRaiseOnePair(RaisePlay& p) {
     if (t.raiseBigBlinds > tolerance || MultiRaiseDeadMoneyDraw(p, 8)) return p.AllIn();
     return p.Call();
   }
-  if (r == t.topRank) {
+  if (r == t.boardRank[1]) {
     const int32_t k = p.seat.lngKickerRank;
     const bool lowBoardPair =
         t.boardValue > 100 && t.boardValue < 110 && static_cast<int32_t>(t.boardValue) < 100 + r;

@@ -33,7 +33,7 @@ const char* const kSixtyFivePercentNote =
 bool TwoPair(RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
   const int32_t h = CardRank(p.seat.lngHoleCards.at(1));
-  const bool withTopPair = h == t.topRank;
+  const bool withTopPair = h == t.boardRank[1];
   const int32_t drawBonus = t.draws.Any() ? 8 : 0;
   const double tolerance = withTopPair ? udtTolerances.lngToleranceTwoPairWithTopPair + 4 +
                                              (h > 10 ? 2 * (h - 10) : 0) + drawBonus
@@ -111,7 +111,7 @@ bool Straight(RaisePlay& p) {
     return suits >= 3 ? p.Fold() : p.AllIn();
   }
   if (suits == 3) return p.AllIn();
-  if (udtHand.lngBoardLongestRun == 3 && t.secondRank >= 8 &&
+  if (udtHand.lngBoardLongestRun == 3 && t.boardRank[2] >= 8 &&
       p.seat.lngTopRank < BoardStraightTop(BoardCardsOfStreet())) {
     return p.AllIn();
   }

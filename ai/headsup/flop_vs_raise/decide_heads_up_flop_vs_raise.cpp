@@ -7,8 +7,8 @@ namespace {
 
 bool OnePair(RaisePlay& play) {
   const HeadsUpRaiseTerms& t = play.t;
-  if (t.pairRank > t.topRank) return FlopOverpair(play);
-  if (t.pairRank == t.topRank) return FlopTopPair(play);
+  if (t.pairRank > t.boardRank[1]) return FlopOverpair(play);
+  if (t.pairRank == t.boardRank[1]) return FlopTopPair(play);
   return FlopBelowTopPair(play);
 }
 

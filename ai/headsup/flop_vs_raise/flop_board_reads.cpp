@@ -12,7 +12,7 @@ bool ScaryBoard(const RaisePlay& p) {
 
 bool DrawBoard(const RaisePlay& p) {
   return (udtHand.lngBoardMaxSuitCount == 3 && !p.t.draws.flush) ||
-         (udtHand.lngBoardLongestRun == 3 && p.t.thirdRank >= 7 && !p.t.draws.straight);
+         (udtHand.lngBoardLongestRun == 3 && p.t.boardRank[3] >= 7 && !p.t.draws.straight);
 }
 
 bool BoardPairedBelowTens(const RaisePlay& p) {

@@ -88,8 +88,8 @@ bool DeadMoneyDraw(RaisePlay& p) {
 bool RockLaysDown(RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
   if (t.Is("Aggressive") || !t.humanHoldsLead || p.gene != 0) return false;
-  const bool belowSecondCard = t.pairRank < t.secondRank;
-  const bool lowPairBelowTop = p.value < t.topRank + 100 && p.value < 110;
+  const bool belowSecondCard = t.pairRank < t.boardRank[2];
+  const bool lowPairBelowTop = p.value < t.boardRank[1] + 100 && p.value < 110;
   if (!belowSecondCard && !lowPairBelowTop) return false;
   return p.Fold(
       ": Special: Rock player folding any low pair, third pair, etc. to any raise (HU:B2399).");

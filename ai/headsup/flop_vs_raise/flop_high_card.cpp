@@ -26,12 +26,12 @@ bool ToughOrAggressiveHighCard(RaisePlay& p) {
   if (HighCardLaysDown(p, HighCardTolerance(p))) return p.Fold();
   if (SemiBluffPush(p, ": Semi-bluff (HU:B90043).")) return true;
   if (t.draws.Any() && !t.inPositionOnRaiser && overcards * 100LL + t.potOddsHundredths >= 350) {
-    if (p.OddsBelow(200) || t.topRank <= 7) return p.Raise("Midsize bluff");
+    if (p.OddsBelow(200) || t.boardRank[1] <= 7) return p.Raise("Midsize bluff");
     return p.Call();
   }
   if (gutshot && overcards == 2 && !t.inPositionOnRaiser &&
       (t.OddsAtLeast(300) || (t.humanHoldsLead && t.OddsAtLeast(250)))) {
-    if (t.topRank > 7) {
+    if (t.boardRank[1] > 7) {
       return p.Call(": Making call with a Gutshot and (2) Overcards (HU:B56244).");
     }
     return p.Raise("Midsize bluff",
@@ -39,7 +39,7 @@ bool ToughOrAggressiveHighCard(RaisePlay& p) {
                    "pot odds (HU:B87443).");
   }
   if (StabRate() > 0.15 && t.humanHoldsLead && t.OddsAtLeast(280) && !t.inPositionOnRaiser &&
-      (t.topRank <= 7 || overcards == 2 || gutshot)) {
+      (t.boardRank[1] <= 7 || overcards == 2 || gutshot)) {
     if (p.StabPercentReaches(PercentRoll())) return p.Raise("Midsize bluff");
   }
   if (!t.OutsOddsAbovePotOdds()) return p.Call();

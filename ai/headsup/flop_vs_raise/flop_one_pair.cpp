@@ -108,7 +108,7 @@ bool ToughTopPair(RaisePlay& p, double tolerance) {
   }
   if (bigPairSmallKicker) return p.Call();
   if (lightRaiser) return p.Raise("Midsize bluff");
-  if (t.thirdRank > 8) return p.Call();
+  if (t.boardRank[3] > 8) return p.Call();
   return p.Raise("Midsize bluff");
 }
 
@@ -133,8 +133,8 @@ double BelowTopPairTolerance(const RaisePlay& p) {
 
 bool GoodSecondPair(const RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
-  return (t.boardValue < 100 && t.pairRank >= t.secondRank) ||
-         (t.boardValue > 100 && t.boardValue < 200 && t.pairRank >= t.thirdRank);
+  return (t.boardValue < 100 && t.pairRank >= t.boardRank[2]) ||
+         (t.boardValue > 100 && t.boardValue < 200 && t.pairRank >= t.boardRank[3]);
 }
 
 // The draws and pieces of the board a below-top-pair hand calls with, tried in order.
@@ -144,7 +144,7 @@ bool WorthACall(const RaisePlay& p) {
   return t.draws.Any() || Outs(p) >= 8 || s.booGoodStraightDraw || s.booGutshotDraw ||
          (s.booGoodFlushDraw && s.lngFlushDrawRank >= 8) ||
          (s.booGoodFlushDraw && udtHand.lngBoardMaxSuitCount < 3) || t.pairRank >= 10 ||
-         GoodSecondPair(p) || (t.humanHoldsLead && t.pairRank >= t.thirdRank) ||
+         GoodSecondPair(p) || (t.humanHoldsLead && t.pairRank >= t.boardRank[3]) ||
          !ToCallAbove(p, t.pairRank) || t.OddsAtLeast(300);
 }
 
@@ -154,7 +154,7 @@ bool DeadMoneyWorthACall(const RaisePlay& p) {
   return (t.OddsAtLeast(300) && Outs(p) >= 9) || t.draws.Any() || s.booGoodStraightDraw ||
          s.booGutshotDraw || (s.booGoodFlushDraw && s.lngFlushDrawRank >= 8) ||
          (s.booGoodFlushDraw && udtHand.lngBoardMaxSuitCount < 3) || t.pairRank >= 8 ||
-         GoodSecondPair(p) || t.pairRank >= t.thirdRank || t.OddsAtLeast(300) ||
+         GoodSecondPair(p) || t.pairRank >= t.boardRank[3] || t.OddsAtLeast(300) ||
          !ToCallAbove(p, t.pairRank + 2);
 }
 
@@ -216,7 +216,7 @@ bool ToughBelowTopPair(RaisePlay& p, double tolerance) {
           "than top pair (HU:B9092).");
     }
   }
-  if (pair == t.thirdRank && pair < 8 && !anyDraw && ToCallAbove(p, pair + 2)) return p.Fold();
+  if (pair == t.boardRank[3] && pair < 8 && !anyDraw && ToCallAbove(p, pair + 2)) return p.Fold();
   if (t.cashGame && pair < 10 && !anyDraw) return p.Fold();
   if ((DrawBoard(p) || udtHand.booBoardThreeHighCards) && ToCallAbove(p, pair + 2) && !anyDraw) {
     return p.Fold();

@@ -15,10 +15,10 @@ bool ToughStraight(RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
   const bool notNuts = p.seat.lngTopRank < BoardStraightTop(BoardCardsOfStreet());
   if (udtHand.lngBoardMaxSuitCount == 3 ||
-      (udtHand.lngBoardLongestRun == 3 && t.secondRank >= 8 && notNuts)) {
+      (udtHand.lngBoardLongestRun == 3 && t.boardRank[2] >= 8 && notNuts)) {
     return ToCallAbove(p, 18) ? p.AllIn() : RaisePotSize(p);
   }
-  if (t.thirdRank >= 10 && notNuts) {
+  if (t.boardRank[3] >= 10 && notNuts) {
     if (t.Is("Aggressive") && t.humanHoldsLead && t.PotAtLeast(25) &&
         (t.cashGame || t.coversHuman)) {
       if (PercentRoll() <= p.gene) return p.AllIn();
@@ -26,7 +26,7 @@ bool ToughStraight(RaisePlay& p) {
     return p.Raise("TakeItHere");
   }
   if (udtHand.lngBoardMaxSuitCount == 2 ||
-      (udtHand.lngBoardLongestRun == 2 && t.secondRank >= 9 && notNuts)) {
+      (udtHand.lngBoardLongestRun == 2 && t.boardRank[2] >= 9 && notNuts)) {
     return RaisePotSize(p);
   }
   const int32_t roll = PercentRoll();

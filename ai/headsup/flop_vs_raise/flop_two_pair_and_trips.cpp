@@ -87,7 +87,7 @@ bool ToughThreeOfAKind(RaisePlay& p) {
 // Two pair counts as with top pair when the first hole card pairs the board's top card.
 bool FlopTwoPair(RaisePlay& play) {
   const HeadsUpRaiseTerms& t = play.t;
-  const bool withTopPair = FirstHoleRank(play) == t.topRank;
+  const bool withTopPair = FirstHoleRank(play) == t.boardRank[1];
   const double tolerance = TwoPairTolerance(play, withTopPair);
   if (t.boardValue < 100 && t.toCallBigBlinds > tolerance &&
       (t.draws.Any() || play.seat.lngOuts >= 12)) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ai/preflop/reraised_frame/good_draws.h"
+#include "ai/common/good_draws.h"
 #include "core/card_records.h"
 
 namespace velmora {

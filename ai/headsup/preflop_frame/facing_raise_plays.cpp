@@ -128,9 +128,7 @@ void AnswersLargeOtherRaise(DraftDecision& d, const Terms& t, const RaiseFaced& 
     if (h.key == 1211 || h.key == 1312 || h.key >= 1410) {
       // gene / 10 >= roll: a gene of 100 raises on rolls 1 to 10.
       if (t.gene >= 10 * PercentRoll()) {
-        Decide(d, "Raise", UnitRaise(t, r, 1, large.pushUnitsAbove),
-               ": Special: Larger than normal opening raise by human, and occasionally we're "
-               "going to push him here just to keep him guessing (HU:7890)");
+        Decide(d, "Raise", UnitRaise(t, r, 1, large.pushUnitsAbove), large.pushNote);
       } else {
         Decide(d, "Call", t.toCall,
                ": Special: Large opening raise by human, but we've chosen to play it slowly to "

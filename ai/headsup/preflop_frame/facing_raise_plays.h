@@ -73,6 +73,7 @@ bool AnswersLargeHumanRaise(DraftDecision& d, const HeadsUpPreflopTerms& t, cons
 
 struct LargeOtherRaise {
   float pushUnitsAbove;  // the occasional push is Round(Rnd + this) units
+  const char* pushNote;  // each procedure words the occasional push its own way
   bool deadMoneyShoves;  // the Dead Money seat's big hand shoves, or raises Round(Rnd + 1) units
 };
 // A large raise answered without reading the user: a premium hand now and then pushes,

@@ -52,7 +52,12 @@ constexpr LargeHumanRaise kLargeHumanRaise{
     OversizedRaiserMove,
 };
 
-constexpr LargeOtherRaise kLargeOtherRaise{2, false};
+constexpr LargeOtherRaise kLargeOtherRaise{
+    2,
+    ": Special: Larger than normal opening raise by human, and occasionally we're going to push "
+    "him here just to keep him guessing (HU:7890)",
+    false,
+};
 
 }  // namespace
 

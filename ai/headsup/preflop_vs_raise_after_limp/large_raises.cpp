@@ -37,7 +37,12 @@ constexpr LargeHumanRaise kLargeHumanRaise{
     nullptr,
 };
 
-constexpr LargeOtherRaise kLargeOtherRaise{3, true};
+constexpr LargeOtherRaise kLargeOtherRaise{
+    3,
+    ": Special: Large opening raise by human, and occasionally we're going to push him here just "
+    "to keep him guessing (HU:7890)",
+    true,
+};
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace velmora {
 
 RiverTerms ReadRiverTerms() {
   RiverTerms t;
-  static_cast<VsBetTerms&>(t) = ReadVsBetTerms(4);
+  static_cast<VsBetTerms&>(t) = ReadVsBetTerms();
   return t;
 }
 
@@ -24,7 +24,7 @@ void DecideHeadsUpRiverVsBet() {
     }
   }
   // A section that ends without an action folds.
-  if (d.word.empty()) SetFoldWord(d);
+  if (d.word.empty()) Fold(d);
   PassOverRiverImpendingFold(t, d);
   CloseFacingDecision(d, kHeadsUpFacingBetClosing);
 }

@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 bool RaiseMidsizeBluff(const RiverTerms& t, DraftDecision& d, const char* note = nullptr) {
-  SetRaise(t, "Midsize bluff", d);
+  Raise(t, "Midsize bluff", d);
   if (note != nullptr) WriteNote(note);
   return true;
 }
@@ -19,7 +19,7 @@ bool AceFlushBluff(const RiverTerms& t, int32_t potBigBlinds, DraftDecision& d, 
       !t.humanCovered || !t.HoldsAceOfBoardSuit()) {
     return false;
   }
-  SetAllIn(t, d);
+  AllIn(t, d);
   WriteNote(note);
   return true;
 }
@@ -27,11 +27,11 @@ bool AceFlushBluff(const RiverTerms& t, int32_t potBigBlinds, DraftDecision& d, 
 // After a checked turn the user bet: bluff raises by the gene, position and the river card.
 bool BluffAfterCheckedTurn(const RiverTerms& t, DraftDecision& d) {
   if (t.aggressive && t.PotAtLeast(24) && RollWithinGene(PercentRoll(), t)) {
-    SetRaise(t, "Big bluff", d);
+    Raise(t, "Big bluff", d);
     return true;
   }
   const int32_t aggressor = udtHand.lngLastAggressorSeat;
-  if (udtSeats.at(static_cast<size_t>(aggressor)).lngPositionCode < t.seat->lngPositionCode) {
+  if (udtSeats.at(static_cast<size_t>(aggressor)).lngPositionCode < t.Seat().lngPositionCode) {
     const int32_t r = PercentRoll();
     if (RollWithinGene(r, t, 1, 2) || (RollWithinGene(r, t) && t.betRatio <= 0.35)) {
       return RaiseMidsizeBluff(t, d,
@@ -47,11 +47,11 @@ bool BluffAfterCheckedTurn(const RiverTerms& t, DraftDecision& d) {
   if (t.flopChecked && t.turnChecked && t.betRatio < 1.05) {
     const int32_t r = PercentRoll();
     if (t.hole1Rank < 14) {
-      SetRaise(t, "Small bluff", d);
+      Raise(t, "Small bluff", d);
       return true;
     }
     if (r <= 50) {
-      SetCall(t, d);
+      Call(t, d);
       return true;
     }
   }
@@ -59,9 +59,9 @@ bool BluffAfterCheckedTurn(const RiverTerms& t, DraftDecision& d) {
 }
 
 void HighCardTough(const RiverTerms& t, DraftDecision& d) {
-  if (t.betRatio > 1.15) return SetFoldWord(d);
+  if (t.betRatio > 1.15) return Fold(d);
   if (t.humanHoldsLead && t.FourFlush() && t.humanCovered && t.skill > 1 && t.bully && t.deep &&
-      t.raises <= 1 && t.betRatio <= 0.65 && t.RiverCardOfBoardSuit() &&
+      t.postflopRaises <= 1 && t.betRatio <= 0.65 && t.RiverCardOfBoardSuit() &&
       RollWithinGene(PercentRoll(), t)) {
     RaiseMidsizeBluff(t, d,
                       ": Making a dangerous bluff over the top of the human player on the River "
@@ -70,16 +70,17 @@ void HighCardTough(const RiverTerms& t, DraftDecision& d) {
     return;
   }
   if (t.BoardAtLeast(200) && !t.BoardAtLeast(209) && t.humanHoldsLead && t.turnChecked &&
-      t.raises == 0 && t.skill > 1 && t.deep && RollWithinGene(PercentRoll(), t)) {
+      t.postflopRaises == 0 && t.skill > 1 && t.deep && RollWithinGene(PercentRoll(), t)) {
     RaiseMidsizeBluff(t, d,
                       ": With nothing, making a dangerous bluff over the top of the human lead "
                       "to represent the two low pair on board (HU:A012).");
     return;
   }
   const double tolerance = udtTolerances.lngToleranceBelowTopPair + 4;
-  if (t.toCallBigBlinds > tolerance || t.multiRaisedPreflop || t.raises >= 2 || !t.turnChecked ||
-      t.TwoPairBoard() || t.FourFlush() || t.FourRun() || t.BoardGutshot() || t.threeHigh) {
-    return SetFoldWord(d);
+  if (t.toCallBigBlinds > tolerance || t.multiRaisedPreflop || t.postflopRaises >= 2 ||
+      !t.turnChecked || t.TwoPairBoard() || t.FourFlush() || t.FourRun() || t.BoardGutshot() ||
+      t.threeHigh) {
+    return Fold(d);
   }
   if (AceFlushBluff(t, 28, d,
                     ": Special Ace Flush Bluff. I have the Ace of the suit that has 3-flush on "
@@ -87,43 +88,43 @@ void HighCardTough(const RiverTerms& t, DraftDecision& d) {
                     "decision (HU:A592).")) {
     return;
   }
-  if (!t.table1) return SetFoldWord(d);
-  if (StabRate() < 0.25 && t.humanHoldsLead) return SetFoldWord(d);
+  if (!t.table1) return Fold(d);
+  if (StabRate() < 0.25 && t.humanHoldsLead) return Fold(d);
   if (t.humanHoldsLead) {
-    if (udtHand.lngHumanPostflopCalls >= 2) return SetFoldWord(d);
-    if (t.betRatio <= 0.7 && t.turnChecked && t.raises <= 1 && t.maxSuitCount < 4 &&
+    if (udtHand.lngHumanPostflopCalls >= 2) return Fold(d);
+    if (t.betRatio <= 0.7 && t.turnChecked && t.postflopRaises <= 1 && t.maxSuitCount < 4 &&
         t.longestRun < 4 && BluffAfterCheckedTurn(t, d)) {
       return;
     }
   }
-  if (t.humanHoldsLead && t.raises == 0 && t.hole1Rank >= 13 && t.maxSuitCount < 4 &&
+  if (t.humanHoldsLead && t.postflopRaises == 0 && t.hole1Rank >= 13 && t.maxSuitCount < 4 &&
       t.longestRun < 4 && !t.BoardGutshot() &&
       (t.betRatio <= 0.25 || t.OddsAtLeast(Dec("4.5")) || t.ToCallAtMost(Dec("5.1")))) {
     RaiseMidsizeBluff(t, d);
     return;
   }
-  SetFoldWord(d);
+  Fold(d);
 }
 
 void HighCardDeadMoney(const RiverTerms& t, DraftDecision& d) {
   if (t.betRatio > 1.05 || t.FourFlush() || t.FourRun() || t.BoardGutshot()) {
-    return SetFoldWord(d);
+    return Fold(d);
   }
   if (t.BoardAbove(200) && !t.BoardAbove(215) && t.hole1Rank == 14 &&
-      (t.OddsAtLeast(Dec("3")) || t.turnChecked || t.raises <= 1 || t.betRatio <= 0.75 ||
+      (t.OddsAtLeast(Dec("3")) || t.turnChecked || t.postflopRaises <= 1 || t.betRatio <= 0.75 ||
        t.ToCallAtMost(Dec("10.5")))) {
-    return SetCall(t, d);
+    return Call(t, d);
   }
-  if (!t.turnChecked) return SetFoldWord(d);
+  if (!t.turnChecked) return Fold(d);
   if ((t.ToCallAtMost(Dec("4.5")) || t.betRatio < 0.35 || t.OddsAtLeast(Dec("4.5"))) &&
       t.maxSuitCount < 4 && t.longestRun < 4 && t.hole1Rank == 14 &&
       RollWithinGene(PercentRoll(), t)) {
-    return SetCall(t, d);
+    return Call(t, d);
   }
-  if (t.OddsAtLeast(Dec("4.5")) || t.ToCallAtMost(Dec("6.5")) || t.raises == 0) {
-    if (t.hole1Rank >= 13) return SetCall(t, d);
+  if (t.OddsAtLeast(Dec("4.5")) || t.ToCallAtMost(Dec("6.5")) || t.postflopRaises == 0) {
+    if (t.hole1Rank >= 13) return Call(t, d);
   }
-  SetFoldWord(d);
+  Fold(d);
 }
 
 }  // namespace

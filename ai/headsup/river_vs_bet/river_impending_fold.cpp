@@ -10,13 +10,13 @@ void PassOverRiverImpendingFold(const RiverTerms& t, DraftDecision& d) {
   if (d.word != "Fold" || !t.humanHoldsLead) return;
   if (t.ToCallAtMost(Dec("3.1")) && t.OddsAtLeast(Dec("7.5")) && t.hole1Rank >= 10) {
     if (RollWithinGene(PercentRoll(), t)) {
-      SetRaise(t, "Large bluff", d);
+      Raise(t, "Large bluff", d);
       WriteNote(
           ": Impending fold made into a random 'Raise' by a Tough player due to minimal bet to "
           "call in one on one play. It doesn't matter what hand I have here, high card even "
           "(HU:A995).");
     } else if (t.hole1Rank >= 12) {
-      SetCall(t, d);
+      Call(t, d);
       WriteNote(
           ": Impending fold made into a 'call' due to minimal bet by human in one on one play. It "
           "doesn't matter what hand I have here, high card even. We have to call him down to keep "
@@ -24,21 +24,21 @@ void PassOverRiverImpendingFold(const RiverTerms& t, DraftDecision& d) {
     }
   }
   if (t.OddsAtLeast(Dec("7")) && t.OwnAbove(100)) {
-    SetCall(t, d);
+    Call(t, d);
   } else if (t.OddsAtLeast(Dec("8"))) {
     if (RollWithinGene(PercentRoll(), t)) {
-      SetRaise(t, "Large bluff", d);
+      Raise(t, "Large bluff", d);
       WriteNote(
           ": Impending fold made into a random 'Raise' by a Tough player due to minimal bet to "
           "call in one on one play. It doesn't matter what hand I have here, high card even "
           "(HU:A1995).");
     } else if (t.turnChecked && t.hole1Rank >= 12) {
-      SetCall(t, d);
+      Call(t, d);
     }
   }
   if (t.OddsAtLeast(Dec("6")) && udtHand.booHumanAllIn && t.ToCallAtMost(Dec("6.1")) &&
-      t.raises <= 1 && (t.OwnAbove(100) || t.hole1Rank == 14)) {
-    SetCall(t, d);
+      t.postflopRaises <= 1 && (t.OwnAbove(100) || t.hole1Rank == 14)) {
+    Call(t, d);
     WriteNote(
         ": Impending fold made into a random 'Call' due to minimal bet to call in one on one "
         "play. It doesn't matter what hand I have here, high card even. (HU:52459)");

@@ -16,7 +16,7 @@ struct Pair {
 };
 
 bool RaiseMidsizeBluff(const RiverTerms& t, DraftDecision& d, const char* note = nullptr) {
-  SetRaise(t, "Midsize bluff", d);
+  Raise(t, "Midsize bluff", d);
   if (note != nullptr) WriteNote(note);
   return true;
 }
@@ -30,7 +30,7 @@ bool LayDown(const RiverTerms& t, const Pair& pr, DraftDecision& d, const char* 
       !t.OddsBelow(Dec("3"))) {
     return false;
   }
-  SetFoldWord(d);
+  Fold(d);
   WriteNote(note);
   return true;
 }
@@ -42,35 +42,38 @@ double PlusGeneTenth(const RiverTerms& t, int32_t p) {
 void OverpairTough(const RiverTerms& t, const Pair& pr, DraftDecision& d) {
   const int32_t p = pr.p;
   if (LayDown(t, pr, d, ": Laying down big hand (HU:A782).")) return;
-  if (t.raises >= 4 || (t.raises >= 3 && p < 12) || (t.raises >= 2 && p < 10)) {
-    return SetFoldWord(d);
+  if (t.postflopRaises >= 4 || (t.postflopRaises >= 3 && p < 12) ||
+      (t.postflopRaises >= 2 && p < 10)) {
+    return Fold(d);
   }
   if (t.FourFlush() || t.FourRun()) {
-    if (t.raises <= 1 && t.betRatio < 0.61) return SetCall(t, d);
-    if (!t.turnChecked || t.betRatio > 0.71) return SetFoldWord(d);
-    return SetCall(t, d);
+    if (t.postflopRaises <= 1 && t.betRatio < 0.61) return Call(t, d);
+    if (!t.turnChecked || t.betRatio > 0.71) return Fold(d);
+    return Call(t, d);
   }
-  if (t.TwoPairBoardFrom200() || (t.BoardGutshot() && t.raises > 0) || t.raises > 1 ||
-      (t.multiRaisedPreflop && t.raises > 0 && p < 10) ||
+  if (t.TwoPairBoardFrom200() || (t.BoardGutshot() && t.postflopRaises > 0) ||
+      t.postflopRaises > 1 || (t.multiRaisedPreflop && t.postflopRaises > 0 && p < 10) ||
       (t.humanHoldsLead && udtHand.lngHumanPostflopCalls >= 2)) {
-    return SetCall(t, d);
+    return Call(t, d);
   }
-  if (t.Scary() && (pr.tolerance / 1.4 < t.toCallBigBlinds || p < 12 || t.raises > 1)) {
-    return SetCall(t, d);
+  if (t.Scary() && (pr.tolerance / 1.4 < t.toCallBigBlinds || p < 12 || t.postflopRaises > 1)) {
+    return Call(t, d);
   }
-  if (t.aggressive && t.raises <= 1 && t.humanCovered && t.PotAtLeast(24) && PercentRoll() <= 65) {
-    return SetAllIn(t, d);
+  if (t.aggressive && t.postflopRaises <= 1 && t.humanCovered && t.PotAtLeast(24) &&
+      PercentRoll() <= 65) {
+    return AllIn(t, d);
   }
-  if (pr.tolerance / 1.2 <= t.toCallBigBlinds && p < 13 && t.raises > 0) return SetCall(t, d);
+  if (pr.tolerance / 1.2 <= t.toCallBigBlinds && p < 13 && t.postflopRaises > 0) return Call(t, d);
   if (t.BoardAbove(110) || t.FourFlush() || (t.maxSuitCount == 3 && p <= 12) || t.FourRun() ||
       (t.longestRun == 3 && p <= 12) || t.BoardGutshot() || t.threeHigh ||
-      (t.raises > 1 && p <= 12)) {
-    return SetCall(t, d);
+      (t.postflopRaises > 1 && p <= 12)) {
+    return Call(t, d);
   }
-  if (t.toCallBigBlinds >= PlusGeneTenth(t, p)) return SetCall(t, d);
-  if ((StabRate() > 0.3 && t.turnChecked) || t.raises <= 1) return SetRaise(t, "Random size", d);
-  if (t.toCallBigBlinds > p) return SetCall(t, d);
-  SetRaise(t, "Small bluff", d);
+  if (t.toCallBigBlinds >= PlusGeneTenth(t, p)) return Call(t, d);
+  if ((StabRate() > 0.3 && t.turnChecked) || t.postflopRaises <= 1)
+    return Raise(t, "Random size", d);
+  if (t.toCallBigBlinds > p) return Call(t, d);
+  Raise(t, "Small bluff", d);
 }
 
 // The Dead Money ladder of an overpair and of top pair, which differ in these numbers.
@@ -92,79 +95,79 @@ void PairDeadMoney(const RiverTerms& t, const Pair& pr, const DeadMoneyPairNumbe
   const int32_t p = pr.p;
   if (t.toCallBigBlinds > pr.tolerance + n.overbetMargin && t.betRatio > n.overbetRatio &&
       (t.TwoPairBoard() || t.FourFlush() || t.BoardGutshot() || !t.table1)) {
-    return SetFoldWord(d);
+    return Fold(d);
   }
   if ((t.TwoPairBoardFrom200() || t.FourFlush() || t.FourRun() || t.gutshotRank > 10) &&
       t.toCallBigBlinds > (t.FourFlush() ? 12 : n.dangerFoldAbove)) {
-    return SetFoldWord(d);
+    return Fold(d);
   }
   const bool over14 = t.ToCallAbove(Dec("14"));
   const bool safe = !((over14 && t.maxSuitCount == 3) || t.FourFlush() || t.FourRun() ||
                       (over14 && t.longestRun == 3) || t.BoardGutshot() || t.threeHigh);
-  if (!(safe && !t.BoardAbove(100))) return SetCall(t, d);
-  if (t.raises >= n.raisesToCall || p <= 13 || t.toCallBigBlinds >= p + n.plusPToCall ||
+  if (!(safe && !t.BoardAbove(100))) return Call(t, d);
+  if (t.postflopRaises >= n.raisesToCall || p <= 13 || t.toCallBigBlinds >= p + n.plusPToCall ||
       (n.humanCallsRule && t.humanHoldsLead && udtHand.lngHumanPostflopCalls >= 2 &&
        t.ToCallAbove(Dec("15")))) {
-    return SetCall(t, d);
+    return Call(t, d);
   }
-  if (t.turnChecked) return SetRaise(t, "Random size", d);
-  if (t.toCallBigBlinds > n.callAboveTimesP * p) return SetCall(t, d);
-  SetRaise(t, "Random size", d);
+  if (t.turnChecked) return Raise(t, "Random size", d);
+  if (t.toCallBigBlinds > n.callAboveTimesP * p) return Call(t, d);
+  Raise(t, "Random size", d);
 }
 
 void TopPairTough(const RiverTerms& t, const Pair& pr, DraftDecision& d) {
   const int32_t p = pr.p;
   if (LayDown(t, pr, d, ": Laying down big hand (HU:A5782).")) return;
-  if (t.raises >= 3 || (t.raises >= 2 && p < 10)) return SetFoldWord(d);
+  if (t.postflopRaises >= 3 || (t.postflopRaises >= 2 && p < 10)) return Fold(d);
   if (t.FourFlush() || t.FourRun()) {
-    if ((t.raises <= 1 && t.betRatio < 0.51) ||
-        (t.turnChecked && t.raises <= 1 && t.betRatio <= 0.71)) {
-      return SetCall(t, d);
+    if ((t.postflopRaises <= 1 && t.betRatio < 0.51) ||
+        (t.turnChecked && t.postflopRaises <= 1 && t.betRatio <= 0.71)) {
+      return Call(t, d);
     }
-    SetFoldWord(d);
+    Fold(d);
     return WriteNote(": Laying down big hand (Z0030).");
   }
-  if (t.TwoPairBoardFrom200() || (t.BoardGutshot() && t.raises > 0) || t.raises > 1 ||
-      (t.multiRaisedPreflop && t.raises > 0 && p < 12) ||
+  if (t.TwoPairBoardFrom200() || (t.BoardGutshot() && t.postflopRaises > 0) ||
+      t.postflopRaises > 1 || (t.multiRaisedPreflop && t.postflopRaises > 0 && p < 12) ||
       (t.humanHoldsLead && udtHand.lngHumanPostflopCalls >= 2)) {
-    return SetCall(t, d);
+    return Call(t, d);
   }
-  if (t.aggressive && t.raises <= 1 && t.humanCovered && t.PotAtLeast(24) &&
+  if (t.aggressive && t.postflopRaises <= 1 && t.humanCovered && t.PotAtLeast(24) &&
       RollWithinGene(PercentRoll(), t)) {
-    return SetAllIn(t, d);
+    return AllIn(t, d);
   }
-  if (t.Scary() && (pr.tolerance / 1.4 < t.toCallBigBlinds || p < 12 || t.raises > 1)) {
-    return SetCall(t, d);
+  if (t.Scary() && (pr.tolerance / 1.4 < t.toCallBigBlinds || p < 12 || t.postflopRaises > 1)) {
+    return Call(t, d);
   }
   if (p >= 10 && pr.kicker < 10 && !t.turnChecked && t.betRatio > 0.8 &&
       pr.tolerance / 1.4 < t.toCallBigBlinds) {
-    SetFoldWord(d);
+    Fold(d);
     return WriteNote(": Laying down big hand (HU:A0047).");
   }
-  if (p <= 10 || pr.kicker < 8) return SetCall(t, d);
-  if ((pr.tolerance / 1.4 <= t.toCallBigBlinds && p < 13 && t.raises > 0) ||
+  if (p <= 10 || pr.kicker < 8) return Call(t, d);
+  if ((pr.tolerance / 1.4 <= t.toCallBigBlinds && p < 13 && t.postflopRaises > 0) ||
       t.toCallBigBlinds >= PlusGeneTenth(t, p)) {
-    return SetCall(t, d);
+    return Call(t, d);
   }
   if (t.BoardAbove(109) || t.FourFlush() || (t.maxSuitCount == 3 && p <= 12) || t.FourRun() ||
       (t.longestRun == 3 && p <= 12) || t.BoardGutshot() || t.threeHigh ||
-      (t.raises > 0 && p <= 12)) {
-    return SetCall(t, d);
+      (t.postflopRaises > 0 && p <= 12)) {
+    return Call(t, d);
   }
-  if ((StabRate() > 0.35 && t.turnChecked) || t.raises == 0) {
-    return SetRaise(t, "Random size", d);
+  if ((StabRate() > 0.35 && t.turnChecked) || t.postflopRaises == 0) {
+    return Raise(t, "Random size", d);
   }
-  if (t.raises == 1) return SetRaise(t, "Small bluff", d);
-  if (t.toCallBigBlinds > p) return SetCall(t, d);
-  SetRaise(t, "Small bluff", d);
+  if (t.postflopRaises == 1) return Raise(t, "Small bluff", d);
+  if (t.toCallBigBlinds > p) return Call(t, d);
+  Raise(t, "Small bluff", d);
 }
 
 // Second, third and fourth pair against the board's ranks.
 bool NthPair(const RiverTerms& t, int32_t p, int32_t n) {
   const bool unpaired = !t.BoardAtLeast(100);
   const bool paired = t.BoardAbove(100) && !t.BoardAtLeast(200);
-  return (unpaired && p >= t.s.at(static_cast<size_t>(n))) ||
-         (paired && n + 1 <= 5 && p >= t.s.at(static_cast<size_t>(n + 1)));
+  return (unpaired && p >= t.boardRank.at(static_cast<size_t>(n))) ||
+         (paired && n + 1 <= 5 && p >= t.boardRank.at(static_cast<size_t>(n + 1)));
 }
 
 bool GeneRollOrSmallBet(const RiverTerms& t, double ratioBelow) {
@@ -176,13 +179,13 @@ bool BelowTopPairBluffs(const RiverTerms& t, const Pair& pr, DraftDecision& d) {
   const bool lead = t.humanHoldsLead;
   if (t.tournamentLike && lead && t.FourFlush() && t.turnChecked && t.skill > 1 &&
       t.RiverCardOfBoardSuit() && StabRate() > 0.35 && t.betRatio <= 0.71 && t.deep &&
-      t.raises <= 1 && GeneRollOrSmallBet(t, 0.5)) {
+      t.postflopRaises <= 1 && GeneRollOrSmallBet(t, 0.5)) {
     return RaiseMidsizeBluff(t, d,
                              ": Making a dangerous bluff over the top of human when the 4th "
                              "suited card hit the River, and he represented it (HU:A230).");
   }
   if (t.tournamentLike && lead && t.BoardGutshot() && t.turnChecked && StabRate() > 0.35 &&
-      t.betRatio <= 0.61 && t.deep && t.raises <= 1 && GeneRollOrSmallBet(t, 0.4)) {
+      t.betRatio <= 0.61 && t.deep && t.postflopRaises <= 1 && GeneRollOrSmallBet(t, 0.4)) {
     return RaiseMidsizeBluff(t, d,
                              ": Making a dangerous bluff over the top of human with a 4 card "
                              "gutshot on board, after he represented it (HU:A090).");
@@ -190,21 +193,22 @@ bool BelowTopPairBluffs(const RiverTerms& t, const Pair& pr, DraftDecision& d) {
   const int32_t board = t.BoardWhole();
   if (board >= 106 && board <= 108 + t.preflopRaises && lead && t.preflopRaises <= 2 &&
       StabRate() > 0.35 && t.tournamentLike && t.skill > 1 && t.betRatio <= 0.65 && t.deep &&
-      t.raises == 0 && GeneRollOrSmallBet(t, 0.45)) {
+      t.postflopRaises == 0 && GeneRollOrSmallBet(t, 0.45)) {
     return RaiseMidsizeBluff(t, d,
                              ": Making a dangerous bluff over the top of human representing a "
                              "slowplay on the paired board (HU:A790).");
   }
   if (t.FourFlush() || t.FourRun()) {
-    if (StabRate() > 0.4 && lead && t.skill > 2 && t.deep && t.raises <= 1 && t.OwnBelow(110) &&
-        t.turnChecked && t.betRatio <= 0.65 && RollWithinGene(PercentRoll(), t)) {
+    if (StabRate() > 0.4 && lead && t.skill > 2 && t.deep && t.postflopRaises <= 1 &&
+        t.OwnBelow(110) && t.turnChecked && t.betRatio <= 0.65 &&
+        RollWithinGene(PercentRoll(), t)) {
       return RaiseMidsizeBluff(t, d,
                                ": Making a dangerous bluff over the top of active human when the "
                                "4th suited card hit the River, and he represented it (HU:A100).");
     }
     if (t.ToCallAbove(Dec("8")) || t.OddsBelow(Dec("3")) || t.betRatio > 0.5 || pr.p < 9 ||
-        t.raises > 1) {
-      SetFoldWord(d);
+        t.postflopRaises > 1) {
+      Fold(d);
       return true;
     }
   }
@@ -215,41 +219,44 @@ void BelowTopPairTough(const RiverTerms& t, const Pair& pr, DraftDecision& d) {
   const int32_t p = pr.p;
   const bool lead = t.humanHoldsLead;
   if (BelowTopPairBluffs(t, pr, d)) return;
-  if (t.TwoPairBoardFrom200() && t.toCallBigBlinds > pr.tolerance) return SetFoldWord(d);
+  if (t.TwoPairBoardFrom200() && t.toCallBigBlinds > pr.tolerance) return Fold(d);
   if (NthPair(t, p, 2) && t.betRatio <= 1.15 &&
-      (t.raises == 0 || (t.raises == 1 && p >= 10) || (t.raises == 2 && p >= 12))) {
-    return SetCall(t, d);
+      (t.postflopRaises == 0 || (t.postflopRaises == 1 && p >= 10) ||
+       (t.postflopRaises == 2 && p >= 12))) {
+    return Call(t, d);
   }
-  if (NthPair(t, p, 3) && t.OwnWhole() >= 108 && t.raises < 2 && t.betRatio <= 0.85 &&
-      ((t.raises == 0 && t.turnChecked && p >= 8) || (t.raises == 0 && p >= 10) || p >= 12)) {
-    return SetCall(t, d);
+  if (NthPair(t, p, 3) && t.OwnWhole() >= 108 && t.postflopRaises < 2 && t.betRatio <= 0.85 &&
+      ((t.postflopRaises == 0 && t.turnChecked && p >= 8) || (t.postflopRaises == 0 && p >= 10) ||
+       p >= 12)) {
+    return Call(t, d);
   }
   if (RiverAceFlushBluff(t, d)) return;
   if ((t.toCallBigBlinds > udtTolerances.lngToleranceTopPair && t.betRatio > 1.05) ||
-      (t.raises > 1 && t.betRatio > 0.35) ||
+      (t.postflopRaises > 1 && t.betRatio > 0.35) ||
       (!t.flopChecked && !t.turnChecked && t.betRatio > 0.35)) {
-    return SetFoldWord(d);
+    return Fold(d);
   }
-  if (t.aggressive && t.turnChecked && t.raises == 0 && t.betRatio < 0.71) {
+  if (t.aggressive && t.turnChecked && t.postflopRaises == 0 && t.betRatio < 0.71) {
     RaiseMidsizeBluff(t, d);
     return;
   }
   if (t.flopChecked && t.turnChecked) {
-    if (StabRate() >= 0.25 || !lead || p >= 10) return SetCall(t, d);
-    return SetFoldWord(d);
+    if (StabRate() >= 0.25 || !lead || p >= 10) return Call(t, d);
+    return Fold(d);
   }
-  if (t.personality == "Tough" && t.turnChecked && t.raises == 0 && t.betRatio < 0.71 &&
+  if (t.personality == "Tough" && t.turnChecked && t.postflopRaises == 0 && t.betRatio < 0.71 &&
       RollWithinGene(PercentRoll(), t, 1, 2)) {
     RaiseMidsizeBluff(t, d);
     return;
   }
   if (NthPair(t, p, 4) && t.OwnWhole() >= 108 && t.betRatio <= 0.61 &&
-      ((t.raises == 0 && t.betRatio < 0.61) || (t.raises == 1 && t.betRatio < 0.45) ||
-       (t.raises == 2 && t.turnChecked && t.betRatio < 0.41))) {
-    return SetCall(t, d);
+      ((t.postflopRaises == 0 && t.betRatio < 0.61) ||
+       (t.postflopRaises == 1 && t.betRatio < 0.45) ||
+       (t.postflopRaises == 2 && t.turnChecked && t.betRatio < 0.41))) {
+    return Call(t, d);
   }
-  if (lead && t.streetCardRank == 14 && t.s[2] != 14 && t.skill > 1 && StabRate() > 0.35 &&
-      t.betRatio <= 0.71 && t.deep && t.raises <= 1 &&
+  if (lead && t.streetCardRank == 14 && t.boardRank[2] != 14 && t.skill > 1 && StabRate() > 0.35 &&
+      t.betRatio <= 0.71 && t.deep && t.postflopRaises <= 1 &&
       (PercentRoll() <= 50 || (t.turnChecked && t.betRatio < 0.5))) {
     RaiseMidsizeBluff(t, d,
                       ": Making a dangerous bluff over the top of human representing the ace "
@@ -257,7 +264,7 @@ void BelowTopPairTough(const RiverTerms& t, const Pair& pr, DraftDecision& d) {
     return;
   }
   if (t.Scary() && lead && t.skill > 1 && StabRate() > 0.35 && t.betRatio <= 0.71 && t.deep &&
-      t.raises == 0) {
+      t.postflopRaises == 0) {
     const int32_t r = PercentRoll();
     if (RollWithinGene(r, t, 1, 3) ||
         (RollWithinGene(r, t) && t.turnChecked && t.betRatio < 0.36)) {
@@ -267,13 +274,13 @@ void BelowTopPairTough(const RiverTerms& t, const Pair& pr, DraftDecision& d) {
       return;
     }
   }
-  if (t.OwnWhole() > 108 && t.turnChecked && t.betRatio < 0.61 && t.raises == 0) {
-    return SetCall(t, d);
+  if (t.OwnWhole() > 108 && t.turnChecked && t.betRatio < 0.61 && t.postflopRaises == 0) {
+    return Call(t, d);
   }
   if ((t.OwnWhole() < 110 && lead && udtHand.lngHumanPostflopCalls >= 2 && !t.turnChecked &&
        t.betRatio > 0.5) ||
       (!t.tournamentLike && !t.turnChecked && t.betRatio > 0.65)) {
-    return SetFoldWord(d);
+    return Fold(d);
   }
   const HumanProfileRecord& h = udtHumanProfile;
   if (StabRate() > 0.35 && lead && t.turnChecked && t.bully && t.deep) {
@@ -288,48 +295,48 @@ void BelowTopPairTough(const RiverTerms& t, const Pair& pr, DraftDecision& d) {
       return;
     }
   }
-  if (lead && t.humanPosition < t.seat->lngPositionCode && RollWithinGene(PercentRoll(), t) &&
-      t.turnChecked && t.raises == 0 && t.OwnWhole() >= 108 && t.betRatio <= 0.65) {
+  if (lead && t.humanPosition < t.Seat().lngPositionCode && RollWithinGene(PercentRoll(), t) &&
+      t.turnChecked && t.postflopRaises == 0 && t.OwnWhole() >= 108 && t.betRatio <= 0.65) {
     RaiseMidsizeBluff(t, d);
     return;
   }
-  if (t.OwnWhole() >= 110 && t.turnChecked && t.raises == 0 && t.betRatio <= 0.65) {
-    return SetCall(t, d);
+  if (t.OwnWhole() >= 110 && t.turnChecked && t.postflopRaises == 0 && t.betRatio <= 0.65) {
+    return Call(t, d);
   }
-  if (t.raises <= 1 &&
+  if (t.postflopRaises <= 1 &&
       (t.toCallBigBlinds <= t.gene / 10.0 || t.OddsAtLeast(Dec("5")) || t.betRatio <= 0.35)) {
-    return SetCall(t, d);
+    return Call(t, d);
   }
-  SetFoldWord(d);
+  Fold(d);
 }
 
 void BelowTopPairDeadMoney(const RiverTerms& t, const Pair& pr, DraftDecision& d) {
   const int32_t p = pr.p;
   if (t.toCallBigBlinds > pr.tolerance && (t.TwoPairBoard() || t.FourFlush() || t.threeHigh ||
                                            t.BoardGutshot() || p < 12 || !t.table1)) {
-    return SetFoldWord(d);
+    return Fold(d);
   }
   if ((!t.BoardAtLeast(110) || t.BoardAtLeast(300)) && t.maxSuitCount < 4 && t.longestRun < 4 &&
       t.gutshotRank <= 10) {
     if (NthPair(t, p, 2) && (t.ToCallAtMost(Dec("18.5")) || t.betRatio < 1.05 ||
                              t.potOddsHundredths > InHundredths(Dec("3.5")))) {
-      return SetCall(t, d);
+      return Call(t, d);
     }
-    if (p >= t.s[3] && t.s[3] < 10 &&
+    if (p >= t.boardRank[3] && t.boardRank[3] < 10 &&
         (t.potOddsHundredths > InHundredths(Dec("4")) || t.ToCallAtMost(Dec("14.5")) ||
          t.betRatio < 0.8)) {
-      return SetCall(t, d);
+      return Call(t, d);
     }
-    if (p >= t.s[3] || t.s[3] >= 10) return SetFoldWord(d);
-    if (t.ToCallAtMost(Dec("10.5")) || t.betRatio < 0.65) return SetCall(t, d);
-    if (t.potOddsHundredths <= InHundredths(Dec("4.5"))) return SetFoldWord(d);
-    return SetCall(t, d);
+    if (p >= t.boardRank[3] || t.boardRank[3] >= 10) return Fold(d);
+    if (t.ToCallAtMost(Dec("10.5")) || t.betRatio < 0.65) return Call(t, d);
+    if (t.potOddsHundredths <= InHundredths(Dec("4.5"))) return Fold(d);
+    return Call(t, d);
   }
   if (t.potOddsHundredths > InHundredths(Dec("5")) || t.ToCallAtMost(Dec("8.5")) ||
       t.betRatio < 0.35) {
-    return SetCall(t, d);
+    return Call(t, d);
   }
-  SetFoldWord(d);
+  Fold(d);
 }
 
 }  // namespace
@@ -337,16 +344,16 @@ void BelowTopPairDeadMoney(const RiverTerms& t, const Pair& pr, DraftDecision& d
 void DecideRiverOnePair(const RiverTerms& t, DraftDecision& d) {
   Pair pr;
   pr.p = t.OwnWhole() - 100;
-  pr.kicker = t.seat->lngKickerRank;
+  pr.kicker = t.Seat().lngKickerRank;
   const ToleranceRecord& tol = udtTolerances;
   const int32_t p = pr.p;
-  if (p > t.s[1]) {
+  if (p > t.boardRank[1]) {
     pr.tolerance = tol.lngToleranceOverpair + 4 + (p > 10 ? 2 * (p - 10) : 0) +
                    (t.BoardAbove(100) && !t.BoardAtLeast(110) ? 6 : 0);
     if (t.deadMoney) return PairDeadMoney(t, pr, kOverpairDeadMoney, d);
     return OverpairTough(t, pr, d);
   }
-  if (p == t.s[1]) {
+  if (p == t.boardRank[1]) {
     pr.tolerance = tol.lngToleranceTopPair + 4 + (p >= 10 ? p - 8 : 0) +
                    (pr.kicker > 10 ? pr.kicker - 10 : 0) +
                    (t.BoardAtLeast(110) && t.BoardWhole() < 100 + p ? 5 : 0);

@@ -11,7 +11,9 @@ struct RiverTerms : VsBetTerms {
   bool FourRun() const { return longestRun == 4; }
   bool BoardGutshot() const { return gutshotRank > 0; }
   // Three of a suit, three in a run from a seven up, or three high cards.
-  bool Scary() const { return maxSuitCount == 3 || (longestRun == 3 && s[3] >= 7) || threeHigh; }
+  bool Scary() const {
+    return maxSuitCount == 3 || (longestRun == 3 && boardRank[3] >= 7) || threeHigh;
+  }
   // Two pair on the board, both ends open: 200 < board value < 300.
   bool TwoPairBoard() const { return BoardAbove(200) && !BoardAtLeast(300); }
   // The same band with 200 included.

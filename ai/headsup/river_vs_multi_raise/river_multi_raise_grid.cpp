@@ -33,8 +33,8 @@ bool RandomRaiseOrPush(RaisePlay& p) {
 
 bool PairTest(const RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
-  return (t.boardValue < 100 && t.pairRank >= t.secondRank) ||
-         (t.boardValue > 100 && t.boardValue < 200 && t.pairRank >= t.thirdRank);
+  return (t.boardValue < 100 && t.pairRank >= t.boardRank[2]) ||
+         (t.boardValue > 100 && t.boardValue < 200 && t.pairRank >= t.boardRank[3]);
 }
 
 bool SharpBoard(const RaisePlay& p) {
@@ -67,7 +67,7 @@ bool Overpair(RaisePlay& p) {
       r < PostflopRaises() + 9) {
     return p.Fold(": Laying down big hand (HU:E2136).");
   }
-  if (FlushCount() == 4 || (Run() == 4 && t.thirdRank >= 7)) return p.Fold();
+  if (FlushCount() == 4 || (Run() == 4 && t.boardRank[3] >= 7)) return p.Fold();
   return t.stackBigBlinds >= 10 ? p.Call() : p.AllIn();
 }
 
@@ -170,15 +170,15 @@ bool LowerPair(RaisePlay& p) {
 }
 
 bool OnePair(RaisePlay& p) {
-  if (p.t.pairRank > p.t.topRank) return Overpair(p);
-  if (p.t.pairRank == p.t.topRank) return TopPair(p);
+  if (p.t.pairRank > p.t.boardRank[1]) return Overpair(p);
+  if (p.t.pairRank == p.t.boardRank[1]) return TopPair(p);
   return LowerPair(p);
 }
 
 bool TwoPair(RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
   const int32_t h1 = CardRank(p.seat.lngHoleCards.at(1));
-  const bool top = h1 == t.topRank;
+  const bool top = h1 == t.boardRank[1];
   if (t.Is("Dead Money")) {
     if (FlushCount() == 4) return p.Fold();
     if (Run() == 4 || BoardGutshot() > 0) {
@@ -200,7 +200,7 @@ bool TwoPair(RaisePlay& p) {
     return p.Fold(top ? ": Overbet protection: I'm folding big hand (HU:E3232)."
                       : ": Overbet protection: I'm folding big hand (HU:E33232).");
   }
-  if (FlushCount() == 4 || (Run() == 4 && t.thirdRank >= 7)) return p.Fold();
+  if (FlushCount() == 4 || (Run() == 4 && t.boardRank[3] >= 7)) return p.Fold();
   if (top && t.stackBigBlinds < 10) return p.AllIn();
   return p.Call();
 }
@@ -221,7 +221,7 @@ bool ThreeOfAKind(RaisePlay& p) {
       (FlushCount() >= 3 || Run() >= 3 || ThreeHighCards())) {
     return p.Fold(": Overbet protection: I'm folding big hand (HU:E8432).");
   }
-  if (FlushCount() == 4 || (Run() == 4 && t.thirdRank >= 7)) return p.Fold();
+  if (FlushCount() == 4 || (Run() == 4 && t.boardRank[3] >= 7)) return p.Fold();
   return p.Call();
 }
 
@@ -343,7 +343,7 @@ bool RiverMultiRaiseFirstPlays(RaisePlay& p) {
   if (p.gene != 0 || t.Is("Aggressive") || !t.humanHoldsLead) return false;
   const int32_t highPair = TurnChecked() ? 112 : 113;
   const bool keeps =
-      t.pairRank >= t.secondRank && (p.value >= 100 + t.topRank || p.value >= highPair);
+      t.pairRank >= t.boardRank[2] && (p.value >= 100 + t.boardRank[1] || p.value >= highPair);
   if (keeps) return false;
   return p.Fold(
       ": Special: Rock player folding any low pair, underpair, etc. to any multiple raises "

@@ -111,7 +111,7 @@ bool ToughTopPair(RaisePlay& p, double tolerance) {
     return p.Call();
   }
   if ((t.LyingRate() < 0.2 && t.humanHoldsLead) || PostflopRaises() > 1 || FlushCount() == 3 ||
-      (Run() == 3 && t.thirdRank >= 7) || k <= 10 ||
+      (Run() == 3 && t.boardRank[3] >= 7) || k <= 10 ||
       (!FlopWasCheckedAround() && !TurnCheckedAround()) || r <= 12 ||
       ToCallAboveTenths(p, 16 * r) || (t.humanHoldsLead && HumanPostflopCalls() >= 2)) {
     return p.Call();
@@ -143,12 +143,12 @@ bool DeadMoneyLowerPair(RaisePlay& p, double tolerance) {
   if (r + tolerance < t.toCallBigBlinds) return p.Fold();
   if (TwoPairOnBoard(p) || FlushCount() >= 4 || Run() >= 4 || BoardGutshot() > 0) return p.Fold();
   if (!ToCallAbove(p, 16) && r >= 11) return p.Call();
-  if ((t.boardValue < 100 && r >= t.secondRank) || (OnePairOnBoard(p) && r >= t.thirdRank)) {
+  if ((t.boardValue < 100 && r >= t.boardRank[2]) || (OnePairOnBoard(p) && r >= t.boardRank[3])) {
     return p.Call();
   }
   if (!ToCallAbove(p, 14)) {
     if (!t.humanHoldsLead) return p.Fold();
-    if (TurnCheckedAround() && r >= t.thirdRank) return p.Call();
+    if (TurnCheckedAround() && r >= t.boardRank[3]) return p.Call();
   }
   if (!t.humanHoldsLead) return p.Fold();
   return t.OddsAtLeast(340) ? p.Call() : p.Fold();
@@ -196,7 +196,7 @@ bool ToughLowerPair(RaisePlay& p, double tolerance) {
         (ToCallAbove(p, r + 2) || !checkedTurn || PostflopRaises() > 1)) {
       return p.Fold();
     }
-    if (t.OddsAtLeast(400) || (t.OddsAtLeast(300) && r >= t.secondRank) ||
+    if (t.OddsAtLeast(400) || (t.OddsAtLeast(300) && r >= t.boardRank[2]) ||
         (r >= 11 && !ToCallAboveTenths(p, 105)) || !ToCallAboveTenths(p, 85)) {
       return p.Call();
     }
@@ -222,8 +222,8 @@ bool RiverFirstPlays(RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
   if (p.value >= 108 && t.stackBigBlinds <= 8 && PostflopRaises() <= 1) return p.AllIn();
   if (p.gene != 0 || t.Is("Aggressive") || !t.humanHoldsLead) return false;
-  const bool belowTopPair = p.value < 100 + t.topRank;
-  if (t.pairRank < t.secondRank || (belowTopPair && !TurnCheckedAround() && p.value < 111) ||
+  const bool belowTopPair = p.value < 100 + t.boardRank[1];
+  if (t.pairRank < t.boardRank[2] || (belowTopPair && !TurnCheckedAround() && p.value < 111) ||
       (belowTopPair && TurnCheckedAround() && p.value < 110)) {
     return p.Fold(
         ": Special: Rock player folding any low pair, third pair, etc., even 2nd pair if it is "
@@ -243,7 +243,7 @@ bool RiverNoPair(RaisePlay& p) {
   if (FlushCount() == 4 || HighFourRun(p)) return p.Fold();
   if (QuietRiver(p)) {
     if (StabRate() > 0.15 && t.humanHoldsLead && BothCheckedAround() && t.OddsAtLeast(240) &&
-        !t.inPositionOnRaiser && t.topRank <= 7 && p.StabPercentReaches(PercentRoll())) {
+        !t.inPositionOnRaiser && t.boardRank[1] <= 7 && p.StabPercentReaches(PercentRoll())) {
       return p.Raise("Midsize bluff");
     }
     if (StayingPowerCall(p)) {
@@ -263,12 +263,12 @@ bool RiverOnePair(RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
   const int32_t r = t.pairRank;
   const bool deadMoney = t.Is("Dead Money");
-  if (r > t.topRank) {
+  if (r > t.boardRank[1]) {
     const double tolerance = udtTolerances.lngToleranceOverpair + 4 + (r > 10 ? 2 * (r - 10) : 0) +
                              (LowPairOnBoard(p) ? 10 : 0);
     return deadMoney ? DeadMoneyOverpair(p, tolerance) : ToughOverpair(p, tolerance);
   }
-  if (r == t.topRank) {
+  if (r == t.boardRank[1]) {
     const int32_t k = p.seat.lngKickerRank;
     const bool lowBoardPair = LowPairOnBoard(p) && static_cast<int32_t>(t.boardValue) < 100 + r;
     const double tolerance = udtTolerances.lngToleranceTopPair + 4 + (r >= 10 ? r - 8 : 0) +

@@ -94,7 +94,7 @@ bool TwoPairSection(RaisePlay& p, double tolerance, const TwoPairLimits& limits)
 bool TwoPair(RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
   const int32_t h = CardRank(p.seat.lngHoleCards.at(1));
-  if (h == t.topRank) {
+  if (h == t.boardRank[1]) {
     const double tolerance = udtTolerances.lngToleranceTwoPairWithTopPair + 4 +
                              (h > 10 ? 2 * (h - 10) : 0) +
                              (OnePairOnBoard(p) && h <= 11 ? 3 * (14 - h) : 0);
@@ -151,7 +151,7 @@ bool Straight(RaisePlay& p) {
     if (FlushCount() == 4 && ToCallAbove(p, 12)) return p.Fold();
     if (TwoPairOnBoard(p) && ToCallAbove(p, 14)) return p.Fold();
     if ((t.boardValue >= 110 && t.boardValue < 300) || FlushCount() >= 3 ||
-        (Run() >= 3 && t.thirdRank >= 10 && m < b) || BoardGutshot() > m) {
+        (Run() >= 3 && t.boardRank[3] >= 10 && m < b) || BoardGutshot() > m) {
       return p.Call();
     }
     if (!t.PotAtLeast(24) || m != b) return p.Raise("Random size");

@@ -7,13 +7,9 @@ namespace velmora {
 
 TurnTerms ReadTurnTerms() {
   TurnTerms t;
-  static_cast<VsBetTerms&>(t) = ReadVsBetTerms(3);
+  static_cast<VsBetTerms&>(t) = ReadVsBetTerms();
   t.draws = FindGoodDraws(DrawReach::kHeadsUp);
   t.goodDraw = t.draws.Any();
-  t.topBoardRank = t.s[1];
-  t.outs = t.seat->lngOuts;
-  t.overcards = t.seat->lngOvercards;
-  t.gutshotDraw = t.seat->booGutshotDraw;
   return t;
 }
 

@@ -18,7 +18,7 @@ bool ShortStackPush(const TurnTerms& t, DraftDecision& d) {
   if (t.stackBigBlinds > 8 || !((t.OwnAbove(100) && t.flopChecked) || t.OwnAtLeast(108))) {
     return false;
   }
-  SetAllIn(t, d);
+  AllIn(t, d);
   return true;
 }
 
@@ -28,7 +28,7 @@ bool PreplannedCheckraise(const TurnTerms& t, DraftDecision& d) {
   std::string& plan = Plan();
   if (plan != "CheckraiseTurn") return false;
   plan.clear();
-  SetRaise(t, "Medium", d);
+  Raise(t, "Medium", d);
   WriteNote(": Checkraising as a preplanned play (HU:3521).");
   return true;
 }
@@ -36,20 +36,20 @@ bool PreplannedCheckraise(const TurnTerms& t, DraftDecision& d) {
 bool BothDraws(const TurnTerms& t, DraftDecision& d) {
   if (!t.humanHoldsLead || !t.draws.flush || !t.draws.straight || !t.OwnBelow(300)) return false;
   if (t.PotAtLeast(28) && t.OwnAbove(100)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     WriteNote(
         ": Special semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, could be any game "
         "type, we think he has a big preflop hand due to multiple raises (HU:563).");
   } else if (t.humanCovered && t.PotAtLeast(20)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     WriteNote(
         ": Special semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, since we're in "
         "tourney and we have him covered ((HU:49).");
   } else if (RollWithinGene(PercentRoll(), t)) {
-    SetRaise(t, "Midsize bluff", d);
+    Raise(t, "Midsize bluff", d);
     WriteNote(": Special semi-bluff raising with BOTH a FLUSH AND STRAIGHT DRAW (HU:512).");
   } else {
-    SetCall(t, d);
+    Call(t, d);
     WriteNote(": Smooth calling with BOTH a FLUSH AND STRAIGHT DRAW (HU:22).");
   }
   return true;
@@ -62,7 +62,7 @@ bool AceFlushBluff(const TurnTerms& t, DraftDecision& d) {
       !t.HumanNotCommitted() || !t.HoldsAceOfBoardSuit()) {
     return false;
   }
-  SetAllIn(t, d);
+  AllIn(t, d);
   WriteNote(
       ": Special Vorrel Ace Flush Bluff. I have the Ace of the suit that has 3-flush on board, "
       "and I have human covered in tourney event, putting him to a decision (HU:9332).");
@@ -79,21 +79,21 @@ bool GoodDrawSemiBluff(const TurnTerms& t, DraftDecision& d) {
   if (t.humanInHand && t.humanCovered && t.PotAtLeast(24)) {
     const int32_t r = PercentRoll();
     if (!(r > t.gene && t.overcards == 0 && !t.OwnAbove(100) && !t.aggressive)) {
-      SetAllIn(t, d);
+      AllIn(t, d);
       WriteNote(": Special semi-bluffing live human with a GOOD draw (HU:3347).");
       return true;
     }
   }
   if (!t.OwnAbove(100) && t.overcards != 2) {
     if (StabRate() > 0.4 && t.humanHoldsLead && t.betRatio <= 1.15 && t.flopChecked) {
-      SetRaise(t, "Small bluff", d);
+      Raise(t, "Small bluff", d);
       WriteNote(
           ": I'm semi-bluffing human over the top with a GOOD draw, since he makes so many "
           "stabs at flop (HU:75989), to perhaps win it here.");
       return true;
     }
     if ((t.humanHoldsLead && t.betRatio <= 0.75) || t.betRatio <= 0.5) {
-      SetCall(t, d);
+      Call(t, d);
       WriteNote(
           ": I'm smooth calling human with a GOOD draw (HU:05090), since the bet was 65% of "
           "the pot or smaller.");
@@ -103,12 +103,12 @@ bool GoodDrawSemiBluff(const TurnTerms& t, DraftDecision& d) {
   }
   const int32_t r = PercentRoll();
   if ((t.aggressive && t.PotAtLeast(24)) || (RollWithinGene(r, t) && t.PotAtLeast(28))) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     WriteNote(
         ": Special semi-bluffing live human all-in with a GOOD draw and some other piece of the "
         "board (HU:0556).");
   } else {
-    SetRaise(t, "Small bluff", d);
+    Raise(t, "Small bluff", d);
     WriteNote(
         ": I'm semi-bluffing human over the top with a GOOD draw and some other piece of the "
         "board (HU:2220).");
@@ -120,7 +120,7 @@ bool DeadMoneyBigDraw(const TurnTerms& t, DraftDecision& d) {
   if (!t.deadMoney || !t.table1 || !t.goodDraw || t.betRatio >= 1.25) return false;
   if (t.OddsBelow(Dec("2")) && !t.OwnAbove(100) && t.overcards == 0) return false;
   if (!t.flopChecked && t.betRatio > 0.75) return false;
-  SetCall(t, d);
+  Call(t, d);
   WriteNote(": Special: DM player calling with a big draw at Table 1 with live human (HU:56050).");
   return true;
 }
@@ -132,7 +132,7 @@ bool BluffingTheCall(const TurnTerms& t, DraftDecision& d) {
   if (!IsBluffingTheCallPlan(plan) || !t.humanHoldsLead) return false;
   const int32_t r = PercentRoll();
   if (t.betRatio <= 0.65 && r <= 30) {
-    SetRaise(t, "Midsize bluff", d);
+    Raise(t, "Midsize bluff", d);
     plan.clear();
     WriteNote(
         ": Special play 'Bluffing the Call' on the Turn, but the human made a smallish bet into "
@@ -140,8 +140,8 @@ bool BluffingTheCall(const TurnTerms& t, DraftDecision& d) {
         "work (HU:43651). Danger here.");
     return true;
   }
-  if (t.betRatio <= 0.65 && r <= 60 && t.seat->lngPositionCode < t.humanPosition) {
-    SetCall(t, d);
+  if (t.betRatio <= 0.65 && r <= 60 && t.Seat().lngPositionCode < t.humanPosition) {
+    Call(t, d);
     plan = "BluffingTheCallRiver";
     WriteNote(
         ": Special play 'Bluffing the Call' on the Turn. We're simulating a slow play by "
@@ -155,7 +155,7 @@ bool BluffingTheCall(const TurnTerms& t, DraftDecision& d) {
 
 bool RockFold(const TurnTerms& t, DraftDecision& d) {
   if (!t.Rock() || t.aggressive || !t.table1 || !t.OwnBelow(100)) return false;
-  SetFoldWord(d);
+  Fold(d);
   WriteNote(": Special: Rock player folding with nothing after human made a bet (HU:23800).");
   return true;
 }
@@ -164,15 +164,15 @@ bool RockFold(const TurnTerms& t, DraftDecision& d) {
 bool DunvikDefence(const TurnTerms& t, DraftDecision& d) {
   const HumanProfileRecord& h = udtHumanProfile;
   if (t.deadMoney || !t.table1 || !t.profilingOn || t.skill <= 1 || t.betRatio >= 1.25 ||
-      !t.humanHoldsLead || t.flopChecked || udtHand.lngHumanPostflopCalls != 1 || t.raises != 0 ||
-      PlayRatio() <= 0.8 || StabRate() <= 0.4 || h.lngHumanFlopRaisesNoPair <= 0 ||
-      FlopCallRatio() <= 0.2 || !t.OwnBelow(300)) {
+      !t.humanHoldsLead || t.flopChecked || udtHand.lngHumanPostflopCalls != 1 ||
+      t.postflopRaises != 0 || PlayRatio() <= 0.8 || StabRate() <= 0.4 ||
+      h.lngHumanFlopRaisesNoPair <= 0 || FlopCallRatio() <= 0.2 || !t.OwnBelow(300)) {
     return false;
   }
   if (t.humanCovered && t.PotAtLeast(20) &&
       ((t.OwnAbove(100) && t.gutshotDraw) || t.goodDraw || (t.gutshotDraw && t.overcards > 0) ||
        t.overcards == 2)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     WriteNote(
         ": I'm pushing all-in in a Dunvik Defense play. The human smooth called the flop, and I "
         "think he is trying to take it here. We have GOOD draw (or Gutshot) to fall back on "
@@ -182,7 +182,7 @@ bool DunvikDefence(const TurnTerms& t, DraftDecision& d) {
   if (!HabitPercentReaches(h.lngHumanFlopCallsNoPair, h.lngHumanFlopBetsFaced, PercentRoll())) {
     return false;
   }
-  SetRaise(t, "Midsize bluff", d);
+  Raise(t, "Midsize bluff", d);
   WriteNote(
       ": Reraising in Dunvik DEFENSE (HU:43197) based on the frequency human has been smooth "
       "calling flops, then betting into me on Turn.");
@@ -190,7 +190,7 @@ bool DunvikDefence(const TurnTerms& t, DraftDecision& d) {
 }
 
 bool AnyDrawOrOvercards(const TurnTerms& t) {
-  return t.goodDraw || t.seat->booGoodStraightDraw || t.seat->booGoodFlushDraw ||
+  return t.goodDraw || t.Seat().booGoodStraightDraw || t.Seat().booGoodFlushDraw ||
          t.overcards == 2 || (t.gutshotDraw && t.overcards > 0);
 }
 
@@ -203,22 +203,22 @@ bool StabReadBluffRaise(const TurnTerms& t, DraftDecision& d) {
   if (!AnyDrawOrOvercards(t)) return false;
   const int32_t r = PercentRoll();
   if (t.aggressive ? r > 90 : !RollWithinGene(r, t)) return false;
-  SetRaise(t, "Midsize bluff", d);
+  Raise(t, "Midsize bluff", d);
   return true;
 }
 
 bool AceOnTheTurn(const TurnTerms& t, DraftDecision& d) {
   if (t.deadMoney || !t.humanHoldsLead || t.skill <= 1 || !t.flopChecked || t.preflopRaises > 1 ||
-      !t.profilingOn || StabRate() <= 0.3 || t.streetCardRank != 14 || t.s[2] == 14 ||
+      !t.profilingOn || StabRate() <= 0.3 || t.streetCardRank != 14 || t.boardRank[2] == 14 ||
       !t.OwnBelow(110) || t.betRatio > 0.75) {
     return false;
   }
   const int32_t r = PercentRoll();
-  if (!(RollWithinGene(r, t) || t.goodDraw || t.seat->booGoodStraightDraw ||
-        t.seat->booGoodFlushDraw || t.gutshotDraw || t.overcards > 0)) {
+  if (!(RollWithinGene(r, t) || t.goodDraw || t.Seat().booGoodStraightDraw ||
+        t.Seat().booGoodFlushDraw || t.gutshotDraw || t.overcards > 0)) {
     return false;
   }
-  SetRaise(t, "Midsize bluff", d);
+  Raise(t, "Midsize bluff", d);
   WriteNote(
       ": Under right conditions, I'm coming over the top of human bettor after the flop was "
       "checked around and an ace hit the Turn (HU:29460).");

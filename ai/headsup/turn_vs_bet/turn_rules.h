@@ -4,18 +4,14 @@
 
 #include <cstdint>
 
+#include "ai/common/good_draws.h"
 #include "ai/headsup/vs_bet_frame/vs_bet_terms.h"
-#include "ai/preflop/reraised_frame/good_draws.h"
 
 namespace velmora {
 
 struct TurnTerms : VsBetTerms {
   GoodDraws draws;  // heads-up reach: up to four better flush cards
   bool goodDraw = false;
-  int32_t topBoardRank = 0;
-  int32_t outs = 0;
-  int32_t overcards = 0;
-  bool gutshotDraw = false;
 
   bool PairedBoard() const { return BoardAtLeast(100) && !BoardAtLeast(200); }
   bool UnpairedBoard() const { return !BoardAtLeast(100); }
@@ -24,7 +20,7 @@ struct TurnTerms : VsBetTerms {
   bool ThreeFlush() const { return maxSuitCount == 3; }
   bool FourStraight() const { return longestRun == 4; }
   bool BoardGutshot() const { return gutshotRank > 0; }
-  bool ThreeStraightDanger() const { return longestRun == 3 && s[3] >= 7; }
+  bool ThreeStraightDanger() const { return longestRun == 3 && boardRank[3] >= 7; }
   // A board pair below tens: board value between 100 and 110.
   bool LowBoardPair() const { return BoardAbove(100) && !BoardAtLeast(110); }
 };

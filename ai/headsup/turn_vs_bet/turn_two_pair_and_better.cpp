@@ -12,15 +12,15 @@ namespace {
 void RaiseUnlessRollAbove(const TurnTerms& t, int32_t above, bool needsFlopBet, const char* size,
                           DraftDecision& d) {
   const int32_t r = PercentRoll();
-  if (!t.aggressive && r > above && (!needsFlopBet || !t.flopChecked) && t.raises > 1) {
-    return SetCall(t, d);
+  if (!t.aggressive && r > above && (!needsFlopBet || !t.flopChecked) && t.postflopRaises > 1) {
+    return Call(t, d);
   }
-  SetRaise(t, size, d);
+  Raise(t, size, d);
 }
 
 void DeadMoneyFourFlushCall(const TurnTerms& t, double foldAbove, DraftDecision& d) {
-  if (t.toCallBigBlinds > foldAbove) return SetFoldWord(d);
-  SetCall(t, d);
+  if (t.toCallBigBlinds > foldAbove) return Fold(d);
+  Call(t, d);
 }
 
 // The two pair cases share their Dead Money ladder but for three numbers.
@@ -29,17 +29,17 @@ void TwoPairDeadMoney(const TurnTerms& t, double tolerance, double fourFlushDivi
                       DraftDecision& d) {
   if (t.toCallBigBlinds > 2 * tolerance && t.betRatio > 1.15) {
     if (t.TwoPairBoard() || t.FourFlush() || t.FourStraight() || t.BoardGutshot() || !t.table1) {
-      return SetFoldWord(d);
+      return Fold(d);
     }
-    return SetAllIn(t, d);
+    return AllIn(t, d);
   }
   if (t.FourFlush()) return DeadMoneyFourFlushCall(t, tolerance / fourFlushDivisor, d);
   if ((t.PotAtLeast(28) && t.humanCovered) ||
       (t.PotAtLeast(24) && t.humanCovered && t.outs >= outsForPush)) {
-    return SetAllIn(t, d);
+    return AllIn(t, d);
   }
-  if (PercentRoll() > callAbove) return SetCall(t, d);
-  SetRaise(t, raiseSize, d);
+  if (PercentRoll() > callAbove) return Call(t, d);
+  Raise(t, raiseSize, d);
 }
 
 // A four-flush board calls only a bullying user's modest bet.
@@ -48,9 +48,9 @@ bool TwoPairOnFourFlush(const TurnTerms& t, double ratioLimit, DraftDecision& d)
   if (t.betRatio > 1.05 || !t.humanHoldsLead ||
       (t.OddsBelow(Dec("4")) && t.ToCallAbove(Dec("8.5")) && t.betRatio > ratioLimit) ||
       StabRate() <= 0.35 || !t.bully) {
-    SetFoldWord(d);
+    Fold(d);
   } else {
-    SetCall(t, d);
+    Call(t, d);
   }
   return true;
 }
@@ -58,7 +58,7 @@ bool TwoPairOnFourFlush(const TurnTerms& t, double ratioLimit, DraftDecision& d)
 bool RaiseOnTexture(const TurnTerms& t, DraftDecision& d) {
   if ((t.ThreeFlush() && !t.draws.flush) || (t.ThreeStraightDanger() && !t.draws.straight) ||
       t.threeHigh) {
-    SetRaise(t, "Medium", d);
+    Raise(t, "Medium", d);
     return true;
   }
   return false;
@@ -66,37 +66,38 @@ bool RaiseOnTexture(const TurnTerms& t, DraftDecision& d) {
 
 bool RaiseOnTwoSuitedOrTwoHigh(const TurnTerms& t, DraftDecision& d) {
   if ((t.maxSuitCount == 2 && !t.draws.flush) || (t.twoHigh && !t.draws.straight)) {
-    SetRaise(t, "Medium", d);
+    Raise(t, "Medium", d);
     return true;
   }
   return false;
 }
 
 void TwoPairLastWord(const TurnTerms& t, DraftDecision& d) {
-  if (t.flopChecked) return SetRaise(t, "Random size", d);
+  if (t.flopChecked) return Raise(t, "Random size", d);
   const int32_t r = PercentRoll();
-  if (t.aggressive || r <= 95 || t.raises == 0) return SetRaise(t, "Medium", d);
-  SetCall(t, d);
+  if (t.aggressive || r <= 95 || t.postflopRaises == 0) return Raise(t, "Medium", d);
+  Call(t, d);
 }
 
 void TwoPairWithTopPair(const TurnTerms& t, DraftDecision& d) {
   const int32_t r1 = t.hole1Rank;
-  const double tolerance = udtTolerances.lngToleranceTwoPairWithTopPair + 4 +
-                           (r1 > 10 ? 2 * (r1 - 10) : 0) + (t.goodDraw ? 8 : 0) +
-                           (t.PairedBoard() && r1 <= 11 && t.raises > 0 ? 3 * (14 - r1) : 0);
+  const double tolerance =
+      udtTolerances.lngToleranceTwoPairWithTopPair + 4 + (r1 > 10 ? 2 * (r1 - 10) : 0) +
+      (t.goodDraw ? 8 : 0) +
+      (t.PairedBoard() && r1 <= 11 && t.postflopRaises > 0 ? 3 * (14 - r1) : 0);
   if (t.deadMoney) return TwoPairDeadMoney(t, tolerance, 1.5, 9, 90, "Small bluff", d);
   if (t.betRatio > 1.15 && t.toCallBigBlinds > tolerance) {
-    if (t.FourFlush()) return SetFoldWord(d);
-    return SetAllIn(t, d);
+    if (t.FourFlush()) return Fold(d);
+    return AllIn(t, d);
   }
   if (TwoPairOnFourFlush(t, 0.61, d)) return;
-  if (t.FourStraight() || t.BoardGutshot() || t.raises >= 2 || t.ToCallAbove(Dec("18"))) {
-    return SetCall(t, d);
+  if (t.FourStraight() || t.BoardGutshot() || t.postflopRaises >= 2 || t.ToCallAbove(Dec("18"))) {
+    return Call(t, d);
   }
-  if (t.goodDraw || (t.gutshotDraw && t.raises <= 1)) return SetRaise(t, "Medium", d);
-  if (t.stackBigBlinds < 18) return SetAllIn(t, d);
+  if (t.goodDraw || (t.gutshotDraw && t.postflopRaises <= 1)) return Raise(t, "Medium", d);
+  if (t.stackBigBlinds < 18) return AllIn(t, d);
   if (RaiseOnTexture(t, d)) return;
-  if (t.TwoPairBoard()) return SetCall(t, d);
+  if (t.TwoPairBoard()) return Call(t, d);
   if (RaiseOnTwoSuitedOrTwoHigh(t, d)) return;
   TwoPairLastWord(t, d);
 }
@@ -107,18 +108,18 @@ void OtherTwoPair(const TurnTerms& t, DraftDecision& d) {
   if (t.deadMoney) return TwoPairDeadMoney(t, tolerance, 1.65, 10, 80, "Small", d);
   if (t.betRatio > 1.15 && t.toCallBigBlinds > tolerance) {
     // Any one of a small pot and four to a flush or a straight lays it down.
-    if (!t.PotAtLeast(24) || t.maxSuitCount >= 4 || t.longestRun >= 4) return SetFoldWord(d);
-    return SetAllIn(t, d);
+    if (!t.PotAtLeast(24) || t.maxSuitCount >= 4 || t.longestRun >= 4) return Fold(d);
+    return AllIn(t, d);
   }
   if (TwoPairOnFourFlush(t, 0.51, d)) return;
-  if (t.FourStraight() || t.BoardGutshot() || t.raises >= 2 || (!t.flopChecked && t.raises > 0) ||
-      t.ToCallAbove(Dec("14"))) {
-    return SetCall(t, d);
+  if (t.FourStraight() || t.BoardGutshot() || t.postflopRaises >= 2 ||
+      (!t.flopChecked && t.postflopRaises > 0) || t.ToCallAbove(Dec("14"))) {
+    return Call(t, d);
   }
-  if (t.goodDraw || (t.gutshotDraw && t.raises <= 1)) return SetRaise(t, "Medium", d);
-  if (t.stackBigBlinds < 14) return SetAllIn(t, d);
+  if (t.goodDraw || (t.gutshotDraw && t.postflopRaises <= 1)) return Raise(t, "Medium", d);
+  if (t.stackBigBlinds < 14) return AllIn(t, d);
   if (RaiseOnTexture(t, d)) return;
-  if (t.TwoPairBoard() || (t.PairedBoard() && !t.flopChecked)) return SetCall(t, d);
+  if (t.TwoPairBoard() || (t.PairedBoard() && !t.flopChecked)) return Call(t, d);
   if (RaiseOnTwoSuitedOrTwoHigh(t, d)) return;
   TwoPairLastWord(t, d);
 }
@@ -126,100 +127,100 @@ void OtherTwoPair(const TurnTerms& t, DraftDecision& d) {
 void ThreeOfAKind(const TurnTerms& t, DraftDecision& d) {
   if (t.deadMoney) {
     if (t.ToCallAbove(Dec("30")) && t.betRatio > 1.15) {
-      if (t.FourFlush()) return SetFoldWord(d);
-      return SetAllIn(t, d);
+      if (t.FourFlush()) return Fold(d);
+      return AllIn(t, d);
     }
     if (t.FourFlush()) return DeadMoneyFourFlushCall(t, 20, d);
-    if (t.PotAtLeast(28) && t.humanCovered) return SetAllIn(t, d);
-    if (PercentRoll() > 90) return SetCall(t, d);
-    return SetRaise(t, "Medium", d);
+    if (t.PotAtLeast(28) && t.humanCovered) return AllIn(t, d);
+    if (PercentRoll() > 90) return Call(t, d);
+    return Raise(t, "Medium", d);
   }
   if ((t.toCallBigBlinds > udtTolerances.lngToleranceSet && t.betRatio > 1.15) || t.FourFlush()) {
-    return SetAllIn(t, d);
+    return AllIn(t, d);
   }
-  if (t.FourStraight() || t.BoardGutshot()) return SetCall(t, d);
-  if ((t.PotAtLeast(24) && t.raises >= 2) || (t.ToCallAbove(Dec("18")) && t.PotAtLeast(28)) ||
-      t.stackBigBlinds < 18) {
-    return SetAllIn(t, d);
+  if (t.FourStraight() || t.BoardGutshot()) return Call(t, d);
+  if ((t.PotAtLeast(24) && t.postflopRaises >= 2) ||
+      (t.ToCallAbove(Dec("18")) && t.PotAtLeast(28)) || t.stackBigBlinds < 18) {
+    return AllIn(t, d);
   }
   if (RaiseOnTexture(t, d)) return;
-  if (t.TwoPairBoard()) return SetRaise(t, "Medium", d);
+  if (t.TwoPairBoard()) return Raise(t, "Medium", d);
   if (RaiseOnTwoSuitedOrTwoHigh(t, d)) return;
-  if (t.flopChecked) return SetRaise(t, "Random size", d);
+  if (t.flopChecked) return Raise(t, "Random size", d);
   RaiseUnlessRollAbove(t, 99, false, "Medium", d);
 }
 
 void Straight(const TurnTerms& t, DraftDecision& d) {
-  const int32_t own = t.seat->lngTopRank;
+  const int32_t own = t.Seat().lngTopRank;
   const int32_t nutTop = BoardStraightTop(BoardCardsOfStreet());
   if (t.deadMoney) {
     if (t.ToCallAbove(Dec("30")) && t.betRatio > 1.15) {
-      if (t.FourFlush()) return SetFoldWord(d);
-      return SetAllIn(t, d);
+      if (t.FourFlush()) return Fold(d);
+      return AllIn(t, d);
     }
     if (t.FourFlush()) {
-      if (t.ToCallAtMost(Dec("18"))) return SetCall(t, d);
-      return SetFoldWord(d);
+      if (t.ToCallAtMost(Dec("18"))) return Call(t, d);
+      return Fold(d);
     }
-    if (t.PotAtLeast(28) && t.humanCovered) return SetAllIn(t, d);
+    if (t.PotAtLeast(28) && t.humanCovered) return AllIn(t, d);
     if (own < nutTop) {
-      if (t.ToCallAtMost(Dec("18"))) return SetRaise(t, "Random size", d);
-      return SetAllIn(t, d);
+      if (t.ToCallAtMost(Dec("18"))) return Raise(t, "Random size", d);
+      return AllIn(t, d);
     }
     const int32_t r = PercentRoll();
-    if (t.PotAtLeast(28) && t.humanCovered) return SetAllIn(t, d);
-    if (r > 90) return SetCall(t, d);
-    return SetRaise(t, "Random size", d);
+    if (t.PotAtLeast(28) && t.humanCovered) return AllIn(t, d);
+    if (r > 90) return Call(t, d);
+    return Raise(t, "Random size", d);
   }
   if (t.toCallBigBlinds > udtTolerances.lngToleranceStraight && t.betRatio > 1.15) {
-    if (t.maxSuitCount >= 4) return SetFoldWord(d);
-    return SetAllIn(t, d);
+    if (t.maxSuitCount >= 4) return Fold(d);
+    return AllIn(t, d);
   }
   if (t.FourFlush()) {
-    if (t.ToCallAtMost(Dec("14")) || t.betRatio < 0.65) return SetCall(t, d);
-    return SetFoldWord(d);
+    if (t.ToCallAtMost(Dec("14")) || t.betRatio < 0.65) return Call(t, d);
+    return Fold(d);
   }
-  if (t.gutshotRank > own || (t.FourStraight() && t.s[1] == own && own < nutTop) ||
+  if (t.gutshotRank > own || (t.FourStraight() && t.boardRank[1] == own && own < nutTop) ||
       (t.gutshotRank > 10 && own < t.gutshotRank) || t.TwoPairBoard()) {
-    return SetCall(t, d);
+    return Call(t, d);
   }
-  if ((t.PotAtLeast(24) && t.raises >= 2) || (t.ToCallAbove(Dec("18")) && t.PotAtLeast(28)) ||
-      t.stackBigBlinds < 14) {
-    return SetAllIn(t, d);
+  if ((t.PotAtLeast(24) && t.postflopRaises >= 2) ||
+      (t.ToCallAbove(Dec("18")) && t.PotAtLeast(28)) || t.stackBigBlinds < 14) {
+    return AllIn(t, d);
   }
   if (RaiseOnTexture(t, d)) return;
-  if (t.maxSuitCount == 2 && !t.draws.flush) return SetRaise(t, "Medium", d);
-  if (t.flopChecked) return SetRaise(t, "Random size", d);
+  if (t.maxSuitCount == 2 && !t.draws.flush) return Raise(t, "Medium", d);
+  if (t.flopChecked) return Raise(t, "Random size", d);
   RaiseUnlessRollAbove(t, 98, false, "Medium", d);
 }
 
 void Flush(const TurnTerms& t, DraftDecision& d) {
-  const int32_t better = BetterFlushCards(*t.seat, BoardCardsOfStreet());
-  const int32_t flushRank = t.seat->lngFlushDrawRank;
+  const int32_t better = BetterFlushCards(t.Seat(), BoardCardsOfStreet());
+  const int32_t flushRank = t.Seat().lngFlushDrawRank;
   if (t.deadMoney) {
     if (t.toCallBigBlinds > udtTolerances.lngToleranceFlush && t.betRatio > 1.5) {
-      if (t.TwoPairBoard()) return SetFoldWord(d);
-      if (!t.FourFlush()) return SetRaise(t, "Medium", d);
-      if (better > 4) return SetFoldWord(d);
+      if (t.TwoPairBoard()) return Fold(d);
+      if (!t.FourFlush()) return Raise(t, "Medium", d);
+      if (better > 4) return Fold(d);
     }
-    if (!t.FourFlush() || better <= 3) return SetRaise(t, "Medium", d);
-    if (better <= 6) return SetCall(t, d);
-    if (t.toCallBigBlinds < 2 * flushRank) return SetCall(t, d);
-    return SetFoldWord(d);
+    if (!t.FourFlush() || better <= 3) return Raise(t, "Medium", d);
+    if (better <= 6) return Call(t, d);
+    if (t.toCallBigBlinds < 2 * flushRank) return Call(t, d);
+    return Fold(d);
   }
   if (t.toCallBigBlinds > udtTolerances.lngToleranceFlush && t.betRatio > 1.15 &&
       (t.TwoPairBoard() || (t.FourFlush() && better > 4))) {
-    return SetFoldWord(d);
+    return Fold(d);
   }
-  if (flushRank == 0) return SetFoldWord(d);
+  if (flushRank == 0) return Fold(d);
   if (t.FourFlush() && t.betRatio > 0.65 && better > 0) {
-    if (better <= 2) return SetRaise(t, "Random size", d);
-    if (better > t.raises + 6) return SetFoldWord(d);
-    return SetCall(t, d);
+    if (better <= 2) return Raise(t, "Random size", d);
+    if (better > t.postflopRaises + 6) return Fold(d);
+    return Call(t, d);
   }
-  if (t.FourFlush() && better > 4) return SetCall(t, d);
-  if (t.stackBigBlinds < 18) return SetAllIn(t, d);
-  if (t.flopChecked) return SetRaise(t, "Random size", d);
+  if (t.FourFlush() && better > 4) return Call(t, d);
+  if (t.stackBigBlinds < 18) return AllIn(t, d);
+  if (t.flopChecked) return Raise(t, "Random size", d);
   RaiseUnlessRollAbove(t, 99, false, "Medium", d);
 }
 
@@ -232,32 +233,32 @@ void FullHouseOrBetter(const TurnTerms& t, DraftDecision& d) {
   const int32_t category = t.madeHandCategory;
   if (t.deadMoney) {
     const int32_t r = PercentRoll();
-    if (t.PotAtLeast(28) && (t.humanCovered || RollWithinGene(r, t))) return SetAllIn(t, d);
-    if (r > 99) return SetCall(t, d);
-    return SetRaise(t, "Random size", d);
+    if (t.PotAtLeast(28) && (t.humanCovered || RollWithinGene(r, t))) return AllIn(t, d);
+    if (r > 99) return Call(t, d);
+    return Raise(t, "Random size", d);
   }
-  if (t.personality != "Tough" && !t.aggressive) return SetFoldWord(d);
+  if (t.personality != "Tough" && !t.aggressive) return Fold(d);
   if (category == 6) {
     const int32_t boardPair = t.BoardWhole() - 200;
     if (t.TwoPairBoard() && t.hole1Rank != boardPair && t.hole2Rank != boardPair) {
-      return SetCall(t, d);
+      return Call(t, d);
     }
-    if (t.ToCallAbove(Dec("20")) && t.betRatio > 1.05) return SetAllIn(t, d);
-    if (Committed(t) && t.PotAtLeast(24)) return SetAllIn(t, d);
+    if (t.ToCallAbove(Dec("20")) && t.betRatio > 1.05) return AllIn(t, d);
+    if (Committed(t) && t.PotAtLeast(24)) return AllIn(t, d);
   } else if (category == 7) {
-    if (t.seat->lngHoleCardsUsed == 0) {
-      const int32_t kicker = QuadsKicker(t.seat->dblOwnHandValue);
-      if (kicker >= 13) return SetRaise(t, "Midsize bluff", d);
-      if (kicker >= 11) return SetCall(t, d);
-      if (t.gene <= 50) return SetFoldWord(d);
-      if (kicker == 10) return SetCall(t, d);
-      return SetFoldWord(d);
+    if (t.Seat().lngHoleCardsUsed == 0) {
+      const int32_t kicker = QuadsKicker(t.Seat().dblOwnHandValue);
+      if (kicker >= 13) return Raise(t, "Midsize bluff", d);
+      if (kicker >= 11) return Call(t, d);
+      if (t.gene <= 50) return Fold(d);
+      if (kicker == 10) return Call(t, d);
+      return Fold(d);
     }
-    if (t.PotAtLeast(24) && t.raises >= 2) return SetAllIn(t, d);
-    if (Committed(t) && t.PotAtLeast(24)) return SetAllIn(t, d);
+    if (t.PotAtLeast(24) && t.postflopRaises >= 2) return AllIn(t, d);
+    if (Committed(t) && t.PotAtLeast(24)) return AllIn(t, d);
   } else {
-    if (t.PotAtLeast(24) && t.raises >= 2) return SetAllIn(t, d);
-    if (Committed(t)) return SetAllIn(t, d);
+    if (t.PotAtLeast(24) && t.postflopRaises >= 2) return AllIn(t, d);
+    if (Committed(t)) return AllIn(t, d);
   }
   RaiseUnlessRollAbove(t, 99, true, "Random size", d);
 }
@@ -267,7 +268,7 @@ void FullHouseOrBetter(const TurnTerms& t, DraftDecision& d) {
 bool DecideTurnTwoPairOrBetter(const TurnTerms& t, DraftDecision& d) {
   switch (t.madeHandCategory) {
     case 2:
-      if (t.hole1Rank == t.s[1]) {
+      if (t.hole1Rank == t.boardRank[1]) {
         TwoPairWithTopPair(t, d);
       } else {
         OtherTwoPair(t, d);

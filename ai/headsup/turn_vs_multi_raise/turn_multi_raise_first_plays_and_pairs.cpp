@@ -82,7 +82,7 @@ bool ToughOverpair(RaisePlay& p, double tolerance) {
     return p.Fold(": Laying down big hand (HU:D661).");
   }
   if (FlushCount() == 4) return p.Fold();
-  if (Run() == 4 && t.thirdRank >= 7) {
+  if (Run() == 4 && t.boardRank[3] >= 7) {
     if (p.OddsBelow(800) || t.raiseBigBlinds * 10 >= 15.0 * r || t.boardValue <= 100 ||
         t.boardValue >= 200) {
       return p.Fold();
@@ -175,11 +175,11 @@ bool ToughLowerPair(RaisePlay& p) {
       (!checked && stack >= 10 && stack <= 21 && p.OddsBelow(350)) || MultiRaiseScareBoard(p)) {
     return p.Fold();
   }
-  const bool goodSecond = (t.boardValue < 100 && r >= t.secondRank) ||
-                          (t.boardValue > 100 && t.boardValue < 200 && r >= t.thirdRank);
+  const bool goodSecond = (t.boardValue < 100 && r >= t.boardRank[2]) ||
+                          (t.boardValue > 100 && t.boardValue < 200 && r >= t.boardRank[3]);
   const bool boardOpen = FlushCount() == 2 || (Run() == 2 && FlushCount() < 3) ||
                          (udtHand.booBoardTwoHighCards && !ThreeHighCards() && FlushCount() < 3) ||
-                         t.topRank <= 10 || p.seat.lngOuts >= 12;
+                         t.boardRank[1] <= 10 || p.seat.lngOuts >= 12;
   if (t.LyingRate() > 0.24 && t.humanHoldsLead && udtHumanProfile.lngHumanFlopRaisesNoPair > 0 &&
       goodSecond && r >= 11 && stack >= 20 && PostflopRaises() == 2 && t.OddsAtLeast(265) &&
       boardOpen) {
@@ -218,7 +218,7 @@ bool TurnMultiRaiseSpecialPlays(RaisePlay& p) {
   if (p.gene == 0 && !t.Is("Aggressive") && t.humanHoldsLead) {
     const int32_t highPair = FlopWasCheckedAround() ? 112 : 113;
     const bool keeps =
-        t.pairRank >= t.secondRank && (p.value >= 100 + t.topRank || p.value >= highPair);
+        t.pairRank >= t.boardRank[2] && (p.value >= 100 + t.boardRank[1] || p.value >= highPair);
     if (!keeps) {
       return p.Fold(
           ": Special: Rock player folding any low pair, third pair, etc. to any multiple raises "
@@ -239,7 +239,7 @@ bool TurnMultiRaiseOnePair(RaisePlay& p) {
   const int32_t r = t.pairRank;
   const bool deadMoney = t.Is("Dead Money");
   const bool anyDraw = t.draws.Any();
-  if (r > t.topRank) {
+  if (r > t.boardRank[1]) {
     const double tolerance = udtTolerances.lngToleranceOverpair + 4 + (r > 10 ? 2 * (r - 10) : 0) +
                              (anyDraw ? 6 : 0) + (t.boardValue > 100 && t.boardValue < 110 ? 8 : 0);
     if (t.humanInHand && t.raiseBigBlinds > tolerance && (anyDraw || p.seat.lngOuts >= 12)) {
@@ -252,7 +252,7 @@ bool TurnMultiRaiseOnePair(RaisePlay& p) {
     if (t.PotAtLeast(25) && r >= 13) return p.AllIn();
     return p.Call();
   }
-  if (r == t.topRank) {
+  if (r == t.boardRank[1]) {
     const int32_t k = p.seat.lngKickerRank;
     const bool lowBoardPair =
         t.boardValue > 100 && t.boardValue < 110 && static_cast<int32_t>(t.boardValue) < 100 + r;

@@ -12,7 +12,7 @@ namespace velmora {
 namespace {
 
 bool HighFourRunOfTurn(const RaisePlay& p) {
-  return Run() == 4 && p.t.thirdRank >= 7;
+  return Run() == 4 && p.t.boardRank[3] >= 7;
 }
 
 // A stack below one big blind is committed: the share counts as above every threshold.
@@ -41,7 +41,7 @@ bool CallTwoRaisesOrBelow(RaisePlay& p, double limit) {
 bool TwoPair(RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
   const int32_t h1 = CardRank(p.seat.lngHoleCards.at(1));
-  const bool top = h1 == t.topRank;
+  const bool top = h1 == t.boardRank[1];
   const int32_t drawBonus = t.draws.Any() ? 8 : 0;
   const double tolerance =
       top ? udtTolerances.lngToleranceTwoPairWithTopPair + 4 + (h1 > 10 ? 2 * (h1 - 10) : 0) +
@@ -119,7 +119,7 @@ bool Straight(RaisePlay& p) {
   const int32_t m = p.seat.lngTopRank;
   const int32_t s = BoardStraightTop(BoardCardsOfStreet());
   const double straightTolerance = udtTolerances.lngToleranceStraight;
-  const bool fourRunUnderBoard = Run() == 4 && t.topRank == m && m < s;
+  const bool fourRunUnderBoard = Run() == 4 && t.boardRank[1] == m && m < s;
   if (t.Is("Dead Money")) {
     if (t.raiseBigBlinds > straightTolerance + 10 && p.OddsBelow(200) &&
         (FlushCount() >= 3 || BoardGutshot() > m || m < s)) {

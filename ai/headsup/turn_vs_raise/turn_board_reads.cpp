@@ -30,12 +30,12 @@ int32_t BoardGutshot() {
 }
 
 bool HighFourRun(const RaisePlay& p) {
-  return Run() == 4 && p.t.thirdRank > 6;
+  return Run() == 4 && p.t.boardRank[3] > 6;
 }
 
 bool ThreeToADrawWithout(const RaisePlay& p) {
   return (FlushCount() == 3 && !p.t.draws.flush) ||
-         (Run() == 3 && p.t.thirdRank > 6 && !p.t.draws.straight);
+         (Run() == 3 && p.t.boardRank[3] > 6 && !p.t.draws.straight);
 }
 
 bool TwoPairOnBoard(const RaisePlay& p) {

@@ -96,8 +96,8 @@ bool DeadMoneyBigDraw(RaisePlay& p) {
 bool RockLaysDown(RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
   if (p.gene != 0 || t.Is("Aggressive") || !t.humanHoldsLead) return false;
-  const bool belowTopPair = p.value < 100 + t.topRank;
-  const bool folds = t.pairRank < t.secondRank ||
+  const bool belowTopPair = p.value < 100 + t.boardRank[1];
+  const bool folds = t.pairRank < t.boardRank[2] ||
                      (belowTopPair && !FlopCheckedAround() && p.value < 112) ||
                      (belowTopPair && FlopCheckedAround() && p.value < 110);
   if (!folds) return false;

@@ -29,7 +29,7 @@ bool ToughHighCard(RaisePlay& p) {
                               "likes raise my stabs (HU:B7712).");
   }
   if (StabRate() > 0.15 && t.humanHoldsLead && FlopWasCheckedAround() && t.OddsAtLeast(240) &&
-      !t.inPositionOnRaiser && !(t.topRank > 7 && overcards != 2 && !gutshot)) {
+      !t.inPositionOnRaiser && !(t.boardRank[1] > 7 && overcards != 2 && !gutshot)) {
     if (p.StabPercentReaches(PercentRoll())) return p.Raise("Midsize bluff");
   }
   if (!t.table1 && (shortOdds || t.toCallBigBlinds > 6.5)) return p.Fold();
@@ -38,11 +38,11 @@ bool ToughHighCard(RaisePlay& p) {
   if (FlopWasCheckedAround() && SemiBluffPush(p, ": Semi-bluff (HU:B743).")) return true;
   const bool onceRaised = PostflopRaises() <= 1;
   if (t.draws.Any() && !t.inPositionOnRaiser && t.OddsAtLeast(350) && onceRaised) {
-    if (t.topRank > 7 && overcards != 2) return p.Call();
+    if (t.boardRank[1] > 7 && overcards != 2) return p.Call();
     return p.Raise("Midsize bluff");
   }
   if (gutshot && overcards == 2 && !t.inPositionOnRaiser && t.OddsAtLeast(300) && onceRaised) {
-    if (t.topRank > 7) {
+    if (t.boardRank[1] > 7) {
       return p.Call(": Making call with a Gutshot and (2) Overcards (HU:B57744).");
     }
     return p.Raise("Midsize bluff",

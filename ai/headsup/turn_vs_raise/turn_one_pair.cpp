@@ -111,7 +111,7 @@ bool ToughTopPair(RaisePlay& p, double tolerance) {
     return p.Raise("Midsize bluff");
   }
   if (FlushCount() == 3 && !t.draws.flush) return p.Call();
-  if (Run() == 3 && t.thirdRank > 6 && !t.draws.straight) return p.Call();
+  if (Run() == 3 && t.boardRank[3] > 6 && !t.draws.straight) return p.Call();
   if (k < 8) return p.Call();
   if (FlopWasCheckedAround()) return p.Raise("Medium");
   if (Outs(p) < 12) {
@@ -151,8 +151,8 @@ double BelowTopPairTolerance(const RaisePlay& p) {
 // also below the third card when the board holds one pair.
 bool WeakAgainstBoard(const RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
-  const bool weak = t.boardValue >= 100 || t.pairRank < t.secondRank;
-  const bool belowThird = OnePairOnBoard(p) ? t.pairRank < t.thirdRank : true;
+  const bool weak = t.boardValue >= 100 || t.pairRank < t.boardRank[2];
+  const bool belowThird = OnePairOnBoard(p) ? t.pairRank < t.boardRank[3] : true;
   return weak && belowThird;
 }
 
@@ -182,7 +182,7 @@ bool DeadMoneyBelowTopPair(RaisePlay& p) {
       PostflopRaises() == 1 || r >= 11 || !WeakAgainstBoard(p)) {
     return p.Call();
   }
-  if (r >= t.thirdRank && t.toCall * 10 <= 125 * t.bigBlind) return p.Call();
+  if (r >= t.boardRank[3] && t.toCall * 10 <= 125 * t.bigBlind) return p.Call();
   if (t.LyingRate() > 0.2 && t.humanHoldsLead) return p.Call();
   if (t.OddsAtLeast(300) || t.toCall * 10 < 31 * t.bigBlind) return p.Call();
   return TurnOutsTooDear(p) ? p.Fold() : p.Call();
@@ -242,7 +242,7 @@ bool ToughBelowTopPair(RaisePlay& p, double tolerance) {
   if (t.preflopReraisedByOpponent && (t.toCallBigBlinds > 6.5 || !checked) && r < 10) {
     return p.Fold();
   }
-  if (Run() == 4 && t.thirdRank >= 7) return ScaryBoardBluff(p) || p.Fold();
+  if (Run() == 4 && t.boardRank[3] >= 7) return ScaryBoardBluff(p) || p.Fold();
   if (t.PotAtLeast(25) && t.coversHumanInTournament && anyDraw && checked) {
     const int32_t roll = PercentRoll();
     if (t.LyingRate() > 0.2 && p.gene >= roll * 2 && !t.inPositionOnRaiser) {
@@ -284,7 +284,7 @@ bool ToughBelowTopPair(RaisePlay& p, double tolerance) {
   if (!(t.toCall * 10 > 105 * t.bigBlind && p.OddsBelow(260))) {
     const int32_t roll = PercentRoll();
     if (anyDraw || Outs(p) > 8 || DrawWorthACall(p) || r > 10 || !WeakAgainstBoard(p) ||
-        (t.humanHoldsLead && r >= t.thirdRank && r > 9) || !ToCallAbove(p, r) ||
+        (t.humanHoldsLead && r >= t.boardRank[3] && r > 9) || !ToCallAbove(p, r) ||
         t.OddsAtLeast(300)) {
       return p.Call();
     }
@@ -302,11 +302,11 @@ bool ToughBelowTopPair(RaisePlay& p, double tolerance) {
 bool TurnOnePair(RaisePlay& play) {
   const HeadsUpRaiseTerms& t = play.t;
   const bool deadMoney = t.Is("Dead Money");
-  if (t.topRank < t.pairRank) {
+  if (t.boardRank[1] < t.pairRank) {
     const double tolerance = OverpairTolerance(play);
     return deadMoney ? DeadMoneyOverpair(play, tolerance) : ToughOverpair(play, tolerance);
   }
-  if (t.topRank == t.pairRank) {
+  if (t.boardRank[1] == t.pairRank) {
     const double tolerance = TopPairTolerance(play);
     if (deadMoney) return DeadMoneyTopPair(play, tolerance);
     if (t.ToughOrAggressive()) return ToughTopPair(play, tolerance);

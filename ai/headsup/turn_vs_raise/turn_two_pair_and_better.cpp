@@ -48,7 +48,8 @@ bool SideCardsOpen(const RaisePlay& p) {
 bool ToughTwoPairWithTopPair(RaisePlay& p, double tolerance) {
   const HeadsUpRaiseTerms& t = p.t;
   if (TwoPairLaysDown(p, tolerance)) return true;
-  if (PostflopRaises() > 2 && t.topRank == 14 && t.toCallBigBlinds > tolerance && !t.draws.Any()) {
+  if (PostflopRaises() > 2 && t.boardRank[1] == 14 && t.toCallBigBlinds > tolerance &&
+      !t.draws.Any()) {
     return p.Fold();
   }
   if (FlushCount() == 4) return t.OddsAtLeast(550) ? p.Call() : p.Fold();
@@ -81,7 +82,7 @@ bool DeadMoneyTwoPairWithTopPair(RaisePlay& p, double tolerance) {
 bool ToughOtherTwoPair(RaisePlay& p, double tolerance) {
   const HeadsUpRaiseTerms& t = p.t;
   if (TwoPairLaysDown(p, tolerance)) return true;
-  if (PostflopRaises() > 2 && t.topRank == 14 && tolerance / 1.4 < t.toCallBigBlinds &&
+  if (PostflopRaises() > 2 && t.boardRank[1] == 14 && tolerance / 1.4 < t.toCallBigBlinds &&
       !t.draws.Any()) {
     return p.Fold();
   }
@@ -117,7 +118,7 @@ bool TwoPair(RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
   const int32_t h = CardRank(p.seat.lngHoleCards.at(1));
   const int32_t drawBonus = t.draws.Any() ? 8 : 0;
-  if (h == t.topRank) {
+  if (h == t.boardRank[1]) {
     double tolerance =
         udtTolerances.lngToleranceTwoPairWithTopPair + 4 + (h > 10 ? 2 * (h - 10) : 0) + drawBonus;
     if (OnePairOnBoard(p) && h <= 11) tolerance -= 3 * (h - 14);
@@ -167,7 +168,7 @@ bool Straight(RaisePlay& p) {
   const bool deadMoney = t.Is("Dead Money");
   const double tolerance = udtTolerances.lngToleranceStraight + (deadMoney ? 10 : 0);
   const bool overTolerance = t.toCallBigBlinds > tolerance && p.OddsBelow(200);
-  const bool fourRunUnderBoard = Run() == 4 && t.topRank == m && m < b;
+  const bool fourRunUnderBoard = Run() == 4 && t.boardRank[1] == m && m < b;
   if (deadMoney) {
     if (overTolerance && !(FlushCount() < 3 && m >= BoardGutshot() && m >= b)) return p.Fold();
     if (FlushCount() == 4) return ToCallAbove(p, 12) ? p.Fold() : p.Call();

@@ -14,7 +14,7 @@ bool FollowCheckAndCallPlan(const VsBetTerms& t, const CheckAndCallTags& tags, D
   const std::string weakHands =
       "so I'm cancelling the 'Check and Call' mode so we don't keep calling big bets with weak "
       "hands (";
-  if (t.OwnWhole() < 100 + t.s[1]) {
+  if (t.OwnWhole() < 100 + t.boardRank[1]) {
     plan.clear();
     WriteNote(cancelling + "have fallen below Top Pair in strength, " + weakHands +
               tags.belowTopPair + "). Is that okay under circumstances?");
@@ -29,13 +29,13 @@ bool FollowCheckAndCallPlan(const VsBetTerms& t, const CheckAndCallTags& tags, D
   if (!t.OwnBelow(300)) return false;
   const std::string special = ": Special 'Check and call (" + plan + ")', have decided to ";
   if (IsMaxPercentilePlan(plan) && RatioHundredths(t.betRatio) > MaxPercentilePlanLimit(plan)) {
-    SetFoldWord(d);
+    Fold(d);
     WriteNote(special + "fold (" + tags.percentileFold + ").");
   } else if ((plan == "CheckAndCallNoRaises" || plan == "CheckAndCallScary") && t.betRatio > 1.15) {
-    SetFoldWord(d);
+    Fold(d);
     WriteNote(special + "fold (" + tags.overbetFold + ").");
   } else {
-    SetCall(t, d);
+    Call(t, d);
     WriteNote(special + "CALL (" + tags.call + ").");
   }
   return true;

@@ -6,32 +6,32 @@
 namespace velmora {
 
 void PassOverImpendingFold(const VsBetTerms& t, const ImpendingFoldPass& pass, DraftDecision& d) {
-  const int32_t outs = t.seat->lngOuts;
+  const int32_t outs = t.Seat().lngOuts;
   if (t.humanHoldsLead && outs > 0 && t.OddsAtLeast(Dec("7")) && t.ToCallAtMost(Dec("3.1"))) {
     if (PercentRoll() > outs * pass.rollPerOut) {
-      SetCall(t, d);
+      Call(t, d);
       WriteNote(pass.minimalBetCall);
     } else {
-      SetRaise(t, "Large bluff", d);
+      Raise(t, "Large bluff", d);
       WriteNote(pass.minimalBetRaise);
     }
   }
   if (!t.OddsFail(pass.outsConstant)) {
-    SetCall(t, d);
+    Call(t, d);
     WriteNote(pass.outsCall);
   }
   if (t.OddsAtLeast(Dec("8"))) {
     if (!t.deadMoney) {
-      SetRaise(t, "Midsize bluff", d);
+      Raise(t, "Midsize bluff", d);
       WriteNote(pass.highOddsRaise);
     } else {
-      SetCall(t, d);
+      Call(t, d);
       WriteNote(pass.highOddsDeadMoneyCall);
     }
   }
   if (t.OddsAtLeast(Dec("7")) && udtHand.booHumanAllIn && t.ToCallAtMost(Dec("6.1")) &&
       (t.OwnAbove(100) || t.hole1Rank == 14)) {
-    SetCall(t, d);
+    Call(t, d);
     WriteNote(
         ": Impending fold made into a random 'Call' due to minimal bet to call in one on one "
         "play. It doesn't matter what hand I have here, high card even. (HU:52459)");

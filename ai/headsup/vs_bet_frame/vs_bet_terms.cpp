@@ -29,11 +29,11 @@ bool VsBetTerms::OwnAtLeast(double v) const {
 }
 
 bool VsBetTerms::BoardAbove(double v) const {
-  return ValueDigits(board) > ValueDigits(v);
+  return ValueDigits(boardValue) > ValueDigits(v);
 }
 
 bool VsBetTerms::BoardAtLeast(double v) const {
-  return ValueDigits(board) >= ValueDigits(v);
+  return ValueDigits(boardValue) >= ValueDigits(v);
 }
 
 int32_t VsBetTerms::OwnWhole() const {
@@ -41,7 +41,7 @@ int32_t VsBetTerms::OwnWhole() const {
 }
 
 int32_t VsBetTerms::BoardWhole() const {
-  return static_cast<int32_t>(ValueDigits(board) / 100000000);
+  return static_cast<int32_t>(ValueDigits(boardValue) / 100000000);
 }
 
 bool VsBetTerms::HoldsAceOfBoardSuit() const {
@@ -49,68 +49,26 @@ bool VsBetTerms::HoldsAceOfBoardSuit() const {
 }
 
 bool VsBetTerms::OddsFail(int32_t outsConstant) const {
-  return outsConstant * 100LL > potOddsHundredths * (seat->lngOuts + 1LL);
+  return outsConstant * 100LL > potOddsHundredths * (Seat().lngOuts + 1LL);
 }
 
-VsBetTerms ReadVsBetTerms(int32_t street) {
+VsBetTerms ReadVsBetTerms() {
   VsBetTerms t;
   static_cast<DecisionTerms&>(t) = ReadPostflopTerms();
-  t.seat = &udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
-  t.bigBlind = udtEvent.lngBigBlind;
-  t.pot = udtHand.lngPot;
-  t.betRatio = udtHand.dblFirstBetPotRatio;
-  t.table1 = udtEvent.lngCurrentTable == 1;
   t.deadMoney = t.personality == "Dead Money";
   t.aggressive = t.personality == "Aggressive";
   t.deep = StackBeyondPot();
   t.coversHuman = CoversTheHuman(CoverStack::kAfterCall, CoverGames::kAnyGame);
   t.humanCovered = CoversTheHuman(CoverStack::kAfterCall, CoverGames::kTournamentLike);
   t.bully = HumanBullies();
-  t.preflopRaises = udtHand.lngPreflopRaises;
   t.multiRaisedPreflop = t.preflopRaises > 2 &&
-                         udtHand.lngPreflopRaiserPosition != t.seat->lngPositionCode &&
+                         udtHand.lngPreflopRaiserPosition != t.Seat().lngPositionCode &&
                          t.OwnBelow(110);
-  t.profilingOn = !booDeactivateHumanProfiling;
-  t.skill = udtPreferences.lngHumanPlayerSkillLevel;
-  t.raises = udtHand.lngPostflopRaises;
-  t.flopChecked = udtHand.booFlopCheckedAround;
-  t.turnChecked = udtHand.booTurnCheckedAround;
-  t.board = udtHand.dblBoardValue;
-  for (int32_t k = 1; k <= street + 1; ++k) t.s.at(static_cast<size_t>(k)) = SortedBoardRank(k);
-  const int32_t streetCard = udtHand.lngBoardCards.at(static_cast<size_t>(street + 1));
-  t.streetCardRank = CardRank(streetCard);
-  t.streetCardSuit = CardSuit(streetCard);
-  t.hole1Rank = CardRank(t.seat->lngHoleCards.at(1));
-  t.hole1Suit = CardSuit(t.seat->lngHoleCards.at(1));
-  t.hole2Rank = CardRank(t.seat->lngHoleCards.at(2));
-  t.hole2Suit = CardSuit(t.seat->lngHoleCards.at(2));
-  t.maxSuitCount = udtHand.lngBoardMaxSuitCount;
-  t.maxSuit = udtHand.lngBoardMaxSuit;
-  t.longestRun = udtHand.lngBoardLongestRun;
-  t.gutshotRank = udtHand.lngBoardGutshotRank;
-  t.twoHigh = udtHand.booBoardTwoHighCards;
-  t.threeHigh = udtHand.booBoardThreeHighCards;
   const TableRecord& table = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable));
   t.humanStack = table.lngStacks.at(kHumanSeat);
   t.humanChipsIn = udtSeats.at(kHumanSeat).lngHandTotalBet;
   t.humanPosition = udtSeats.at(kHumanSeat).lngPositionCode;
   return t;
-}
-
-void SetFoldWord(DraftDecision& d) {
-  d.Set("Fold", 0);
-}
-
-void SetCall(const VsBetTerms& t, DraftDecision& d) {
-  d.Set("Call", t.toCall);
-}
-
-void SetAllIn(const VsBetTerms& t, DraftDecision& d) {
-  d.Set("All-in", t.stack);
-}
-
-void SetRaise(const VsBetTerms& t, const char* size, DraftDecision& d) {
-  d.Set("Raise", static_cast<int64_t>(Round(GetAIRaiseSize(static_cast<int32_t>(t.toCall), size))));
 }
 
 bool StabReadRoll() {

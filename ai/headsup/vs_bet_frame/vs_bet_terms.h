@@ -13,12 +13,8 @@
 
 namespace velmora {
 
+// The heads-up turn and river facing a bet read the shared situation and these terms.
 struct VsBetTerms : DecisionTerms {
-  const SeatRecord* seat = nullptr;
-  int64_t bigBlind = 0;
-  int64_t pot = 0;
-  double betRatio = 0;  // the opening bet of the round over the pot before it
-  bool table1 = false;
   bool deadMoney = false;
   bool aggressive = false;
   bool deep = false;          // stack beyond pot and the whole to-call
@@ -26,27 +22,7 @@ struct VsBetTerms : DecisionTerms {
   bool humanCovered = false;  // in a tournament-like event, after the call
   bool bully = false;
   bool multiRaisedPreflop = false;
-  bool profilingOn = false;
-  int32_t skill = 0;
-  int32_t preflopRaises = 0;
-  int32_t raises = 0;  // postflop raises of the hand
-  bool flopChecked = false;
-  bool turnChecked = false;
-  double board = 0;            // `dblBoardValue`
-  std::array<int32_t, 6> s{};  // board ranks, highest first, 1 to 5
-  int32_t streetCardRank = 0;  // the card this street dealt
-  int32_t streetCardSuit = 0;
-  int32_t hole1Rank = 0;
-  int32_t hole1Suit = 0;
-  int32_t hole2Rank = 0;
-  int32_t hole2Suit = 0;
-  int32_t maxSuitCount = 0;
-  int32_t maxSuit = 0;
-  int32_t longestRun = 0;
-  int32_t gutshotRank = 0;
-  bool twoHigh = false;
-  bool threeHigh = false;
-  int32_t humanStack = 0;
+  int32_t humanStack = 0;  // seat 1 at the table being played
   int64_t humanChipsIn = 0;
   int32_t humanPosition = 0;
 
@@ -72,15 +48,7 @@ struct VsBetTerms : DecisionTerms {
   bool HumanNotCommitted() const { return humanChipsIn * 2 < humanStack; }
 };
 
-// `street` is 3 (turn) or 4 (river): it names the card the street dealt.
-VsBetTerms ReadVsBetTerms(int32_t street);
-
-// The decisions as the rules write them.
-void SetFoldWord(DraftDecision& d);
-void SetCall(const VsBetTerms& t, DraftDecision& d);
-void SetAllIn(const VsBetTerms& t, DraftDecision& d);
-// "Raise" of GetAIRaiseSize for the to-call and the size word, rounded to whole chips.
-void SetRaise(const VsBetTerms& t, const char* size, DraftDecision& d);
+VsBetTerms ReadVsBetTerms();
 
 // A fresh roll within the user's stab rate x 100, exactly.
 bool StabReadRoll();

@@ -63,7 +63,7 @@ bool CheckBehindAllIn(const Reading& r) {
 bool ShortStackPush(const Reading& r) {
   if (!r.tournament || r.c.stackInBigBlinds > kShortStackBigBlinds) return false;
   if (!r.deadMoney) {
-    if (r.round == kFlop && r.c.draws.any) {
+    if (r.round == kFlop && r.c.draws.Any()) {
       SetAllIn(r.c.stack);
       WriteColonNote(
           "Shortstacked, getting all-in with to GOOD draw since I already have at least half my "
@@ -77,7 +77,7 @@ bool ShortStackPush(const Reading& r) {
     }
     return false;
   }
-  if ((r.FlopOrTurn() && r.c.draws.any) ||
+  if ((r.FlopOrTurn() && r.c.draws.Any()) ||
       (udtHand.lngBoardMaxSuitCount < 4 && udtHand.lngBoardGutshotRank < 10 && r.value > 100)) {
     SetAllIn(r.c.stack);
     return true;
@@ -88,7 +88,7 @@ bool ShortStackPush(const Reading& r) {
 // The draws that keep a pot-committed seat in, after its made-hand test.
 bool CommittedDraw(const Reading& r) {
   const SeatRecord& s = *r.seat;
-  return r.c.draws.any || (s.booGoodFlushDraw && s.lngFlushDrawRank >= 12) ||
+  return r.c.draws.Any() || (s.booGoodFlushDraw && s.lngFlushDrawRank >= 12) ||
          s.booGoodStraightDraw || (r.value > 100 && s.booGutshotDraw) ||
          (s.booGutshotDraw && s.lngOvercards == 2);
 }
@@ -154,7 +154,7 @@ constexpr std::array kAllInBands = {
 bool CallsWithDraw(const Reading& r, const AllInBand& band) {
   const SeatRecord& s = *r.seat;
   if (!r.FlopOrTurn()) return false;
-  if ((r.value > 100 && s.booGutshotDraw) || r.c.draws.any) return true;
+  if ((r.value > 100 && s.booGutshotDraw) || r.c.draws.Any()) return true;
   if (band.strongDrawsOnly) return (s.lngOvercards == 2 && s.booGutshotDraw) || s.lngOuts >= 8;
   return s.lngOvercards == 2 || (s.lngOvercards > 0 && s.booGutshotDraw) || s.lngOuts >= 7;
 }
@@ -163,7 +163,7 @@ bool CallsWithDraw(const Reading& r, const AllInBand& band) {
 bool CallsWithGiantStack(const Reading& r, int64_t bigBlind) {
   const SeatRecord& s = *r.seat;
   if (r.c.toCall * 10 >= r.c.stack || r.c.toCall > 14 * bigBlind) return false;
-  return r.value >= 108 || (r.FlopOrTurn() && (r.c.draws.any || s.lngOvercards == 2)) ||
+  return r.value >= 108 || (r.FlopOrTurn() && (r.c.draws.Any() || s.lngOvercards == 2)) ||
          (r.round == kFlop && s.lngOuts >= 8);
 }
 

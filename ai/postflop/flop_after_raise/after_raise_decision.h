@@ -33,9 +33,9 @@ void DecideAfterBetRaised(const Terms& t, const AfterRaiseRules<Terms>& rules) {
         rules.noPair(t, d);
         break;
       case 1:
-        if (t.pairRank > t.topRank) {
+        if (t.pairRank > t.boardRank[1]) {
           rules.overpair(t, d);
-        } else if (t.pairRank == t.topRank) {
+        } else if (t.pairRank == t.boardRank[1]) {
           rules.topPair(t, d);
         } else {
           rules.belowTopPair(t, d);

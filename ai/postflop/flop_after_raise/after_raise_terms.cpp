@@ -9,18 +9,6 @@
 
 namespace velmora {
 
-namespace {
-
-int32_t BoardRank(size_t index) {
-  return udtCards.at(static_cast<size_t>(udtHand.lngSortedBoardCards.at(index))).lngRank;
-}
-
-}  // namespace
-
-const SeatRecord& AfterRaiseTerms::Seat() const {
-  return udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
-}
-
 int64_t AfterRaiseTerms::OddsMarginHundredths() const {
   return potOddsHundredths - udtHand.lngPreflopRaiseCallers * 100LL;
 }
@@ -71,25 +59,8 @@ bool AfterRaiseTerms::HumanNotCommitted() const {
 AfterRaiseTerms ReadRaisedBetTerms(DrawReach reach) {
   AfterRaiseTerms t;
   static_cast<DecisionTerms&>(t) = ReadPostflopTerms();
-  t.bigBlind = udtEvent.lngBigBlind;
-  t.pot = udtHand.lngPot;
-  t.table1 = udtEvent.lngCurrentTable == 1;
-  t.cashGame = !t.tournamentLike;
   t.deep = StackBeyondPot();
-  t.topRank = BoardRank(1);
-  t.secondRank = BoardRank(2);
-  t.thirdRank = BoardRank(3);
-  t.boardValue = udtHand.dblBoardValue;
   t.pairRank = static_cast<int32_t>(std::floor(t.ownHandValue)) - 100;
-  const SeatRecord& seat = t.Seat();
-  t.kicker = seat.lngKickerRank;
-  t.outs = seat.lngOuts;
-  t.overcards = seat.lngOvercards;
-  t.gutshot = seat.booGutshotDraw;
-  t.raiseCallers = udtHand.lngPostflopRaiseCallers;
-  t.preflopCallers = udtHand.lngPreflopRaiseCallers;
-  t.entered = udtHand.lngPlayersEntered;
-  t.inHand = udtHand.lngPlayersInHand;
   t.humanRaisesBelowTopPair = udtHumanProfile.lngHumanRaisesBelowTopPair;
   t.draws = FindGoodDraws(reach);
   t.coversHuman = CoversTheHuman(CoverStack::kAfterCall, CoverGames::kAnyGame);
@@ -107,36 +78,9 @@ AfterRaiseTerms ReadAfterRaiseTerms() {
   return t;
 }
 
-void Fold(DraftDecision& d) {
-  d.Set("Fold", 0);
-}
-
-void Call(const AfterRaiseTerms& t, DraftDecision& d) {
-  d.Set("Call", t.toCall);
-}
-
-void AllIn(const AfterRaiseTerms& t, DraftDecision& d) {
-  d.Set("All-in", t.stack);
-}
-
-void Raise(const AfterRaiseTerms& t, const std::string& size, DraftDecision& d, int64_t extra) {
-  const double chips = GetAIRaiseSize(static_cast<int32_t>(t.toCall), size);
-  d.Set("Raise", static_cast<int64_t>(Round(chips)) + extra);
-}
-
-void RaiseOf(int64_t amount, DraftDecision& d) {
-  d.Set("Raise", amount);
-}
-
-bool FoldWithNote(const char* note, DraftDecision& d) {
-  Fold(d);
-  WriteNote(note);
-  return true;
-}
-
 void CancelPlanBelowTopPair(const AfterRaiseTerms& t, const char* note) {
   std::string& plan = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strAIPlan;
-  if (IsCheckAndCallPlan(plan) && std::floor(t.ownHandValue) < 100 + t.topRank) {
+  if (IsCheckAndCallPlan(plan) && std::floor(t.ownHandValue) < 100 + t.boardRank[1]) {
     plan.clear();
     WriteNote(note);
   }

@@ -6,19 +6,16 @@
 #include <string>
 
 #include "ai/common/decimal_compare.h"
+#include "ai/common/good_draws.h"
 #include "ai/preflop/reraised_frame/closing_block.h"
 #include "ai/preflop/reraised_frame/decision_terms.h"
-#include "ai/preflop/reraised_frame/good_draws.h"
 
 namespace velmora {
 
 struct SeatRecord;
 
+// The procedures facing a raised bet read the shared situation and these terms.
 struct AfterRaiseTerms : DecisionTerms {
-  int64_t bigBlind = 0;
-  int64_t pot = 0;
-  bool table1 = false;
-  bool cashGame = false;
   bool deep = false;        // the stack is more than the pot and the whole to-call
   GoodDraws draws;          // the procedure's good flush and straight draws
   int32_t others = 0;       // other players in the hand
@@ -28,22 +25,9 @@ struct AfterRaiseTerms : DecisionTerms {
   bool humanMadeLastPreflopRaise = false;
   bool wildHuman = false;
   bool dangerousPreflopRaises = false;
-  int32_t topRank = 0;  // the highest board card
-  int32_t secondRank = 0;
-  int32_t thirdRank = 0;
   int32_t pairRank = 0;  // Int(own value) - 100, meaningful for one pair
-  double boardValue = 0;
-  int32_t kicker = 0;
-  int32_t outs = 0;
-  int32_t overcards = 0;
-  bool gutshot = false;
-  int32_t raiseCallers = 0;    // calls of the postflop raise
-  int32_t preflopCallers = 0;  // calls of the last preflop raise
-  int32_t entered = 0;
-  int32_t inHand = 0;
   int32_t humanRaisesBelowTopPair = 0;
 
-  const SeatRecord& Seat() const;
   bool PotAtLeast(int64_t bigBlinds) const { return pot >= bigBlinds * bigBlind; }
   bool PotAbove(int64_t bigBlinds) const { return pot > bigBlinds * bigBlind; }
   bool OddsAtLeast(int64_t hundredths) const { return potOddsHundredths >= hundredths; }
@@ -73,15 +57,6 @@ AfterRaiseTerms ReadRaisedBetTerms(DrawReach reach);
 // dangerous-preflop-raises roll drawn here.
 AfterRaiseTerms ReadAfterRaiseTerms();
 
-// The draft decisions of the rules.
-void Fold(DraftDecision& d);
-void Call(const AfterRaiseTerms& t, DraftDecision& d);
-void AllIn(const AfterRaiseTerms& t, DraftDecision& d);
-// "Raise" of GetAIRaiseSize(to-call, size), plus `extra` chips where a rule adds them.
-void Raise(const AfterRaiseTerms& t, const std::string& size, DraftDecision& d, int64_t extra = 0);
-void RaiseOf(int64_t amount, DraftDecision& d);
-// "Fold" with the rule's note; true, for rules that end with it.
-bool FoldWithNote(const char* note, DraftDecision& d);
 // A check-and-call plan of a seat that has fallen below top pair is cleared with `note`; the
 // rules go on.
 void CancelPlanBelowTopPair(const AfterRaiseTerms& t, const char* note);

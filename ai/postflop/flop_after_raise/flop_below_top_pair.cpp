@@ -40,7 +40,7 @@ bool WeakPairGates(const FlopRaisedTerms& t, double tolerance, DraftDecision& d)
   if (t.boardValue > 109 && t.boardValue < 200 && t.OddsAtLeast(InHundredths(Dec("2"))) &&
       t.preflopCallers == 0 && LoneWildLeader(t)) {
     const int32_t r = PercentRoll();
-    if (r <= t.gene || t.gutshot) {
+    if (r <= t.gene || t.gutshotDraw) {
       Raise(t, "Midsize bluff", d);
       WriteNote(
           ": High risk pure bluff into human raiser (to keep him honest), coming over the top "
@@ -61,7 +61,7 @@ bool WeakPairGates(const FlopRaisedTerms& t, double tolerance, DraftDecision& d)
     Fold(d);
     return true;
   }
-  if (t.pairRank == t.thirdRank) {
+  if (t.pairRank == t.boardRank[3]) {
     Fold(d);
     return true;
   }
@@ -76,7 +76,7 @@ bool NoHigherBoardPair(const FlopRaisedTerms& t, DraftDecision& d) {
     return true;
   }
   if (!t.humanHoldsLead || !t.draws.Any() || !t.OddsAtLeast(InHundredths(Dec("2"))) ||
-      t.others != 1 || t.topRank == 14 || t.humanRaisesBelowTopPair <= 0) {
+      t.others != 1 || t.boardRank[1] == 14 || t.humanRaisesBelowTopPair <= 0) {
     return false;
   }
   const int32_t r = PercentRoll();
@@ -113,7 +113,7 @@ bool NoHigherBoardPair(const FlopRaisedTerms& t, DraftDecision& d) {
 
 // Raises at a user who keeps coming over the top of the seat's stabs.
 bool FightBack(const FlopRaisedTerms& t, DraftDecision& d) {
-  if (t.humanHoldsLead && t.gutshot && LoneWildLeader(t)) {
+  if (t.humanHoldsLead && t.gutshotDraw && LoneWildLeader(t)) {
     const int32_t r = PercentRoll();
     if (t.gene > 75 && t.PotAtLeast(21)) {
       AllIn(t, d);
@@ -160,7 +160,7 @@ bool CallTheLoneLeader(const FlopRaisedTerms& t, DraftDecision& d) {
     Call(t, d);
     return true;
   }
-  const bool lowBoardBluff = t.topRank <= 9 && udtHand.lngPreflopRaises == 1 &&
+  const bool lowBoardBluff = t.boardRank[1] <= 9 && udtHand.lngPreflopRaises == 1 &&
                              t.OddsAtLeast(InHundredths(Dec("3.5"))) &&
                              t.humanRaisesBelowTopPair > 4;
   const bool secondPairBluff = t.SecondPair() && t.OddsAtLeast(InHundredths(Dec("4"))) &&
@@ -182,7 +182,7 @@ bool CallTheLoneLeader(const FlopRaisedTerms& t, DraftDecision& d) {
 void BelowTopPairToughOrAggressive(const FlopRaisedTerms& t, double tolerance, DraftDecision& d) {
   if (WeakPairGates(t, tolerance, d) || NoHigherBoardPair(t, d)) return;
   if (t.DangerousFlop() &&
-      !(t.toCallBigBlinds < 5 && t.others <= 1 && t.pairRank > 11 && t.kicker >= t.topRank)) {
+      !(t.toCallBigBlinds < 5 && t.others <= 1 && t.pairRank > 11 && t.kicker >= t.boardRank[1])) {
     return Fold(d);
   }
   if (FightBack(t, d) || CallTheLoneLeader(t, d)) return;
@@ -207,11 +207,11 @@ void BelowTopPairDeadMoney(const FlopRaisedTerms& t, double tolerance, DraftDeci
     const SeatRecord& seat = t.Seat();
     const bool atOdds = t.OddsAtLeast(InHundredths(Dec("2.5")));
     const bool calls = (t.outs >= 9 && atOdds) || t.draws.Any() || seat.booGoodStraightDraw ||
-                       t.gutshot ||
+                       t.gutshotDraw ||
                        (seat.booGoodFlushDraw && seat.lngFlushDrawRank > 7 && atOdds) ||
                        (seat.booGoodFlushDraw && udtHand.lngBoardMaxSuitCount < 3 && atOdds) ||
                        (toCall <= 12 && t.pairRank > 10) || t.SecondPair() ||
-                       (toCall <= 8 && t.humanHoldsLead && t.pairRank >= t.thirdRank) ||
+                       (toCall <= 8 && t.humanHoldsLead && t.pairRank >= t.boardRank[3]) ||
                        (t.OddsAtLeast(InHundredths(Dec("3"))) && t.humanHoldsLead);
     if (calls) return Call(t, d);
   }

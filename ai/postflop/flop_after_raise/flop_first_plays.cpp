@@ -13,7 +13,7 @@ namespace velmora {
 namespace {
 
 bool BetterThanTopPair(const FlopRaisedTerms& t) {
-  return t.ownHandValue > 100 + t.topRank;
+  return t.ownHandValue > 100 + t.boardRank[1];
 }
 
 bool EarlyActions(const FlopRaisedTerms& t, DraftDecision& d) {
@@ -115,7 +115,7 @@ bool AceFlushBluff(const FlopRaisedTerms& t, DraftDecision& d) {
 
 bool RockFold(const FlopRaisedTerms& t, DraftDecision& d) {
   if (t.Is("Aggressive") || !t.table1 || !t.Rock() || udtHand.lngPlayersDealtIn <= 5 ||
-      t.ownHandValue >= 100 + t.topRank) {
+      t.ownHandValue >= 100 + t.boardRank[1]) {
     return false;
   }
   Fold(d);

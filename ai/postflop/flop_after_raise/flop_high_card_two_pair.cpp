@@ -44,7 +44,7 @@ void HighCardDeadMoney(const FlopRaisedTerms& t, double tolerance, DraftDecision
   }
   if (t.toCallBigBlinds > tolerance) return Fold(d);
   if (t.OddsAtLeast(InHundredths(Dec("4"))) &&
-      (t.overcards == 2 || (t.gutshot && t.overcards >= 1))) {
+      (t.overcards == 2 || (t.gutshotDraw && t.overcards >= 1))) {
     return Call(t, d);
   }
   if (t.OutsOddsAbovePotOdds()) return Fold(d);
@@ -81,8 +81,8 @@ void TopTwoPair(const FlopRaisedTerms& t, double tolerance, DraftDecision& d) {
     return Fold(d);
   }
   const int32_t higherPair = static_cast<int32_t>(std::floor(t.handValue)) - 200;
-  if (higherPair <= t.topRank && t.boardValue > 100 && t.boardValue < 200 &&
-      t.toCallBigBlinds > 10.5 && udtHand.lngPreflopRaises > 1 && t.topRank < 13) {
+  if (higherPair <= t.boardRank[1] && t.boardValue > 100 && t.boardValue < 200 &&
+      t.toCallBigBlinds > 10.5 && udtHand.lngPreflopRaises > 1 && t.boardRank[1] < 13) {
     return Call(t, d);
   }
   if (t.FlushDanger() || t.StraightDanger()) {
@@ -124,7 +124,7 @@ void LowerTwoPair(const FlopRaisedTerms& t, double tolerance, DraftDecision& d) 
     return Fold(d);
   }
   const bool boardPair = t.boardValue > 100 && t.boardValue < 200;
-  const bool aceOrReraised = t.topRank == 14 || udtHand.lngPreflopRaises > 1;
+  const bool aceOrReraised = t.boardRank[1] == 14 || udtHand.lngPreflopRaises > 1;
   if (boardPair && t.toCallBigBlinds > 10.5 && aceOrReraised &&
       (t.inHand > 2 || t.toCallBigBlinds > 15.5) && !t.draws.Any()) {
     Fold(d);
@@ -160,7 +160,7 @@ void DecideHighCard(const FlopRaisedTerms& t, DraftDecision& d) {
 void DecideTwoPair(const FlopRaisedTerms& t, DraftDecision& d) {
   // Top pair by the first hole card only.
   const int32_t firstRank = udtCards.at(static_cast<size_t>(t.Seat().lngHoleCards.at(1))).lngRank;
-  const bool withTopPair = firstRank == t.topRank;
+  const bool withTopPair = firstRank == t.boardRank[1];
   double tolerance = withTopPair ? udtTolerances.lngToleranceTwoPairWithTopPair
                                  : udtTolerances.lngToleranceTwoPair;
   if (withTopPair && firstRank > 10) tolerance += 2 * (firstRank - 10);

@@ -28,7 +28,7 @@ void OverpairDeadMoney(const FlopRaisedTerms& t, double tolerance, DraftDecision
 bool OverpairLayDowns(const FlopRaisedTerms& t, double tolerance, DraftDecision& d) {
   const double toCall = t.toCallBigBlinds;
   if (toCall > tolerance + 4 && t.OddsMarginHundredths() < InHundredths(Dec("2")) &&
-      (!t.QuietFlop() || t.pairRank <= t.topRank + 2) &&
+      (!t.QuietFlop() || t.pairRank <= t.boardRank[1] + 2) &&
       t.potOddsHundredths < InHundredths(Dec("3")) && !t.draws.Any()) {
     Fold(d);
     WriteNote(": Laying down big hand (D7782).");
@@ -79,7 +79,7 @@ void OverpairToughOrAggressive(const FlopRaisedTerms& t, double tolerance, Draft
     return Call(t, d);
   }
   const bool calls = t.boardValue >= 110 || udtHand.lngBoardMaxSuitCount == 3 ||
-                     (udtHand.lngBoardLongestRun == 3 && t.thirdRank > 6) ||
+                     (udtHand.lngBoardLongestRun == 3 && t.boardRank[3] > 6) ||
                      (t.dangerousPreflopRaises && t.pairRank <= 12 && toCall > 10.5) ||
                      toCall >= Round(t.gene / 8.0) + t.pairRank || t.entered > 2 ||
                      t.raiseCallers > 0 || (toCall > 20 && t.entered > 1) ||

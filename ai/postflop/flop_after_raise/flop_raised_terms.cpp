@@ -9,7 +9,7 @@ bool FlopRaisedTerms::FlushDanger() const {
 }
 
 bool FlopRaisedTerms::StraightDanger() const {
-  return udtHand.lngBoardLongestRun == 3 && thirdRank > 6 && !draws.straight;
+  return udtHand.lngBoardLongestRun == 3 && boardRank[3] > 6 && !draws.straight;
 }
 
 bool FlopRaisedTerms::DangerousFlop() const {
@@ -29,13 +29,13 @@ bool FlopRaisedTerms::QuietBoard(double highestBoardValue) const {
 bool FlopRaisedTerms::SafeBoard() const {
   return (boardValue < 110 || boardValue >= 200) &&
          (udtHand.lngBoardMaxSuitCount != 3 || draws.flush) &&
-         (udtHand.lngBoardLongestRun != 3 || thirdRank < 7 || draws.straight) &&
+         (udtHand.lngBoardLongestRun != 3 || boardRank[3] < 7 || draws.straight) &&
          (!udtHand.booBoardThreeHighCards || toCallBigBlinds <= 14.5);
 }
 
 bool FlopRaisedTerms::SecondPair() const {
-  return (boardValue < 100 && pairRank >= secondRank) ||
-         (boardValue > 100 && boardValue < 200 && pairRank >= thirdRank);
+  return (boardValue < 100 && pairRank >= boardRank[2]) ||
+         (boardValue > 100 && boardValue < 200 && pairRank >= boardRank[3]);
 }
 
 FlopRaisedTerms ReadFlopRaisedTerms() {

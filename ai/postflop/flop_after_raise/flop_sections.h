@@ -28,7 +28,7 @@ struct FlopRaisedTerms : AfterRaiseTerms {
   // Board value at most 108 or trips on board, no three of a suit, no three high cards, nobody
   // has called the raise, and the pot was raised preflop.
   bool QuietFlop() const { return QuietBoard(108) && raiseCallers < 1; }
-  bool LowBoard() const { return boardValue >= 100 || thirdRank < 9; }
+  bool LowBoard() const { return boardValue >= 100 || boardRank[3] < 9; }
   // The pair is at least the second card of an unpaired flop, or the third of a paired one.
   bool SecondPair() const;
 };

@@ -58,7 +58,8 @@ void ThreeOfAKind(const FlopRaisedTerms& t, DraftDecision& d) {
         PercentRoll() <= t.gene) {
       return AllIn(t, d);
     }
-    if (t.toCallBigBlinds >= 14 && t.topRank <= 8 && PercentRoll() <= t.gene && t.PotAtLeast(24)) {
+    if (t.toCallBigBlinds >= 14 && t.boardRank[1] <= 8 && PercentRoll() <= t.gene &&
+        t.PotAtLeast(24)) {
       return AllIn(t, d);
     }
   }
@@ -79,11 +80,11 @@ void Straight(const FlopRaisedTerms& t, DraftDecision& d) {
   if (t.Is("Dead Money")) return PushCallOrRaise(t, 21, 70, "Random size", d);
   const bool bigPot = !t.OddsAbove(InHundredths(Dec("2"))) && t.PotAtLeast(24);
   if (udtHand.lngBoardMaxSuitCount == 3 ||
-      (udtHand.lngBoardLongestRun == 3 && t.secondRank >= 8 && notBest)) {
+      (udtHand.lngBoardLongestRun == 3 && t.boardRank[2] >= 8 && notBest)) {
     if (t.toCallBigBlinds >= 18 || bigPot) return AllIn(t, d);
     return RaisePotPlusPot(t, d);
   }
-  if (t.thirdRank >= 10 && notBest) {
+  if (t.boardRank[3] >= 10 && notBest) {
     if (t.Is("Aggressive") && t.humanHoldsLead && t.PotAtLeast(24) &&
         (t.cashGame || t.coversHuman) && PercentRoll() <= t.gene) {
       return AllIn(t, d);
@@ -91,7 +92,7 @@ void Straight(const FlopRaisedTerms& t, DraftDecision& d) {
     return Raise(t, "TakeItHere", d);
   }
   if (udtHand.lngBoardMaxSuitCount == 2 ||
-      (udtHand.lngBoardLongestRun == 2 && t.secondRank > 8 && seat.lngTopRank < 14)) {
+      (udtHand.lngBoardLongestRun == 2 && t.boardRank[2] > 8 && seat.lngTopRank < 14)) {
     if (t.toCallBigBlinds >= 14 || bigPot) return AllIn(t, d);
     return RaisePotPlusPot(t, d);
   }
@@ -104,7 +105,7 @@ void Straight(const FlopRaisedTerms& t, DraftDecision& d) {
   }
   if (!t.Is("Aggressive") || !t.humanInHand) {
     const int32_t r = PercentRoll();
-    if (t.topRank < seat.lngTopRank) {
+    if (t.boardRank[1] < seat.lngTopRank) {
       if (r > t.gene) return Call(t, d);
       return Raise(t, "Medium", d);
     }

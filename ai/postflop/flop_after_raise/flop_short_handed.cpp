@@ -17,7 +17,7 @@ bool CoveredLightRaiser(const FlopRaisedTerms& t, double rate) {
 
 bool PotCommitted(const FlopRaisedTerms& t, DraftDecision& d) {
   if (CommitmentRatio() > 0.8 && t.humanHoldsLead &&
-      ((t.ownHandValue > 100 && t.gutshot) || t.draws.Any())) {
+      ((t.ownHandValue > 100 && t.gutshotDraw) || t.draws.Any())) {
     AllIn(t, d);
     WriteNote(
         ": I'm pot-committed on this hand, so going for it against human lead with a draw to "
@@ -33,7 +33,7 @@ bool ScaryOrPairedBoard(const FlopRaisedTerms& t, DraftDecision& d) {
   const bool scary = (udtHand.booBoardThreeHighCards && !seat.booGoodStraightDraw) ||
                      (udtHand.lngBoardMaxSuitCount == 3 && !seat.booGoodFlushDraw);
   const double own = t.ownHandValue;
-  if (scary && (own < 100 || (own > 100 && own < 110 && t.pairRank < t.topRank))) {
+  if (scary && (own < 100 || (own > 100 && own < 110 && t.pairRank < t.boardRank[1]))) {
     Fold(d);
     return true;
   }
@@ -141,7 +141,7 @@ bool FrequentLightRaiser(const FlopRaisedTerms& t, DraftDecision& d) {
 
 bool Overcards(const FlopRaisedTerms& t, DraftDecision& d) {
   if (!t.humanHoldsLead || !t.OddsAtLeast(InHundredths(Dec("2.5"))) ||
-      !(t.overcards == 2 || (t.overcards == 1 && t.gutshot))) {
+      !(t.overcards == 2 || (t.overcards == 1 && t.gutshotDraw))) {
     return false;
   }
   if (t.LyingPercentReaches(PercentRoll()) && t.deep) {
@@ -180,7 +180,7 @@ bool GeneReraise(const FlopRaisedTerms& t, DraftDecision& d) {
 bool DecideShortHanded(const FlopRaisedTerms& t, DraftDecision& d) {
   if (PotCommitted(t, d) || ScaryOrPairedBoard(t, d)) return true;
   const SeatRecord& seat = t.Seat();
-  if (t.ownHandValue > 100 && t.pairRank >= t.topRank && t.boardValue < 200) {
+  if (t.ownHandValue > 100 && t.pairRank >= t.boardRank[1] && t.boardValue < 200) {
     return TopPairOrBetter(t, d);
   }
   if ((seat.booGoodFlushDraw && seat.lngFlushDrawRank > 5) || seat.booGoodStraightDraw ||

@@ -164,7 +164,7 @@ void TopPairToughOrAggressive(const FlopRaisedTerms& t, double tolerance, DraftD
     return VolatileFlop(t, d);
   }
   const bool calls = t.boardValue >= 110 || udtHand.lngBoardMaxSuitCount == 3 ||
-                     (udtHand.lngBoardLongestRun == 3 && t.thirdRank > 6) ||
+                     (udtHand.lngBoardLongestRun == 3 && t.boardRank[3] > 6) ||
                      udtHand.booBoardThreeHighCards ||
                      (t.dangerousPreflopRaises && t.pairRank <= 12 && toCall > 10.5) ||
                      toCall >= Round(t.gene / 10.0) + t.pairRank || toCall > 15 ||

@@ -28,7 +28,7 @@ bool FlushAndStraightDraw(const FirstActionView& v) {
 bool CheckraiseSetUp(const FirstActionView& v) {
   const SeatRecord& s = *v.seat;
   if (v.deadMoney || !v.c.humanInHand || !v.humanActsAfter || v.own >= 100) return false;
-  if (!(v.c.draws.any || (s.lngOvercards == 2 && s.booGutshotDraw))) return false;
+  if (!(v.c.draws.Any() || (s.lngOvercards == 2 && s.booGutshotDraw))) return false;
   if (v.c.reraisedPotCaution || v.top == 14 || StabRate() <= 0.25) return false;
   if (2 * v.humanChipsIn >= v.humanStack) return false;
   CheckWithPlan("CheckraiseFlop");
@@ -39,7 +39,7 @@ bool CheckraiseSetUp(const FirstActionView& v) {
 }
 
 bool StabWithGoodDraw(const FirstActionView& v) {
-  if (v.deadMoney || !v.atHumanTable || !v.c.draws.any || v.own >= 214) return false;
+  if (v.deadMoney || !v.atHumanTable || !v.c.draws.Any() || v.own >= 214) return false;
   if (!v.PotAtLeastBigBlinds(14) || v.top == 14) return false;
   if (!(v.own >= 113 || !v.c.reraisedPotCaution)) return false;
   const bool userCanPay = v.c.humanInHand && 2 * v.humanChipsIn < v.humanStack;

@@ -24,7 +24,7 @@ bool SmallPair(const FirstActionView& v, int32_t pairRank) {
 }
 
 bool DeadMoneyDraw(const FirstActionView& v) {
-  return v.c.draws.any || v.seat->lngOvercards == 2 || v.seat->lngOuts >= 7;
+  return v.c.draws.Any() || v.seat->lngOvercards == 2 || v.seat->lngOuts >= 7;
 }
 
 GridResult HighCard(const FirstActionView& v) {
@@ -68,7 +68,7 @@ GridResult TopPair(const FirstActionView& v, int32_t pairRank) {
   if (v.deadMoney) {
     return CheckraiseOrBet(GeneRoll(v) && v.c.humanInHand && pairRank >= 13, 35, 80);
   }
-  if (v.c.reraisedPotCaution && pairRank <= 12 && !v.c.draws.any) {
+  if (v.c.reraisedPotCaution && pairRank <= 12 && !v.c.draws.Any()) {
     return v.top >= 10 ? Check() : Bet(70, 100);
   }
   if (SmallPair(v, pairRank)) {
@@ -81,7 +81,8 @@ GridResult TopPair(const FirstActionView& v, int32_t pairRank) {
     WritePlan("CheckAndCallNoRaises");
     return Bet(55, 80);
   }
-  if (kicker <= 10) return (v.maxSuit >= 2 || v.twoHigh) && !v.c.draws.any ? Bet(50, 65) : Check();
+  if (kicker <= 10)
+    return (v.maxSuit >= 2 || v.twoHigh) && !v.c.draws.Any() ? Bet(50, 65) : Check();
   if (v.danger || (v.threeHigh && !v.c.draws.straight) || v.twoHigh) {
     return Roll() <= 95 ? Bet(75, 105) : Check();
   }
@@ -102,7 +103,8 @@ GridResult TopPair(const FirstActionView& v, int32_t pairRank) {
 GridResult LowerPairFallback(const FirstActionView& v) {
   if (!v.deadMoney) return kBluff;
   const SeatRecord& s = *v.seat;
-  if ((v.c.draws.any || s.lngOvercards == 2 || s.booGutshotDraw) && v.gene > 10) return Bet(40, 75);
+  if ((v.c.draws.Any() || s.lngOvercards == 2 || s.booGutshotDraw) && v.gene > 10)
+    return Bet(40, 75);
   return GeneRoll(v) ? Bet(40, 75) : kBluff;
 }
 
@@ -139,7 +141,7 @@ GridResult LowerPair(const FirstActionView& v, int32_t pairRank) {
     if (v.preflopRaises > 0 && v.playersInHand != 2) return Check();
     return Bet(50, 65);
   }
-  if (v.c.draws.any && others > 1 && Roll() <= 70) return Check();
+  if (v.c.draws.Any() && others > 1 && Roll() <= 70) return Check();
   if (v.board > 100) return v.maxSuit >= 2 || v.twoHigh ? Bet(90, 110) : Bet(65, 110);
   if (!v.c.humanInHand) {
     if (others == 1 && GeneRoll(v)) return Bet(45, 70);

@@ -14,7 +14,7 @@ namespace {
 bool PairOrGutshotOrGoodDraw(const FirstActionView& v, int32_t overcardsWithGutshot) {
   const SeatRecord& s = *v.seat;
   const bool overcards = overcardsWithGutshot == 2 ? s.lngOvercards == 2 : s.lngOvercards > 0;
-  return (v.own > 100 && s.booGutshotDraw) || v.c.draws.any || (overcards && s.booGutshotDraw);
+  return (v.own > 100 && s.booGutshotDraw) || v.c.draws.Any() || (overcards && s.booGutshotDraw);
 }
 
 bool EntersStab(const FirstActionView& v) {
@@ -110,7 +110,7 @@ bool MarkingRules(const FirstActionView& v) {
   if (StabRate() > 0.65 && v.c.humanInHand && v.humanActsAfter) mark(GeneRoll(v));
   if (v.c.playersActingAfter == 0 && v.playersInHand <= 3) {
     const int32_t roll = Roll();
-    mark(v.gene >= roll || (!v.c.draws.any && s.lngOuts < 5) || (v.top >= 9 && v.top <= 12));
+    mark(v.gene >= roll || (!v.c.draws.Any() && s.lngOuts < 5) || (v.top >= 9 && v.top <= 12));
   }
   if (PlayRatio() > 0.35 && (s.lngOvercards == 2 || v.own > 100)) mark(Roll() <= 70);
   if (s.strStartingHandClass == "AK") mark(Roll() <= 70);

@@ -34,7 +34,7 @@ GridResult TopTwoPair(const FirstActionView& v, int32_t firstHoleRank) {
   }
   if (v.board >= 110 && v.board < 200) return Check();
   if (v.danger || v.threeHigh) return Bet(90, 110);
-  if (firstHoleRank <= 10 || (firstHoleRank <= 12 && !v.c.draws.any)) return Bet(70, 90);
+  if (firstHoleRank <= 10 || (firstHoleRank <= 12 && !v.c.draws.Any())) return Bet(70, 90);
   if (v.maxSuit == 2 && !v.c.draws.flush && n >= 2) return BetPerPlayer(v, 20, 20);
   if (v.twoHigh && !v.c.draws.straight && n >= 2) return BetPerPlayer(v, 20, 20);
   if (n > 2) return BetPerPlayer(v, 20, 25);

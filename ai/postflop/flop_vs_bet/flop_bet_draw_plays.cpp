@@ -12,7 +12,7 @@ namespace {
 bool SemiBluffGuard(const FlopBetView& v) {
   const int64_t weakOddsBelow = v.cash ? H("2") : H("2.5");
   const bool weakOdds = v.c.potOddsHundredths < weakOddsBelow;
-  return !v.deadMoney && v.atHumanTable && v.c.draws.any && v.c.stackExceedsPot &&
+  return !v.deadMoney && v.atHumanTable && v.c.draws.Any() && v.c.stackExceedsPot &&
          v.betRatio < H("1.25") &&
          !(v.own <= 100 && weakOdds && v.Overcards() != 2 && !v.aggressive) && v.own < 214 &&
          v.PotAtLeast(18) && !(v.own < 113 && v.c.reraisedPotCaution) &&
@@ -69,7 +69,7 @@ bool GoodDrawSemiBluffs(const FlopBetView& v) {
 }
 
 bool DeadMoneyBigDrawCall(const FlopBetView& v) {
-  const bool draw = v.deadMoney && v.atHumanTable && v.c.draws.any && v.own < 114 &&
+  const bool draw = v.deadMoney && v.atHumanTable && v.c.draws.Any() && v.own < 114 &&
                     v.betRatio < H("1.25") &&
                     (v.own > 100 || v.c.potOddsHundredths >= H("1.9") || v.Overcards() > 0);
   if (!draw || !(v.c.humanHoldsLead || v.betRatio <= H("0.75"))) return false;
@@ -77,7 +77,7 @@ bool DeadMoneyBigDrawCall(const FlopBetView& v) {
 }
 
 bool AggressiveBigDrawPush(const FlopBetView& v) {
-  if (!v.aggressive || !v.c.humanHoldsLead || !v.c.coversHumanInTournament || !v.c.draws.any ||
+  if (!v.aggressive || !v.c.humanHoldsLead || !v.c.coversHumanInTournament || !v.c.draws.Any() ||
       v.preflopRaises != 1 || v.betRatio < H("0.85") || v.betRatio >= H("1.25") ||
       !v.c.stackExceedsPot || !v.PotAtLeast(20) ||
       (v.own <= 100 && v.Overcards() <= 0 && v.stab <= 0.35)) {
@@ -93,7 +93,7 @@ bool RaiseIntoStabber(const FlopBetView& v) {
       !v.c.stackExceedsPot || v.bettorDeadMoney || v.inHand > 3) {
     return false;
   }
-  if (!(v.own > 100 || v.c.draws.any || v.Overcards() == 2 || v.Gutshot() || v.Outs() >= 8)) {
+  if (!(v.own > 100 || v.c.draws.Any() || v.Overcards() == 2 || v.Gutshot() || v.Outs() >= 8)) {
     return false;
   }
   const bool texture = (v.second < 10 && v.top >= 11 && v.top <= 13) ||

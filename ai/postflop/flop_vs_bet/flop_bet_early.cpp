@@ -24,7 +24,7 @@ bool EarlyActions(const FlopBetView& v) {
     return AllIn(v, "Special: DM player jumping the gun on his big hand (EA:1123).");
   }
   if (v.aggressive && v.gene > 50 && v.PotAbove(50) && v.c.humanInHand &&
-      v.c.coversHumanInTournament && (v.own > topPair || v.c.draws.any)) {
+      v.c.coversHumanInTournament && (v.own > topPair || v.c.draws.Any())) {
     return AllIn(v,
                  "Special: Aggro player pushing his big hand in tourney play only (and if human "
                  "is covered) in order to look suspicious (EA:1191).");
@@ -58,7 +58,7 @@ bool PreplannedCheckraise(const FlopBetView& v) {
 
 bool ComboDrawAndAceFlushBluff(const FlopBetView& v) {
   const GoodDraws& d = v.c.draws;
-  if (v.atHumanTable && d.any && d.flush && d.straight && v.own < 300) {
+  if (v.atHumanTable && d.Any() && d.flush && d.straight && v.own < 300) {
     if (v.PotAtLeast(28) && v.c.humanHoldsLead && v.c.reraisedPotCaution) {
       return AllIn(v,
                    "Special semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, could be any "

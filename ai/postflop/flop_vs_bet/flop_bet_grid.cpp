@@ -14,7 +14,7 @@ namespace {
 using B = ToleranceBranch;
 
 int32_t GoodDrawBonus(const FlopBetView& v, int32_t bonus) {
-  return v.c.draws.any ? bonus : 0;
+  return v.c.draws.Any() ? bonus : 0;
 }
 
 int32_t ManyOutsBonus(const FlopBetView& v) {
@@ -93,11 +93,11 @@ bool DrawingOdds(const FlopBetView& v) {
   const int64_t odds = v.c.potOddsHundredths;
   const bool human = v.c.humanInHand;
   const int32_t flushRank = v.seat->lngFlushDrawRank;
-  return (d.any && odds >= H("4")) || (d.any && human && odds >= H("3")) ||
+  return (d.Any() && odds >= H("4")) || (d.Any() && human && odds >= H("3")) ||
          (human && d.flush && flushRank == 14 && odds >= H("2.25")) ||
          (human && d.flush && flushRank > v.top && odds >= H("2.45")) ||
-         (odds >= H("2") && human && d.any && v.Overcards() == 2) ||
-         (odds >= H("2") && human && d.any && v.Gutshot());
+         (odds >= H("2") && human && d.Any() && v.Overcards() == 2) ||
+         (odds >= H("2") && human && d.Any() && v.Gutshot());
 }
 
 bool ScaryBoard(const FlopBetView& v) {
@@ -158,12 +158,12 @@ bool HighCardEnd(const FlopBetView& v) {
       (odds >= H("3") || v.CallVs(Dec("5.5")) <= 0 || v.betRatio <= H("0.5"))) {
     return Call(v);
   }
-  if ((odds >= H("3") && d.any) || (human && d.any && odds >= H("2.25")) ||
+  if ((odds >= H("3") && d.Any()) || (human && d.Any() && odds >= H("2.25")) ||
       (odds >= H("2") && human && d.flush && s.lngFlushDrawRank == 14) ||
       (odds >= H("2") && human && d.flush && s.lngFlushDrawRank > v.top)) {
     return Call(v);
   }
-  if (human && d.any && (v.Overcards() > 0 || v.Gutshot())) return Call(v);
+  if (human && d.Any() && (v.Overcards() > 0 || v.Gutshot())) return Call(v);
   if (v.OutsPriceMet(47)) return Call(v);
   return false;
 }

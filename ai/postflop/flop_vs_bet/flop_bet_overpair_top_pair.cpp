@@ -29,7 +29,7 @@ struct PreflopRaiseFold {
 };
 
 bool DangerousPreflopRaises(const FlopBetView& v, const PreflopRaiseFold& f) {
-  if (!v.c.reraisedPotCaution || v.pairRank >= 12 || v.betRatio <= H("0.74") || v.c.draws.any) {
+  if (!v.c.reraisedPotCaution || v.pairRank >= 12 || v.betRatio <= H("0.74") || v.c.draws.Any()) {
     return false;
   }
   const bool fold = PreflopDangerBoard(v, f.threeHighCall) ||
@@ -41,7 +41,7 @@ bool DangerousPreflopRaises(const FlopBetView& v, const PreflopRaiseFold& f) {
 bool FearOfHigherOverpair(const FlopBetView& v, const char* note) {
   const bool big = v.pairRank <= 10 &&
                    (v.CallVs(Dec("12")) > 0 || (v.CallVs(Dec("10")) > 0 && v.c.reraisedPotCaution));
-  return big && (v.c.potOddsHundredths < H("3") || !v.c.draws.any) && Fold(note);
+  return big && (v.c.potOddsHundredths < H("3") || !v.c.draws.Any()) && Fold(note);
 }
 
 // A small pair folds to a stab of a rare stabber or to a big bet; `tournamentBelow` is the
@@ -77,7 +77,7 @@ bool StraightDrawFlop(const FlopBetView& v) {
 
 bool OverpairOverride(const FlopBetView& v, int32_t tolerance) {
   return v.betRatio > H("1.15") && OverTolerance(v, tolerance) && v.board < 109 &&
-         v.pairRank >= 12 && (v.c.draws.any || v.Outs() >= 12) &&
+         v.pairRank >= 12 && (v.c.draws.Any() || v.Outs() >= 12) &&
          AllIn(v,
                "Tolerance OVERRIDE ... I Have big pocket Overpair, AND I have a GOOD "
                "Flush/Straight DRAW (33299), so I couldn't fold it to tolerance.");
@@ -87,7 +87,7 @@ bool OverpairLayDowns(const FlopBetView& v, int32_t tolerance) {
   const bool kept = (v.board <= 109 || v.board >= 300) && v.pairRank > 12 && v.suitCount != 3 &&
                     !v.threeHigh && v.entered <= 1 && v.preflopRaises >= 1 && v.c.humanInHand;
   if (v.betRatio > H("1.15") && OverTolerance(v, tolerance) && !kept &&
-      v.c.potOddsHundredths < H("3") && !v.c.draws.any && CommitmentRatio() < 0.75 &&
+      v.c.potOddsHundredths < H("3") && !v.c.draws.Any() && CommitmentRatio() < 0.75 &&
       v.c.stackInBigBlinds > 14) {
     return Fold("Laying down big hand (A7782).");
   }
@@ -106,7 +106,7 @@ bool OverpairOnHighBoardPair(const FlopBetView& v) {
   if (v.CallVs(Dec("14")) <= 0 && v.betRatio <= H("1.75") && v.suitCount != 3 && !v.threeHigh) {
     return Call(v);
   }
-  if (v.c.otherPlayers > 1 && v.pairRank <= 12 && !v.c.draws.any) {
+  if (v.c.otherPlayers > 1 && v.pairRank <= 12 && !v.c.draws.Any()) {
     return Fold("Laying down big hand (Z0002).");
   }
   return Call(v);
@@ -137,7 +137,7 @@ bool DeadMoneyOverpair(const FlopBetView& v, int32_t tolerance) {
 
 bool TopPairOverride(const FlopBetView& v, int32_t tolerance) {
   return v.betRatio > H("1.05") && OverTolerance(v, tolerance) && v.board < 110 &&
-         v.pairRank >= 10 && v.kicker >= 13 && (v.c.draws.any || v.Outs() >= 12) &&
+         v.pairRank >= 10 && v.kicker >= 13 && (v.c.draws.Any() || v.Outs() >= 12) &&
          AllIn(v,
                "Tolerance OVERRIDE ... I Have big top pair (at least 10 high), a kicker of A/K, "
                "AND I have a GOOD Flush/Straight DRAW (A4556), so I couldn't fold it to "
@@ -148,7 +148,7 @@ bool TopPairLayDowns(const FlopBetView& v, int32_t tolerance) {
   const bool kept = (v.board <= 109 || v.board >= 300) && v.suitCount != 3 && !v.threeHigh &&
                     (v.pairRank <= 9 || v.kicker > 12) && v.entered <= 1 && v.c.humanInHand;
   if (v.betRatio > H("1.15") && OverTolerance(v, tolerance) && !kept && CommitmentRatio() < 0.75 &&
-      !v.c.draws.any && v.c.potOddsHundredths < H("3.5") && v.c.stackInBigBlinds > 12) {
+      !v.c.draws.Any() && v.c.potOddsHundredths < H("3.5") && v.c.stackInBigBlinds > 12) {
     return Fold("Overbet protection: I'm folding Top Pair (A7897).");
   }
   if (DangerousPreflopRaises(v, {Dec("12.5"), Dec("10.5"),
@@ -156,7 +156,7 @@ bool TopPairLayDowns(const FlopBetView& v, int32_t tolerance) {
                                  "dangerous preflop raises (PR:7666)."})) {
     return true;
   }
-  if (v.entered > 2 && v.betRatio > H("0.85") && !v.c.draws.any &&
+  if (v.entered > 2 && v.betRatio > H("0.85") && !v.c.draws.Any() &&
       (v.c.toCall > int64_t{v.pairRank + HalfEvenQuotient(v.gene, 10)} * v.bigBlind ||
        v.pairRank <= 8 || (v.kicker < 10 && v.pairRank >= 10))) {
     return Fold("Laying down big hand (Z0021).");
@@ -167,7 +167,7 @@ bool TopPairLayDowns(const FlopBetView& v, int32_t tolerance) {
     return true;
   }
   if (v.pairRank >= 10 && v.kicker < 10 && v.CallVs(Dec("10")) > 0 && v.betRatio > H("1.05") &&
-      !v.c.draws.any) {
+      !v.c.draws.Any()) {
     return Fold("Laying down big hand (Z0023).");
   }
   return false;
@@ -198,7 +198,7 @@ bool TopPairPlays(const FlopBetView& v) {
   if (HighBoardPair(v) &&
       (v.CallVs(Dec("14")) > 0 || v.betRatio > H("1.15") || v.entered > 1 ||
        v.c.otherPlayers > 2) &&
-      (v.pairRank < 12 || v.kicker < 10) && !v.c.draws.any) {
+      (v.pairRank < 12 || v.kicker < 10) && !v.c.draws.Any()) {
     return Fold("Laying down big hand (Z4332).");
   }
   if (CautiousBigCall(v) || TwoSuitedFlop(v) || StraightDrawFlop(v)) return true;

@@ -13,12 +13,12 @@ bool OverbetProtection(const FlopBetView& v, int32_t tolerance) {
   const bool kept = (v.board <= 109 || v.board >= 300) && v.pairRank > 10 && v.suitCount != 3 &&
                     !v.threeHigh && v.entered <= 1 && v.c.humanInHand;
   return v.betRatio > H("1.05") && OverTolerance(v, tolerance) && !kept &&
-         v.c.potOddsHundredths < H("4") && !v.c.draws.any && CommitmentRatio() < 0.8 &&
+         v.c.potOddsHundredths < H("4") && !v.c.draws.Any() && CommitmentRatio() < 0.8 &&
          v.c.stackInBigBlinds > 8 && Fold("Overbet protection: I'm folding an underpair (77432).");
 }
 
 bool SeveralPlayersIn(const FlopBetView& v) {
-  const bool kept = v.c.draws.any && v.pairRank >= 10 && (v.Overcards() >= 1 || v.pairRank >= 11);
+  const bool kept = v.c.draws.Any() && v.pairRank >= 10 && (v.Overcards() >= 1 || v.pairRank >= 11);
   return v.entered > 1 && v.CallVs(Dec("4.1")) > 0 && !kept &&
          Fold("Multi players showing interest, tossing my underpair if not in paint (92934).");
 }
@@ -87,14 +87,14 @@ bool WeakUserBet(const FlopBetView& v) {
 }
 
 bool AnyDraw(const FlopBetView& v) {
-  if (!v.c.draws.any && !v.Gutshot()) return false;
+  if (!v.c.draws.Any() && !v.Gutshot()) return false;
   return v.gene >= 2 * Roll() && v.top != 14 ? Raise(v, "Midsize bluff") : Call(v);
 }
 
 bool SemiBluffTest(const FlopBetView& v) {
-  if (!(v.c.draws.any && v.betRatio > H("0.65") && v.betRatio < H("1.25") && v.c.stackExceedsPot &&
-        v.top != 14 && v.humanStack >= 20 * v.bigBlind && v.c.humanHoldsLead &&
-        v.c.coversHumanInTournament)) {
+  if (!(v.c.draws.Any() && v.betRatio > H("0.65") && v.betRatio < H("1.25") &&
+        v.c.stackExceedsPot && v.top != 14 && v.humanStack >= 20 * v.bigBlind &&
+        v.c.humanHoldsLead && v.c.coversHumanInTournament)) {
     return false;
   }
   if (v.aggressive && v.blindLevel >= 6 && v.PotAtLeast(24)) {
@@ -113,7 +113,7 @@ bool SemiBluffTest(const FlopBetView& v) {
 }
 
 bool BigDrawAgainstAll(const FlopBetView& v) {
-  if (!(v.c.draws.any && v.betRatio <= H("1.15") && v.top != 14)) return false;
+  if (!(v.c.draws.Any() && v.betRatio <= H("1.15") && v.top != 14)) return false;
   if (v.PotAtLeast(24) && v.c.coversHumanInTournament) {
     return AllIn(v,
                  "Semi-bluff into all players due to large pot on a big draw with a piece of the "
@@ -134,13 +134,13 @@ bool BigDrawAgainstAll(const FlopBetView& v) {
 bool NeedsAGoodDraw(const FlopBetView& v) {
   const bool danger = HighBoardPair(v) || v.suitCount == 3 || v.threeHigh ||
                       (v.run == 3 && v.third == 7) || (v.top == 14 && v.inHand > 2);
-  if (danger && !v.c.draws.any) return Fold();
+  if (danger && !v.c.draws.Any()) return Fold();
   if (v.top != 14 || v.second == 14) return false;
   if (v.inHand <= 3 && v.pairRank >= 11 && v.betRatio <= H("0.7") && v.pairRank >= v.second) {
     return Call(v);
   }
   if (v.preflopRaises == 0 || v.inHand == 2) return Call(v);
-  return (v.entered > 1 || v.blindLevel > 5 || v.betRatio > H("0.5")) && !v.c.draws.any && Fold();
+  return (v.entered > 1 || v.blindLevel > 5 || v.betRatio > H("0.5")) && !v.c.draws.Any() && Fold();
 }
 
 bool GutshotWithAPiece(const FlopBetView& v) {

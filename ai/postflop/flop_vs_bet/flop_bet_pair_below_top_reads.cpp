@@ -114,7 +114,7 @@ bool SilentFolds(const FlopBetView& v, int32_t tolerance) {
                       v.inHand <= 2 && v.pairRank > 11 && v.atHumanTable;
     if (v.c.potOddsHundredths < H("6") && !kept) return Fold();
   }
-  return v.entered > 2 && v.pairRank < 12 && !v.c.draws.any && Fold();
+  return v.entered > 2 && v.pairRank < 12 && !v.c.draws.Any() && Fold();
 }
 
 bool UserOutOrStabbing(const FlopBetView& v) {
@@ -125,7 +125,7 @@ bool UserOutOrStabbing(const FlopBetView& v) {
   if (!(v.stab > 0.28 && UserStabbed(v) && v.inHand <= 3 && v.betRatio <= H("1.01"))) {
     return false;
   }
-  if (v.gene > 80 || v.pairRank >= 10 || v.c.draws.any || v.Gutshot() || v.Overcards() >= 1 ||
+  if (v.gene > 80 || v.pairRank >= 10 || v.c.draws.Any() || v.Gutshot() || v.Overcards() >= 1 ||
       v.blindLevel >= 8) {
     return Raise(v, "Small bluff",
                  "Small semi-bluff raise into human lead with a piece of the board because he "
@@ -158,7 +158,7 @@ bool BluffTheCallOnLowBoard(const FlopBetView& v) {
     return false;
   }
   const int32_t roll = Roll();
-  if (roll <= v.gene || v.Gutshot() || v.c.draws.any) return Raise(v, "Small bluff");
+  if (roll <= v.gene || v.Gutshot() || v.c.draws.Any()) return Raise(v, "Small bluff");
   return v.StabPercentReaches(roll) && !v.humanAllIn && CallWithPlan(v, "BluffingTheCallIfBigTurn");
 }
 
@@ -229,11 +229,11 @@ bool RunReadStep(const FlopBetView& v, const ReadStep& s) {
   switch (s.kind) {
     case ReadKind::kRaiseOrCall:
       if (stab || v.Gutshot()) return Raise(v, s.raise);
-      return (roll >= s.callRoll || v.c.draws.any) && CallWithPlan(v, s.plan);
+      return (roll >= s.callRoll || v.c.draws.Any()) && CallWithPlan(v, s.plan);
     case ReadKind::kRaiseOnly:
       return (stab || v.Gutshot()) && Raise(v, s.raise);
     case ReadKind::kCallDraws:
-      if (v.c.draws.any || v.Gutshot()) return Call(v);
+      if (v.c.draws.Any() || v.Gutshot()) return Call(v);
       if (stab) return Raise(v, s.raise);
       return roll >= 90 && CallWithPlan(v, "BetOutOnTurn");
     case ReadKind::kRaiseOrHold:
@@ -308,7 +308,7 @@ bool LastCalls(const FlopBetView& v) {
                         "(18970).");
   }
   if (v.CallVs(Dec("2.1")) <= 0) return Call(v);
-  if ((UserStabbed(v) && v.c.draws.any) || v.Gutshot()) {
+  if ((UserStabbed(v) && v.c.draws.Any()) || v.Gutshot()) {
     if (v.StabPercentReaches(Roll())) return Raise(v, "Midsize bluff");
     if (WithinStayingPower(v, H("0.7"))) return Call(v);
   }
@@ -355,11 +355,11 @@ bool DeadMoneyPairBelowTop(const FlopBetView& v) {
   }
   if (v.top == 14 && v.second != 14 && (v.inHand > 2 || v.blindLevel > 4)) return Fold();
   if (v.CallVs(Dec("4")) > 0 && v.pairRank < 7) return Fold();
-  if (v.entered > 1 && v.pairRank < 11 && !v.c.draws.any) return Fold();
+  if (v.entered > 1 && v.pairRank < 11 && !v.c.draws.Any()) return Fold();
   if (v.c.humanInHand && !(v.CallVs(Dec("14")) > 0 && v.betRatio > H("0.8"))) {
     const int64_t odds = v.c.potOddsHundredths;
     const bool calls =
-        (v.Outs() >= 9 && odds >= H("2.4")) || v.c.draws.any || v.Outs() >= 8 || v.Gutshot() ||
+        (v.Outs() >= 9 && odds >= H("2.4")) || v.c.draws.Any() || v.Outs() >= 8 || v.Gutshot() ||
         v.pairRank >= 11 || (v.board < 100 && v.pairRank >= v.second && v.top != 14) ||
         (v.board > 100 && v.board < 200 && v.pairRank >= v.third) ||
         (v.pairRank >= v.third && v.top != 14 && v.CallVs(Dec("8.5")) <= 0 && v.second < 10) ||

@@ -35,7 +35,7 @@ bool PrevalentStabberGuard(const FlopBetView& v) {
 }
 
 bool PrevalentStabber(const FlopBetView& v) {
-  if (v.c.coversHumanInTournament && v.PotAtLeast(20) && v.c.draws.any) {
+  if (v.c.coversHumanInTournament && v.PotAtLeast(20) && v.c.draws.Any()) {
     const int32_t roll = Roll();
     if (v.own > 100 || roll <= 90 || v.Overcards() == 2) {
       return AllIn(v,

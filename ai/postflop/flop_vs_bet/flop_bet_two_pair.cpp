@@ -65,7 +65,7 @@ bool DrawHeavyPlay(const FlopBetView& v) {
 
 bool LayDown(const FlopBetView& v, const TwoPairSide& side, int32_t tolerance, bool exception) {
   return v.betRatio > side.layDownRatioAbove && OverTolerance(v, tolerance) && !exception &&
-         v.c.potOddsHundredths < side.layDownOddsBelow && !v.c.draws.any &&
+         v.c.potOddsHundredths < side.layDownOddsBelow && !v.c.draws.Any() &&
          CommitmentRatio() < side.committedBelow && v.c.stackInBigBlinds > side.stackAbove &&
          Fold();
 }
@@ -121,7 +121,7 @@ bool TwoPair(const FlopBetView& v) {
   const TwoPairSide& side = higherHoleRank == v.top ? kWithTopPair : kLowerPairs;
   const int32_t tolerance = CallTolerance(v, side.tolerance);
   if (v.board < 110 && v.betRatio > H("1.25") && OverTolerance(v, tolerance) &&
-      (v.c.draws.any || v.Outs() >= 12)) {
+      (v.c.draws.Any() || v.Outs() >= 12)) {
     return AllIn(v, side.overrideNote);
   }
   if (v.deadMoney) {

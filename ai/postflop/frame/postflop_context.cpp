@@ -18,14 +18,6 @@ const SeatRecord& ActingSeat() {
   return udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
 }
 
-int32_t RankOf(int32_t card) {
-  return udtCards.at(static_cast<size_t>(card)).lngRank;
-}
-
-int32_t SuitOf(int32_t card) {
-  return udtCards.at(static_cast<size_t>(card)).lngSuit;
-}
-
 bool IsFacingBet(PostflopProcedure p) {
   return p == PostflopProcedure::kFlopVsBet || p == PostflopProcedure::kTurnVsBet ||
          p == PostflopProcedure::kRiverVsBet;
@@ -38,44 +30,6 @@ bool IsFirstAction(PostflopProcedure p) {
 
 bool AssessesDraws(PostflopProcedure p) {
   return p != PostflopProcedure::kRiverFirstAction;
-}
-
-void AssessFlushDraw(const SeatRecord& seat, GoodDraws& draws) {
-  if (!seat.booGoodFlushDraw || seat.lngFlushDrawRank <= 0) return;
-  draws.betterFlushCardsOut = BetterFlushCards(seat, BoardCardsOfStreet());
-  const bool bothHoleCardsOfSuit = SuitOf(seat.lngHoleCards.at(1)) == seat.lngFlushSuit &&
-                                   SuitOf(seat.lngHoleCards.at(2)) == seat.lngFlushSuit;
-  if (bothHoleCardsOfSuit) {
-    draws.flush = draws.any = true;
-    WriteColonNote("I found a 2-card hidden booDoIHaveAGOODFlushDraw.");
-  } else if (draws.betterFlushCardsOut <= 1) {
-    draws.flush = draws.any = true;
-    WriteColonNote("I found booDoIHaveAGOODFlushDraw (one card hidden) with " +
-                   std::to_string(draws.betterFlushCardsOut) +
-                   " better flush cards out there (same ID top of all logic sections).");
-  }
-}
-
-void AssessStraightDraw(const SeatRecord& seat, GoodDraws& draws) {
-  if (udtHand.lngBoardMaxSuitCount >= 3 || !seat.booGoodStraightDraw) return;
-  const std::string top = std::to_string(seat.lngTopRank);
-  std::string text;
-  if (seat.lngTopRank > RankOf(udtHand.lngSortedBoardCards.at(1))) {
-    text = "I found a booDoIHaveAGOODStraightDraw where top card rank is " + top +
-           " (same ID top of all logic sections).";
-  } else if (seat.lngDrawHoleCards == 2) {
-    text =
-        "I found a booDoIHaveAGOODStraightDraw with two hidden holecards, and the top card "
-        "rank is " +
-        top + " (same ID top of all logic sections).";
-  } else if (udtHand.lngBoardLongestRun <= 2) {
-    text = "I found a booDoIHaveAGOODStraightDraw, where the top card rank is " + top +
-           " (same ID top of all logic sections).";
-  } else {
-    return;
-  }
-  draws.straight = draws.any = true;
-  WriteColonNote(text);
 }
 
 void CountPlayers(PostflopProcedure procedure, PostflopContext& c) {
@@ -129,12 +83,8 @@ bool ReraisedPotCaution(PostflopContext& c) {
 }  // namespace
 
 GoodDraws AssessGoodDraws() {
-  GoodDraws draws;
-  if (udtHand.dblBoardValue >= kPairOfTens || udtHand.lngBettingRound >= kRiver) return draws;
-  const SeatRecord& seat = ActingSeat();
-  AssessFlushDraw(seat, draws);
-  AssessStraightDraw(seat, draws);
-  return draws;
+  if (udtHand.dblBoardValue >= kPairOfTens || udtHand.lngBettingRound >= kRiver) return {};
+  return FindGoodDraws(DrawReach::kMultiWay);
 }
 
 PostflopContext ComputePostflopContext(PostflopProcedure procedure) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ai/common/good_draws.h"
+
 namespace velmora {
 
 // The procedure that computes the context: it decides which values carry side effects (the
@@ -17,13 +19,6 @@ enum class PostflopProcedure {
   kFlopVsBet,
   kTurnVsBet,
   kRiverVsBet,
-};
-
-struct GoodDraws {
-  bool flush = false;     // booDoIHaveAGOODFlushDraw
-  bool straight = false;  // booDoIHaveAGOODStraightDraw
-  bool any = false;       // a GOOD draw
-  int32_t betterFlushCardsOut = 0;
 };
 
 struct PostflopContext {
@@ -50,9 +45,9 @@ struct PostflopContext {
   int32_t roll = 0;  // the reraised-pot roll, 0 when none was drawn
 };
 
-// The GOOD draws of the acting seat on the flop or turn of an unpaired board, with their
-// notes, written on every call in which they hold (the special checks report them, and the
-// situation procedure again).
+// The GOOD draws of the acting seat on the flop or turn of a board below a pair of tens, with
+// their notes, written on every call in which they hold (the special checks report them, and
+// the situation procedure again).
 GoodDraws AssessGoodDraws();
 
 // The context of `procedure` for the acting seat, in the frame's order: the GOOD draw notes

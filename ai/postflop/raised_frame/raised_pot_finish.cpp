@@ -41,10 +41,6 @@ bool RunRules(RaisedPotRules rules, const RaisedPotFrame& frame, RaisedPotDecisi
 
 }  // namespace
 
-void Fold(RaisedPotDecision& decision) {
-  decision = {"Fold", 0};
-}
-
 void Call(const RaisedPotFrame& frame, RaisedPotDecision& decision) {
   decision = {"Call", frame.toCall};
 }

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "ai/preflop/reraised_frame/closing_block.h"
+#include "ai/preflop/reraised_frame/decision_terms.h"
+
 namespace velmora {
 
 // The seven procedures the frame serves; their blocks differ in the details tabled in the
@@ -48,18 +51,13 @@ struct RaisedPotFrame {
 };
 
 // The decision a rule leaves before the post-pass and the exit block. "All-in" is internal.
-struct RaisedPotDecision {
-  std::string word;
-  int64_t amount = 0;
-  bool Decided() const { return !word.empty(); }
-};
+using RaisedPotDecision = DraftDecision;
 
 // The preamble: pot odds, the raise in big blinds, the GOOD draws (with their notes), the
 // user's flags and the dangerous preflop raises (which may draw a roll).
 RaisedPotFrame ComputeRaisedPotFrame(RaisedPotProcedure procedure);
 
-// The decisions as the rules write them.
-void Fold(RaisedPotDecision& decision);
+// The decisions as the rules write them (Fold is the decision terms' own).
 void Call(const RaisedPotFrame& frame, RaisedPotDecision& decision);
 void AllIn(const RaisedPotFrame& frame, RaisedPotDecision& decision);
 void RaiseBy(const RaisedPotFrame& frame, RaisedPotDecision& decision, const std::string& size);

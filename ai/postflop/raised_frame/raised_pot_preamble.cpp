@@ -45,7 +45,7 @@ void FindGoodDraws(RaisedPotFrame& frame) {
   const GoodDraws draws = AssessGoodDraws();
   frame.goodFlushDraw = draws.flush;
   frame.goodStraightDraw = draws.straight;
-  frame.goodDraw = draws.any;
+  frame.goodDraw = draws.Any();
   frame.betterFlushCards = draws.betterFlushCardsOut;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/river_after_raise/after_raise_sections.h"
 #include "core/game_state.h"
 
@@ -65,7 +66,7 @@ void HighCard(const V& v, D& d) {
   if (v.deadMoney || UserRaiseIsReal(v)) return Fold(d);
   if (v.FlopOrTurnBetReached(15)) {
     Fold(d);
-    return WriteNote(kBigBetProtection);
+    return WriteNote(kBigBetActionProtectionNote);
   }
   if (v.cash || !UserLast(v) || v.inHand > 2 || v.maxSuit == 4) return Fold(d);
   if (DangerousForBluff(v) && f.humanInHand && v.inHand == 2 &&
@@ -147,7 +148,7 @@ const Ladder kOverpair[] = {
               !(v.board < 110 && v.top <= v.pairRank - 3 && v.pairRank > 10) &&
               !(OverpairBigBetSafe(v) && v.raise <= 24 && v.TurnBet() < v.BB(20));
      },
-     kFold, kBigBetProtection},
+     kFold, kBigBetActionProtectionNote},
     {kAnySeat,
      [](const V& v) {
        return (v.HandTotal() > v.BB(Gap(v) * 5 + 30) || v.HandTotal() > v.BB(50)) && v.raise > 28;
@@ -304,7 +305,7 @@ const Ladder kTopPair[] = {
        return v.FlopOrTurnBetReached(20) && !(v.raise <= 14 && v.TurnBet() < v.BB(14)) &&
               !(TopPairBigBetSafe(v) && v.raise <= 20 && v.TurnBet() < v.BB(14));
      },
-     kFold, kBigBetProtection},
+     kFold, kBigBetActionProtectionNote},
     {kAnySeat, [](const V& v) { return v.HandTotal() > v.BB(24) && v.raise >= 24; }, kFold,
      nullptr},
     {kAnySeat, [](const V& v) { return v.raises > 2; }, kFold, ": Laying down big hand (Z3222)."},
@@ -479,7 +480,7 @@ void LowerPair(const V& v, D& d) {
   }
   if (v.FlopOrTurnBetReached(15)) {
     Fold(d);
-    return WriteNote(kBigBetProtection);
+    return WriteNote(kBigBetActionProtectionNote);
   }
   if (v.inHand > 2 || v.raises >= 3 || v.maxSuit == 4) return Fold(d);
   if (!PairCalmBoard(v) && v.raise > 4.5) {

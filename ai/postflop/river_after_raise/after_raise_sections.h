@@ -20,11 +20,6 @@ void FullHouse(const RaisedPotView& v, D& d);
 void FourOfAKind(const RaisedPotView& v, D& d);
 void StraightFlush(const RaisedPotView& v, D& d);
 
-// The same big-bet lay-down note is written by several sections.
-inline constexpr const char* kBigBetProtection =
-    ": Big Bet Action Protection, my bet is now being raised after big action on flop "
-    "(OA:8812).";
-
 // A raise of the given size word, with its note.
 void RaiseWith(const RaisedPotView& v, D& d, const char* size, const char* note);
 

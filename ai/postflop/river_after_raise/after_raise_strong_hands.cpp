@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/raised_frame/river_plays.h"
 #include "ai/postflop/river_after_raise/after_raise_sections.h"
 #include "core/game_state.h"
@@ -53,7 +54,7 @@ const Ladder kTwoPairWithTop[] = {
        return v.FlopOrTurnBetReached(24) && !(v.raise <= 30 && v.TurnBet() < v.BB(15)) &&
               (v.board >= 111 || v.top == 14) && !(safe && v.raise <= 40 && v.TurnBet() < v.BB(20));
      },
-     kFold, kBigBetProtection},
+     kFold, kBigBetActionProtectionNote},
     {kAnySeat,
      [](const V& v) {
        return OverActionChips(v, 50) && (v.raise > 50 || (v.raise > 30 && v.inHand > 2));
@@ -171,7 +172,7 @@ const Ladder kTwoPair[] = {
               (v.board >= 110 || v.top == 14 || v.rank[3] >= 10) &&
               !(safe && v.raise <= 20 && v.TurnBet() < v.BB(15));
      },
-     kFold, kBigBetProtection},
+     kFold, kBigBetActionProtectionNote},
     {kAnySeat,
      [](const V& v) {
        return OverActionChips(v, 50) &&
@@ -294,7 +295,7 @@ void ThreeOfAKind(const V& v, D& d) {
   if (v.FlopOrTurnBetReached(50) && !v.cash && v.raise > 60 &&
       (v.maxSuit >= 3 || v.threeHigh || (v.run >= 3 && v.rank[3] >= 7) || v.gutshot >= 10)) {
     Fold(d);
-    return WriteNote(": Big Bet Action Protection (OA:8766).");
+    return WriteNote(kBigBetProtectionNote);
   }
   if (v.maxSuit == 4) return Fold(d);
   if (v.run == 4 && v.rank[3] >= 7) {
@@ -369,7 +370,7 @@ void Straight(const V& v, D& d) {
   if (v.FlopOrTurnBetReached(60) && !v.cash && v.raise > 60 &&
       ((v.board >= 210 && v.board < 300) || v.maxSuit >= 3 || maxTop > ownTop)) {
     Fold(d);
-    return WriteNote(": Big Bet Action Protection (OA:8766).");
+    return WriteNote(kBigBetProtectionNote);
   }
   if (v.board > 200 && v.board < 215 && StraightFoldsToBoardTwoPair(v)) return Fold(d);
   if (v.maxSuit == 4) return Fold(d);
@@ -471,7 +472,7 @@ void Flush(const V& v, D& d) {
   if (v.FlopOrTurnBetReached(65) && !v.cash && v.raise > 65 &&
       ((v.board >= 210 && v.board < 300) || better > 0)) {
     Fold(d);
-    return WriteNote(": Big Bet Action Protection (OA:8766).");
+    return WriteNote(kBigBetProtectionNote);
   }
   const int32_t drawRank = v.seat->lngFlushDrawRank;
   if (drawRank == 0) return Fold(d);

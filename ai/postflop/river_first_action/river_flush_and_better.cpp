@@ -6,6 +6,7 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/river_first_action/river_sections.h"
 #include "core/decimal_digits.h"
 #include "core/game_state.h"
@@ -87,7 +88,7 @@ bool Flush(const RiverView& v) {
   if (!v.toughOrAggressive) return false;
   if (v.AtLeastBigBlinds(v.flopChips, 80) && ((v.board > 200 && v.board < 400) || better > 0) &&
       v.PlayersActAfter() && !v.turnChecked) {
-    return CheckWithNote("Big Bet Action Protection (OA:9822).");
+    return CheckWithNote(kBigBetCheckNote);
   }
   if (v.board > 200 && v.board < 215 && FlushOnPairedBoard(v)) return true;
   if (v.seat->lngFlushDrawRank == 0) {

@@ -5,6 +5,7 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/river_first_action/river_sections.h"
 
 namespace velmora {
@@ -80,7 +81,7 @@ bool Straight(const RiverView& v) {
   const bool bigStreet = v.AtLeastBigBlinds(v.turnChips, 80) || v.AtLeastBigBlinds(v.flopChips, 80);
   if (bigStreet && ((v.board >= 309 && v.board < 315) || v.maxSuit >= 3 || boardTop > top) &&
       v.PlayersActAfter() && !v.turnChecked) {
-    return CheckWithNote("Big Bet Action Protection (OA:9822).");
+    return CheckWithNote(kBigBetCheckNote);
   }
   if (v.board >= 209 && v.board < 300) return Check();
   if (v.board > 200 && v.board < 209 && (v.c.otherPlayers > 2 || !v.c.humanInHand)) {

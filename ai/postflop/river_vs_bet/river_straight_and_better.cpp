@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/river_vs_bet/river_sections.h"
 #include "core/decimal_digits.h"
 #include "core/game_state.h"
@@ -10,8 +11,6 @@
 namespace velmora::river {
 
 namespace {
-
-constexpr const char* kBigBetAction = ": Big Bet Action Protection (OA:8766).";
 
 // The second pair of a board with two pair, from the board value's first two decimals.
 int32_t LowBoardPair(const RiverView& v) {
@@ -237,7 +236,7 @@ Step Straight(const RiverView& v) {
   }
   if (BigAction(v) && v.CallVs(65) > 0 && v.cash &&
       ((v.board >= 210 && v.board < 300) || v.maxSuit > 2 || topRank < maxStraight)) {
-    return FoldWith(kBigBetAction);
+    return FoldWith(kBigBetProtectionNote);
   }
   Step step = TwoPairBoard(v) ? StraightOnTwoPairBoard(v) : Step::kGoOn;
   if (step == Step::kGoOn) step = StraightDangers(v, topRank);
@@ -259,7 +258,7 @@ Step Flush(const RiverView& v) {
   }
   if (BigAction(v) && v.CallVs(65) > 0 && v.cash &&
       ((v.board >= 210 && v.board < 300) || better > 0)) {
-    return FoldWith(kBigBetAction);
+    return FoldWith(kBigBetProtectionNote);
   }
   if (TwoPairBoard(v)) return FlushOnTwoPairBoard(v, better);
   if (v.c.humanHoldsLead && v.maxSuit > 3 && better == 0 && v.PotAtLeast(24) && v.c.coversHuman) {

@@ -1,5 +1,6 @@
 // The river facing a bet with two pair or three of a kind.
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/river_vs_bet/river_sections.h"
 #include "core/game_state.h"
 
@@ -209,7 +210,7 @@ Step ThreeOfAKind(const RiverView& v) {
   const bool looseBoard = v.maxSuit > 2 || v.threeHigh;
   if (v.FlopOrTurnBetReached(65) && v.CallVs(50) > 0 && v.cash &&
       (looseBoard || (v.longestRun > 2 && v.third > 6) || v.gutshot > 9)) {
-    return FoldWith(": Big Bet Action Protection (OA:8766).");
+    return FoldWith(kBigBetProtectionNote);
   }
   if ((straightOrFlush || v.gutshot >= 10 || (v.WheelDrawBoard() && v.inHand >= 3)) &&
       (v.CallVs(14) > 0 || v.entered > 1)) {

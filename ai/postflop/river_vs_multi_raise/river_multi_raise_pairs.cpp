@@ -2,6 +2,7 @@
 // repeated raises; a lower pair calls only small ones.
 #include <cstdlib>
 
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
 #include "ai/postflop/river_vs_multi_raise/river_multi_raise_view.h"
 
@@ -16,8 +17,6 @@ using A = RowAct;
 constexpr const char* kDangerous8799 = ": Laying down good hand to dangerous conditions (AI:8799).";
 constexpr const char* kNeitherChecked =
     ": Laying down good hand to dangerous conditions (AI:4622).";
-constexpr const char* kBigActionOnFlop =
-    ": Big Bet Action Protection, my bet is now being raised after big action on flop (OA:8812).";
 constexpr const char* kSmoothCaller = ": Laying down big hand to smooth calling human (Z0033).";
 
 bool QuietOverpairBoard(const V& v) {
@@ -55,7 +54,7 @@ const RuleRow<V> kOverpairRows[] = {
        return v.AnyStreetBetAtLeastBB(18) && v.f.raiseInBB > 21 &&
               !(v.board < 110 && v.pairRank - v.top >= 3 && v.pairRank >= 12);
      },
-     A::kFold, kBigActionOnFlop},
+     A::kFold, kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
        return (v.HandTotalAboveBB(30 + 5 * int64_t{v.pairRank - v.top}) ||
@@ -180,7 +179,7 @@ const RuleRow<V> kTopPairRows[] = {
               !(BigActionException(v) && v.f.raiseInBB <= 20 && v.TurnBet() < v.BB(14) &&
                 v.inHand <= 2);
      },
-     A::kFold, kBigActionOnFlop},
+     A::kFold, kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
        return v.HandTotalAboveBB(24) && !(v.f.raiseInBB <= 18 && v.inHand <= 2 && v.raises <= 2) &&

@@ -2,6 +2,7 @@
 // the best hand the board allows; the monsters raise or push by the push ladder.
 #include <string>
 
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/river_vs_multi_raise/river_multi_raise_view.h"
 
 namespace velmora {
@@ -131,7 +132,7 @@ void FlushMain(const V& v, RaisedPotDecision& d, int32_t better) {
   } else if (v.AnyStreetBetAtLeastBB(65) && raise > 65 && v.cash &&
              (BoardTwoPairTensUp(v) || better > 0)) {
     Fold(d);
-    WriteNote(": Big Bet Action Protection (OA:8766).");
+    WriteNote(kBigBetProtectionNote);
   } else if (rank == 0) {
     Fold(d);
   } else if (v.board >= 210 && v.board < 215 && lowerPairTenUp) {

@@ -1,5 +1,6 @@
 // Two pair and three of a kind on a river raised twice or more: called or laid down against
 // dangerous boards and big bets; a set on a quiet board raises.
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
 #include "ai/postflop/river_vs_multi_raise/river_multi_raise_view.h"
 
@@ -69,9 +70,7 @@ const RuleRow<V> kTopTwoPairRows[] = {
               !(v.board < 110 && v.top != 14) &&
               !(quietAce && v.f.raiseInBB <= 40 && v.TurnBet() < v.BB(20));
      },
-     A::kFold,
-     ": Big Bet Action Protection, my bet is now being raised after big action on flop "
-     "(OA:8812)."},
+     A::kFold, kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
        return v.HandTotalAboveBB(40 + 5 * int64_t{14 - v.top}) &&
@@ -226,7 +225,7 @@ const RuleRow<V> kSetRows[] = {
               v.f.raiseInBB > 50 &&
               (v.maxSuit >= 3 || v.threeHigh || (v.run >= 3 && v.rank[3] >= 7) || v.gutshot >= 10);
      },
-     A::kFold, ": Big Bet Action Protection (OA:8766)."},
+     A::kFold, kBigBetProtectionNote},
     {W::kAny, [](const V& v) { return FourCardDanger(v) && PricedHeadsUp(v); }, A::kCall},
     {W::kAny,
      [](const V& v) { return FourCardDanger(v) && (v.f.raiseInBB > 10.5 || v.inHand > 2); },

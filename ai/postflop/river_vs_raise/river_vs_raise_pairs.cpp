@@ -87,7 +87,7 @@ const Row kOverpair[] = {
                 v.inHand <= 3);
      },
      A::kFold, kDangerousConditions},
-    {W::kAny, OverpairBigBetFold, A::kFold, kBigBetProtection},
+    {W::kAny, OverpairBigBetFold, A::kFold, kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
        return !(v.HandTotal() <= v.BB(Gap(v) * 5 + 30) && v.HandTotal() <= v.BB(50)) &&

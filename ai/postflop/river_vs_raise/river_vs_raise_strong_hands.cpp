@@ -31,7 +31,7 @@ const Row kThreeOfAKind[] = {
            v.maxSuit < 3 && !v.threeHigh && (v.run < 3 || v.rank[3] < 7) && v.gutshot < 10;
        return v.FlopOrTurnBetReached(50) && v.cash && v.raise > 50 && !dry;
      },
-     A::kFold, kBigBetAction},
+     A::kFold, kBigBetProtectionNote},
     {W::kAny, [](const V& v) { return v.maxSuit == 4; }, A::kFold},
     {W::kAny,
      [](const V& v) {
@@ -108,7 +108,7 @@ const Row kStraight[] = {
            !(v.board >= 210 && v.board < 300) && v.maxSuit < 3 && v.boardBestTop <= v.madeTop;
        return v.FlopOrTurnBetReached(50) && v.cash && v.raise > 60 && !safe;
      },
-     A::kFold, kBigBetAction},
+     A::kFold, kBigBetProtectionNote},
     {W::kAny, StraightUnderBoardTwoPair, A::kFold},
     {W::kAny,
      [](const V& v) {
@@ -196,7 +196,7 @@ const Row kFlush[] = {
        return v.FlopOrTurnBetReached(65) && v.cash && v.raise > 65 &&
               ((v.board >= 210 && v.board < 300) || v.betterFlush > 0);
      },
-     A::kFold, kBigBetAction},
+     A::kFold, kBigBetProtectionNote},
     // The flush is all on the board.
     {W::kAny, [](const V& v) { return v.flushDrawRank == 0; }, A::kFold},
     {W::kAny,

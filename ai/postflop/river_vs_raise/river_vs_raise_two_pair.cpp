@@ -72,7 +72,7 @@ const Row kWithTop[] = {
               (v.Between(108, 300) || v.maxSuit >= 3 || v.threeHigh || v.gutshot > 0);
      },
      A::kFold},
-    {W::kAny, WithTopBigBetFold, A::kFold, kBigBetProtection},
+    {W::kAny, WithTopBigBetFold, A::kFold, kBigBetActionProtectionNote},
     {W::kAny, [](const V& v) { return OverActionChips(v, 35) && v.raise > 50; }, A::kFold,
      ": Over-Action Protection, now facing another bet (OA:75545)."},
     {W::kAny,
@@ -156,7 +156,7 @@ const Row kLowerTwoPair[] = {
        return v.FlopBet() >= v.BB(20) && v.raise > 21 &&
               (v.board >= 109 || v.top == 14 || v.rank[3] >= 10);
      },
-     A::kFold, kBigBetProtection},
+     A::kFold, kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
        return OverActionChips(v, 30) && (v.raise > 28 || (v.raise > 21 && v.top >= 13));

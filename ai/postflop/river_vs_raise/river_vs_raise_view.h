@@ -6,6 +6,7 @@
 #include <span>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
 #include "ai/postflop/raised_frame/raised_pot_view.h"
 
@@ -56,11 +57,7 @@ void FourOfAKind(const V& v, D& d);
 void StraightFlush(const V& v, D& d);
 
 // Notes several sections write.
-inline constexpr const char* kBigBetProtection =
-    ": Big Bet Action Protection, my bet is now being raised after big action on flop "
-    "(OA:8812).";
 inline constexpr const char* kSmoothCallingHuman =
     ": Laying down big hand to smooth calling human (Z0033).";
-inline constexpr const char* kBigBetAction = ": Big Bet Action Protection (OA:8766).";
 
 }  // namespace velmora::river_raise

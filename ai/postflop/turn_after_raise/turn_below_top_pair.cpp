@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_after_raise/turn_sections.h"
 #include "core/game_state.h"
 
@@ -11,8 +12,8 @@ namespace velmora {
 namespace {
 
 bool SecondPair(const TurnRaisedTerms& t) {
-  return (t.boardValue < 100 && t.pairRank >= t.secondRank) ||
-         (t.boardValue > 100 && t.boardValue < 200 && t.pairRank >= t.thirdRank);
+  return (t.boardValue < 100 && t.pairRank >= t.boardRank[2]) ||
+         (t.boardValue > 100 && t.boardValue < 200 && t.pairRank >= t.boardRank[3]);
 }
 
 // The user leads a deep heads-up pot and keeps raising the seat's stabs.
@@ -22,12 +23,12 @@ bool LoneWildLeader(const TurnRaisedTerms& t) {
 }
 
 void ScaryBoardBluff(const TurnRaisedTerms& t, DraftDecision& d) {
-  if (t.inHand != 2 || t.raises > 1 || !t.humanHoldsLead || !t.wildHuman || !t.flopCheckedAround ||
-      !t.deep || !t.LyingPercentReaches(PercentRoll())) {
+  if (t.inHand != 2 || t.postflopRaises > 1 || !t.humanHoldsLead || !t.wildHuman ||
+      !t.flopChecked || !t.deep || !t.LyingPercentReaches(PercentRoll())) {
     return Fold(d);
   }
   const int32_t r2 = PercentRoll();
-  if (!(r2 <= t.gene || t.betPotRatio <= 0.4)) return Fold(d);
+  if (!(r2 <= t.gene || t.betRatio <= 0.4)) return Fold(d);
   Raise(t, "Midsize bluff", d);
   WriteNote(
       ": Making a very risky (and rare) raise over the top of human only with SCARY board in "
@@ -38,8 +39,7 @@ bool HumanGates(const TurnRaisedTerms& t, DraftDecision& d) {
   if (t.humanHoldsLead) {
     const int32_t r = PercentRoll();
     if (!t.LyingPercentReaches(r) ||
-        (t.flopCheckedAround && udtHumanProfile.lngHumanFlopRaisesNoPair == 0 &&
-         t.pairRank <= 10) ||
+        (t.flopChecked && udtHumanProfile.lngHumanFlopRaisesNoPair == 0 && t.pairRank <= 10) ||
         t.humanRaisesBelowTopPair == 0) {
       Fold(d);
       return true;
@@ -47,7 +47,7 @@ bool HumanGates(const TurnRaisedTerms& t, DraftDecision& d) {
   }
   if (t.ChipsAtLeast(t.flopBets, 15)) {
     Fold(d);
-    WriteNote(kBigBetActionNote);
+    WriteNote(kBigBetActionProtectionNote);
     return true;
   }
   return false;
@@ -56,7 +56,7 @@ bool HumanGates(const TurnRaisedTerms& t, DraftDecision& d) {
 bool DrawPlays(const TurnRaisedTerms& t, DraftDecision& d) {
   if (t.humanHoldsLead && t.draws.Any()) {
     if (t.boardValue < 100 && t.OddsAtLeast(InHundredths(Dec("3.5"))) &&
-        ((t.gene > 50 && t.flopCheckedAround && t.PotAtLeast(24)) || t.coversHumanInTournament)) {
+        ((t.gene > 50 && t.flopChecked && t.PotAtLeast(24)) || t.coversHumanInTournament)) {
       AllIn(t, d);
       WriteNote(
           ": Semi-bluff reraise into human on a GOOD draw with a piece of the board (93217).");
@@ -69,10 +69,10 @@ bool DrawPlays(const TurnRaisedTerms& t, DraftDecision& d) {
     }
   }
   const bool highBoardPair = t.boardValue > 109 && t.boardValue < 200;
-  if (highBoardPair && t.flopCheckedAround && t.OddsAtLeast(InHundredths(Dec("2"))) &&
-      t.raises <= 1 && t.preflopCallers == 0 && LoneWildLeader(t)) {
+  if (highBoardPair && t.flopChecked && t.OddsAtLeast(InHundredths(Dec("2"))) &&
+      t.postflopRaises <= 1 && t.preflopCallers == 0 && LoneWildLeader(t)) {
     const int32_t r = PercentRoll();
-    if (r <= t.gene || t.gutshot) {
+    if (r <= t.gene || t.gutshotDraw) {
       Raise(t, "Midsize bluff", d);
       WriteNote(
           ": Semi-bluff reraise into human representing the high pair on board, with a piece of "
@@ -82,11 +82,11 @@ bool DrawPlays(const TurnRaisedTerms& t, DraftDecision& d) {
   }
   const int32_t humanPosition = udtSeats.at(1).lngPositionCode;
   if (highBoardPair && t.humanHoldsLead && t.OddsAtLeast(InHundredths(Dec("2"))) &&
-      t.Seat().lngPositionCode > humanPosition && t.raises <= 1 && t.preflopCallers == 0 &&
+      t.Seat().lngPositionCode > humanPosition && t.postflopRaises <= 1 && t.preflopCallers == 0 &&
       t.stack - t.toCall > 2LL * t.pot && t.wildHuman && t.inHand == 2 &&
       t.LyingPercentReaches(PercentRoll())) {
     const int32_t r2 = PercentRoll();
-    if (r2 <= t.gene || t.gutshot) {
+    if (r2 <= t.gene || t.gutshotDraw) {
       Call(t, d);
       WritePlanOfSeat("BetOutOnRiver");
       WriteNote(
@@ -95,7 +95,7 @@ bool DrawPlays(const TurnRaisedTerms& t, DraftDecision& d) {
       return true;
     }
   }
-  if (t.OddsAtLeast(InHundredths(Dec("2"))) && t.flopCheckedAround && t.gutshot &&
+  if (t.OddsAtLeast(InHundredths(Dec("2"))) && t.flopChecked && t.gutshotDraw &&
       LoneWildLeader(t) && PercentRoll() <= t.gene) {
     Raise(t, "Midsize bluff", d);
     WriteNote(
@@ -106,7 +106,7 @@ bool DrawPlays(const TurnRaisedTerms& t, DraftDecision& d) {
 }
 
 bool FightBack(const TurnRaisedTerms& t, DraftDecision& d) {
-  if (t.flopCheckedAround && t.preflopCallers == 0 && SecondPair(t) &&
+  if (t.flopChecked && t.preflopCallers == 0 && SecondPair(t) &&
       t.OddsAtLeast(InHundredths(Dec("2.8"))) && t.inHand == 2 && !t.dangerousPreflopRaises &&
       std::floor(t.ownHandValue) >= 111 && t.deep && t.wildHuman && t.humanRaisesBelowTopPair > 3) {
     const int32_t r = PercentRoll();
@@ -118,7 +118,7 @@ bool FightBack(const TurnRaisedTerms& t, DraftDecision& d) {
       return true;
     }
   }
-  if (t.gene > 50 && t.flopCheckedAround && t.wildHuman && t.humanRaisesBelowTopPair > 0 &&
+  if (t.gene > 50 && t.flopChecked && t.wildHuman && t.humanRaisesBelowTopPair > 0 &&
       t.inHand == 2 && t.deep && t.preflopCallers == 0 && t.LyingPercentAbove(PercentRoll())) {
     Raise(t, "Midsize bluff", d);
     WriteNote(
@@ -136,10 +136,10 @@ bool FightBack(const TurnRaisedTerms& t, DraftDecision& d) {
       r > t.gene ? Call(t, d) : Raise(t, "TakeItHere", d);
       return true;
     }
-    if (t.topRank <= 8 ||
-        (t.pairRank == 12 && t.OddsAtLeast(InHundredths(Dec("3.5"))) && t.topRank != 14) ||
-        (t.OddsAtLeast(InHundredths(Dec("3"))) && t.flopCheckedAround && t.pairRank >= 11 &&
-         t.topRank != 14)) {
+    if (t.boardRank[1] <= 8 ||
+        (t.pairRank == 12 && t.OddsAtLeast(InHundredths(Dec("3.5"))) && t.boardRank[1] != 14) ||
+        (t.OddsAtLeast(InHundredths(Dec("3"))) && t.flopChecked && t.pairRank >= 11 &&
+         t.boardRank[1] != 14)) {
       Raise(t, "Midsize bluff", d);
       return true;
     }
@@ -149,9 +149,9 @@ bool FightBack(const TurnRaisedTerms& t, DraftDecision& d) {
 
 void BelowTopPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, DraftDecision& d) {
   if (HumanGates(t, d)) return;
-  if (t.suitCount == 4) return Fold(d);
+  if (t.maxSuitCount == 4) return Fold(d);
   if (t.BoardTwoPairOfNines() || t.RunOfFourFromSeven() || t.gutshotRank > 10 ||
-      (t.threeHigh && (t.inHand > 2 || t.raises > 1))) {
+      (t.threeHigh && (t.inHand > 2 || t.postflopRaises > 1))) {
     return ScaryBoardBluff(t, d);
   }
   if (t.dangerousPreflopRaises && t.toCallBigBlinds > 3) return Fold(d);
@@ -168,12 +168,12 @@ void BelowTopPairDeadMoney(const TurnRaisedTerms& t, DraftDecision& d) {
     return Call(t, d);
   }
   if (toCall > udtTolerances.lngToleranceBelowTopPair + Round(t.pairRank / 3.0)) return Fold(d);
-  if (t.suitCount == 4 || (t.boardValue > 200 && t.boardValue < 300) || t.longestRun == 4 ||
-      t.gutshotRank > 0 || (t.threeHigh && (t.inHand > 2 || t.raises > 1))) {
+  if (t.maxSuitCount == 4 || (t.boardValue > 200 && t.boardValue < 300) || t.longestRun == 4 ||
+      t.gutshotRank > 0 || (t.threeHigh && (t.inHand > 2 || t.postflopRaises > 1))) {
     return Fold(d);
   }
-  if ((toCall > 5 && t.flopCheckedAround && t.pairRank < 7) ||
-      (toCall > 6 && !t.flopCheckedAround && t.pairRank < 9)) {
+  if ((toCall > 5 && t.flopChecked && t.pairRank < 7) ||
+      (toCall > 6 && !t.flopChecked && t.pairRank < 9)) {
     return Fold(d);
   }
   if (toCall <= 12 && t.humanInHand && t.preflopCallers == 0) {
@@ -181,11 +181,11 @@ void BelowTopPairDeadMoney(const TurnRaisedTerms& t, DraftDecision& d) {
     const bool atOdds = t.OddsAtLeast(InHundredths(Dec("2.5")));
     const bool calls =
         (t.outs >= 9 && t.OddsAtLeast(InHundredths(Dec("2.4")))) || t.draws.Any() ||
-        seat.booGoodStraightDraw || t.gutshot ||
+        seat.booGoodStraightDraw || t.gutshotDraw ||
         (seat.booGoodFlushDraw && seat.lngFlushDrawRank >= 8 && atOdds) ||
-        (seat.booGoodFlushDraw && t.suitCount < 3 && atOdds) ||
+        (seat.booGoodFlushDraw && t.maxSuitCount < 3 && atOdds) ||
         (toCall <= 10 && t.pairRank >= 11) || SecondPair(t) ||
-        (toCall <= 8 && t.humanHoldsLead && t.flopCheckedAround && t.pairRank >= t.thirdRank) ||
+        (toCall <= 8 && t.humanHoldsLead && t.flopChecked && t.pairRank >= t.boardRank[3]) ||
         (t.OddsAtLeast(InHundredths(Dec("5"))) && t.humanHoldsLead);
     if (calls) return Call(t, d);
   }

@@ -5,6 +5,7 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_after_raise/good_draw_plays.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_after_raise/turn_sections.h"
 #include "core/game_state.h"
 
@@ -13,11 +14,11 @@ namespace velmora {
 namespace {
 
 bool BetterThanTopPair(const TurnRaisedTerms& t) {
-  return t.ownHandValue > 100 + t.topRank;
+  return t.ownHandValue > 100 + t.boardRank[1];
 }
 
 bool EarlyActions(const TurnRaisedTerms& t, DraftDecision& d) {
-  if (t.Is("Dead Money") && t.raises == 1) {
+  if (t.Is("Dead Money") && t.postflopRaises == 1) {
     if (BetterThanTopPair(t) && t.PotAbove(40)) {
       AllIn(t, d);
       WriteNote(": Special: DM player jumping the gun on his big hand (EA:1123).");
@@ -25,8 +26,8 @@ bool EarlyActions(const TurnRaisedTerms& t, DraftDecision& d) {
     }
     return false;
   }
-  if (t.Is("Aggressive") && t.gene > 50 && t.raises == 1 && t.PotAbove(50) && t.humanInHand &&
-      t.coversHumanInTournament && BetterThanTopPair(t)) {
+  if (t.Is("Aggressive") && t.gene > 50 && t.postflopRaises == 1 && t.PotAbove(50) &&
+      t.humanInHand && t.coversHumanInTournament && BetterThanTopPair(t)) {
     AllIn(t, d);
     WriteNote(
         ": Special: Aggro player pushing his big hand in tourney play only (and if human is "
@@ -37,15 +38,8 @@ bool EarlyActions(const TurnRaisedTerms& t, DraftDecision& d) {
 }
 
 bool WheelBoard(const TurnRaisedTerms& t, DraftDecision& d) {
-  if (t.boardValue >= 100 || t.topRank != 5 || t.longestRun != 4 || t.ownHandValue >= 400 ||
-      t.inHand <= 2) {
-    return false;
-  }
-  Fold(d);
-  WriteNote(
-      ": The board is 2-3-4-5, and I'm worried about opponent holding an ace. Giving it up to "
-      "raise (63290).");
-  return true;
+  if (!t.WheelBoard() || t.ownHandValue >= 400 || t.inHand <= 2) return false;
+  return FoldWithNote(kWheelBoardFoldNote, d);
 }
 
 bool CheckAndCallPlans(const TurnRaisedTerms& t, DraftDecision& d) {
@@ -110,8 +104,7 @@ bool GoodDrawAgainstHuman(const TurnRaisedTerms& t, DraftDecision& d) {
 
 bool DeadMoneyDraws(const TurnRaisedTerms& t, DraftDecision& d) {
   return PlayDeadMoneyDraw(
-      t, t.flopCheckedAround || t.OddsAtLeast(InHundredths(Dec("2.4"))),
-      t.gene > 70 || t.PotAtLeast(24),
+      t, t.flopChecked || t.OddsAtLeast(InHundredths(Dec("2.4"))), t.gene > 70 || t.PotAtLeast(24),
       ": Special: Rare DM player semi-bluff with a big draw--either the human has the lead, or we "
       "also have a piece of the flop, either of which will trigger this play according to aggro "
       "gene (43219).",
@@ -132,7 +125,7 @@ bool RockFold(const TurnRaisedTerms& t, DraftDecision& d) {
   if (t.Is("Aggressive") || !t.table1 || !t.Rock() || udtHand.lngPlayersDealtIn < 6) {
     return false;
   }
-  if (t.ownHandValue < 100 + t.topRank ||
+  if (t.ownHandValue < 100 + t.boardRank[1] ||
       (t.ownHandValue < 200 && t.ChipsAtLeast(t.flopBets, 15))) {
     Fold(d);
     WriteNote(": Special: Rock player folding less than top pair to any bet into us (62119).");

@@ -1,6 +1,7 @@
 // The turn after the seat's bet was raised with no pair: a fold unless the user raises light,
 // bar a semi-bluff, a radical bluff on a very dangerous board and a draw at its price.
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_after_raise/turn_sections.h"
 #include "core/game_state.h"
 
@@ -10,8 +11,8 @@ namespace {
 
 // The radical bluff on a board of big pairs or straights after a checked flop.
 void RadicalBluff(const TurnRaisedTerms& t, DraftDecision& d) {
-  if (!t.flopCheckedAround || !t.OddsAtLeast(InHundredths(Dec("2.35"))) || t.skill <= 1 ||
-      !t.deep || t.stackBigBlinds <= 80 || t.boardValue <= 100 || t.LyingRate() <= 0.1 ||
+  if (!t.flopChecked || !t.OddsAtLeast(InHundredths(Dec("2.35"))) || t.skill <= 1 || !t.deep ||
+      t.stackBigBlinds <= 80 || t.boardValue <= 100 || t.LyingRate() <= 0.1 ||
       PercentRoll() > t.gene) {
     return Fold(d);
   }
@@ -35,11 +36,11 @@ void NoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, DraftDe
   }
   if (t.ChipsAtLeast(t.flopBets, 12)) {
     Fold(d);
-    WriteNote(kBigBetActionNote);
+    WriteNote(kBigBetActionProtectionNote);
     return;
   }
   if (t.cashGame) return Fold(d);
-  if (!(t.humanHoldsLead && t.inHand <= 2 && t.suitCount != 4)) return Fold(d);
+  if (!(t.humanHoldsLead && t.inHand <= 2 && t.maxSuitCount != 4)) return Fold(d);
   if (t.BoardTwoPairOfNines() || t.RunOfFourFromSeven() || t.gutshotRank > 10) {
     return RadicalBluff(t, d);
   }
@@ -56,7 +57,7 @@ void NoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, DraftDe
     }
     return;
   }
-  if (t.toCallBigBlinds > tolerance || t.dangerousPreflopRaises || !t.flopCheckedAround) {
+  if (t.toCallBigBlinds > tolerance || t.dangerousPreflopRaises || !t.flopChecked) {
     return Fold(d);
   }
   if (!t.table1 || !t.humanInHand) return Fold(d);
@@ -68,8 +69,8 @@ void NoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, DraftDe
     Call(t, d);
     return WritePlanOfSeat("BluffingTheCallRiver");
   }
-  if (t.OddsAtLeast(InHundredths(Dec("3"))) && t.topRank <= 8 && t.humanRaisesBelowTopPair > 3 &&
-      StabPercentLessThirtyFiveReaches(PercentRoll())) {
+  if (t.OddsAtLeast(InHundredths(Dec("3"))) && t.boardRank[1] <= 8 &&
+      t.humanRaisesBelowTopPair > 3 && StabPercentLessThirtyFiveReaches(PercentRoll())) {
     return Raise(t, "Midsize bluff", d);
   }
   t.DrawPricePaid() ? Call(t, d) : Fold(d);
@@ -77,8 +78,8 @@ void NoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, DraftDe
 
 void NoPairDeadMoney(const TurnRaisedTerms& t, double tolerance, DraftDecision& d) {
   if (!(t.boardValue <= 108 || t.boardValue >= 300)) return Fold(d);
-  if ((t.suitCount >= 3 && !t.draws.flush) ||
-      (t.longestRun >= 3 && t.thirdRank >= 7 && !t.draws.straight) || t.threeHigh) {
+  if ((t.maxSuitCount >= 3 && !t.draws.flush) ||
+      (t.longestRun >= 3 && t.boardRank[3] >= 7 && !t.draws.straight) || t.threeHigh) {
     return Fold(d);
   }
   if (t.draws.Any() || t.outs >= 12) {
@@ -89,7 +90,7 @@ void NoPairDeadMoney(const TurnRaisedTerms& t, double tolerance, DraftDecision& 
   }
   if (t.toCallBigBlinds > tolerance) return Fold(d);
   if (t.OddsAtLeast(InHundredths(Dec("4"))) &&
-      (t.overcards == 2 || (t.gutshot && t.overcards >= 1))) {
+      (t.overcards == 2 || (t.gutshotDraw && t.overcards >= 1))) {
     return Call(t, d);
   }
   t.DrawPricePaid() ? Call(t, d) : Fold(d);

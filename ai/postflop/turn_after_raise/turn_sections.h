@@ -10,20 +10,8 @@ namespace velmora {
 
 // What the turn rules read besides the shared terms.
 struct TurnRaisedTerms : AfterRaiseTerms {
-  int32_t fourthRank = 0;  // the lowest of the four board cards
-  int32_t turnRank = 0;    // the card dealt on the turn
-  int32_t turnSuit = 0;
-  int32_t raises = 0;  // raises since the flop, this one included
-  int64_t handTotal = 0;
   int64_t flopBets = 0;  // chips the seat put in on the flop
   int64_t turnBets = 0;
-  double betPotRatio = 0;
-  int32_t suitCount = 0;
-  int32_t longestRun = 0;
-  int32_t gutshotRank = 0;
-  bool threeHigh = false;
-  bool flopCheckedAround = false;
-  int32_t skill = 0;
 
   bool ChipsAtLeast(int64_t chips, int64_t bigBlinds) const {
     return chips >= bigBlinds * bigBlind;
@@ -35,7 +23,7 @@ struct TurnRaisedTerms : AfterRaiseTerms {
   // 46 / (outs + 1) is at most the pot odds.
   bool DrawPricePaid() const { return potOddsHundredths * (outs + 1LL) >= 4600; }
   bool BoardTwoPairOfNines() const { return boardValue > 209 && boardValue < 300; }
-  bool RunOfFourFromSeven() const { return longestRun == 4 && thirdRank >= 7; }
+  bool RunOfFourFromSeven() const { return longestRun == 4 && boardRank[3] >= 7; }
   bool BigBoardPair() const { return boardValue >= 110 && boardValue < 200; }
   bool SmallBoardPair() const { return boardValue > 100 && boardValue < 110; }
 };
@@ -52,9 +40,6 @@ void DecideTurnTwoPair(const TurnRaisedTerms& t, DraftDecision& d);
 void DecideTurnSetsAndBetter(const TurnRaisedTerms& t, DraftDecision& d);
 
 // Notes more than one section writes.
-inline constexpr const char* kBigBetActionNote =
-    ": Big Bet Action Protection, my bet is now being raised after big action on flop "
-    "(OA:8812).";
 inline constexpr const char* kHighSetCallNote =
     ":  Calling human with an overpair, worried about a high set on board (88878).";
 inline constexpr const char* kHighSetFoldNote =

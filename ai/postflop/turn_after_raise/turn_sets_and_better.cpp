@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_after_raise/turn_sections.h"
 #include "core/game_state.h"
 
@@ -16,7 +17,6 @@ constexpr int32_t kStraight = 4;
 constexpr int32_t kFlush = 5;
 constexpr int32_t kFullHouse = 6;
 constexpr int32_t kFourOfAKind = 7;
-constexpr const char* kBigBetNote = ": Big Bet Action Protection (OA:8766).";
 
 // The call is more than 0.65 of the stack in big blinds; a stack below one big blind is
 // committed and counts as above.
@@ -31,48 +31,49 @@ bool BigBetInCashGame(const TurnRaisedTerms& t, int64_t bigBlinds) {
 // A board pair of aces with a card of `fourthAtLeast` or more, tens to kings with an ace on
 // board, or tens to aces with three board cards of ten or more.
 bool BigBoardPairCall(const TurnRaisedTerms& t, int32_t fourthAtLeast) {
-  return (std::floor(t.boardValue) == 114 && t.fourthRank >= fourthAtLeast) ||
-         (t.boardValue >= 110 && t.boardValue < 114 && t.topRank == 14) ||
-         (t.boardValue >= 110 && t.boardValue < 115 && t.thirdRank >= 10);
+  return (std::floor(t.boardValue) == 114 && t.boardRank[4] >= fourthAtLeast) ||
+         (t.boardValue >= 110 && t.boardValue < 114 && t.boardRank[1] == 14) ||
+         (t.boardValue >= 110 && t.boardValue < 115 && t.boardRank[3] >= 10);
 }
 
 bool CallsRaisedBoardPair(const TurnRaisedTerms& t) {
-  return (t.boardValue > 100 && t.raises > 2) ||
-         (t.boardValue >= 110 && (t.HandTotalAbove(50) || t.raises > 1));
+  return (t.boardValue > 100 && t.postflopRaises > 2) ||
+         (t.boardValue >= 110 && (t.HandTotalAbove(50) || t.postflopRaises > 1));
 }
 
 void SetToughOrAggressive(const TurnRaisedTerms& t, DraftDecision& d) {
   const double toCall = t.toCallBigBlinds;
   if (toCall > udtTolerances.lngToleranceSet && t.potOddsHundredths < InHundredths(Dec("2")) &&
-      (t.suitCount == 4 || t.RunOfFourFromSeven())) {
+      (t.maxSuitCount == 4 || t.RunOfFourFromSeven())) {
     return Call(t, d);
   }
-  if (BigBetInCashGame(t, 50) && ((!t.draws.Any() && t.suitCount >= 3) || t.threeHigh ||
-                                  (t.longestRun >= 3 && t.thirdRank >= 7) || t.gutshotRank >= 10)) {
+  if (BigBetInCashGame(t, 50) &&
+      ((!t.draws.Any() && t.maxSuitCount >= 3) || t.threeHigh ||
+       (t.longestRun >= 3 && t.boardRank[3] >= 7) || t.gutshotRank >= 10)) {
     Fold(d);
-    WriteNote(kBigBetNote);
+    WriteNote(kBigBetProtectionNote);
     return;
   }
-  if (t.suitCount == 4) {
+  if (t.maxSuitCount == 4) {
     const bool calls = (t.inHand == 2 && t.OddsAtLeast(InHundredths(Dec("4")))) ||
                        (t.OddsAtLeast(InHundredths(Dec("3"))) && t.humanHoldsLead);
     return calls ? Call(t, d) : Fold(d);
   }
   if (t.gutshotRank > 10) {
-    const bool calls =
-        t.OddsAtLeast(InHundredths(Dec("3"))) || (t.inHand == 2 && toCall <= 14.5) || t.raises == 1;
+    const bool calls = t.OddsAtLeast(InHundredths(Dec("3"))) || (t.inHand == 2 && toCall <= 14.5) ||
+                       t.postflopRaises == 1;
     return calls ? Call(t, d) : Fold(d);
   }
   if (StackRatioAbove(t)) return AllIn(t, d);
-  if (t.raises >= 3 || toCall > 18) {
+  if (t.postflopRaises >= 3 || toCall > 18) {
     if (!t.humanHoldsLead || (t.tournamentLike && !t.coversHuman)) return Raise(t, "Medium", d);
     const int32_t r = PercentRoll();
     if (t.PotAtLeast(24) && (t.Is("Aggressive") || r <= t.gene)) return AllIn(t, d);
     return Raise(t, "Medium", d);
   }
   const bool scary =
-      (t.suitCount == 3 && (t.turnSuit == udtHand.lngBoardMaxSuit || !t.draws.flush)) ||
-      (t.longestRun >= 3 && t.thirdRank >= 7 && !t.draws.straight);
+      (t.maxSuitCount == 3 && (t.streetCardSuit == udtHand.lngBoardMaxSuit || !t.draws.flush)) ||
+      (t.longestRun >= 3 && t.boardRank[3] >= 7 && !t.draws.straight);
   if (!scary) return Raise(t, "Random size", d);
   if (t.Is("Aggressive") && t.PotAtLeast(24) && t.humanHoldsLead && (t.cashGame || t.coversHuman)) {
     return AllIn(t, d);
@@ -81,7 +82,7 @@ void SetToughOrAggressive(const TurnRaisedTerms& t, DraftDecision& d) {
 }
 
 void SetDeadMoney(const TurnRaisedTerms& t, DraftDecision& d) {
-  if (t.suitCount == 4) {
+  if (t.maxSuitCount == 4) {
     if (t.OddsAtLeast(InHundredths(Dec("4"))) && t.inHand == 2) return Call(t, d);
     if (t.humanHoldsLead && t.OddsAtLeast(InHundredths(Dec("2.65")))) return Call(t, d);
     return Fold(d);
@@ -101,13 +102,13 @@ void Straight(const TurnRaisedTerms& t, DraftDecision& d) {
             " (93008).");
   const double toCall = t.toCallBigBlinds;
   const double tolerance = udtTolerances.lngToleranceStraight;
-  const bool lowEndOfRun = t.longestRun == 4 && t.topRank == top && top < ceiling;
+  const bool lowEndOfRun = t.longestRun == 4 && t.boardRank[1] == top && top < ceiling;
   if (t.Is("Dead Money")) {
     if (toCall > tolerance + 10 && t.OddsMarginBelowTwo() &&
-        (t.suitCount >= 3 || t.gutshotRank > top || top < ceiling)) {
+        (t.maxSuitCount >= 3 || t.gutshotRank > top || top < ceiling)) {
       return Fold(d);
     }
-    if (t.suitCount == 4) return Fold(d);
+    if (t.maxSuitCount == 4) return Fold(d);
     if (t.gutshotRank > top && tolerance / 2 < toCall &&
         (t.potOddsHundredths < InHundredths(Dec("2")) || !t.draws.flush)) {
       return Fold(d);
@@ -119,19 +120,19 @@ void Straight(const TurnRaisedTerms& t, DraftDecision& d) {
     return Raise(t, "TakeItHere", d);
   }
   if (toCall > tolerance && t.OddsMarginBelowTwo() &&
-      (t.suitCount >= 3 || t.gutshotRank > top || top < ceiling)) {
+      (t.maxSuitCount >= 3 || t.gutshotRank > top || top < ceiling)) {
     return Fold(d);
   }
   if (BigBetInCashGame(t, 60) &&
-      !((t.boardValue < 210 || t.boardValue >= 300) && t.suitCount < 3 && ceiling <= top)) {
+      !((t.boardValue < 210 || t.boardValue >= 300) && t.maxSuitCount < 3 && ceiling <= top)) {
     Fold(d);
-    WriteNote(kBigBetNote);
+    WriteNote(kBigBetProtectionNote);
     return;
   }
-  if (t.suitCount == 4) return Fold(d);
+  if (t.maxSuitCount == 4) return Fold(d);
   if (lowEndOfRun && tolerance / 3 < toCall) return Fold(d);
   if (t.gutshotRank > top) {
-    if (t.raises <= 2) return Call(t, d);
+    if (t.postflopRaises <= 2) return Call(t, d);
     return toCall > 24 ? Fold(d) : Call(t, d);
   }
   if (t.threeHigh && top < ceiling && top < 14 && tolerance / 2 < toCall &&
@@ -139,7 +140,8 @@ void Straight(const TurnRaisedTerms& t, DraftDecision& d) {
     return Fold(d);
   }
   if (lowEndOfRun || BigBoardPairCall(t, 8) || CallsRaisedBoardPair(t)) return Call(t, d);
-  if (top < ceiling && (toCall > 40 || t.HandTotalAbove(60) || (toCall > 24 && t.raises > 1))) {
+  if (top < ceiling &&
+      (toCall > 40 || t.HandTotalAbove(60) || (toCall > 24 && t.postflopRaises > 1))) {
     return Call(t, d);
   }
   if (top != ceiling) return Call(t, d);
@@ -158,10 +160,11 @@ void Flush(const TurnRaisedTerms& t, DraftDecision& d) {
   const double toCall = t.toCallBigBlinds;
   const bool overTolerance = toCall > udtTolerances.lngToleranceFlush && t.OddsMarginBelowTwo();
   if (t.Is("Dead Money")) {
-    if (overTolerance && ((t.BigBoardPair() && better > 5) || (t.suitCount == 4 && rank <= 10))) {
+    if (overTolerance &&
+        ((t.BigBoardPair() && better > 5) || (t.maxSuitCount == 4 && rank <= 10))) {
       return Fold(d);
     }
-    if (t.suitCount == 4) {
+    if (t.maxSuitCount == 4) {
       if (better > 2) return 2.5 * rank < toCall ? Fold(d) : Call(t, d);
       const int32_t r = PercentRoll();
       if (t.PotAtLeast(24) && r <= 50) return AllIn(t, d);
@@ -173,29 +176,31 @@ void Flush(const TurnRaisedTerms& t, DraftDecision& d) {
     return Raise(t, "Random size", d);
   }
   if (overTolerance && better > 0 &&
-      ((t.boardValue > 100 && t.boardValue < 200) || t.suitCount == 4)) {
+      ((t.boardValue > 100 && t.boardValue < 200) || t.maxSuitCount == 4)) {
     return Fold(d);
   }
   if (BigBetInCashGame(t, 65) && ((t.boardValue >= 210 && t.boardValue < 300) || better > 0)) {
     Fold(d);
-    WriteNote(kBigBetNote);
+    WriteNote(kBigBetProtectionNote);
     return;
   }
   if (rank == 0) return Fold(d);
-  if (t.suitCount == 4) {
+  if (t.maxSuitCount == 4) {
     if (better <= 1) return Call(t, d);
-    const int64_t limit = RoundTimes(t.topRank == 14 ? Dec("1.6") : Dec("1.2"), rank);
+    const int64_t limit = RoundTimes(t.boardRank[1] == 14 ? Dec("1.6") : Dec("1.2"), rank);
     if (toCall > limit) return Fold(d);
     if (toCall <= 10) return Call(t, d);
-    return better > (t.topRank == 14 ? 3 : 2) ? Fold(d) : Call(t, d);
+    return better > (t.boardRank[1] == 14 ? 3 : 2) ? Fold(d) : Call(t, d);
   }
   if (BigBoardPairCall(t, 10) || CallsRaisedBoardPair(t) || (t.boardValue >= 100 && toCall >= 18)) {
     return Call(t, d);
   }
-  if (t.gutshotRank >= 12 || t.threeHigh || t.raises >= 2) return Raise(t, "Random size", d);
+  if (t.gutshotRank >= 12 || t.threeHigh || t.postflopRaises >= 2)
+    return Raise(t, "Random size", d);
   const int32_t r = PercentRoll();
   if (t.Is("Aggressive") && t.PotAtLeast(24)) return AllIn(t, d);
-  if (r <= 80 || (t.suitCount == 3 && better > 0) || !t.table1) return Raise(t, "Random size", d);
+  if (r <= 80 || (t.maxSuitCount == 3 && better > 0) || !t.table1)
+    return Raise(t, "Random size", d);
   Call(t, d);
 }
 

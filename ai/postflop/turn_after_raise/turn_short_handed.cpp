@@ -11,11 +11,11 @@ namespace velmora {
 namespace {
 
 bool Overpair(const TurnRaisedTerms& t) {
-  return t.ownHandValue > 100 && t.pairRank > t.topRank;
+  return t.ownHandValue > 100 && t.pairRank > t.boardRank[1];
 }
 
 bool TopPairOrBetter(const TurnRaisedTerms& t) {
-  return t.ownHandValue > 100 && t.pairRank >= t.topRank;
+  return t.ownHandValue > 100 && t.pairRank >= t.boardRank[1];
 }
 
 // The evaluator's flush draw from the eight, an open-ended draw, or `outs` outs.
@@ -31,7 +31,8 @@ bool BoardTwoPair(const TurnRaisedTerms& t) {
 
 // The raise that represents the straight the board shows (a run of four or a gutshot).
 bool RepresentBoardStraight(const TurnRaisedTerms& t, const char* note, DraftDecision& d) {
-  if (!((t.humanInHand && t.longestRun == 4) || t.gutshotRank > 0) || t.raises > 1 || !t.deep) {
+  if (!((t.humanInHand && t.longestRun == 4) || t.gutshotRank > 0) || t.postflopRaises > 1 ||
+      !t.deep) {
     return false;
   }
   const int32_t r = PercentRoll();
@@ -44,12 +45,12 @@ bool RepresentBoardStraight(const TurnRaisedTerms& t, const char* note, DraftDec
 }
 
 bool OpeningSteps(const TurnRaisedTerms& t, DraftDecision& d) {
-  if (t.suitCount == 4) {
+  if (t.maxSuitCount == 4) {
     Fold(d);
     return true;
   }
   if (CommitmentRatio() > 0.8 && t.humanHoldsLead &&
-      ((t.ownHandValue >= 110 && t.gutshot) || t.draws.Any())) {
+      ((t.ownHandValue >= 110 && t.gutshotDraw) || t.draws.Any())) {
     AllIn(t, d);
     WriteNote(
         ": I'm pot-committed on this hand, so going for it against human lead with a draw to "
@@ -63,7 +64,8 @@ bool OpeningSteps(const TurnRaisedTerms& t, DraftDecision& d) {
   if (t.humanHoldsLead && t.humanRaisesBelowTopPair == 0) {
     if (Overpair(t)) {
       AllIn(t, d);
-    } else if (t.ownHandValue > 100 && t.pairRank == t.topRank && t.raises <= 1 && t.kicker >= 11) {
+    } else if (t.ownHandValue > 100 && t.pairRank == t.boardRank[1] && t.postflopRaises <= 1 &&
+               t.kicker >= 11) {
       Call(t, d);
     } else {
       Fold(d);
@@ -113,7 +115,7 @@ bool FlopCheckedAround(const TurnRaisedTerms& t, DraftDecision& d) {
   }
   if (t.boardValue > 108 && t.boardValue < 200 && t.deep) {
     const int32_t r = PercentRoll();
-    if (hollow > 0.15 && t.humanHoldsLead && t.raises <= 1 && r < t.gene) {
+    if (hollow > 0.15 && t.humanHoldsLead && t.postflopRaises <= 1 && r < t.gene) {
       Raise(t, "Small bluff", d);
       WriteNote(
           ": Making an aggressive bluff here over the top of the human player in representing "
@@ -155,7 +157,7 @@ bool FlopCheckedAround(const TurnRaisedTerms& t, DraftDecision& d) {
 }
 
 bool AceOnTheTurn(const TurnRaisedTerms& t, DraftDecision& d) {
-  if (!t.humanHoldsLead || t.turnRank != 14) return false;
+  if (!t.humanHoldsLead || t.streetCardRank != 14) return false;
   const int32_t r = PercentRoll();
   if (t.LyingRate() > 0.15 && r < t.gene && t.deep) {
     Raise(t, "Small bluff", d);
@@ -189,11 +191,11 @@ bool FlopWasBet(const TurnRaisedTerms& t, DraftDecision& d) {
     return true;
   }
   if (TopPairOrBetter(t)) {
-    t.raises > 1 ? Call(t, d) : Raise(t, "Medium", d);
+    t.postflopRaises > 1 ? Call(t, d) : Raise(t, "Medium", d);
     return true;
   }
-  if ((t.raises == 1 && t.ownHandValue < 108 && (t.inHand > 2 || !t.humanInHand)) ||
-      (t.raises > 1 && (t.ownHandValue < 110 || (t.ownHandValue < 113 && t.inHand > 2)))) {
+  if ((t.postflopRaises == 1 && t.ownHandValue < 108 && (t.inHand > 2 || !t.humanInHand)) ||
+      (t.postflopRaises > 1 && (t.ownHandValue < 110 || (t.ownHandValue < 113 && t.inHand > 2)))) {
     Fold(d);
     return true;
   }
@@ -253,7 +255,7 @@ bool FlopWasBet(const TurnRaisedTerms& t, DraftDecision& d) {
     }
   }
   if (t.humanHoldsLead && t.OddsAtLeast(InHundredths(Dec("2.5"))) &&
-      (t.overcards == 2 || (t.overcards == 1 && t.gutshot))) {
+      (t.overcards == 2 || (t.overcards == 1 && t.gutshotDraw))) {
     if (t.HollowPercentReaches(PercentRoll()) && t.deep) {
       Raise(t, "Small bluff", d);
       WriteNote(
@@ -295,7 +297,7 @@ bool FlopWasBet(const TurnRaisedTerms& t, DraftDecision& d) {
 
 bool DecideTurnShortHanded(const TurnRaisedTerms& t, DraftDecision& d) {
   if (OpeningSteps(t, d)) return true;
-  return t.flopCheckedAround ? FlopCheckedAround(t, d) : FlopWasBet(t, d);
+  return t.flopChecked ? FlopCheckedAround(t, d) : FlopWasBet(t, d);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_after_raise/turn_sections.h"
 #include "core/game_state.h"
 
@@ -32,7 +33,7 @@ bool EarlyLayDowns(const TurnRaisedTerms& t, double tolerance, DraftDecision& d)
     Fold(d);
     return true;
   }
-  const bool quietLonePair = (t.boardValue <= 108 || t.boardValue >= 300) && t.suitCount < 3 &&
+  const bool quietLonePair = (t.boardValue <= 108 || t.boardValue >= 300) && t.maxSuitCount < 3 &&
                              !t.threeHigh && t.gutshotRank <= 0 &&
                              (t.pairRank < 10 || t.kicker > 12) && t.raiseCallers == 0 &&
                              t.others <= 1 && t.humanInHand;
@@ -41,25 +42,26 @@ bool EarlyLayDowns(const TurnRaisedTerms& t, double tolerance, DraftDecision& d)
     return FoldWithNote(": Overbet protection: I'm folding Top Pair (E7897).", d);
   }
   if (t.dangerousPreflopRaises && t.pairRank < 12 && toCall >= 16.5 && !t.draws.Any() &&
-      (toCall >= 20 || t.raises > 1 || (t.inHand > 2 && toCall > 12.5) ||
-       (!t.flopCheckedAround && toCall > 16.5))) {
+      (toCall >= 20 || t.postflopRaises > 1 || (t.inHand > 2 && toCall > 12.5) ||
+       (!t.flopChecked && toCall > 16.5))) {
     return FoldWithNote(
         ": Laying down a top pair to a bet with a dangerous board and dangerous preflop raises "
         "(PR:7666).",
         d);
   }
-  const bool strongTopPair = t.pairRank >= 13 && toCall <= 14.1 && t.betPotRatio <= 0.65 &&
-                             t.raises <= 2 && t.inHand <= 2 && t.kicker >= 12;
-  if (t.raises > 1 && toCall > 6.5 && !strongTopPair && !(toCall <= 24 && t.pairRank == 14)) {
+  const bool strongTopPair = t.pairRank >= 13 && toCall <= 14.1 && t.betRatio <= 0.65 &&
+                             t.postflopRaises <= 2 && t.inHand <= 2 && t.kicker >= 12;
+  if (t.postflopRaises > 1 && toCall > 6.5 && !strongTopPair &&
+      !(toCall <= 24 && t.pairRank == 14)) {
     return FoldWithNote(": Laying down top pair to dangerous conditions (All:8732).", d);
   }
   if (t.ChipsAtLeast(t.flopBets, 20)) {
     const bool passes =
         (toCall <= 12 && !t.ChipsAtLeast(t.turnBets, 10)) ||
-        ((t.boardValue < 108 || t.boardValue >= 300) && t.suitCount < 3 && !t.threeHigh &&
-         !(t.longestRun >= 3 && t.thirdRank >= 7) && t.gutshotRank <= 0 && t.pairRank == 14 &&
-         t.inHand <= 2 && t.betPotRatio <= 0.5 && toCall <= 20 && !t.ChipsAtLeast(t.turnBets, 14));
-    if (!passes) return FoldWithNote(kBigBetActionNote, d);
+        ((t.boardValue < 108 || t.boardValue >= 300) && t.maxSuitCount < 3 && !t.threeHigh &&
+         !(t.longestRun >= 3 && t.boardRank[3] >= 7) && t.gutshotRank <= 0 && t.pairRank == 14 &&
+         t.inHand <= 2 && t.betRatio <= 0.5 && toCall <= 20 && !t.ChipsAtLeast(t.turnBets, 14));
+    if (!passes) return FoldWithNote(kBigBetActionProtectionNote, d);
   }
   if (t.HandTotalAbove(24) && toCall >= 20) {
     Fold(d);
@@ -81,27 +83,27 @@ bool HighSetOnBoard(const TurnRaisedTerms& t, bool callsIt, DraftDecision& d) {
 
 bool BoardAndCrowdLayDowns(const TurnRaisedTerms& t, DraftDecision& d) {
   const double toCall = t.toCallBigBlinds;
-  if (t.BigBoardPair() && (toCall > 20 || t.raises > 1)) {
+  if (t.BigBoardPair() && (toCall > 20 || t.postflopRaises > 1)) {
     return HighSetOnBoard(t,
                           t.gene > 50 && t.humanHoldsLead && t.skill > 2 && t.inHand == 2 &&
                               t.boardValue < 113 && toCall <= 21,
                           d);
   }
-  if ((t.raiseCallers > 0 || t.entered > 2) && (toCall >= 14 || !t.flopCheckedAround) &&
-      (t.pairRank < 12 || t.kicker <= 10 || t.raises > 1)) {
+  if ((t.raiseCallers > 0 || t.entered > 2) && (toCall >= 14 || !t.flopChecked) &&
+      (t.pairRank < 12 || t.kicker <= 10 || t.postflopRaises > 1)) {
     return FoldWithNote(": Laying down big hand (Z0071).", d);
   }
-  if (t.raises > 2) return FoldWithNote(": Laying down big hand (Z3222).", d);
-  if (t.suitCount == 4) {
+  if (t.postflopRaises > 2) return FoldWithNote(": Laying down big hand (Z3222).", d);
+  if (t.maxSuitCount == 4) {
     Fold(d);
     return true;
   }
-  if ((t.BoardTwoPairOfNines() && t.raises > 1) || t.RunOfFourFromSeven() || t.gutshotRank > 10 ||
-      (t.threeHigh && t.inHand > 2 && t.raises > 1)) {
+  if ((t.BoardTwoPairOfNines() && t.postflopRaises > 1) || t.RunOfFourFromSeven() ||
+      t.gutshotRank > 10 || (t.threeHigh && t.inHand > 2 && t.postflopRaises > 1)) {
     if (t.inHand > 2) {
       Fold(d);
     } else if (t.humanHoldsLead && t.others == 1 && t.pairRank >= 12 && t.kicker >= 12 &&
-               t.flopCheckedAround && toCall <= 12 && t.humanRaisesBelowTopPair > 3) {
+               t.flopChecked && toCall <= 12 && t.humanRaisesBelowTopPair > 3) {
       Raise(t, "Midsize bluff", d);
     } else {
       FoldWithNote(": Laying down big hand to dangerous board (Z0233).", d);
@@ -114,8 +116,8 @@ bool BoardAndCrowdLayDowns(const TurnRaisedTerms& t, DraftDecision& d) {
 bool DrawPushAndSmallPairLayDowns(const TurnRaisedTerms& t, DraftDecision& d) {
   const double toCall = t.toCallBigBlinds;
   if (t.draws.Any() && t.boardValue < 100 && t.OddsAtLeast(InHundredths(Dec("2.4"))) &&
-      t.raises == 1 && t.humanHoldsLead && t.humanRaisesBelowTopPair > 0 && t.PotAtLeast(24) &&
-      t.coversHumanInTournament) {
+      t.postflopRaises == 1 && t.humanHoldsLead && t.humanRaisesBelowTopPair > 0 &&
+      t.PotAtLeast(24) && t.coversHumanInTournament) {
     const int32_t r = PercentRoll();
     if (t.Is("Aggressive") || r <= t.gene / 3.0) {
       AllIn(t, d);
@@ -123,29 +125,27 @@ bool DrawPushAndSmallPairLayDowns(const TurnRaisedTerms& t, DraftDecision& d) {
     }
   }
   if (toCall > 18 && t.pairRank < 10 &&
-      !(t.OddsAtLeast(InHundredths(Dec("3"))) && t.draws.Any() && t.flopCheckedAround)) {
+      !(t.OddsAtLeast(InHundredths(Dec("3"))) && t.draws.Any() && t.flopChecked)) {
     return FoldWithNote(
         ": Laying down a small top pair to a raise, worried about a higher overpair (98769).", d);
   }
   const bool drawAtOdds = t.OddsAtLeast(InHundredths(Dec("3"))) && t.draws.Any();
   if (t.pairRank >= 10 && t.kicker < 10 &&
-      ((toCall > 15 && t.flopCheckedAround) || (toCall > 16.5 && !t.flopCheckedAround)) &&
-      !drawAtOdds) {
+      ((toCall > 15 && t.flopChecked) || (toCall > 16.5 && !t.flopChecked)) && !drawAtOdds) {
     return FoldWithNote(": Laying down big hand (Z0074).", d);
   }
   if (t.cashGame && t.humanHoldsLead && t.humanRaisesBelowTopPair == 0 &&
-      (toCall > 14.5 || !t.flopCheckedAround) && (t.pairRank < 11 || t.kicker < 11) &&
-      !t.draws.Any()) {
+      (toCall > 14.5 || !t.flopChecked) && (t.pairRank < 11 || t.kicker < 11) && !t.draws.Any()) {
     return FoldWithNote(": Laying down big hand (Z0052).", d);
   }
   if ((t.raiseCallers > 0 || t.entered > 2) && !t.draws.Any() &&
-      !(t.pairRank >= 11 && toCall <= 14.5 && t.kicker >= 10 && t.flopCheckedAround)) {
+      !(t.pairRank >= 11 && toCall <= 14.5 && t.kicker >= 10 && t.flopChecked)) {
     return FoldWithNote(": Laying down big hand (Z0054).", d);
   }
-  if (t.BigBoardPair() && (toCall > 15 || !t.flopCheckedAround)) {
+  if (t.BigBoardPair() && (toCall > 15 || !t.flopChecked)) {
     return HighSetOnBoard(t,
-                          t.boardValue < 114 && t.humanHoldsLead && t.skill == 3 && t.raises <= 1 &&
-                              t.flopCheckedAround && t.inHand == 2,
+                          t.boardValue < 114 && t.humanHoldsLead && t.skill == 3 &&
+                              t.postflopRaises <= 1 && t.flopChecked && t.inHand == 2,
                           d);
   }
   return false;
@@ -157,31 +157,31 @@ void TopPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, DraftD
     return;
   }
   const double toCall = t.toCallBigBlinds;
-  if (t.pairRank == t.turnRank && t.humanHoldsLead) {
+  if (t.pairRank == t.streetCardRank && t.humanHoldsLead) {
     const int32_t r = PercentRoll();
-    if (r > t.gene || !t.flopCheckedAround) return Call(t, d);
+    if (r > t.gene || !t.flopChecked) return Call(t, d);
     return Raise(t, "Medium", d);
   }
-  const bool scary = (t.threeHigh && toCall > 16) || (t.suitCount >= 3 && !t.draws.flush) ||
-                     (t.longestRun >= 3 && t.thirdRank >= 7 && !t.draws.straight) ||
+  const bool scary = (t.threeHigh && toCall > 16) || (t.maxSuitCount >= 3 && !t.draws.flush) ||
+                     (t.longestRun >= 3 && t.boardRank[3] >= 7 && !t.draws.straight) ||
                      (t.boardValue > 200 && t.boardValue < 300);
   if (scary) {
     if (t.draws.Any()) return Call(t, d);
-    if (t.humanHoldsLead && t.flopCheckedAround && t.humanRaisesBelowTopPair > 0 && t.wildHuman &&
+    if (t.humanHoldsLead && t.flopChecked && t.humanRaisesBelowTopPair > 0 && t.wildHuman &&
         t.skill > 1 && toCall < 12.1) {
       return Raise(t, "Midsize bluff", d);
     }
-    if (toCall < 10 || t.flopCheckedAround || t.raises == 1) return Call(t, d);
+    if (toCall < 10 || t.flopChecked || t.postflopRaises == 1) return Call(t, d);
     FoldWithNote(": Laying down big hand (Z0076).", d);
     return;
   }
-  const bool strongTopPair = t.pairRank >= 13 && toCall <= 14.1 && t.betPotRatio <= 0.65 &&
-                             t.raises <= 2 && t.inHand <= 2 && t.kicker >= 12;
-  const bool calls = t.boardValue > 100 || t.suitCount >= 3 || t.longestRun >= 3 || t.threeHigh ||
-                     t.ChipsAtLeast(t.handTotal, 24) ||
+  const bool strongTopPair = t.pairRank >= 13 && toCall <= 14.1 && t.betRatio <= 0.65 &&
+                             t.postflopRaises <= 2 && t.inHand <= 2 && t.kicker >= 12;
+  const bool calls = t.boardValue > 100 || t.maxSuitCount >= 3 || t.longestRun >= 3 ||
+                     t.threeHigh || t.ChipsAtLeast(t.handTotal, 24) ||
                      (t.dangerousPreflopRaises && t.pairRank <= 12 && toCall > 10.5) ||
-                     (t.raises > 1 && toCall > 6.5 && !strongTopPair) || toCall > 15 ||
-                     t.pairRank < 14 || t.kicker < 12 || t.entered > 2 || !t.flopCheckedAround ||
+                     (t.postflopRaises > 1 && toCall > 6.5 && !strongTopPair) || toCall > 15 ||
+                     t.pairRank < 14 || t.kicker < 12 || t.entered > 2 || !t.flopChecked ||
                      (t.humanHoldsLead && t.humanRaisesBelowTopPair == 0);
   if (calls) return Call(t, d);
   const int32_t r = PercentRoll();
@@ -198,30 +198,30 @@ void TopPairDeadMoney(const TurnRaisedTerms& t, double tolerance, DraftDecision&
   const double toCall = t.toCallBigBlinds;
   if (toCall > t.pairRank + tolerance && t.OddsMarginBelowTwo()) {
     const bool stays = (t.boardValue <= 109 || t.boardValue >= 300) && t.humanInHand &&
-                       t.pairRank >= 11 && t.kicker >= 13 && t.suitCount < 3 &&
-                       t.gutshotRank <= 12 && t.raiseCallers == 0 && t.raises <= 1;
+                       t.pairRank >= 11 && t.kicker >= 13 && t.maxSuitCount < 3 &&
+                       t.gutshotRank <= 12 && t.raiseCallers == 0 && t.postflopRaises <= 1;
     if (!stays) return Fold(d);
   }
-  if (t.suitCount == 4) return Fold(d);
+  if (t.maxSuitCount == 4) return Fold(d);
   if (t.BoardTwoPairOfNines() || t.RunOfFourFromSeven() || t.gutshotRank > 10 ||
-      (t.threeHigh && t.inHand > 2 && t.raises > 1)) {
+      (t.threeHigh && t.inHand > 2 && t.postflopRaises > 1)) {
     if (t.humanHoldsLead && t.pairRank >= 13 && t.others == 1 &&
         toCall <= t.pairRank + Round(t.gene / 10.0)) {
       return Call(t, d);
     }
     return Fold(d);
   }
-  if (t.boardValue < 100 && t.draws.Any() && t.pairRank >= 10 && t.PotAbove(24) && t.raises == 1 &&
-      PercentRoll() <= t.gene) {
+  if (t.boardValue < 100 && t.draws.Any() && t.pairRank >= 10 && t.PotAbove(24) &&
+      t.postflopRaises == 1 && PercentRoll() <= t.gene) {
     return AllIn(t, d);
   }
   if (t.draws.Any()) {
     if (t.humanHoldsLead && t.humanRaisesBelowTopPair > 0 && t.gene > 50 && t.PotAtLeast(24)) {
       return AllIn(t, d);
     }
-    if (t.raises == 1 && t.OddsAtLeast(InHundredths(Dec("2.4")))) return CallWithPlan(t, d);
+    if (t.postflopRaises == 1 && t.OddsAtLeast(InHundredths(Dec("2.4")))) return CallWithPlan(t, d);
   }
-  if (t.raises > 2 && t.pairRank < 14 && t.kicker < 13) return Fold(d);
+  if (t.postflopRaises > 2 && t.pairRank < 14 && t.kicker < 13) return Fold(d);
   if (t.pairRank >= 13 && t.kicker >= 11) {
     if (t.humanHoldsLead && t.humanRaisesBelowTopPair > 0 && t.gene > 65 &&
         t.coversHumanInTournament && t.PotAtLeast(24)) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_after_raise/turn_sections.h"
 #include "core/game_state.h"
 
@@ -12,21 +13,21 @@ namespace {
 
 // No board pair of nines (or trips on board), no three of a suit or high cards, no board gutshot.
 bool QuietBoard(const TurnRaisedTerms& t, double highestBoardValue) {
-  return (t.boardValue <= highestBoardValue || t.boardValue >= 300) && t.suitCount < 3 &&
+  return (t.boardValue <= highestBoardValue || t.boardValue >= 300) && t.maxSuitCount < 3 &&
          !t.threeHigh && t.gutshotRank <= 0 && t.raiseCallers == 0;
 }
 
 // Big action on the flop and the turn, unless the board is quiet and the raise modest.
 bool QuietForBigAction(const TurnRaisedTerms& t, double boardBelow, double betPotRatio,
                        int64_t toCallBigBlinds, int64_t turnBigBlinds) {
-  return (t.boardValue < boardBelow || t.boardValue >= 300) && t.suitCount < 3 && !t.threeHigh &&
-         !(t.longestRun >= 3 && t.thirdRank >= 7) && t.gutshotRank <= 10 && t.inHand <= 2 &&
-         t.betPotRatio <= betPotRatio && t.toCallBigBlinds <= toCallBigBlinds &&
+  return (t.boardValue < boardBelow || t.boardValue >= 300) && t.maxSuitCount < 3 && !t.threeHigh &&
+         !(t.longestRun >= 3 && t.boardRank[3] >= 7) && t.gutshotRank <= 10 && t.inHand <= 2 &&
+         t.betRatio <= betPotRatio && t.toCallBigBlinds <= toCallBigBlinds &&
          !t.ChipsAtLeast(t.turnBets, turnBigBlinds);
 }
 
 bool DangerousRunOrGutshot(const TurnRaisedTerms& t) {
-  return t.RunOfFourFromSeven() || (t.gutshotRank > 10 && (t.inHand > 2 || t.raises > 1));
+  return t.RunOfFourFromSeven() || (t.gutshotRank > 10 && (t.inHand > 2 || t.postflopRaises > 1));
 }
 
 // A straight on board: call a lone user who raises light within part of the tolerance.
@@ -53,7 +54,7 @@ void DeadMoneyStraightBoard(const TurnRaisedTerms& t, double tolerance, double s
 }
 
 int64_t OverActionLimit(const TurnRaisedTerms& t, int64_t base) {
-  return (14 - t.topRank) * 5LL + base;
+  return (14 - t.boardRank[1]) * 5LL + base;
 }
 
 bool HighSetOnBoardFold(const TurnRaisedTerms& t, double toCallAbove, bool pairedEleven,
@@ -63,7 +64,7 @@ bool HighSetOnBoardFold(const TurnRaisedTerms& t, double toCallAbove, bool paire
   }
   const bool dangerous = t.boardValue >= 113 ||
                          (t.boardValue >= (pairedEleven ? 111 : 112) && t.inHand > 2) ||
-                         (t.boardValue >= 111 && t.raises > 1);
+                         (t.boardValue >= 111 && t.postflopRaises > 1);
   if (!dangerous || unlessDraw) return false;
   return FoldWithNote(": Laying down an overpair, worried about a high set on board (86448).", d);
 }
@@ -75,9 +76,9 @@ void TopTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, Dra
     return Fold(d);
   }
   if (t.ChipsAtLeast(t.flopBets, 24) && !(toCall <= 30 && !t.ChipsAtLeast(t.turnBets, 15)) &&
-      (t.boardValue >= 111 || t.topRank == 14) && !t.draws.Any() &&
+      (t.boardValue >= 111 || t.boardRank[1] == 14) && !t.draws.Any() &&
       !QuietForBigAction(t, 110, 0.65, 40, 20)) {
-    FoldWithNote(kBigBetActionNote, d);
+    FoldWithNote(kBigBetActionProtectionNote, d);
     return;
   }
   if (t.HandTotalAbove(OverActionLimit(t, 50)) && (toCall > 40 || (toCall > 30 && t.inHand > 2))) {
@@ -85,24 +86,24 @@ void TopTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, Dra
     return;
   }
   const int32_t higherPair = static_cast<int32_t>(std::floor(t.handValue)) - 200;
-  if (t.boardValue > 100 && t.boardValue < 200 && higherPair <= t.topRank && toCall > 10.5 &&
-      udtHand.lngPreflopRaises > 1 && t.topRank < 13 &&
-      !(t.raises <= 1 && t.inHand <= 2 && toCall <= 18.5) && !t.draws.Any()) {
+  if (t.boardValue > 100 && t.boardValue < 200 && higherPair <= t.boardRank[1] && toCall > 10.5 &&
+      udtHand.lngPreflopRaises > 1 && t.boardRank[1] < 13 &&
+      !(t.postflopRaises <= 1 && t.inHand <= 2 && toCall <= 18.5) && !t.draws.Any()) {
     FoldWithNote(": DANGER PAIRED Board protection, now facing another bet (PB:6433).", d);
     return;
   }
-  if (t.suitCount == 4) {
+  if (t.maxSuitCount == 4) {
     (t.OddsAtLeast(InHundredths(Dec("8"))) && t.inHand == 2) ? Call(t, d) : Fold(d);
     return;
   }
   if (DangerousRunOrGutshot(t)) return StraightBoard(t, tolerance, 4, true, d);
   if (HighSetOnBoardFold(t, 28, false, t.draws.Any() && t.table1, d)) return;
-  if (t.raises > 2) {
+  if (t.postflopRaises > 2) {
     if (toCall > tolerance && !t.draws.Any()) return Fold(d);
     if (toCall > 20 || t.others > 1) return Call(t, d);
   }
-  if ((toCall > 20 && t.raises > 1) || (toCall > 24 && t.entered > 1)) return Call(t, d);
-  if (t.suitCount == 3 && t.turnSuit == udtHand.lngBoardMaxSuit && toCall > 12 &&
+  if ((toCall > 20 && t.postflopRaises > 1) || (toCall > 24 && t.entered > 1)) return Call(t, d);
+  if (t.maxSuitCount == 3 && t.streetCardSuit == udtHand.lngBoardMaxSuit && toCall > 12 &&
       t.humanHoldsLead && t.humanRaisesBelowTopPair > 3 && t.raiseCallers == 0 &&
       t.PotAtLeast(24) && t.coversHuman && PercentRoll() <= 35) {
     return AllIn(t, d);
@@ -113,26 +114,26 @@ void TopTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, Dra
         r <= t.gene) {
       return AllIn(t, d);
     }
-    if (t.flopCheckedAround) return Raise(t, "TakeItHere", d);
-    if (t.raises > 1) return AllIn(t, d);
+    if (t.flopChecked) return Raise(t, "TakeItHere", d);
+    if (t.postflopRaises > 1) return AllIn(t, d);
     if (toCall > 12) return Call(t, d);
   }
   if (t.threeHigh) {
-    if (t.flopCheckedAround) return Raise(t, "TakeItHere", d);
+    if (t.flopChecked) return Raise(t, "TakeItHere", d);
     if (toCall > 12 || t.others > 2) return Call(t, d);
   }
-  if ((t.suitCount >= 3 && !t.draws.flush) ||
-      (t.longestRun >= 3 && t.thirdRank >= 7 && !t.draws.straight)) {
-    if (t.flopCheckedAround) return Raise(t, "Medium", d);
+  if ((t.maxSuitCount >= 3 && !t.draws.flush) ||
+      (t.longestRun >= 3 && t.boardRank[3] >= 7 && !t.draws.straight)) {
+    if (t.flopChecked) return Raise(t, "Medium", d);
     if (toCall > 14 || t.others > 2) return Call(t, d);
   }
   if (t.HandTotalAbove(OverActionLimit(t, 50)) ||
       (t.boardValue > 100 && t.boardValue < 200 && toCall > 10.5 && udtHand.lngPreflopRaises > 1 &&
-       t.topRank <= 13) ||
-      t.BigBoardPair() || (toCall > 18 && t.raises > 1) || (toCall > 20 && t.entered > 1)) {
+       t.boardRank[1] <= 13) ||
+      t.BigBoardPair() || (toCall > 18 && t.postflopRaises > 1) || (toCall > 20 && t.entered > 1)) {
     return Call(t, d);
   }
-  if (t.flopCheckedAround) return Raise(t, "Medium", d);
+  if (t.flopChecked) return Raise(t, "Medium", d);
   if (toCall > 14) return Call(t, d);
   Raise(t, "Kill draws", d);
 }
@@ -143,7 +144,7 @@ void TopTwoPairDeadMoney(const TurnRaisedTerms& t, double tolerance, DraftDecisi
       !(QuietBoard(t, 100) && t.table1 && t.others <= 2)) {
     return Fold(d);
   }
-  if (t.suitCount == 4) {
+  if (t.maxSuitCount == 4) {
     (t.OddsAtLeast(InHundredths(Dec("5"))) && t.inHand == 2) ? Call(t, d) : Fold(d);
     return;
   }
@@ -151,12 +152,12 @@ void TopTwoPairDeadMoney(const TurnRaisedTerms& t, double tolerance, DraftDecisi
     return DeadMoneyStraightBoard(t, tolerance, 4, true, d);
   }
   if (t.BigBoardPair() && toCall > tolerance) return Fold(d);
-  if (t.PotAbove(30) && t.raises <= 1) return AllIn(t, d);
+  if (t.PotAbove(30) && t.postflopRaises <= 1) return AllIn(t, d);
   if (t.draws.Any() && t.boardValue < 100 && toCall > 10 && t.humanHoldsLead && t.others == 1 &&
       t.PotAtLeast(24) && t.coversHuman && PercentRoll() <= t.gene) {
     return AllIn(t, d);
   }
-  if (toCall >= tolerance / 2 && !t.flopCheckedAround && t.gene <= 90) return Call(t, d);
+  if (toCall >= tolerance / 2 && !t.flopChecked && t.gene <= 90) return Call(t, d);
   Raise(t, "Medium", d);
 }
 
@@ -168,24 +169,24 @@ void LowerTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, D
     return Fold(d);
   }
   if (t.ChipsAtLeast(t.flopBets, 21) && !(toCall <= 25 && !t.ChipsAtLeast(t.turnBets, 14)) &&
-      (t.boardValue >= 110 || t.topRank == 14 || t.thirdRank >= 10) &&
+      (t.boardValue >= 110 || t.boardRank[1] == 14 || t.boardRank[3] >= 10) &&
       !QuietForBigAction(t, 109, 0.6, 20, 15)) {
-    FoldWithNote(kBigBetActionNote, d);
+    FoldWithNote(kBigBetActionProtectionNote, d);
     return;
   }
   if (t.HandTotalAbove(OverActionLimit(t, 50)) &&
-      (toCall > 28 || (toCall > 24 && t.topRank >= 13) || (toCall > 20 && t.inHand > 2))) {
+      (toCall > 28 || (toCall > 24 && t.boardRank[1] >= 13) || (toCall > 20 && t.inHand > 2))) {
     FoldWithNote(": Over-Action Protection, now facing another bet (OA:5643).", d);
     return;
   }
   if (t.boardValue > 100 && t.boardValue < 200 && toCall > 10.5 &&
-      (t.topRank == 14 || udtHand.lngPreflopRaises > 1) &&
-      !(t.raises <= 1 && t.inHand <= 2 && (toCall <= 18.5 || t.flopCheckedAround)) &&
+      (t.boardRank[1] == 14 || udtHand.lngPreflopRaises > 1) &&
+      !(t.postflopRaises <= 1 && t.inHand <= 2 && (toCall <= 18.5 || t.flopChecked)) &&
       !t.draws.Any()) {
     FoldWithNote(": DANGER PAIRED Board protection, now facing another bet (PB:6433).", d);
     return;
   }
-  if (t.suitCount == 4) {
+  if (t.maxSuitCount == 4) {
     (t.OddsAtLeast(InHundredths(Dec("10"))) && t.inHand == 2) ? Call(t, d) : Fold(d);
     return;
   }
@@ -194,37 +195,37 @@ void LowerTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, D
   if (t.threeHigh) {
     if (toCall > tolerance) {
       if (!t.draws.Any()) return Fold(d);
-    } else if (t.raiseCallers > 0 || t.topRank == 14 || t.others > 1) {
+    } else if (t.raiseCallers > 0 || t.boardRank[1] == 14 || t.others > 1) {
       return Call(t, d);
     }
   }
-  if (t.raises > 2) {
+  if (t.postflopRaises > 2) {
     if (toCall > tolerance) {
       if (!t.draws.Any()) return Fold(d);
-    } else if ((toCall > 12 && !t.flopCheckedAround) || t.raiseCallers > 0 || t.others > 1) {
+    } else if ((toCall > 12 && !t.flopChecked) || t.raiseCallers > 0 || t.others > 1) {
       return Call(t, d);
     }
   }
-  if ((toCall > 15 && t.raises > 1) || (toCall > 20 && t.entered > 1)) return Call(t, d);
+  if ((toCall > 15 && t.postflopRaises > 1) || (toCall > 20 && t.entered > 1)) return Call(t, d);
   if (t.draws.Any() && t.boardValue < 100) {
     if (toCall > 20 && t.humanHoldsLead && t.others == 1 && t.coversHuman && PercentRoll() <= 25) {
       return AllIn(t, d);
     }
     return Call(t, d);
   }
-  if ((t.suitCount >= 3 && !t.draws.flush) ||
-      (t.longestRun >= 3 && t.thirdRank >= 7 && !t.draws.straight)) {
-    if (t.raises == 1 && t.inHand == 2) return Call(t, d);
+  if ((t.maxSuitCount >= 3 && !t.draws.flush) ||
+      (t.longestRun >= 3 && t.boardRank[3] >= 7 && !t.draws.straight)) {
+    if (t.postflopRaises == 1 && t.inHand == 2) return Call(t, d);
     if (toCall > 24) return Fold(d);
   }
   if (t.HandTotalAbove(OverActionLimit(t, 40)) ||
       (t.boardValue > 100 && t.boardValue < 200 && toCall > 10.5 &&
-       (t.topRank == 14 || udtHand.lngPreflopRaises > 1)) ||
+       (t.boardRank[1] == 14 || udtHand.lngPreflopRaises > 1)) ||
       t.BigBoardPair()) {
     return Call(t, d);
   }
   if (tolerance / 3 > toCall) return Raise(t, "Medium", d);
-  if (!t.flopCheckedAround) return Call(t, d);
+  if (!t.flopChecked) return Call(t, d);
   Raise(t, "Medium", d);
 }
 
@@ -233,7 +234,7 @@ void LowerTwoPairDeadMoney(const TurnRaisedTerms& t, double tolerance, DraftDeci
   if (toCall > tolerance + 8 && t.OddsMarginBelowTwo() && !(QuietBoard(t, 100) && t.table1)) {
     return Fold(d);
   }
-  if (t.suitCount == 4) {
+  if (t.maxSuitCount == 4) {
     (t.OddsAtLeast(InHundredths(Dec("5"))) && t.inHand == 2) ? Call(t, d) : Fold(d);
     return;
   }
@@ -246,7 +247,7 @@ void LowerTwoPairDeadMoney(const TurnRaisedTerms& t, double tolerance, DraftDeci
     return AllIn(t, d);
   }
   if (tolerance / 4 > toCall) return Raise(t, "Medium", d);
-  if (!t.flopCheckedAround) return Call(t, d);
+  if (!t.flopChecked) return Call(t, d);
   Raise(t, "Medium", d);
 }
 
@@ -255,7 +256,7 @@ void LowerTwoPairDeadMoney(const TurnRaisedTerms& t, double tolerance, DraftDeci
 void DecideTurnTwoPair(const TurnRaisedTerms& t, DraftDecision& d) {
   // Top pair by the first hole card only.
   const int32_t firstRank = udtCards.at(static_cast<size_t>(t.Seat().lngHoleCards.at(1))).lngRank;
-  const bool withTopPair = firstRank == t.topRank;
+  const bool withTopPair = firstRank == t.boardRank[1];
   if (!withTopPair) {
     double tolerance = udtTolerances.lngToleranceTwoPair;
     if (t.draws.Any()) tolerance += 8;
@@ -268,7 +269,7 @@ void DecideTurnTwoPair(const TurnRaisedTerms& t, DraftDecision& d) {
   if (t.draws.Any()) tolerance += 8;
   if (t.boardValue > 100 && t.boardValue < 200 && firstRank <= 11)
     tolerance += 3 * (14 - firstRank);
-  if (t.boardValue < 110 && t.toCallBigBlinds > tolerance && t.suitCount < 4 &&
+  if (t.boardValue < 110 && t.toCallBigBlinds > tolerance && t.maxSuitCount < 4 &&
       (t.draws.Any() || t.outs >= 12)) {
     AllIn(t, d);
     WriteNote(

@@ -69,7 +69,7 @@ bool DryBoardStabs(const TurnView& v) {
     if (v.gene + 25 >= Roll()) return BetSilently(65, 90);
     if (v.top >= 10 && v.top <= 12) return BetSilently(75, 100);
   }
-  if (v.own > 100 || v.c.draws.any || s.booGutshotDraw || s.lngOuts > 8 || s.lngOvercards == 2 ||
+  if (v.own > 100 || v.c.draws.Any() || s.booGutshotDraw || s.lngOuts > 8 || s.lngOvercards == 2 ||
       s.strStartingHandClass == "AK") {
     return BetSilently(65, 90);
   }
@@ -171,7 +171,7 @@ bool ContinuationBet(const TurnView& v) {
   // The threshold adds the raw count of the user's no-pair flop calls to a quarter of the gene.
   const bool belowThreshold =
       v.gene + 4 * int64_t{udtHumanProfile.lngHumanFlopCallsNoPair} < 4 * int64_t{roll};
-  if (belowThreshold && !v.c.draws.any && !s.booGutshotDraw && s.lngOvercards != 2 &&
+  if (belowThreshold && !v.c.draws.Any() && !s.booGutshotDraw && s.lngOvercards != 2 &&
       FlopCallRatio() <= 0.2) {
     return kGoOn;
   }
@@ -223,7 +223,7 @@ bool AceAfterBetFlop(const TurnView& v) {
 }
 
 bool HumanLedTheFlop(const TurnView& v) {
-  if (v.c.humanHoldsLead && v.humanCheckedToMe && v.postflopRaises == 0 && !v.c.draws.any &&
+  if (v.c.humanHoldsLead && v.humanCheckedToMe && v.postflopRaises == 0 && !v.c.draws.Any() &&
       Roll() <= 65) {
     return BetWithNote(50, 75,
                        "The human player has the betting lead from the flop, but he just checked "

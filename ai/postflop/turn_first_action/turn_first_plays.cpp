@@ -55,7 +55,7 @@ bool FlushAndStraightDraw(const TurnView& v) {
 }
 
 bool CheckraiseSetUp(const TurnView& v) {
-  if (v.deadMoney || !v.c.humanInHand || !v.humanActsAfter || !v.c.draws.any ||
+  if (v.deadMoney || !v.c.humanInHand || !v.humanActsAfter || !v.c.draws.Any() ||
       v.seat->lngOvercards <= 0 || v.own >= 100 || !v.flopChecked || v.c.reraisedPotCaution ||
       v.top == 14 || StabRate() <= 0.35 || !HumanCanStillBeHurt(v)) {
     return false;
@@ -70,7 +70,7 @@ bool CheckraiseSetUp(const TurnView& v) {
 }
 
 bool SemiBluffWithGoodDraw(const TurnView& v) {
-  if (v.deadMoney || !v.atHumanTable || !v.c.draws.any || !v.c.stackExceedsPot) return false;
+  if (v.deadMoney || !v.atHumanTable || !v.c.draws.Any() || !v.c.stackExceedsPot) return false;
   const bool against =
       (v.gene > 50 && !v.c.humanInHand) || (v.c.humanInHand && HumanCanStillBeHurt(v));
   if (v.FlopChipsAtLeast(20) || v.own >= 214 || !v.PotAtLeastBigBlinds(18) || v.top == 14 ||
@@ -104,7 +104,7 @@ bool DunvikSecondBarrel(const TurnView& v) {
   // flop-call ratio x 100 + 30 >= roll, in whole counts
   const bool fires =
       HabitPercentReaches(h.lngHumanFlopCallsNoPair, h.lngHumanFlopBetsFaced, roll - 30) ||
-      v.c.draws.any || s.lngOvercards == 2 ||
+      v.c.draws.Any() || s.lngOvercards == 2 ||
       (s.booGutshotDraw && (s.lngOvercards >= 1 || v.own > 100));
   if (!fires) return false;
   return BetWithNote(65, 100,

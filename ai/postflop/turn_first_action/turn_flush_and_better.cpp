@@ -4,6 +4,7 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_first_action/turn_sections.h"
 #include "core/game_state.h"
 
@@ -46,7 +47,7 @@ GridResult Flush(const TurnView& v) {
                  " hidden cards out there (89112).");
   if (v.deadMoney) return v.maxSuit == 4 && better > 4 ? Check() : Bet(55, 110);
   if (v.FlopChipsAtLeast(80) && !((v.board <= 200 || v.board >= 400) && better == 0)) {
-    return GridCheckWithNote("Big Bet Action Protection (OA:9822).");
+    return GridCheckWithNote(kBigBetCheckNote);
   }
   if (v.NoneActAfter()) return Bet(40, 70);
   if (v.maxSuit == 4 && better > 2) return Check();

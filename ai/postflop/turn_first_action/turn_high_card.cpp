@@ -21,7 +21,7 @@ GridResult HighCard(const TurnView& v) {
   }
   if (!v.atHumanTable || v.maxSuit >= 4 || !v.flopChecked) return kBluff;
   const SeatRecord& s = *v.seat;
-  if ((v.c.draws.any || s.lngOvercards == 2 || s.lngOuts >= 7) && GeneRoll(v)) return Bet(40, 65);
+  if ((v.c.draws.Any() || s.lngOvercards == 2 || s.lngOuts >= 7) && GeneRoll(v)) return Bet(40, 65);
   if (v.preflopRaises == 0) return Roll() <= 25 ? Bet(40, 65) : kBluff;
   if (v.preflopRaises == 1 && v.second < 10 && Roll() <= 15) return Bet(35, 60);
   return kBluff;

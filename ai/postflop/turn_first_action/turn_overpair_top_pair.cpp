@@ -62,7 +62,7 @@ GridResult OverpairAfterRaises(const TurnView& v, int32_t pairRank) {
 GridResult Overpair(const TurnView& v, int32_t pairRank) {
   if (v.deadMoney) return DeadMoneyOverpair(v, pairRank);
   if (v.c.reraisedPotCaution && pairRank <= 12) {
-    return v.flopChecked && !v.c.draws.any && v.top < 13 ? Bet(70, 100) : Check();
+    return v.flopChecked && !v.c.draws.Any() && v.top < 13 ? Bet(70, 100) : Check();
   }
   if ((v.FlopChipsAtLeast(20) && pairRank <= 12) || (v.FlopChipsAtLeast(24) && pairRank >= 13)) {
     return SlowDownAfterOverAction();
@@ -76,7 +76,7 @@ GridResult Overpair(const TurnView& v, int32_t pairRank) {
   if (v.VeryScary(210)) return OverpairOnScaryBoard(v, pairRank);
   if (PairedBoard(v)) return v.flopChecked && v.n == 1 ? Bet(65, 90) : Check();
   if (v.postflopRaises >= 2) return OverpairAfterRaises(v, pairRank);
-  if (v.c.draws.any && v.board < 100) return Bet(65, 90);
+  if (v.c.draws.Any() && v.board < 100) return Bet(65, 90);
   if (v.NoneActAfter()) return Bet(50, 75);
   if (v.flopChecked) return BetPerPlayer(v, 50, 70, 10);
   if (v.postflopRaises == 0 && v.gene > 15 && pairRank >= 10) return Bet(65, 105);
@@ -88,7 +88,7 @@ GridResult Overpair(const TurnView& v, int32_t pairRank) {
 GridResult DeadMoneyTopPair(const TurnView& v) {
   if (v.FourFlushOrLongRun()) return Check();
   if (v.holdsLead || v.flopChecked) return Bet(45, 80);
-  if (v.c.draws.any || v.seat->lngOvercards == 2) {
+  if (v.c.draws.Any() || v.seat->lngOvercards == 2) {
     const int32_t roll = Roll();
     if (v.PotAtLeastBigBlinds(24) && v.c.humanInHand && v.c.coversHumanInTournament) {
       return AllIn(v);
@@ -145,7 +145,7 @@ GridResult EarlierTopPair(const TurnView& v, int32_t pairRank) {
     if (v.postflopRaises == 0 && pairRank > 10 && kicker >= 10) return Bet(65, 100);
     if (!v.flopChecked) return Check();
   }
-  if (v.c.draws.any) return Bet(50, 75);
+  if (v.c.draws.Any()) return Bet(50, 75);
   if (v.NoneActAfter()) return v.flopChecked ? Bet(70, 105) : Bet(40, 75);
   if (pairRank <= 8) return v.flopChecked ? Bet(50, 70) : Check();
   if (!v.flopChecked && pairRank >= 10 && kicker < 10) {
@@ -162,7 +162,7 @@ GridResult EarlierTopPair(const TurnView& v, int32_t pairRank) {
 
 GridResult TopPair(const TurnView& v, int32_t pairRank) {
   if (v.deadMoney) return DeadMoneyTopPair(v);
-  if (v.c.reraisedPotCaution && pairRank <= 12 && !v.c.draws.any) {
+  if (v.c.reraisedPotCaution && pairRank <= 12 && !v.c.draws.Any()) {
     return v.flopChecked && v.top < 13 ? Bet(70, 100) : Check();
   }
   if (v.FlopChipsAtLeast(18)) return SlowDownAfterOverAction();

@@ -32,11 +32,11 @@ GridResult DeadMoney(const TurnView& v) {
     return Check();
   }
   if (v.flopChecked) {
-    if (v.c.draws.any || s.lngOvercards == 2 || s.booGutshotDraw) return Bet(40, 75);
+    if (v.c.draws.Any() || s.lngOvercards == 2 || s.booGutshotDraw) return Bet(40, 75);
     if (GeneRoll(v)) return Bet(35, 65);
     return Roll() <= 80 - 20 * v.n ? Bet(35, 60) : kBluff;
   }
-  if (!v.c.draws.any && !s.booGutshotDraw) return kBluff;
+  if (!v.c.draws.Any() && !s.booGutshotDraw) return kBluff;
   return GeneRoll(v) ? Bet(35, 50) : kBluff;
 }
 
@@ -65,7 +65,7 @@ bool ThirdOfASuit(const TurnView& v) {
   const CardRecord& firstHole = udtCards.at(static_cast<size_t>(s.lngHoleCards.at(1)));
   const bool aceOfSuit = firstHole.lngRank == 14 && firstHole.lngSuit == v.boardSuit;
   if (v.PotAtLeastBigBlinds(24) && v.c.coversHuman &&
-      (v.c.draws.any || s.lngOuts >= 15 || aceOfSuit)) {
+      (v.c.draws.Any() || s.lngOuts >= 15 || aceOfSuit)) {
     const int32_t roll = Roll();
     if (v.aggressive || roll <= 25) return AllIn(v) == kActed;
   }
@@ -107,7 +107,7 @@ GridResult WithTheLead(const TurnView& v) {
   if (v.postflopRaises != 0) {
     if (v.n != 1 || v.turnRank > 8) return RuleY(v);
     if (!QuietBoard(v)) return Check();
-    if (!v.c.draws.any && !(v.seat->lngOuts >= 12 && v.c.coversHuman)) return RuleY(v);
+    if (!v.c.draws.Any() && !(v.seat->lngOuts >= 12 && v.c.coversHuman)) return RuleY(v);
     return Roll() <= 80 ? Bet(100, 140) : RuleY(v);
   }
   const HumanProfileRecord& h = udtHumanProfile;

@@ -3,6 +3,7 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_first_action/turn_sections.h"
 #include "core/game_state.h"
 
@@ -13,7 +14,6 @@ namespace {
 using namespace first_action_grid;
 
 constexpr const char* kSlowDown = "Over-Action on this hand. Slowing down (OA:1943).";
-constexpr const char* kBigBetProtection = "Big Bet Action Protection (OA:9822).";
 
 bool OnePairedBoard(const TurnView& v) {
   return v.board > 100 && v.board < 200;
@@ -54,7 +54,7 @@ GridResult TopTwoPair(const TurnView& v, int32_t holeRank) {
   if (v.postflopRaises > 1 || (v.board >= 110 && v.board < 200 && !v.flopChecked)) return Check();
   if (v.NoneActAfter()) return Bet(35, 70);
   if (v.flopChecked) return BetPerPlayer(v, 30, 50, 20);
-  if (holeRank <= 10 || (holeRank <= 12 && !v.c.draws.any)) return Bet(70, 100);
+  if (holeRank <= 10 || (holeRank <= 12 && !v.c.draws.Any())) return Bet(70, 100);
   if (v.DrawShaped() || v.threeHigh) return Bet(70, 105);
   return BetUnlessHighRollAtUserTable(v, 95, 50, 85);
 }
@@ -105,8 +105,8 @@ GridResult ThreeOfAKind(const TurnView& v) {
     return DeadMoneyMadeHand(v, 45, 80);
   }
   const bool drawBoard = v.maxSuit >= 3 || (v.longestRun >= 3 && v.third > 6) || v.gutshot > 10;
-  if (v.FlopChipsAtLeast(70) && drawBoard && !v.c.draws.any) {
-    return GridCheckWithNote(kBigBetProtection);
+  if (v.FlopChipsAtLeast(70) && drawBoard && !v.c.draws.Any()) {
+    return GridCheckWithNote(kBigBetCheckNote);
   }
   if (v.FourFlushOrLongRun()) {
     return v.flopChecked && v.n == 1 && Roll() <= 50 ? Bet(50, 75) : Check();
@@ -128,7 +128,7 @@ GridResult Straight(const TurnView& v) {
   if (v.deadMoney)
     return (v.board >= 209 && v.board < 215) || v.maxSuit == 4 ? Check() : Bet(55, 100);
   if (v.FlopChipsAtLeast(80) && ((v.board >= 309 && v.board < 315) || v.maxSuit >= 3 || mine < t)) {
-    return GridCheckWithNote(kBigBetProtection);
+    return GridCheckWithNote(kBigBetCheckNote);
   }
   if ((v.board >= 209 && v.board < 300) || v.maxSuit == 4 ||
       (v.longestRun == 4 && v.top >= 9 && mine < t) || v.gutshot > mine) {

@@ -35,7 +35,7 @@ bool SafeBoard(const TurnView& v) {
 }
 
 bool DrawingTexture(const TurnView& v) {
-  return (v.threeHigh || v.suitCount == 3) && !v.c.draws.any;
+  return (v.threeHigh || v.suitCount == 3) && !v.c.draws.Any();
 }
 
 // T: a flop and turn that leave no obvious made hand for the user.
@@ -57,7 +57,7 @@ bool OverbetFold(const TurnView& v, double tolerance) {
                          v.pairRank > 10 && v.suitCount < 3 && !v.threeHigh && v.entered <= 1 &&
                          v.c.humanInHand;
   return v.betRatio > 1.05 && v.ToCallAbove(tolerance) && !exception &&
-         !v.PotOddsAtLeast(InHundredths(Dec("4"))) && !v.c.draws.any && CommitmentRatio() < 0.8 &&
+         !v.PotOddsAtLeast(InHundredths(Dec("4"))) && !v.c.draws.Any() && CommitmentRatio() < 0.8 &&
          v.c.stackInBigBlinds > 8;
 }
 
@@ -87,12 +87,12 @@ bool FirstRules(const TurnView& v, double tolerance) {
     return Fold();
   }
   if (v.entered > 1 && v.ToCallAbove(3.5) &&
-      !(v.c.draws.any && v.pairRank >= 10 && (s.lngOvercards >= 1 || v.pairRank >= 11) &&
+      !(v.c.draws.Any() && v.pairRank >= 10 && (s.lngOvercards >= 1 || v.pairRank >= 11) &&
         v.flopCheckedAround)) {
     return Fold("Multi players showing interest, tossing my underpair if not in paint (92934).");
   }
   if (lead && h.lngHumanStabs == 0) {
-    if (v.c.draws.any && v.betRatio <= 1.15) {
+    if (v.c.draws.Any() && v.betRatio <= 1.15) {
       return Call(v,
                   "I have a piece of the board and a good draw, but the Human has stabbed, and he "
                   "rarely stabs without the goods, so we're going to slow way down (88117).");
@@ -101,7 +101,7 @@ bool FirstRules(const TurnView& v, double tolerance) {
         "I have a piece of the board, but the Human has stabbed, and he rarely stabs without the "
         "goods, so we're going to let it go (23117).");
   }
-  if (v.c.draws.any && v.betRatio <= 1.15) return Raise(v, kMidsizeBluff);
+  if (v.c.draws.Any() && v.betRatio <= 1.15) return Raise(v, kMidsizeBluff);
   if (!v.ToCallAbove(18) && v.pairRank >= 10 && v.flopCheckedAround && v.betRatio <= 0.85 &&
       v.entered == 1 && v.inHand <= 3) {
     const int32_t roll = PercentRoll();
@@ -218,7 +218,7 @@ bool SecondPairAfterCheckedFlop(const TurnView& v) {
 bool GoodDrawTest(const TurnView& v) {
   const int64_t bettorStack = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable))
                                   .lngStacks.at(static_cast<size_t>(v.bettor));
-  if (!v.c.draws.any || v.board >= 110 || v.c.stack - v.c.toCall < 20 * v.bigBlind ||
+  if (!v.c.draws.Any() || v.board >= 110 || v.c.stack - v.c.toCall < 20 * v.bigBlind ||
       bettorStack < 24 * v.bigBlind) {
     return false;
   }
@@ -237,7 +237,7 @@ bool Folds(const TurnView& v, double tolerance) {
     return Fold();
   }
   if (v.cash && (v.pairRank < 12 || v.top == 14)) return Fold();
-  if (v.entered > 1 && (v.betRatio > 0.61 || !v.flopCheckedAround) && !v.c.draws.any) {
+  if (v.entered > 1 && (v.betRatio > 0.61 || !v.flopCheckedAround) && !v.c.draws.Any()) {
     return Fold();
   }
   if (v.c.otherPlayers > 2 && (v.ToCallAbove(2.5) || v.pairRank <= 10)) return Fold();
@@ -268,7 +268,7 @@ bool FrequencyBluff(const TurnView& v) {
 
 // After a bet on the flop: the user's small turn card, a third suited card, an ace.
 Next AfterBetFlop(const TurnView& v) {
-  if (v.pairRank <= v.third && !v.c.draws.any) return Done(Fold());
+  if (v.pairRank <= v.third && !v.c.draws.Any()) return Done(Fold());
   const bool opening = v.c.humanHoldsLead && v.c.otherPlayers == 1 && v.postflopRaises == 0;
   if (opening && v.turnRank <= 8 && v.turnSuit != v.boardSuit) {
     if (SafeTexture(v)) {
@@ -301,7 +301,7 @@ Next AfterBetFlop(const TurnView& v) {
 }
 
 bool DrawOdds(const TurnView& v) {
-  if ((v.c.draws.any || v.seat->lngOuts >= 12) && v.PotOddsAtLeast(InHundredths(Dec("5"))) &&
+  if ((v.c.draws.Any() || v.seat->lngOuts >= 12) && v.PotOddsAtLeast(InHundredths(Dec("5"))) &&
       v.entered == 1 && v.board <= 109 && PercentRoll() <= 80) {
     return Call(v);
   }
@@ -389,8 +389,8 @@ bool WeakStabCall(const TurnView& v) {
 }
 
 bool DrawRaise(const TurnView& v) {
-  if (!((v.c.humanHoldsLead && v.c.draws.any) || v.seat->booGutshotDraw) || v.postflopRaises != 0 ||
-      v.betRatio >= 1.15) {
+  if (!((v.c.humanHoldsLead && v.c.draws.Any()) || v.seat->booGutshotDraw) ||
+      v.postflopRaises != 0 || v.betRatio >= 1.15) {
     return false;
   }
   const int32_t roll = PercentRoll();
@@ -432,13 +432,13 @@ GridResult DeadMoneyBelowTopPair(const TurnView& v, double tolerance) {
   const bool lead = v.c.humanHoldsLead;
   if (v.c.humanInHand &&
       !(v.ToCallAbove(10) && v.betRatio > 0.5 && !v.PotOddsAtLeast(InHundredths(Dec("3")))) &&
-      (v.c.draws.any || s.lngOuts >= 10)) {
+      (v.c.draws.Any() || s.lngOuts >= 10)) {
     return Acted(Call(v));
   }
   if (v.ToCallAbove(tolerance + 10) || v.betRatio > 1.25) return Acted(Fold());
   const bool calm = (v.board <= 200 || v.board >= 300) && v.suitCount != 4 && v.run != 4 &&
                     v.gutshot == 0 && !v.threeHigh && !v.wheelRun;
-  if (!calm || !(v.entered <= 1 || v.pairRank >= 11 || v.c.draws.any) ||
+  if (!calm || !(v.entered <= 1 || v.pairRank >= 11 || v.c.draws.Any()) ||
       !(v.flopCheckedAround || v.third < 9) ||
       (v.ToCallAbove(4) && v.flopCheckedAround && v.pairRank < 7) ||
       (v.ToCallAbove(5) && !v.flopCheckedAround && v.pairRank < 9)) {
@@ -447,7 +447,7 @@ GridResult DeadMoneyBelowTopPair(const TurnView& v, double tolerance) {
   if (!v.ToCallAbove(14) && v.c.humanInHand) {
     const bool poorOdds = !v.PotOddsAtLeast(InHundredths(Dec("4"))) &&
                           (!v.PotOddsAtLeast(InHundredths(Dec("3"))) || !lead) && v.top >= 10;
-    if (s.lngOuts >= 9 || v.c.draws.any || v.gene >= 80 || v.pairRank >= 10 || !poorOdds) {
+    if (s.lngOuts >= 9 || v.c.draws.Any() || v.gene >= 80 || v.pairRank >= 10 || !poorOdds) {
       return Acted(Call(v));
     }
   }

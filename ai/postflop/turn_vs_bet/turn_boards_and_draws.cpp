@@ -72,7 +72,7 @@ bool VeryDangerousBoard(const TurnView& v) {
 
 bool FlushAndStraightDraw(const TurnView& v) {
   const GoodDraws& d = v.c.draws;
-  if (!v.atHumanTable || v.betRatio >= 1.5 || !d.any || !d.flush || !d.straight || v.own >= 300) {
+  if (!v.atHumanTable || v.betRatio >= 1.5 || !d.Any() || !d.flush || !d.straight || v.own >= 300) {
     return false;
   }
   if (v.PotAtLeastBigBlinds(24) && v.c.humanHoldsLead && v.c.reraisedPotCaution &&
@@ -117,7 +117,7 @@ bool PoorOdds(const TurnView& v) {
 }
 
 bool SemiBluffsApply(const TurnView& v) {
-  if (v.deadMoney || !v.atHumanTable || !v.c.draws.any || !v.c.stackExceedsPot ||
+  if (v.deadMoney || !v.atHumanTable || !v.c.draws.Any() || !v.c.stackExceedsPot ||
       v.betRatio >= 1.15) {
     return false;
   }
@@ -164,7 +164,7 @@ bool GoodDrawSemiBluffs(const TurnView& v) {
 }
 
 bool DeadMoneyBigDrawCall(const TurnView& v) {
-  if (!v.deadMoney || !v.atHumanTable || !v.c.draws.any || v.betRatio >= 1.05) return false;
+  if (!v.deadMoney || !v.atHumanTable || !v.c.draws.Any() || v.betRatio >= 1.05) return false;
   if (!(v.own > 100 || v.PotOddsAtLeast(InHundredths(Dec("1.75"))) || v.seat->lngOvercards >= 1)) {
     return false;
   }

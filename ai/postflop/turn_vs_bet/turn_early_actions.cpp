@@ -15,7 +15,7 @@ bool EarlyActions(const TurnView& v) {
     return AllIn(v, "Special: DM player jumping the gun on his big hand (EA:1123).");
   }
   if (v.aggressive && v.gene > 50 && v.postflopRaises <= 1 && v.pot > 50 * v.bigBlind &&
-      v.c.humanInHand && v.c.coversHumanInTournament && (bigHand || v.c.draws.any)) {
+      v.c.humanInHand && v.c.coversHumanInTournament && (bigHand || v.c.draws.Any())) {
     return AllIn(v,
                  "Special: Aggro player pushing his big hand in tourney play only (and if human "
                  "is covered) in order to look suspicious (EA:1191).");

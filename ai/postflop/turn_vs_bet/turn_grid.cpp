@@ -15,7 +15,7 @@ constexpr GridResult kPendingFold = GridResult::kPendingFold;
 
 bool GoodDrawPriced(const TurnView& v) {
   const SeatRecord& s = *v.seat;
-  if (!v.c.draws.any) return false;
+  if (!v.c.draws.Any()) return false;
   return v.PotOddsAtLeast(InHundredths(Dec("4"))) ||
          (s.lngOvercards == 2 && v.PotOddsAtLeast(InHundredths(Dec("2.65")))) ||
          (s.booGutshotDraw && v.PotOddsAtLeast(InHundredths(Dec("3"))));
@@ -61,7 +61,8 @@ GridResult HighCardBluffs(const TurnView& v) {
     return Acted(Fold());
   }
   if (v.stab > 0.6 && lead && v.flopCheckedAround && v.top != 14 && v.inHand == 2 && deep &&
-      v.betRatio < 0.76 && (v.aggressive || v.c.draws.any || v.seat->lngOuts >= 5 || v.top < 10)) {
+      v.betRatio < 0.76 &&
+      (v.aggressive || v.c.draws.Any() || v.seat->lngOuts >= 5 || v.top < 10)) {
     return Acted(Raise(v, "Midsize bluff",
                        "Making a dangerous bluff over the top of the human player, based on his "
                        "high stabbing frequency, after the flop was checked around (Bl:328)."));
@@ -87,11 +88,11 @@ GridResult DeadMoneyHighCard(const TurnView& v) {
       (v.c.toCallInBigBlinds <= 10 || v.betRatio <= 0.65 || po >= InHundredths(Dec("2.5")))) {
     return Acted(Call(v));
   }
-  if (po >= InHundredths(Dec("3")) && d.any) return Acted(Call(v));
+  if (po >= InHundredths(Dec("3")) && d.Any()) return Acted(Call(v));
   const bool priced = po >= InHundredths(Dec("2.4"));
-  if (v.c.humanInHand && ((d.any && priced) || (d.flush && s.lngFlushDrawRank == 14 && priced) ||
+  if (v.c.humanInHand && ((d.Any() && priced) || (d.flush && s.lngFlushDrawRank == 14 && priced) ||
                           (d.flush && s.lngFlushDrawRank > v.top && priced) ||
-                          (d.any && s.lngOvercards >= 1) || (d.any && s.booGutshotDraw))) {
+                          (d.Any() && s.lngOvercards >= 1) || (d.Any() && s.booGutshotDraw))) {
     return Acted(Call(v));
   }
   if (v.PotOddsMeetOuts(47)) return Acted(Call(v));
@@ -105,7 +106,7 @@ double OverpairTolerance(const TurnView& v) {
   if ((v.flopCheckedAround && v.pairRank < 12) || (!v.flopCheckedAround && v.pairRank < 13)) {
     t -= std::abs(v.pairRank - 14) + 2 * (v.entered - 1);
   }
-  if (v.c.draws.any) t += 6;
+  if (v.c.draws.Any()) t += 6;
   if (v.board > 100 && v.board < 110) t += 8;
   return t;
 }
@@ -119,7 +120,7 @@ double TopPairTolerance(const TurnView& v) {
   } else if (v.pairRank >= 10 && v.kicker < 10) {
     t += 10 - v.kicker;
   }
-  if (v.c.draws.any) t += 4;
+  if (v.c.draws.Any()) t += 4;
   if (v.seat->lngOuts > 14) t += v.seat->lngOuts - 14;
   if (v.board > 100 && v.board < 110 && Int(v.board) < 100 + v.pairRank) t += 4;
   return t;
@@ -128,7 +129,7 @@ double TopPairTolerance(const TurnView& v) {
 double BelowTopPairTolerance(const TurnView& v) {
   double t = udtTolerances.lngToleranceBelowTopPair;
   if (v.pairRank > 10) t += v.pairRank - 10;
-  if (v.c.draws.any) t += 4;
+  if (v.c.draws.Any()) t += 4;
   if (v.seat->lngOuts > 14) t += v.seat->lngOuts - 14;
   return t;
 }
@@ -137,7 +138,7 @@ double TwoPairWithTopPairTolerance(const TurnView& v) {
   const int32_t hole = udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(1))).lngRank;
   double t = udtTolerances.lngToleranceTwoPairWithTopPair;
   if (hole > 10) t += 2 * (hole - 10);
-  if (v.c.draws.any) t += 8;
+  if (v.c.draws.Any()) t += 8;
   // On a paired board after a raise the tolerance grows for a low hole card.
   if (v.PairedBoard() && hole <= 11 && v.postflopRaises > 0) t += 3 * (14 - hole);
   return t;
@@ -145,7 +146,7 @@ double TwoPairWithTopPairTolerance(const TurnView& v) {
 
 double TwoLowerPairTolerance(const TurnView& v) {
   double t = udtTolerances.lngToleranceTwoPair;
-  if (v.c.draws.any) t += 8;
+  if (v.c.draws.Any()) t += 8;
   if (v.PairedBoard()) t -= 12;
   return t;
 }

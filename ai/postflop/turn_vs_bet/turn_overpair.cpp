@@ -37,11 +37,11 @@ bool DangerousBoard(const TurnView& v) {
 bool LaysDown(const TurnView& v, double tolerance, int32_t gap) {
   const HumanProfileRecord& h = udtHumanProfile;
   if (v.betRatio > 1.15 && v.ToCallAbove(tolerance) && !OverbetException(v) &&
-      !v.PotOddsAtLeast(InHundredths(Dec("3"))) && !v.c.draws.any && CommitmentRatio() < 0.75 &&
+      !v.PotOddsAtLeast(InHundredths(Dec("3"))) && !v.c.draws.Any() && CommitmentRatio() < 0.75 &&
       v.c.stackInBigBlinds > 14) {
     return Fold("Laying down big hand (B7782).");
   }
-  if (v.c.reraisedPotCaution && v.pairRank < 12 && v.ToCallAbove(14.5) && !v.c.draws.any &&
+  if (v.c.reraisedPotCaution && v.pairRank < 12 && v.ToCallAbove(14.5) && !v.c.draws.Any() &&
       (v.postflopRaises > 0 || (v.inHand > 2 && !v.flopCheckedAround))) {
     return Fold(
         "Laying down a top pair to a bet with a dangerous board and dangerous preflop raises "
@@ -49,7 +49,7 @@ bool LaysDown(const TurnView& v, double tolerance, int32_t gap) {
   }
   if (DangerousAction(v) && !((v.pairRank >= 13 && !v.ToCallAbove(18.5) && v.betRatio <= 0.75 &&
                                v.postflopRaises <= 2 && v.inHand <= 2) ||
-                              gap > 2 || (v.c.draws.any && v.inHand <= 2))) {
+                              gap > 2 || (v.c.draws.Any() && v.inHand <= 2))) {
     if (v.c.humanHoldsLead && v.inHand == 2) {
       if (BettorPositionCode(v) > v.seat->lngPositionCode && v.ToCallAbove(14.5) &&
           (h.lngHumanStabs == 0 || h.lngHumanRaisesBelowTopPair == 0)) {
@@ -87,7 +87,7 @@ GridResult OnDangerousBoard(const TurnView& v) {
 
 // A GOOD draw beside the overpair; true when a rule acted.
 bool WithGoodDraw(const TurnView& v) {
-  if (!v.c.draws.any || v.board >= 110 || !v.PotOddsAtLeast(InHundredths(Dec("2.4")))) {
+  if (!v.c.draws.Any() || v.board >= 110 || !v.PotOddsAtLeast(InHundredths(Dec("2.4")))) {
     return false;
   }
   if (v.pairRank >= 12 && (v.ToCallAbove(10.5) || !v.flopCheckedAround)) return Call(v);

@@ -65,7 +65,7 @@ GridResult ThreeOfAKind(const TurnView& v) {
   const bool drawingBoard =
       v.suitCount >= 3 || v.threeHigh || (v.run >= 3 && v.third >= 7) || v.gutshot > 10;
   if (v.flopChips >= 50 * v.bigBlind && v.cash && v.ToCallAbove(35) && drawingBoard &&
-      !v.c.draws.any) {
+      !v.c.draws.Any()) {
     return Acted(Fold(kBigBetProtectionNote));
   }
   const bool calm = (v.board <= 209 || v.board >= 300 || v.inHand <= 2) && v.suitCount != 4 &&

@@ -192,7 +192,7 @@ bool DunvikDefence(const TurnView& v) {
   const int32_t overcards = v.seat->lngOvercards;
   const bool gutshot = v.seat->booGutshotDraw;
   if (v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(24) &&
-      ((v.own > 100 && gutshot) || v.c.draws.any || (gutshot && overcards >= 1) ||
+      ((v.own > 100 && gutshot) || v.c.draws.Any() || (gutshot && overcards >= 1) ||
        overcards == 2)) {
     return AllIn(v,
                  "I'm pushing all-in in a Dunvik Defense play. The human smooth called the flop, "

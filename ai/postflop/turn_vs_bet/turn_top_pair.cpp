@@ -41,7 +41,7 @@ bool DangerousBoard(const TurnView& v) {
 // The lay-downs before the value plays; true when a rule acted.
 bool LaysDown(const TurnView& v, double tolerance) {
   if (v.betRatio > 1.15 && v.ToCallAbove(tolerance) && !OverbetException(v) &&
-      CommitmentRatio() < 0.75 && !v.c.draws.any && !v.PotOddsAtLeast(InHundredths(Dec("3.5"))) &&
+      CommitmentRatio() < 0.75 && !v.c.draws.Any() && !v.PotOddsAtLeast(InHundredths(Dec("3.5"))) &&
       v.c.stackInBigBlinds > 12) {
     return Fold("Overbet protection: I'm folding Top Pair (B7897).");
   }
@@ -50,7 +50,7 @@ bool LaysDown(const TurnView& v, double tolerance) {
     return Fold(kBigBetNote);
   }
   if (v.AboveBigBlinds(v.chipsInHand, 24) && v.ToCallAtLeast(20)) return Fold();
-  if (v.c.reraisedPotCaution && v.pairRank < 12 && v.ToCallAbove(12.5) && !v.c.draws.any &&
+  if (v.c.reraisedPotCaution && v.pairRank < 12 && v.ToCallAbove(12.5) && !v.c.draws.Any() &&
       (v.postflopRaises > 0 || (v.inHand > 2 && v.ToCallAbove(10.5) && !v.flopCheckedAround))) {
     return Fold(
         "Laying down an top pair with a dangerous board and dangerous preflop raises (PR:4444).");
@@ -83,7 +83,7 @@ bool LaysDown(const TurnView& v, double tolerance) {
   }
   if (v.pairRank >= 10 && v.kicker < 10 &&
       ((!v.flopCheckedAround && v.betRatio > 0.7) || v.postflopRaises > 0) && v.ToCallAbove(14) &&
-      !v.c.draws.any) {
+      !v.c.draws.Any()) {
     return Fold("Laying down big hand (Z0029).");
   }
   return false;
@@ -118,7 +118,7 @@ GridResult ValuePlays(const TurnView& v) {
   if (v.pairRank == v.turnRank) {
     return Acted(raises <= 1 && v.inHand == 2 ? Raise(v, "Small bluff") : Call(v));
   }
-  if (v.c.draws.any && !v.flopCheckedAround) return Acted(Call(v));
+  if (v.c.draws.Any() && !v.flopCheckedAround) return Acted(Call(v));
   if (v.pairRank == 14 && raises <= 1 && v.kicker >= 11) return Acted(Raise(v, "Medium"));
   if (v.kicker >= 13 && raises == 0) return Acted(Raise(v, "Medium"));
   return Acted(v.pairRank > 12 || raises > 0 ? Call(v) : Raise(v, "Medium"));

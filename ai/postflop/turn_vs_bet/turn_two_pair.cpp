@@ -61,7 +61,7 @@ GridResult DeadMoneyWithTopPair(const TurnView& v, double tolerance) {
 
 GridResult WithTopPair(const TurnView& v) {
   const double tolerance = TwoPairWithTopPairTolerance(v);
-  const bool drawOrOuts = v.c.draws.any || v.seat->lngOuts >= 12;
+  const bool drawOrOuts = v.c.draws.Any() || v.seat->lngOuts >= 12;
   if (v.board < 110 && v.betRatio > 1.25 && v.ToCallAbove(tolerance) && v.suitCount < 4 &&
       drawOrOuts) {
     return Acted(AllIn(v,
@@ -72,11 +72,12 @@ GridResult WithTopPair(const TurnView& v) {
   const bool exception = (v.board <= 109 || v.board >= 300) && v.suitCount < 3 && !v.threeHigh &&
                          v.gutshot == 0 && v.entered <= 1;
   if (v.betRatio > 1.35 && v.ToCallAbove(tolerance) && !exception && CommitmentRatio() < 0.65 &&
-      !v.c.draws.any && !v.PotOddsAtLeast(InHundredths(Dec("2.5"))) && v.c.stackInBigBlinds > 18) {
+      !v.c.draws.Any() && !v.PotOddsAtLeast(InHundredths(Dec("2.5"))) &&
+      v.c.stackInBigBlinds > 18) {
     return Acted(Fold());
   }
   if (v.flopChips >= 30 * v.bigBlind && v.ToCallAbove(40) &&
-      !((!v.ToCallAbove(65) && CalmBoard(v)) || v.c.draws.any)) {
+      !((!v.ToCallAbove(65) && CalmBoard(v)) || v.c.draws.Any())) {
     return Acted(Fold(kBigBetNote2));
   }
   if (ChipsInAboveLimit(v, 50) && v.ToCallAbove(25) && v.inHand > 2) {
@@ -90,7 +91,7 @@ GridResult WithTopPair(const TurnView& v) {
     }
     return Acted(v.ToCallAbove(6.5) ? Fold() : Call(v));
   }
-  if (HighSetFear(v) && !(v.c.draws.any && v.atHumanTable)) return Acted(Fold(kHighSetNote));
+  if (HighSetFear(v) && !(v.c.draws.Any() && v.atHumanTable)) return Acted(Fold(kHighSetNote));
   const int32_t boardPairOrBetter = static_cast<int32_t>(Int(v.seat->dblHandValue)) - 200;
   if (v.PairedBoard() && boardPairOrBetter <= v.top && v.ToCallAbove(10.5)) {
     if (v.flopCheckedAround) return Acted(Call(v));
@@ -123,12 +124,12 @@ bool TwoLowerPairProtections(const TurnView& v, double tolerance) {
   const bool exception = (v.board <= 108 || v.board >= 300) && v.suitCount < 3 && !v.threeHigh &&
                          v.gutshot == 0 && v.entered <= 1 && v.c.humanInHand;
   if (v.betRatio > 1.25 && v.ToCallAbove(tolerance) && !exception &&
-      !v.PotOddsAtLeast(InHundredths(Dec("3"))) && !v.c.draws.any && CommitmentRatio() < 0.65 &&
+      !v.PotOddsAtLeast(InHundredths(Dec("3"))) && !v.c.draws.Any() && CommitmentRatio() < 0.65 &&
       v.c.stackInBigBlinds > 15) {
     return Fold();
   }
   if (v.flopChips >= 28 * v.bigBlind && v.ToCallAbove(28) &&
-      !((CalmBoard(v) && !v.ToCallAbove(48) && !v.cash) || v.c.draws.any)) {
+      !((CalmBoard(v) && !v.ToCallAbove(48) && !v.cash) || v.c.draws.Any())) {
     return Fold(kBigBetNote2);
   }
   if (ChipsInAboveLimit(v, 50) &&
@@ -144,12 +145,12 @@ bool TwoLowerPairProtections(const TurnView& v, double tolerance) {
   }
   const bool aceOrReraised = v.top == 14 || v.preflopRaises > 1;
   if (v.PairedBoard() && v.ToCallAbove(10.5) && aceOrReraised &&
-      (v.postflopRaises > 0 || v.inHand > 2) && !v.c.draws.any) {
+      (v.postflopRaises > 0 || v.inHand > 2) && !v.c.draws.Any()) {
     return Fold("DANGER PAIRED Board protection, now facing another bet (PB:6433).");
   }
   if (v.threeHigh) {
     if (v.postflopRaises > 0 && v.ToCallAbove(tolerance)) {
-      if (!(v.c.draws.any && v.atHumanTable)) return Fold();
+      if (!(v.c.draws.Any() && v.atHumanTable)) return Fold();
     } else if (!v.flopCheckedAround || v.entered > 1) {
       return Call(v);
     }
@@ -161,7 +162,7 @@ bool TwoLowerPairProtections(const TurnView& v, double tolerance) {
 GridResult TwoLowerPair(const TurnView& v) {
   const double tolerance = TwoLowerPairTolerance(v);
   if (v.board < 110 && v.betRatio > 1.25 && v.c.humanHoldsLead && v.ToCallAbove(tolerance) &&
-      v.suitCount < 4 && (v.c.draws.any || v.seat->lngOuts >= 12)) {
+      v.suitCount < 4 && (v.c.draws.Any() || v.seat->lngOuts >= 12)) {
     return Acted(Call(v,
                       "Tolerance OVERRIDE ... I Have two pair (two lower pair), AND I have a GOOD "
                       "Flush/Straight DRAW (66445), so I couldn't fold it to tolerance."));
@@ -173,7 +174,7 @@ GridResult TwoLowerPair(const TurnView& v) {
   if (v.PairedBoard() && v.ToCallAbove(10.5) && aceOrReraised) return Acted(Call(v));
   if (raised && v.ToCallAbove(10.5)) return Acted(Call(v));
   if (v.ToCallAbove(12.5) && v.entered > 1) return Acted(Call(v));
-  if (v.c.draws.any) return Acted(Call(v));
+  if (v.c.draws.Any()) return Acted(Call(v));
   if (DrawingBoard(v) && !raised) return Acted(Raise(v, "Kill draws"));
   const bool valueRaise = !v.ToCallAbove(24) && v.postflopRaises <= 1 &&
                           !(raised && v.ToCallAbove(16.5)) && v.entered <= 1 &&

@@ -1,6 +1,7 @@
 // Flushes, full houses, four of a kind and straight flushes on a turn raised twice or more.
 #include <string>
 
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
 
 namespace velmora {
@@ -45,7 +46,7 @@ void Flush(const V& v, RaisedPotDecision& d, int32_t better) {
   } else if (udtEvent.strGameType == "Cash Game" && v.FlopChipsAtLeastBB(65) && raise > 65 &&
              ((v.board >= 210 && v.board < 300) || better > 0)) {
     Fold(d);
-    WriteNote(": Big Bet Action Protection (OA:8766).");
+    WriteNote(kBigBetProtectionNote);
   } else if (rank == 0) {
     Fold(d);
   } else if (fourSuited && better > 0) {

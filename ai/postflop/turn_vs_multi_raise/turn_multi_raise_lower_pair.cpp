@@ -1,6 +1,7 @@
 // A pair below the top board card on a turn raised twice or more: it plays on against a user
 // who raises light, with a draw, or on the price.
 
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
 #include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
 
@@ -28,8 +29,7 @@ const RuleRow<V> kLowerPairRows[] = {
      },
      A::kFold},
     {W::kAny, [](const V& v) { return v.FlopChipsAtLeastBB(15); }, A::kFold,
-     ": Big Bet Action Protection, my bet is now being raised after big action on flop "
-     "(OA:8812)."},
+     kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
        return (v.board >= 109 && v.board < 300) || udtHand.lngBoardMaxSuitCount == 4 ||

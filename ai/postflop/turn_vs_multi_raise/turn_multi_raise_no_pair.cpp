@@ -1,5 +1,6 @@
 // No pair on a turn raised twice or more: a committed push on a draw against the user, or a
 // Dead Money call on the price.
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
 
 namespace velmora {
@@ -7,9 +8,6 @@ namespace velmora {
 namespace {
 
 using V = TurnMultiRaiseView;
-
-constexpr const char* kBigActionOnFlop =
-    ": Big Bet Action Protection, my bet is now being raised after big action on flop (OA:8812).";
 
 void ToughOrAggressive(const V& v, RaisedPotDecision& d) {
   const bool committed = v.committed > 0.85 || 10 * int64_t{v.f.stackInBB} < 51;
@@ -23,7 +21,7 @@ void ToughOrAggressive(const V& v, RaisedPotDecision& d) {
     return;
   }
   Fold(d);
-  if (v.FlopChipsAtLeastBB(12)) WriteNote(kBigActionOnFlop);
+  if (v.FlopChipsAtLeastBB(12)) WriteNote(kBigBetActionProtectionNote);
 }
 
 bool DeadMoneyCalls(const V& v) {

@@ -2,6 +2,7 @@
 // Money seat's calls.
 #include <cstdlib>
 
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
 #include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
 
@@ -74,9 +75,7 @@ const RuleRow<V> kOverpairRows[] = {
      ": Laying down an overpair with a dangerous board and dangerous preflop raises (PR:4444)."},
     {W::kAny, [](const V&) { return udtHand.lngPostflopRaises > 2; }, A::kFold,
      ": Laying down big hand (Z0164)."},
-    {W::kAny, BigFlopAction, A::kFold,
-     ": Big Bet Action Protection, my bet is now being raised after big action on flop "
-     "(OA:8812)."},
+    {W::kAny, BigFlopAction, A::kFold, kBigBetActionProtectionNote},
     {W::kAny, OverAction, A::kFold, ": Over-Action Protection, now facing another bet (OA:1334)."},
     {W::kAny, [](const V& v) { return v.pairRank < udtHand.lngPostflopRaises + 8; }, A::kFold,
      ": Laying down a small overpair to multi raises, worried about a higher overpair (98772)."},

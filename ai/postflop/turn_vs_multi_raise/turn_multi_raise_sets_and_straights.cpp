@@ -2,6 +2,7 @@
 // board, call or lay down when four to a flush or straight show.
 #include <string>
 
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
 
 namespace velmora {
@@ -9,8 +10,6 @@ namespace velmora {
 namespace {
 
 using V = TurnMultiRaiseView;
-
-constexpr const char* kBigAction = ": Big Bet Action Protection (OA:8766).";
 
 bool OddsAtLeast(const V& v, int64_t hundredths) {
   return !v.OddsBelow(hundredths);
@@ -54,7 +53,7 @@ void ThreeOfAKind(const V& v, RaisedPotDecision& d) {
       (udtHand.lngBoardMaxSuitCount >= 3 || v.threeHigh ||
        (udtHand.lngBoardLongestRun >= 3 && v.rank[3] >= 7) || udtHand.lngBoardGutshotRank >= 10)) {
     Fold(d);
-    WriteNote(kBigAction);
+    WriteNote(kBigBetProtectionNote);
     return;
   }
   const bool cheap = v.OddsBelow(InHundredths(Dec("2")));
@@ -157,7 +156,7 @@ void Straight(const V& v, RaisedPotDecision& d, const StraightReading& s) {
              ((v.board >= 210 && v.board < 300) || udtHand.lngBoardMaxSuitCount >= 3 ||
               s.max > s.made)) {
     Fold(d);
-    WriteNote(kBigAction);
+    WriteNote(kBigBetProtectionNote);
   } else if (udtHand.lngBoardMaxSuitCount == 4) {
     Fold(d);
   } else if (v.CommittedAgainstLeadWithDraw()) {

@@ -1,6 +1,7 @@
 // Top pair on a turn raised twice or more: overbet protection and a lay-down ladder; the Dead
 // Money seat calls within its tolerance.
 
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
 #include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
 
@@ -68,9 +69,7 @@ const RuleRow<V> kTopPairRows[] = {
               udtHand.lngRaisesThisRound > 2 || udtHand.lngPlayersInHand > 2;
      },
      A::kFold, ": Laying down top pair to dangerous conditions (AI:9669)."},
-    {W::kAny, BigFlopAction, A::kFold,
-     ": Big Bet Action Protection, my bet is now being raised after big action on flop "
-     "(OA:8812)."},
+    {W::kAny, BigFlopAction, A::kFold, kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
        return v.HandTotalAboveBB(24) && v.f.raiseInBB > 18 &&

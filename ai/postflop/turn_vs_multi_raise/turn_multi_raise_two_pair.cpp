@@ -1,6 +1,7 @@
 // Two pair on a turn raised twice or more: top two pair and the others each with a call
 // tolerance and a ladder of lay-downs against big action.
 
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
 #include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
 
@@ -11,9 +12,6 @@ namespace {
 using V = TurnMultiRaiseView;
 using W = RowWho;
 using A = RowAct;
-
-constexpr const char* kBigActionOnFlop =
-    ": Big Bet Action Protection, my bet is now being raised after big action on flop (OA:8812).";
 
 bool PairedBoard(const V& v) {
   return v.board > 100 && v.board < 200;
@@ -59,7 +57,7 @@ const RuleRow<V> kTopTwoPairRows[] = {
               !v.f.goodDraw;
      },
      A::kFold},
-    {W::kAny, TopTwoPairBigFlopAction, A::kFold, kBigActionOnFlop},
+    {W::kAny, TopTwoPairBigFlopAction, A::kFold, kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
        return v.HandTotalAboveBB(5 * int64_t{14 - v.top} + 35) &&
@@ -151,7 +149,7 @@ const RuleRow<V> kOtherTwoPairRows[] = {
               !v.f.goodDraw;
      },
      A::kFold},
-    {W::kAny, OtherTwoPairBigFlopAction, A::kFold, kBigActionOnFlop},
+    {W::kAny, OtherTwoPairBigFlopAction, A::kFold, kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
        return v.HandTotalAboveBB(5 * int64_t{14 - v.top} + 30) &&

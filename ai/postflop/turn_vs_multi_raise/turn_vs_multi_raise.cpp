@@ -2,6 +2,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/facing_raises_decisions.h"
 #include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
 
 namespace velmora {
@@ -24,11 +25,7 @@ bool WheelBoard(const RaisedPotFrame& frame, RaisedPotDecision& d) {
   const V v = ReadTurnMultiRaise(frame);
   if (!(v.board < 100 && v.top == 5 && udtHand.lngBoardLongestRun == 4)) return false;
   if (v.own >= 200 && v.committed >= 0.65) return false;
-  Fold(d);
-  WriteNote(
-      ": The board is 2-3-4-5, and I'm worried about opponent holding an ace. Giving it up to "
-      "raise (63290).");
-  return true;
+  return FoldWithNote(kWheelBoardFoldNote, d);
 }
 
 bool BothDraws(const V& v, RaisedPotDecision& d) {

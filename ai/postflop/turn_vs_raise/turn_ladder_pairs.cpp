@@ -25,7 +25,7 @@ const Rung kNoPair[] = {
      kAllIn,
      ": The vast majority of my chips were already in the middle, so we're pushing all-in on any "
      "decent draw (PC787)."},
-    {[](const V& v) { return v.FlopBet() >= v.BB(12); }, kFold, kBigBetProtection},
+    {[](const V& v) { return v.FlopBet() >= v.BB(12); }, kFold, kBigBetActionProtectionNote},
     {Always, kFold},
 };
 
@@ -99,7 +99,7 @@ const Rung kOverpair[] = {
               !(v.board < 110 && v.top <= v.pairRank - 3 && v.pairRank > 10) &&
               !OverpairBigBetSafe(v);
      },
-     kFold, kBigBetProtection},
+     kFold, kBigBetActionProtectionNote},
     {[](const V& v) {
        return (v.HandTotal() > v.BB(5 * Gap(v) + 25) || v.HandTotal() > v.BB(50)) && v.raise > 21;
      },
@@ -240,7 +240,7 @@ const Rung kTopPair[] = {
     {[](const V& v) {
        return v.FlopBet() >= v.BB(20) && (v.raise > 10.5 || v.raises > 1) && !TopPairBigBetSafe(v);
      },
-     kFold, kBigBetProtection},
+     kFold, kBigBetActionProtectionNote},
     {[](const V& v) { return v.HandTotal() > v.BB(24) && (v.raise >= 20 || v.raises > 1); }, kFold},
     {[](const V& v) { return v.raises > 2; }, kFold,
      ": Laying down top pair to dangerous conditions (All:78882)."},
@@ -385,7 +385,7 @@ const Rung kBelowTopPair[] = {
                RaisesBelowTopPair() == 0);
      },
      kFold},
-    {[](const V& v) { return v.FlopBet() >= v.BB(15); }, kFold, kBigBetProtection},
+    {[](const V& v) { return v.FlopBet() >= v.BB(15); }, kFold, kBigBetActionProtectionNote},
     {[](const V& v) {
        return v.maxSuit == 4 || (v.board > 100 && v.board < 300) || v.run == 4 || v.gutshot > 0;
      },

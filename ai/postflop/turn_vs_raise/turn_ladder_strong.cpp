@@ -47,7 +47,7 @@ const Rung kSet[] = {
        return v.FlopBet() >= v.BB(50) && v.raise > 50 && v.cash && !v.Good() &&
               (v.maxSuit >= 3 || v.threeHigh || v.HighRunOfThree() || v.gutshot >= 10);
      },
-     kFold, kBigBetActionProtection},
+     kFold, kBigBetProtectionNote},
     {[](const V& v) {
        return SetDangerBoard(v, 2) && v.OddsBelow(Dec("4")) &&
               !(!v.OddsBelow(Dec("3")) && v.UserLast());
@@ -105,7 +105,7 @@ const Rung kStraight[] = {
               ((v.board >= 210 && v.board < 300) || v.maxSuit >= 3 ||
                v.straightTop < v.maxStraight);
      },
-     kFold, kBigBetActionProtection},
+     kFold, kBigBetProtectionNote},
     {[](const V& v) { return v.maxSuit == 4; }, kFold},
     {[](const V& v) {
        return v.run == 4 && v.top == v.straightTop && v.straightTop < v.maxStraight &&
@@ -194,7 +194,7 @@ const Rung kFlush[] = {
        return v.FlopBet() >= v.BB(65) && v.raise > 65 && v.cash &&
               ((v.board >= 210 && v.board < 300) || v.betterFlush > 0);
      },
-     kFold, kBigBetActionProtection},
+     kFold, kBigBetProtectionNote},
     {[](const V& v) { return FlushRank(v) == 0; }, kFold},
     {[](const V& v) {
        return FourFlushBeaten(v) && ((v.top == 14 && RaiseAboveFlushRankTimes(v, Dec("1.6"))) ||

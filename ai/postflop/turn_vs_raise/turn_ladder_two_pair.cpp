@@ -57,7 +57,7 @@ const Rung kTopTwoPair[] = {
        return v.FlopBet() >= v.BB(20) && v.raise > 28 && (v.board >= 110 || v.top == 14) &&
               !(v.Good() || TopTwoBigBetSafe(v));
      },
-     kFold, kBigBetProtection},
+     kFold, kBigBetActionProtectionNote},
     {[](const V& v) { return v.HandTotal() > v.BB(5 * (14 - v.top) + 35) && v.raise > 36; }, kFold,
      ": Over-Action Protection, now facing another bet (OA:75545)."},
     {[](const V& v) { return v.raise > 21 && v.raises > 1 && !v.Good(); }, kFold,
@@ -148,7 +148,7 @@ const Rung kOtherTwoPair[] = {
        return v.FlopBet() >= v.BB(20) && v.raise > 21 &&
               !(v.board < 109 && v.top != 14 && v.rank[3] < 10) && !OtherTwoBigBetSafe(v);
      },
-     kFold, kBigBetProtection},
+     kFold, kBigBetActionProtectionNote},
     {[](const V& v) {
        return v.HandTotal() > v.BB(5 * (14 - v.top) + 30) &&
               (v.raise > 28 || (v.raise > 24 && v.top >= 13));

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/raised_frame/raised_pot_view.h"
 
 namespace velmora::turn_raise {
@@ -103,10 +104,6 @@ void StraightFlush(const TurnView& v, D& d);
 double FlopNoPairRaiseRate();
 int32_t RaisesBelowTopPair();
 
-inline constexpr const char* kBigBetProtection =
-    ": Big Bet Action Protection, my bet is now being raised after big action on flop "
-    "(OA:8812).";
-inline constexpr const char* kBigBetActionProtection = ": Big Bet Action Protection (OA:8766).";
 inline constexpr const char* kDangerousConditions =
     ": Laying down big hand to dangerous conditions (AI:9877).";
 

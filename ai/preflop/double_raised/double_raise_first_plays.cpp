@@ -22,26 +22,26 @@ bool RockCode(const ReraiseTerms& t, DraftDecision& d) {
   if (!t.Rock() || t.personality == kAggressive || !t.table1 || t.dealtIn < 6) return false;
   WriteNote(": 'Rock' code firing in preflop 'Should I Call a Double Raise'(23235).");
   if (t.key >= PairKey(12)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
   } else if (t.raiseFacedBigBlinds > 12.5) {
-    SetFold(d);
+    Fold(d);
   } else if (t.key == kAceKing) {
     if (t.raiseFacedBigBlinds <= 10.5) {
-      SetCall(t, d);
+      Call(t, d);
     } else if (!t.cashGame && t.humanHoldsLead) {
-      SetAllIn(t, d);
+      AllIn(t, d);
     } else {
-      SetFold(d);
+      Fold(d);
     }
   } else if (!t.humanHoldsLead || t.raiseFacedBigBlinds > 11.1 || !t.humanInHand ||
              !HumanReraisedLight()) {
-    SetFold(d);
+    Fold(d);
   } else if (LightReraiseRatio() > 0.3 && t.key >= kAceQueen) {
-    SetAllIn(t, d);
+    AllIn(t, d);
   } else if (LightReraiseRatio() > 0.15 && t.key > PairKey(7)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
   } else {
-    SetFold(d);
+    Fold(d);
   }
   return true;
 }
@@ -102,14 +102,14 @@ bool DefendAgainstLightReraises(const ReraiseTerms& t, DraftDecision& d) {
   const DefenceRow& row = big ? band.big : band.moderate;
   const int32_t r = PercentRoll();
   if (t.PotAbove(20) && r <= row.allInLimit) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     WriteNote(row.allInNote);
   } else if (!big && t.personality != kAggressive && r > row.callAbove &&
-             t.callers <= row.callersAtMost) {
-    SetCall(t, d);
+             t.preflopCallers <= row.callersAtMost) {
+    Call(t, d);
     WriteNote(row.callNote);
   } else {
-    SetRaise(t, RaiseSize::kTwoToThree, d);
+    Raise(t, RaiseSize::kTwoToThree, d);
     WriteNote(row.raiseNote);
   }
   return true;
@@ -119,26 +119,26 @@ bool DefendAgainstLightReraises(const ReraiseTerms& t, DraftDecision& d) {
 bool ShortHandedAgainstHuman(const ReraiseTerms& t, DraftDecision& d) {
   if (t.key >= PairKey(8) || t.handClass == "AK") {
     if (t.raiseFacedBigBlinds > 12 || t.PairOf(8, 12) || t.handClass == "AK") {
-      SetAllIn(t, d);
+      AllIn(t, d);
     } else if (t.personality == kAggressive || PercentRoll() <= t.gene) {
-      SetAllIn(t, d);
+      AllIn(t, d);
     } else {
-      SetCall(t, d);
+      Call(t, d);
       WriteNote(": Trapping human in shorthanded play (SH53318).");
     }
     return true;
   }
   if (t.toCallBigBlinds > 14) {
-    if (t.tournamentLike && HumanReraisedLight() && t.callers == 0 &&
+    if (t.tournamentLike && HumanReraisedLight() && t.preflopCallers == 0 &&
         (t.key == kAceQueen || t.key == PairKey(7)) && !RollAbovePlayRatio(PercentRoll())) {
-      SetAllIn(t, d);
+      AllIn(t, d);
     } else {
-      SetFold(d);
+      Fold(d);
     }
     return true;
   }
   if (t.handClass == "AJ" || t.handClass == "AQ" || t.key == PairKey(7)) {
-    SetCall(t, d);
+    Call(t, d);
     if (!RollAboveLightReraiseRatio(PercentRoll())) {
       udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strAIPlan = "BetOutOnFlop";
     }
@@ -153,22 +153,22 @@ bool ShortHandedPlay(const ReraiseTerms& t, DraftDecision& d) {
   if (t.personality == kDeadMoney) {
     if (t.toCallBigBlinds > 14.5) return false;
     if ((t.Pair() || t.key == kAceKing) && PercentRoll() <= t.gene) {
-      SetAllIn(t, d);
+      AllIn(t, d);
       return true;
     }
     if (t.key >= UnpairedKey(13, 11)) {
-      SetCall(t, d);
+      Call(t, d);
       return true;
     }
     return false;
   }
   if (t.humanHoldsLead) return ShortHandedAgainstHuman(t, d);
   if (t.key >= PairKey(10)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     return true;
   }
   if ((t.key == kAceQueen || t.key == kAceKing || t.Pair()) && t.toCallBigBlinds <= 10.5) {
-    SetCall(t, d);
+    Call(t, d);
     return true;
   }
   return false;

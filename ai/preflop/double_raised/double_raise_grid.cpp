@@ -51,13 +51,13 @@ bool CallAllInHuman(const ReraiseTerms& t, double limit, Decimal share, DraftDec
   if (!t.humanAllIn) return false;
   if (t.toCallBigBlinds <= limit ||
       (share.units > 0 && CompareTimes(t.toCall, share, t.stack) < 0)) {
-    SetCall(t, d);
+    Call(t, d);
     return true;
   }
   return false;
 }
 void CallOrFold(const ReraiseTerms& t, bool call, DraftDecision& d) {
-  call ? SetCall(t, d) : SetFold(d);
+  call ? Call(t, d) : Fold(d);
 }
 bool OddsBelow(const ReraiseTerms& t, int64_t hundredths) {
   return t.potOddsHundredths < hundredths;
@@ -66,60 +66,60 @@ bool OddsBelow(const ReraiseTerms& t, int64_t hundredths) {
 // ---- Aces and kings --------------------------------------------------------------------
 
 void DecideBigPair(const ReraiseTerms& t, bool kings, DraftDecision& d) {
-  if (LastRaiserAllInHeadsUp(t)) return SetCall(t, d);
-  if (!t.humanInHand) return kings ? SetCall(t, d) : SetAllIn(t, d);
+  if (LastRaiserAllInHeadsUp(t)) return Call(t, d);
+  if (!t.humanInHand) return kings ? Call(t, d) : AllIn(t, d);
   if (t.personality == kDeadMoney) {
     const int32_t r = PercentRoll();
-    if (t.stackBigBlinds <= 25 || r <= t.gene) return SetAllIn(t, d);
-    return r > 95 ? SetCall(t, d) : SetRaise(t, RaiseSize::kTwoToFour, d);
+    if (t.stackBigBlinds <= 25 || r <= t.gene) return AllIn(t, d);
+    return r > 95 ? Call(t, d) : Raise(t, RaiseSize::kTwoToFour, d);
   }
-  if (t.toCallBigBlinds < 9) return SetRaise(t, RaiseSize::kTwoToFour, d);
+  if (t.toCallBigBlinds < 9) return Raise(t, RaiseSize::kTwoToFour, d);
   if (t.humanHoldsLead) {
-    if (HumanStackAtMost(t, 20) || t.stackBigBlinds <= 18) return SetAllIn(t, d);
+    if (HumanStackAtMost(t, 20) || t.stackBigBlinds <= 18) return AllIn(t, d);
     if (ProfiledLightReraiser(t) && !RollAboveLightReraiseRatio(PercentRoll())) {
-      return SetAllIn(t, d);
+      return AllIn(t, d);
     }
     if (t.raiseFacedBigBlinds >= 12 && (LightReraises() == 0 || t.lastRaiserPosition >= 6)) {
-      return SetAllIn(t, d);
+      return AllIn(t, d);
     }
   }
   if (t.lastRaiserBlind.empty() && t.lastRaiserPosition >= 6 && t.raiseFacedBigBlinds >= 10 &&
       AggroRollPasses(t)) {
-    return SetAllIn(t, d);
+    return AllIn(t, d);
   }
-  if (t.cashGame) return SetRaise(t, RaiseSize::kTwo, d);
-  if (t.blindLevel >= 10 && AggroRollPasses(t)) return SetAllIn(t, d);
-  if (t.callers > (kings ? 1 : 0) && AggroRollPasses(t)) return SetAllIn(t, d);
-  if (kings) return PercentRoll() > 90 ? SetCall(t, d) : SetRaise(t, RaiseSize::kTwo, d);
-  if (t.inHand > 3) return SetRaise(t, RaiseSize::kTwoToFour, d);
+  if (t.cashGame) return Raise(t, RaiseSize::kTwo, d);
+  if (t.blindLevel >= 10 && AggroRollPasses(t)) return AllIn(t, d);
+  if (t.preflopCallers > (kings ? 1 : 0) && AggroRollPasses(t)) return AllIn(t, d);
+  if (kings) return PercentRoll() > 90 ? Call(t, d) : Raise(t, RaiseSize::kTwo, d);
+  if (t.inHand > 3) return Raise(t, RaiseSize::kTwoToFour, d);
   if (t.raiseFacedBigBlinds >= 8 && t.pendingFirstRaisePlayers > 0 && AggroRollPasses(t)) {
-    return SetCall(t, d);
+    return Call(t, d);
   }
   const bool userRaised = t.table1 && udtSeats.at(1).booRaisedThisRound;
-  PercentRoll() <= (userRaised ? 65 : 90) ? SetCall(t, d) : SetRaise(t, RaiseSize::kTwoToThree, d);
+  PercentRoll() <= (userRaised ? 65 : 90) ? Call(t, d) : Raise(t, RaiseSize::kTwoToThree, d);
 }
 
 // ---- Queens ----------------------------------------------------------------------------
 
 void DecideQueens(const ReraiseTerms& t, DraftDecision& d) {
-  if (LastRaiserAllInHeadsUp(t)) return SetCall(t, d);
+  if (LastRaiserAllInHeadsUp(t)) return Call(t, d);
   if (!t.humanInHand) return CallOrFold(t, !(t.raiseFacedBigBlinds >= 14.1), d);
   if (t.personality == kDeadMoney) {
     const int32_t r = PercentRoll();
-    if (r <= t.gene) return SetAllIn(t, d);
-    return r > 35 ? SetCall(t, d) : SetRaise(t, RaiseSize::kTwoToFour, d);
+    if (r <= t.gene) return AllIn(t, d);
+    return r > 35 ? Call(t, d) : Raise(t, RaiseSize::kTwoToFour, d);
   }
-  if (t.dealtIn <= 6) return SetRaise(t, RaiseSize::kTwoToFour, d);
-  if (OddsBelow(t, InHundredths(Dec("4"))) && t.raiseFacedBigBlinds > 15.1) return SetFold(d);
+  if (t.dealtIn <= 6) return Raise(t, RaiseSize::kTwoToFour, d);
+  if (OddsBelow(t, InHundredths(Dec("4"))) && t.raiseFacedBigBlinds > 15.1) return Fold(d);
   if (t.humanHoldsLead) {
-    if (t.stackBigBlinds <= 14) return SetAllIn(t, d);
-    if (ProfiledLightReraiser(t) && LightReraiseRatio() > 0.15) return SetAllIn(t, d);
-    if (LooseUserSmallRaise(t) && (t.personality == kAggressive || t.callers == 0)) {
-      return SetAllIn(t, d);
+    if (t.stackBigBlinds <= 14) return AllIn(t, d);
+    if (ProfiledLightReraiser(t) && LightReraiseRatio() > 0.15) return AllIn(t, d);
+    if (LooseUserSmallRaise(t) && (t.personality == kAggressive || t.preflopCallers == 0)) {
+      return AllIn(t, d);
     }
   }
-  if (t.blindLevel < 12) return SetCall(t, d);
-  AggressiveOrAggroRoll(t) ? SetAllIn(t, d) : SetCall(t, d);
+  if (t.blindLevel < 12) return Call(t, d);
+  AggressiveOrAggroRoll(t) ? AllIn(t, d) : Call(t, d);
 }
 
 // ---- Jacks and tens ----------------------------------------------------------------------
@@ -139,11 +139,11 @@ constexpr HighPairRow kTens{false, Dec("0.3"), 10.1, 14, 14.1, 11.1};
 // The two profile pushes: true when one decided.
 bool HighPairProfilePush(const ReraiseTerms& t, const HighPairRow& row, DraftDecision& d) {
   if (AggressiveOrAggroRoll(t)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     return true;
   }
   if (row.jacks) {
-    SetRaise(t, RaiseSize::kTwo, d);
+    Raise(t, RaiseSize::kTwo, d);
     return true;
   }
   return false;
@@ -157,26 +157,26 @@ void DecideHighPair(const ReraiseTerms& t, const HighPairRow& row, DraftDecision
     return CallOrFold(t, !fold, d);
   }
   if (t.personality == kDeadMoney) {
-    if (PercentRoll() > t.gene || t.toCallBigBlinds > 12.5) return SetAllIn(t, d);
-    return SetCall(t, d);
+    if (PercentRoll() > t.gene || t.toCallBigBlinds > 12.5) return AllIn(t, d);
+    return Call(t, d);
   }
   if (t.toCallBigBlinds > row.foldToCallAbove && OddsBelow(t, InHundredths(Dec("4")))) {
-    return SetFold(d);
+    return Fold(d);
   }
   if (t.humanHoldsLead) {
-    if (t.stackBigBlinds <= 14) return SetAllIn(t, d);
-    if (row.jacks && t.dealtIn <= 6) return SetRaise(t, RaiseSize::kTwo, d);
+    if (t.stackBigBlinds <= 14) return AllIn(t, d);
+    if (row.jacks && t.dealtIn <= 6) return Raise(t, RaiseSize::kTwo, d);
     if (ProfiledLightReraiser(t) && LightReraiseRatio() > 0.25 && HighPairProfilePush(t, row, d)) {
       return;
     }
-    if (LooseUserSmallRaise(t) && CoversHuman() && t.callers == 0 &&
+    if (LooseUserSmallRaise(t) && CoversHuman() && t.preflopCallers == 0 &&
         HighPairProfilePush(t, row, d)) {
       return;
     }
   }
-  if (t.blindLevel >= 12) return SetAllIn(t, d);
-  if (t.humanHoldsLead && t.toCallBigBlinds <= row.leadCallUpTo) return SetCall(t, d);
-  if (t.toCallBigBlinds <= row.callUpTo) return SetCall(t, d);
+  if (t.blindLevel >= 12) return AllIn(t, d);
+  if (t.humanHoldsLead && t.toCallBigBlinds <= row.leadCallUpTo) return Call(t, d);
+  if (t.toCallBigBlinds <= row.callUpTo) return Call(t, d);
   CallOrFold(t, t.potOddsHundredths > InHundredths(Dec("3.6")), d);
 }
 
@@ -196,19 +196,19 @@ constexpr LowPairRow kSmallPair{10, Dec("0.1"), 10.5, 7.1, false, 8};
 
 void DecideLowPair(const ReraiseTerms& t, const LowPairRow& row, DraftDecision& d) {
   if (CallAllInHuman(t, row.allInHumanLimit, row.allInHumanShare, d)) return;
-  if (!t.humanInHand) return SetFold(d);
+  if (!t.humanInHand) return Fold(d);
   if (t.personality == kDeadMoney) {
     return CallOrFold(t, t.toCallBigBlinds <= row.deadMoneyCallUpTo, d);
   }
   if (OddsBelow(t, InHundredths(Dec("4"))) && t.toCallBigBlinds > row.foldToCallAbove) {
-    return SetFold(d);
+    return Fold(d);
   }
-  if (row.shortHandedCall && t.dealtIn <= 6) return SetCall(t, d);
+  if (row.shortHandedCall && t.dealtIn <= 6) return Call(t, d);
   if (t.humanHoldsLead) {
-    if (HumanStackAtMost(t, 12) || t.stackBigBlinds < row.ownStackBelow) return SetAllIn(t, d);
-    if (t.callers > 1) return SetCall(t, d);
+    if (HumanStackAtMost(t, 12) || t.stackBigBlinds < row.ownStackBelow) return AllIn(t, d);
+    if (t.preflopCallers > 1) return Call(t, d);
   }
-  if (t.toCallBigBlinds <= 7.1) return SetCall(t, d);
+  if (t.toCallBigBlinds <= 7.1) return Call(t, d);
   CallOrFold(t, t.potOddsHundredths > InHundredths(Dec("3.5")), d);
 }
 
@@ -218,55 +218,56 @@ void DecideAceKing(const ReraiseTerms& t, DraftDecision& d) {
   if (CallAllInHuman(t, 15, Dec("0.35"), d)) return;
   if (!t.humanInHand) return CallOrFold(t, !(t.raiseFacedBigBlinds > 10.5), d);
   if (t.personality == kDeadMoney) {
-    if (t.raiseFacedBigBlinds > 12) return SetAllIn(t, d);
-    return PercentRoll() > t.gene - 50 ? SetCall(t, d) : SetAllIn(t, d);
+    if (t.raiseFacedBigBlinds > 12) return AllIn(t, d);
+    return PercentRoll() > t.gene - 50 ? Call(t, d) : AllIn(t, d);
   }
   if (OddsBelow(t, InHundredths(Dec("2"))) ||
       (OddsBelow(t, InHundredths(Dec("4"))) && t.raiseFacedBigBlinds > 12.5)) {
-    return SetFold(d);
+    return Fold(d);
   }
-  if (t.personality == kAggressive && t.raiseFacedBigBlinds > 10.5) return SetAllIn(t, d);
+  if (t.personality == kAggressive && t.raiseFacedBigBlinds > 10.5) return AllIn(t, d);
   if (t.humanHoldsLead) {
     if (ProfiledLightReraiser(t) && LightReraiseRatio() > 0.2 && AggressiveOrAggroRoll(t)) {
-      return SetAllIn(t, d);
+      return AllIn(t, d);
     }
-    if (LooseUserSmallRaise(t) && CoversHuman() && t.callers == 0 && AggressiveOrAggroRoll(t)) {
-      return SetAllIn(t, d);
+    if (LooseUserSmallRaise(t) && CoversHuman() && t.preflopCallers == 0 &&
+        AggressiveOrAggroRoll(t)) {
+      return AllIn(t, d);
     }
-    if (t.callers > 1 && AggroRollPasses(t)) return SetAllIn(t, d);
-    if (t.tournamentLike && OwnCodeAboveRaisers(t)) return SetAllIn(t, d);
+    if (t.preflopCallers > 1 && AggroRollPasses(t)) return AllIn(t, d);
+    if (t.tournamentLike && OwnCodeAboveRaisers(t)) return AllIn(t, d);
   }
   if (t.cashGame) {
     if (t.personality == kAggressive || PercentRoll() <= 5) {
-      return SetRaise(t, RaiseSize::kTwoToThree, d);
+      return Raise(t, RaiseSize::kTwoToThree, d);
     }
-    return SetCall(t, d);
+    return Call(t, d);
   }
-  if (t.blindLevel >= 12 && OwnCodeAboveRaisers(t)) return SetAllIn(t, d);
-  SetCall(t, d);
+  if (t.blindLevel >= 12 && OwnCodeAboveRaisers(t)) return AllIn(t, d);
+  Call(t, d);
 }
 
 void DecideAceQueen(const ReraiseTerms& t, DraftDecision& d) {
   if (CallAllInHuman(t, 12, Dec("0.25"), d)) return;
   if (!t.humanInHand) {
-    if (t.potOddsHundredths > InHundredths(Dec("2"))) return SetCall(t, d);
+    if (t.potOddsHundredths > InHundredths(Dec("2"))) return Call(t, d);
     return CallOrFold(t, !(t.toCallBigBlinds > 12.1), d);
   }
   if (t.personality == kDeadMoney) return CallOrFold(t, !(t.toCallBigBlinds > 14.5), d);
   if (OddsBelow(t, InHundredths(Dec("2"))) ||
       (OddsBelow(t, InHundredths(Dec("4"))) && t.toCallBigBlinds > 9.1)) {
-    return SetFold(d);
+    return Fold(d);
   }
-  if (t.lastRaiserPersonality == "Tough") return SetFold(d);
+  if (t.lastRaiserPersonality == "Tough") return Fold(d);
   if (t.humanHoldsLead) {
     if (t.profilingOn && t.handsDealt > 25 && LightReraises() > 0 && LightReraiseRatio() > 0.2) {
-      return SetCall(t, d);
+      return Call(t, d);
     }
-    if (t.callers > 1 && t.gene > 50 && t.suited) return SetCall(t, d);
+    if (t.preflopCallers > 1 && t.gene > 50 && t.suited) return Call(t, d);
   }
-  if (t.cashGame) return SetFold(d);
+  if (t.cashGame) return Fold(d);
   if (t.stackBigBlinds <= 20 && t.blindLevel >= 10 && OwnCodeAboveRaisers(t)) {
-    return SetAllIn(t, d);
+    return AllIn(t, d);
   }
   CallOrFold(t, t.PotOddsAtLeast(InHundredths(Dec("4"))), d);
 }
@@ -304,7 +305,7 @@ void DecideByTemplate(const ReraiseTerms& t, const TemplateRow& row, DraftDecisi
   const bool aceJack = t.handClass == "AJ";
   if (CallAllInHuman(t, row.allInHumanLimit, row.allInHumanShare, d)) return;
   if (!t.humanInHand) {
-    if (!aceJack) return SetFold(d);
+    if (!aceJack) return Fold(d);
     return CallOrFold(t, t.toCallBigBlinds <= 9.1 || t.potOddsHundredths > InHundredths(Dec("2.5")),
                       d);
   }
@@ -313,16 +314,16 @@ void DecideByTemplate(const ReraiseTerms& t, const TemplateRow& row, DraftDecisi
         t, t.toCallBigBlinds <= row.deadMoneyCallUpTo && (!row.deadMoneyNeedsSuited || t.suited),
         d);
   }
-  if (t.toCallBigBlinds > row.foldToCallAbove) return SetFold(d);
-  if (row.toughRaiserFolds && t.lastRaiserPersonality == "Tough") return SetFold(d);
+  if (t.toCallBigBlinds > row.foldToCallAbove) return Fold(d);
+  if (row.toughRaiserFolds && t.lastRaiserPersonality == "Tough") return Fold(d);
   if (t.humanHoldsLead && t.profilingOn && t.handsDealt > 25 && LightReraises() > 0 &&
       (row.ratioFloor < 0 || LightReraiseRatio() > row.ratioFloor) &&
       !RollAboveLightReraiseRatio(PercentRoll())) {
-    return SetCall(t, d);
+    return Call(t, d);
   }
-  if (t.cashGame) return SetFold(d);
+  if (t.cashGame) return Fold(d);
   if (aceJack && t.stackBigBlinds <= 18 && t.blindLevel >= 10 && OwnCodeAboveRaisers(t)) {
-    return SetAllIn(t, d);
+    return AllIn(t, d);
   }
   CallOrFold(t, t.PotOddsAtLeast(row.finalCallOdds) && (!row.finalCallSuited || t.suited), d);
 }
@@ -331,7 +332,7 @@ void DecideByTemplate(const ReraiseTerms& t, const TemplateRow& row, DraftDecisi
 
 void DecideDoubleRaiseByHandClass(const ReraiseTerms& t, DraftDecision& d) {
   const int32_t code = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).lngPositionCode;
-  if (code < 1 || code > 10) return SetFold(d);
+  if (code < 1 || code > 10) return Fold(d);
   const std::string& c = t.handClass;
   if (c == "AA" || c == "KK") return DecideBigPair(t, c == "KK", d);
   if (c == "QQ") return DecideQueens(t, d);
@@ -344,7 +345,7 @@ void DecideDoubleRaiseByHandClass(const ReraiseTerms& t, DraftDecision& d) {
   for (const TemplateRow& row : kTemplateRows) {
     if (c == row.handClass) return DecideByTemplate(t, row, d);
   }
-  SetFold(d);
+  Fold(d);
 }
 
 }  // namespace velmora

@@ -16,7 +16,7 @@ constexpr const char* kAggressive = "Aggressive";
 // A tough seat away from the user's table folds anything below kings.
 bool ToughPreCheck(const ReraiseTerms& t, DraftDecision& d) {
   if (t.personality != "Tough" || t.table1 || t.dealtIn < 6 || t.key >= PairKey(13)) return false;
-  SetFold(d);
+  Fold(d);
   return true;
 }
 
@@ -29,7 +29,7 @@ bool LayDownToTightHuman(const ReraiseTerms& t, DraftDecision& d) {
       (t.Pair() && t.PotOddsAtLeast(InHundredths(Dec("4"))))) {
     return false;
   }
-  SetFold(d);
+  Fold(d);
   if (t.key >= UnpairedKey(14, 10)) {
     WriteColonNote("I'm laying down " + t.handClass +
                    " to human's reraise (of my initial raise) because he's playing very "
@@ -44,17 +44,17 @@ bool RockCode(const ReraiseTerms& t, DraftDecision& d) {
   WriteColonNote("'Rock' code firing in preflop 'Should I Call a Multi raises'(23237).");
   const double q = LightReraiseRatio();
   if (t.key >= PairKey(13) && BigPot(t)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
   } else if (!BigPot(t)) {
-    SetFold(d);
+    Fold(d);
   } else if (!(t.humanHoldsLead && t.humanInHand && udtHumanProfile.lngHumanReraisesBelowKQ > 0)) {
-    SetFold(d);
+    Fold(d);
   } else if (q > 0.35 && t.key == kAceKing) {
-    SetAllIn(t, d);
+    AllIn(t, d);
   } else if (q > 0.25 && t.key > PairKey(9)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
   } else {
-    SetFold(d);
+    Fold(d);
   }
   return true;
 }
@@ -69,7 +69,7 @@ bool DefendAgainstLightReraises(const ReraiseTerms& t, DraftDecision& d) {
   const bool low = q < 0.5;
   if (!(t.key >= PairKey(low ? 10 : 8) || t.key == kAceKing)) return false;
   if (PercentRoll() > (low ? 35 : 50) || !BigPot(t)) return false;
-  SetAllIn(t, d);
+  AllIn(t, d);
   WriteColonNote(low ? "Human SA DEFENSE-Raising All-in with big hand, despite multi raises to "
                        "occasionally keep human honest on 3rd raise (3322)"
                      : "Human SA DEFENSE-Raising All-in with big hand, despite multi raises to "
@@ -81,15 +81,15 @@ bool DefendAgainstLightReraises(const ReraiseTerms& t, DraftDecision& d) {
 bool ShortHandedHeadsUp(const ReraiseTerms& t, DraftDecision& d) {
   if (t.humanHoldsLead) {
     if (BigPot(t) && (t.key == kAceKing || t.key == PairKey(12))) {
-      SetAllIn(t, d);
+      AllIn(t, d);
     } else if (t.PairOf(9, 13)) {
-      SetCall(t, d);
+      Call(t, d);
     } else if (t.key == PairKey(14)) {
       if (t.personality != kAggressive && (PercentRoll() > t.gene || !BigPot(t))) {
-        SetCall(t, d);
+        Call(t, d);
         WriteColonNote("Trapping human in shorthanded play (SH50018).");
       } else {
-        SetAllIn(t, d);
+        AllIn(t, d);
       }
     } else {
       return false;
@@ -97,9 +97,9 @@ bool ShortHandedHeadsUp(const ReraiseTerms& t, DraftDecision& d) {
     return true;
   }
   if (t.key >= PairKey(12)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
   } else if (t.key >= PairKey(9) || t.key == kAceKing) {
-    SetCall(t, d);
+    Call(t, d);
   } else {
     return false;
   }
@@ -111,9 +111,9 @@ bool ShortHandedPlay(const ReraiseTerms& t, DraftDecision& d) {
   if (t.dealtIn >= 5) return false;
   if (t.personality == kDeadMoney) {
     if (t.key >= PairKey(7) && t.PotAbove(18)) {
-      SetAllIn(t, d);
+      AllIn(t, d);
     } else if (t.Pair() || t.key == kAceKing) {
-      SetCall(t, d);
+      Call(t, d);
     } else {
       return false;
     }

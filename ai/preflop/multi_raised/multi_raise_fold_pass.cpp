@@ -16,7 +16,7 @@ bool BigHandForHighBlinds(const ReraiseTerms& t, bool deadMoney) {
 void PassOverMultiRaiseFold(const ReraiseTerms& t, DraftDecision& d) {
   const bool deadMoney = t.personality == "Dead Money";
   if (d.word == "Fold" && t.table1 && t.blindLevel >= 14 && BigHandForHighBlinds(t, deadMoney)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     WriteColonNote(
         "Special: The blinds are too large so I can't lay down big hand to any "
         "conditions. Impending fold to an All-in (88767).");
@@ -29,19 +29,19 @@ void PassOverMultiRaiseFold(const ReraiseTerms& t, DraftDecision& d) {
   const auto odds = [&t](int64_t hundredths) { return t.PotOddsAtLeast(hundredths); };
   const bool raiserAllInAtFive = raiserAllIn && odds(InHundredths(Dec("5")));
   if (odds(InHundredths(Dec("8"))) || raiserAllInAtFive) {
-    SetCall(t, d);
+    Call(t, d);
     WriteColonNote(
         "We have such high pot odds (or raiser is all-in with decent odds), we've "
         "decided to turn our fold into a Call (20337).");
   }
   if ((odds(deadMoney ? InHundredths(Dec("6")) : InHundredths(Dec("8"))) || raiserAllInAtFive) &&
       kingQueenOrBetter) {
-    SetCall(t, d);
+    Call(t, d);
     WriteColonNote("We have such high pot odds, we've decided to turn a fold into a Call (26764).");
   }
   if ((t.lastRaiserPersonality == "Aggressive" || t.humanHoldsLead) &&
       odds(deadMoney ? InHundredths(Dec("3.5")) : InHundredths(Dec("4"))) && kingQueenOrBetter) {
-    SetCall(t, d);
+    Call(t, d);
     WriteColonNote(
         "We have such high pot odds (Tough 4-1, DM 3-1), we've decided to see the flop "
         "(44987), since either the human or an AI Aggro player made the reraise.");

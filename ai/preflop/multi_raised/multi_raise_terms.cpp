@@ -17,8 +17,9 @@ void SetMultiRaise(const ReraiseTerms& t, MultiRaiseSize size, DraftDecision& d)
     case MultiRaiseSize::kBigFourToTen:
       return d.Set("Raise", minimumReraise + SingleRoundedDraw(6, 4) * t.bigBlind);
     case MultiRaiseSize::kCallerScaled:
-      return d.Set("Raise",
-                   t.toCall + SingleRoundedDraw(1, static_cast<float>(t.callers + 2)) * unit);
+      return d.Set(
+          "Raise",
+          t.toCall + SingleRoundedDraw(1, static_cast<float>(t.preflopCallers + 2)) * unit);
     case MultiRaiseSize::kTwoToFour:
       return d.Set("Raise", t.toCall + SingleRoundedDraw(2, 2) * unit);
   }

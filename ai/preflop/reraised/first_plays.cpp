@@ -29,7 +29,7 @@ bool PotCommittedPush(const ReraiseTerms& t, DraftDecision& d) {
       t.key < UnpairedKey(14, 11)) {
     return false;
   }
-  SetAllIn(t, d);
+  AllIn(t, d);
   return true;
 }
 
@@ -40,19 +40,19 @@ bool RockCode(const ReraiseTerms& t, DraftDecision& d) {
   WriteNote(": 'Rock' code firing in preflop 'Should I Call a Reraise'(23236).");
   const double q = LightReraiseRatio();
   if (t.key >= PairKey(12)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
   } else if (t.raiseFacedBigBlinds > 10.5) {
-    SetFold(d);
+    Fold(d);
   } else if (t.key == kAceKing) {
-    SetCall(t, d);
+    Call(t, d);
   } else if (!t.humanHoldsLead || !HumanReraisedLight()) {
-    SetFold(d);
+    Fold(d);
   } else if (q > 0.35 && t.key >= kAceQueen) {
-    SetAllIn(t, d);
+    AllIn(t, d);
   } else if (q > 0.2 && t.key > PairKey(7)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
   } else {
-    SetFold(d);
+    Fold(d);
   }
   return true;
 }
@@ -68,9 +68,9 @@ bool ReplyToHumanResteal(const ReraiseTerms& t, DraftDecision& d) {
       !(t.raiseFacedBigBlinds <= t.OwnRaiseTimes(Dec("3")))) {
     return false;
   }
-  const bool twoHighCards = t.firstRank >= 10;
+  const bool twoHighCards = t.hole1Rank >= 10;
   if (t.key >= PairKey(9) || t.key == kAceKing) {
-    SetRaise(t, RaiseSize::kTwoToFour, d);
+    Raise(t, RaiseSize::kTwoToFour, d);
     WriteNote(
         ": I'm being perceived by human to be making a steal attempt, and he reraised me. "
         "I'm playing here based on this data (59154)?");
@@ -80,11 +80,11 @@ bool ReplyToHumanResteal(const ReraiseTerms& t, DraftDecision& d) {
   if (t.key >= PairKey(7) || t.key >= UnpairedKey(14, 10)) {
     const int32_t r = PercentRoll();
     if (RollAboveRestealRatio(r) || r > t.gene) {
-      SetCall(t, d);
+      Call(t, d);
       MaybePlanBetOut(t, 35);
       WriteNote(": Human fights back often enough that we're making the call here (55329)?");
     } else {
-      SetRaise(t, RaiseSize::kTwoToThree, d);
+      Raise(t, RaiseSize::kTwoToThree, d);
       WriteNote(
           ": I'm being perceived by human to be making a steal attempt, but have a good "
           "hand, and playing back based on the frequency he does this (58980)?");
@@ -94,11 +94,11 @@ bool ReplyToHumanResteal(const ReraiseTerms& t, DraftDecision& d) {
   }
   if (t.key == kKingQueen || t.key >= UnpairedKey(14, 7)) {
     if (RollAboveRestealRatio(PercentRoll())) {
-      SetCall(t, d);
+      Call(t, d);
       MaybePlanBetOut(t, 35);
       WriteNote(": Human fights back often enough that we're making the call here (86229)?");
     } else {
-      SetRaise(t, RaiseSize::kTwoToThree, d);
+      Raise(t, RaiseSize::kTwoToThree, d);
       WriteNote(
           ": I'm being perceived by human to be making a steal attempt, but have a good "
           "hand, and playing back based on the frequency he does this (58980)?");
@@ -106,18 +106,18 @@ bool ReplyToHumanResteal(const ReraiseTerms& t, DraftDecision& d) {
     }
     return true;
   }
-  const bool decentCards = t.key >= UnpairedKey(14, 0) || (twoHighCards && t.secondRank >= 9);
+  const bool decentCards = t.key >= UnpairedKey(14, 0) || (twoHighCards && t.hole2Rank >= 9);
   if (decentCards &&
       (t.raiseFacedBigBlinds <= t.OwnRaiseTimes(Dec("2.1")) || WeakRestealRatio() > 0.25)) {
     const int32_t r = PercentRoll();
     if (RollAboveWeakRestealRatio(r) && t.gene < 70) {
-      SetCall(t, d);
+      Call(t, d);
       MaybePlanBetOut(t, 65);
       WriteNote(
           ": The human raise was minimal, or human fights back often enough that we're "
           "making the call here with decent cards (002119)?");
     } else {
-      SetRaise(t, RaiseSize::kTwoToThree, d);
+      Raise(t, RaiseSize::kTwoToThree, d);
       WriteNote(
           ": I'm being perceived by human to be making a steal attempt, and he plays back "
           "often with little in hand. I'm raising on an adequate hand due to his "
@@ -128,8 +128,8 @@ bool ReplyToHumanResteal(const ReraiseTerms& t, DraftDecision& d) {
   }
   if ((t.raiseFacedBigBlinds <= t.OwnRaiseTimes(Dec("1.45")) ||
        t.PotOddsAtLeast(InHundredths(Dec("3")))) &&
-      (t.key >= UnpairedKey(13, 8) || (twoHighCards && t.secondRank >= 8))) {
-    SetCall(t, d);
+      (t.key >= UnpairedKey(13, 8) || (twoHighCards && t.hole2Rank >= 8))) {
+    Call(t, d);
     WriteNote(
         ": I'm being perceived by human to be making a steal attempt, and he reraised me, "
         "but not forcefully. I'm calling here with two cards 10 or larger (49011)?");
@@ -142,13 +142,13 @@ bool ReplyToHumanResteal(const ReraiseTerms& t, DraftDecision& d) {
 bool ReplyToComputerResteal(const ReraiseTerms& t, DraftDecision& d) {
   if (t.lastRaiserPersonality == kDeadMoney) return false;
   if (t.key >= PairKey(13)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     WriteNote(": AI coming over the top of another AI reraiser with a big hand (57654).");
     return true;
   }
   if (t.raiseFacedBigBlinds <= t.OwnRaiseTimes(Dec("2.1")) &&
-      (t.key >= UnpairedKey(14, 7) || (t.firstRank >= 10 && t.secondRank >= 10))) {
-    SetCall(t, d);
+      (t.key >= UnpairedKey(14, 7) || (t.hole1Rank >= 10 && t.hole2Rank >= 10))) {
+    Call(t, d);
     WriteNote(
         ": A tough AI player has come over the top of me, thinking I am stealing. I'm "
         "smooth calling if the raise isn't too large (00211)?");
@@ -161,7 +161,7 @@ bool ReplyToComputerResteal(const ReraiseTerms& t, DraftDecision& d) {
 bool ReplyToResteal(const ReraiseTerms& t, DraftDecision& d) {
   const SeatRecord& me = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
   if (t.personality == kDeadMoney || !t.table1 || t.dealtIn < 6 || !me.booStealRaise ||
-      t.callers != 0 || t.inHand != 2 || t.lastRaiserBlind.empty()) {
+      t.preflopCallers != 0 || t.inHand != 2 || t.lastRaiserBlind.empty()) {
     return false;
   }
   return t.humanHoldsLead ? ReplyToHumanResteal(t, d) : ReplyToComputerResteal(t, d);
@@ -176,14 +176,14 @@ bool AggressivePushOnLightReraiser(const ReraiseTerms& t, DraftDecision& d) {
     return false;
   }
   if (CoversTheHuman(CoverStack::kAfterCall, CoverGames::kTournamentLike)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     WriteNote(
         ": Since I'm Aggro player, the human seems to be fighting back, we have him "
         "covered, so we're gonna push hard (88765).");
     return true;
   }
   if (t.cashGame && (t.key >= PairKey(8) || t.key == kAceKing)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     WriteNote(
         ": Since I'm Aggro player, the human seems to be fighting back, in cash game with "
         "big hand (AK=>88), so we're gonna push hard (88765).");
@@ -194,10 +194,10 @@ bool AggressivePushOnLightReraiser(const ReraiseTerms& t, DraftDecision& d) {
 
 // An aggressive seat's replies to the user's re-raise.
 bool AggressiveReplyToHuman(const ReraiseTerms& t, DraftDecision& d) {
-  if (t.personality != kAggressive || !t.humanHoldsLead || t.skillLevel <= 1) {
-    if (t.personality == kAggressive && t.humanInHand && t.skillLevel > 1 &&
+  if (t.personality != kAggressive || !t.humanHoldsLead || t.skill <= 1) {
+    if (t.personality == kAggressive && t.humanInHand && t.skill > 1 &&
         (t.key >= PairKey(10) || t.key == kAceKing)) {
-      SetCall(t, d);
+      Call(t, d);
       WriteNote(
           ": I'm aggro player, not getting away from AK or a big pair without seeing a "
           "flop (99391).");
@@ -211,7 +211,7 @@ bool AggressiveReplyToHuman(const ReraiseTerms& t, DraftDecision& d) {
     if (!(honest && t.raiseFacedBigBlinds <= 14)) {
       if (t.key >= PairKey(12) || t.key == kAceKing ||
           CoversTheHuman(CoverStack::kAfterCall, CoverGames::kTournamentLike)) {
-        SetAllIn(t, d);
+        AllIn(t, d);
         WriteNote(
             ": Since I'm Aggro player, the human seems to be fighting back, we have him "
             "covered, so we're gonna push hard (54467).");
@@ -219,13 +219,13 @@ bool AggressiveReplyToHuman(const ReraiseTerms& t, DraftDecision& d) {
       }
       if (!t.tournamentLike && t.key != PairKey(9)) {
         if (5 * PercentRoll() <= t.gene) {
-          SetAllIn(t, d);
+          AllIn(t, d);
           WriteNote(
               ": Since I'm Aggro player, the human seems to be fighting back, in cash "
               "game with big hand (TT/JJ), so we're going to occasionally push back "
               "(79982).");
         } else {
-          SetCall(t, d);
+          Call(t, d);
           WriteNote(
               ": Human reraised my raise, and I'm aggro. Not going to fold TT/JJ, but "
               "rather smooth call here most of the time (77291).");
@@ -285,24 +285,25 @@ bool DefendAgainstLightReraises(const ReraiseTerms& t, DraftDecision& d) {
   const int32_t r = PercentRoll();
   if (big) {
     if (t.PotAbove(20) && r <= 70) {
-      SetAllIn(t, d);
+      AllIn(t, d);
       WriteNote(band.bigAllIn);
     } else {
-      SetRaise(t, RaiseSize::kTwoToThree, d);
+      Raise(t, RaiseSize::kTwoToThree, d);
       WriteNote(band.bigRaise);
     }
     return true;
   }
   if (t.PotAbove(20) && r <= band.pushLimit) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     WriteNote(band.moderateAllIn);
-  } else if (t.personality == kAggressive || r <= band.raiseLimit || t.callers > band.callerLimit) {
-    SetRaise(t, RaiseSize::kTwoToThree, d);
+  } else if (t.personality == kAggressive || r <= band.raiseLimit ||
+             t.preflopCallers > band.callerLimit) {
+    Raise(t, RaiseSize::kTwoToThree, d);
     WriteNote(band.moderateRaise);
   } else if (aces) {
     return false;
   } else {
-    SetCall(t, d);
+    Call(t, d);
     WriteNote(band.moderateCall);
   }
   return true;
@@ -313,45 +314,45 @@ bool ShortHandedAgainstHuman(const ReraiseTerms& t, DraftDecision& d) {
   if (t.key >= PairKey(10) || t.handClass == "AK") {
     if (t.key >= PairKey(13) && t.raiseFacedBigBlinds < 12) {
       if (t.raiseFacedBigBlinds < t.OwnRaiseTimes(Dec("1.6"))) {
-        SetRaise(t, RaiseSize::kCallersPlusTwoToThree, d);
+        Raise(t, RaiseSize::kCallersPlusTwoToThree, d);
       } else if (PercentRoll() <= t.gene) {
-        SetAllIn(t, d);
+        AllIn(t, d);
       } else {
-        SetCall(t, d);
+        Call(t, d);
         WriteNote(": Trapping human in shorthanded play (SH52118).");
       }
       return true;
     }
-    SetAllIn(t, d);
+    AllIn(t, d);
     return true;
   }
   if (t.raiseFacedBigBlinds > t.OwnRaiseTimes(Dec("2.6"))) {
-    if (t.cashGame || !HumanReraisedLight() || t.callers != 0 ||
+    if (t.cashGame || !HumanReraisedLight() || t.preflopCallers != 0 ||
         !(t.key == kAceQueen || t.PairOf(5, 9))) {
-      SetFold(d);
+      Fold(d);
       return true;
     }
     const int32_t r = PercentRoll();
     if (RollAbovePlayRatio(r) && t.gene >= 25) {
-      SetFold(d);
+      Fold(d);
     } else {
-      SetAllIn(t, d);
+      AllIn(t, d);
     }
     return true;
   }
   if (t.key == kKingQueen || t.Unpaired(14, 10, 12) || t.PairOf(2, 9)) {
-    if (PlayRatio() > 0.6 && HumanReraisedLight() && t.callers == 0 &&
+    if (PlayRatio() > 0.6 && HumanReraisedLight() && t.preflopCallers == 0 &&
         CoversTheHuman(CoverStack::kAfterCall, CoverGames::kAnyGame) &&
         (t.key >= PairKey(6) || t.handClass == "AQ") && t.tournamentLike &&
         PercentRoll() <= t.gene) {
-      SetAllIn(t, d);
+      AllIn(t, d);
     } else {
-      SetCall(t, d);
+      Call(t, d);
     }
     return true;
   }
   if (PlayRatio() >= 0.6 && t.raiseFacedBigBlinds <= 10.5 && t.key >= UnpairedKey(13, 10)) {
-    SetCall(t, d);
+    Call(t, d);
     return true;
   }
   return false;
@@ -362,11 +363,11 @@ bool ShortHandedPlay(const ReraiseTerms& t, DraftDecision& d) {
   if (t.personality == kDeadMoney || t.dealtIn >= 5) return false;
   if (t.humanHoldsLead) return ShortHandedAgainstHuman(t, d);
   if (t.key >= PairKey(10)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     return true;
   }
   if (t.key >= UnpairedKey(14, 10) && t.raiseFacedBigBlinds <= 9.5) {
-    SetCall(t, d);
+    Call(t, d);
     return true;
   }
   return false;

@@ -46,16 +46,16 @@ bool CallAllInHuman(const ReraiseTerms& t, double limit, Decimal share, DraftDec
   if (!t.humanAllIn || (t.raiseFacedBigBlinds > limit && ToCallShareAtLeast(t, share))) {
     return false;
   }
-  SetCall(t, d);
+  Call(t, d);
   return true;
 }
 
 // "Call" when suited with pot odds of at least `suited`, or offsuit with at least `offsuit`.
 void SuitedOddsCall(const ReraiseTerms& t, int64_t suited, int64_t offsuit, DraftDecision& d) {
   if (t.potOddsHundredths >= (t.suited ? suited : offsuit)) {
-    SetCall(t, d);
+    Call(t, d);
   } else {
-    SetFold(d);
+    Fold(d);
   }
 }
 
@@ -64,9 +64,9 @@ void SuitedOddsCall(const ReraiseTerms& t, int64_t suited, int64_t offsuit, Draf
 void RaiseOrPushOnProfile(const ReraiseTerms& t, DraftDecision& d) {
   const int32_t r = PercentRoll();
   if (t.personality != kAggressive && r > t.gene && RollAboveLightReraiseRatio(r)) {
-    SetRaise(t, RaiseSize::kTwoToThree, d);
+    Raise(t, RaiseSize::kTwoToThree, d);
   } else {
-    SetAllIn(t, d);
+    AllIn(t, d);
   }
 }
 
@@ -84,51 +84,51 @@ bool LastRaiserAllInHeadsUp(const ReraiseTerms& t) {
 // ---- Aces and kings --------------------------------------------------------------------
 
 void DecideBigPair(const ReraiseTerms& t, bool kings, DraftDecision& d) {
-  if (LastRaiserAllInHeadsUp(t)) return SetCall(t, d);
-  if (!t.humanInHand) return SetAllIn(t, d);
+  if (LastRaiserAllInHeadsUp(t)) return Call(t, d);
+  if (!t.humanInHand) return AllIn(t, d);
   if (t.personality == kDeadMoney) {
-    return AggroRollPasses(t) ? SetAllIn(t, d) : SetRaise(t, RaiseSize::kTwoToFour, d);
+    return AggroRollPasses(t) ? AllIn(t, d) : Raise(t, RaiseSize::kTwoToFour, d);
   }
   if (t.humanHoldsLead) {
-    if (HumanStackAtMost(t, 20) || t.stackBigBlinds <= (kings ? 14 : 18)) return SetAllIn(t, d);
+    if (HumanStackAtMost(t, 20) || t.stackBigBlinds <= (kings ? 14 : 18)) return AllIn(t, d);
     if (ProfileTest(t) && LightReraiseRatio() > 0.2) return RaiseOrPushOnProfile(t, d);
     if (t.raiseFacedBigBlinds >= 12 && (!kings || CoversHuman()) &&
         (LightReraises() == 0 || t.humanPosition >= 6)) {
-      if (!kings || PercentRoll() <= 70) return SetAllIn(t, d);
+      if (!kings || PercentRoll() <= 70) return AllIn(t, d);
     }
   }
   const bool earlyRaiser = t.lastRaiserBlind.empty() && t.lastRaiserPosition >= 6;
-  if (earlyRaiser && t.raiseFacedBigBlinds >= 10 && AggroRollPasses(t)) return SetAllIn(t, d);
-  if (t.cashGame) return SetRaise(t, RaiseSize::kTwo, d);
-  if (t.blindLevel >= 10 && AggroRollPasses(t)) return SetAllIn(t, d);
+  if (earlyRaiser && t.raiseFacedBigBlinds >= 10 && AggroRollPasses(t)) return AllIn(t, d);
+  if (t.cashGame) return Raise(t, RaiseSize::kTwo, d);
+  if (t.blindLevel >= 10 && AggroRollPasses(t)) return AllIn(t, d);
   const int64_t small = t.OwnRaiseTimes(Dec("1.5"));
   if (kings ? t.raiseFacedBigBlinds < small : t.raiseFacedBigBlinds <= small) {
-    return SetRaise(t, RaiseSize::kThreeToFour, d);
+    return Raise(t, RaiseSize::kThreeToFour, d);
   }
-  if (t.callers > 0 && AggroRollPasses(t)) return SetAllIn(t, d);
-  if (kings) return SetRaise(t, RaiseSize::kTwoToThree, d);
-  if (t.inHand > 3) return SetRaise(t, RaiseSize::kTwoToThree, d);
+  if (t.preflopCallers > 0 && AggroRollPasses(t)) return AllIn(t, d);
+  if (kings) return Raise(t, RaiseSize::kTwoToThree, d);
+  if (t.inHand > 3) return Raise(t, RaiseSize::kTwoToThree, d);
   if (t.raiseFacedBigBlinds >= 8 && t.pendingFirstRaisePlayers > 0 && AggroRollPasses(t)) {
-    return SetCall(t, d);
+    return Call(t, d);
   }
-  SetRaise(t, RaiseSize::kTwoToFour, d);
+  Raise(t, RaiseSize::kTwoToFour, d);
 }
 
 // ---- Queens ----------------------------------------------------------------------------
 
 bool QueensAgainstHuman(const ReraiseTerms& t, DraftDecision& d) {
   if (HumanStackAtMost(t, 14) || t.stackBigBlinds <= 14) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     return true;
   }
-  if (t.callers > 0) {
+  if (t.preflopCallers > 0) {
     const int32_t r = PercentRoll();
     if (t.personality == kAggressive || (r <= 15 && CoversHuman())) {
-      SetAllIn(t, d);
+      AllIn(t, d);
       return true;
     }
     if (t.gene > 50) {
-      SetRaise(t, RaiseSize::kCallersPlusTwo, d);
+      Raise(t, RaiseSize::kCallersPlusTwo, d);
       return true;
     }
   }
@@ -137,30 +137,30 @@ bool QueensAgainstHuman(const ReraiseTerms& t, DraftDecision& d) {
     return true;
   }
   if (LightReraiserLatePush(t) &&
-      (t.personality == kAggressive || (CoversHuman() && t.callers == 0))) {
-    SetAllIn(t, d);
+      (t.personality == kAggressive || (CoversHuman() && t.preflopCallers == 0))) {
+    AllIn(t, d);
     return true;
   }
   return false;
 }
 
 void DecideQueens(const ReraiseTerms& t, DraftDecision& d) {
-  if (LastRaiserAllInHeadsUp(t)) return SetCall(t, d);
-  if (!t.humanInHand) return t.raiseFacedBigBlinds > 15 ? SetFold(d) : SetCall(t, d);
+  if (LastRaiserAllInHeadsUp(t)) return Call(t, d);
+  if (!t.humanInHand) return t.raiseFacedBigBlinds > 15 ? Fold(d) : Call(t, d);
   if (t.personality == kDeadMoney) {
     const int32_t r = PercentRoll();
-    if (t.toCallBigBlinds > 12 || r <= t.gene) return SetAllIn(t, d);
-    return r > 65 ? SetCall(t, d) : SetRaise(t, RaiseSize::kTwoToFour, d);
+    if (t.toCallBigBlinds > 12 || r <= t.gene) return AllIn(t, d);
+    return r > 65 ? Call(t, d) : Raise(t, RaiseSize::kTwoToFour, d);
   }
-  if (t.dealtIn <= 6) return SetRaise(t, RaiseSize::kTwoToFour, d);
-  if (t.raiseFacedBigBlinds > 18 && PercentRoll() <= 90) return SetFold(d);
+  if (t.dealtIn <= 6) return Raise(t, RaiseSize::kTwoToFour, d);
+  if (t.raiseFacedBigBlinds > 18 && PercentRoll() <= 90) return Fold(d);
   if (t.humanHoldsLead && QueensAgainstHuman(t, d)) return;
-  if (t.cashGame) return SetCall(t, d);
+  if (t.cashGame) return Call(t, d);
   if (t.blindLevel >= 14) {
     const int32_t r = PercentRoll();
-    if (!(r > t.gene && t.personality != kAggressive)) return SetAllIn(t, d);
+    if (!(r > t.gene && t.personality != kAggressive)) return AllIn(t, d);
   }
-  t.inHand <= 4 ? SetCall(t, d) : SetAllIn(t, d);
+  t.inHand <= 4 ? Call(t, d) : AllIn(t, d);
 }
 
 // ---- Jacks, tens and medium pairs --------------------------------------------------------
@@ -188,32 +188,32 @@ constexpr MiddlePairRow kMiddlePairs[] = {
 bool MiddlePairAgainstHuman(const ReraiseTerms& t, const MiddlePairRow& row, DraftDecision& d) {
   if (row.pair == MiddlePair::kMedium) {
     if (HumanStackAtMost(t, 12) || t.stackBigBlinds < 12) {
-      SetAllIn(t, d);
+      AllIn(t, d);
       return true;
     }
-    if (t.callers > 0) {
-      SetCall(t, d);
+    if (t.preflopCallers > 0) {
+      Call(t, d);
       return true;
     }
     return false;
   }
   if (row.pair == MiddlePair::kJacks && t.stackBigBlinds <= 15) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     return true;
   }
   if (ProfileTest(t) && LightReraiseRatio() > 0.2) {
     RaiseOrPushOnProfile(t, d);
     return true;
   }
-  if (LightReraiserLatePush(t) && CoversHuman() && t.callers == 0) {
+  if (LightReraiserLatePush(t) && CoversHuman() && t.preflopCallers == 0) {
     const int32_t r = PercentRoll();
     const bool holdBack = r > t.gene && t.personality != kAggressive;
     if (!holdBack) {
-      SetAllIn(t, d);
+      AllIn(t, d);
       return true;
     }
     if (row.pair == MiddlePair::kJacks) {
-      SetRaise(t, RaiseSize::kTwo, d);
+      Raise(t, RaiseSize::kTwo, d);
       return true;
     }
   }
@@ -226,43 +226,41 @@ void DecideMiddlePair(const ReraiseTerms& t, const MiddlePairRow& row, DraftDeci
   if (!t.humanInHand) {
     const bool fold = medium ? t.raiseFacedChips * 10 > static_cast<int64_t>(t.gene) * t.bigBlind
                              : t.toCallBigBlinds > row.foldToCallAbove;
-    return fold ? SetFold(d) : SetCall(t, d);
+    return fold ? Fold(d) : Call(t, d);
   }
   if (t.personality == kDeadMoney) {
-    if (medium) return t.raiseFacedBigBlinds > 15.5 ? SetFold(d) : SetCall(t, d);
+    if (medium) return t.raiseFacedBigBlinds > 15.5 ? Fold(d) : Call(t, d);
     const int32_t r = PercentRoll();
-    return t.toCallBigBlinds <= 10 && r > t.gene ? SetCall(t, d) : SetAllIn(t, d);
+    return t.toCallBigBlinds <= 10 && r > t.gene ? Call(t, d) : AllIn(t, d);
   }
   if (medium ? !t.PotOddsAtLeast(InHundredths(Dec("4"))) && t.toCallBigBlinds > 10.1
              : t.raiseFacedBigBlinds > row.foldRaiseAbove) {
-    return SetFold(d);
+    return Fold(d);
   }
-  if (t.dealtIn <= 6) return medium ? SetCall(t, d) : SetRaise(t, RaiseSize::kTwoToFour, d);
+  if (t.dealtIn <= 6) return medium ? Call(t, d) : Raise(t, RaiseSize::kTwoToFour, d);
   if (t.humanHoldsLead && MiddlePairAgainstHuman(t, row, d)) return;
   if (medium) {
-    return t.toCallBigBlinds <= 9.1 || t.potOddsHundredths > InHundredths(Dec("3.4"))
-               ? SetCall(t, d)
-               : SetFold(d);
+    return t.toCallBigBlinds <= 9.1 || t.potOddsHundredths > InHundredths(Dec("3.4")) ? Call(t, d)
+                                                                                      : Fold(d);
   }
-  if (t.blindLevel >= 12) return SetAllIn(t, d);
+  if (t.blindLevel >= 12) return AllIn(t, d);
   if ((t.humanHoldsLead && t.toCallBigBlinds <= row.leadToCallLimit) ||
       t.toCallBigBlinds <= row.toCallLimit || t.potOddsHundredths > row.callOddsAbove) {
-    return SetCall(t, d);
+    return Call(t, d);
   }
-  SetFold(d);
+  Fold(d);
 }
 
 // ---- Small pairs ----------------------------------------------------------------------
 
 void DecideSmallPair(const ReraiseTerms& t, DraftDecision& d) {
   if (CallAllInHuman(t, 8.5, Dec("0.12"), d)) return;
-  if (!t.humanHoldsLead) return SetFold(d);
-  if (t.personality == kDeadMoney) return t.toCallBigBlinds > 10.5 ? SetFold(d) : SetCall(t, d);
-  if (!t.PotOddsAtLeast(InHundredths(Dec("4"))) && t.toCallBigBlinds > 8.1) return SetFold(d);
-  if (HumanStackAtMost(t, 12) || t.stackBigBlinds < 10) return SetAllIn(t, d);
-  if (t.callers > 0) return SetCall(t, d);
-  t.toCallBigBlinds <= 8.1 || t.potOddsHundredths > InHundredths(Dec("3.4")) ? SetCall(t, d)
-                                                                             : SetFold(d);
+  if (!t.humanHoldsLead) return Fold(d);
+  if (t.personality == kDeadMoney) return t.toCallBigBlinds > 10.5 ? Fold(d) : Call(t, d);
+  if (!t.PotOddsAtLeast(InHundredths(Dec("4"))) && t.toCallBigBlinds > 8.1) return Fold(d);
+  if (HumanStackAtMost(t, 12) || t.stackBigBlinds < 10) return AllIn(t, d);
+  if (t.preflopCallers > 0) return Call(t, d);
+  t.toCallBigBlinds <= 8.1 || t.potOddsHundredths > InHundredths(Dec("3.4")) ? Call(t, d) : Fold(d);
 }
 
 // ---- Unpaired classes -------------------------------------------------------------------
@@ -335,18 +333,18 @@ constexpr UnpairedRow kUnpaired[] = {
 bool PushOrRaiseByRatio(const ReraiseTerms& t, double raiseAbove, DraftDecision& d) {
   if (!ProfileTest(t)) return false;
   if (!RollAboveLightReraiseRatio(PercentRoll())) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     return true;
   }
   if (LightReraiseRatio() > raiseAbove || t.personality == kAggressive) {
-    SetRaise(t, RaiseSize::kTwoToThree, d);
+    Raise(t, RaiseSize::kTwoToThree, d);
     return true;
   }
   return false;
 }
 
 bool AceKingLatePushConditions(const ReraiseTerms& t) {
-  return LightReraiserLatePush(t) && CoversHuman() && t.callers == 0;
+  return LightReraiserLatePush(t) && CoversHuman() && t.preflopCallers == 0;
 }
 
 bool OwnCodeAboveRaisers(const ReraiseTerms& t) {
@@ -362,28 +360,28 @@ bool DecideByProfile(const ReraiseTerms& t, const UnpairedRow& row, DraftDecisio
       if (AceKingLatePushConditions(t)) {
         const int32_t r = PercentRoll();
         if (!(r > t.gene && t.personality != kAggressive)) {
-          SetAllIn(t, d);
+          AllIn(t, d);
           return true;
         }
       }
-      if (t.callers > 1 && AggroRollPasses(t)) {
-        SetAllIn(t, d);
+      if (t.preflopCallers > 1 && AggroRollPasses(t)) {
+        AllIn(t, d);
         return true;
       }
       if (t.tournamentLike && OwnCodeAboveRaisers(t)) {
-        SetAllIn(t, d);
+        AllIn(t, d);
         return true;
       }
       return false;
     case ProfileRule::kAceQueen:
       if (PushOrRaiseByRatio(t, row.profileRatioAbove, d)) return true;
       if (AceKingLatePushConditions(t) && PercentRoll() <= t.gene - 65) {
-        SetAllIn(t, d);
+        AllIn(t, d);
         return true;
       }
-      if (t.tournamentLike && t.stackBigBlinds < 40 && OwnCodeAboveRaisers(t) && t.callers > 1 &&
-          t.blindLevel >= 10) {
-        SetAllIn(t, d);
+      if (t.tournamentLike && t.stackBigBlinds < 40 && OwnCodeAboveRaisers(t) &&
+          t.preflopCallers > 1 && t.blindLevel >= 10) {
+        AllIn(t, d);
         return true;
       }
       return false;
@@ -392,9 +390,9 @@ bool DecideByProfile(const ReraiseTerms& t, const UnpairedRow& row, DraftDecisio
     case ProfileRule::kRaiseOrCall:
       if (!ProfileTest(t) || !(q > row.profileRatioAbove)) return false;
       if (RollAboveLightReraiseRatio(PercentRoll())) {
-        SetCall(t, d);
+        Call(t, d);
       } else {
-        SetRaise(t, RaiseSize::kTwoToThree, d);
+        Raise(t, RaiseSize::kTwoToThree, d);
       }
       return true;
     case ProfileRule::kRollRaise:
@@ -402,9 +400,9 @@ bool DecideByProfile(const ReraiseTerms& t, const UnpairedRow& row, DraftDecisio
       if (!(q > row.profileRatioAbove) || !t.profilingOn || t.handsDealt <= 25) return false;
       if (RollAboveLightReraiseRatio(PercentRoll())) return false;
       if (row.profile == ProfileRule::kRollCall) {
-        SetCall(t, d);
+        Call(t, d);
       } else {
-        SetRaise(t, RaiseSize::kTwoToThree, d);
+        Raise(t, RaiseSize::kTwoToThree, d);
       }
       return true;
     case ProfileRule::kNone:
@@ -416,41 +414,41 @@ bool DecideByProfile(const ReraiseTerms& t, const UnpairedRow& row, DraftDecisio
 void DecideAceKingByGame(const ReraiseTerms& t, DraftDecision& d) {
   if (t.cashGame) {
     const int32_t r = PercentRoll();
-    if (t.personality == kAggressive) return SetRaise(t, RaiseSize::kTwoToThree, d);
-    if (!t.humanHoldsLead || r > 10) return SetCall(t, d);
-    return SetRaise(t, RaiseSize::kTwoToThree, d);
+    if (t.personality == kAggressive) return Raise(t, RaiseSize::kTwoToThree, d);
+    if (!t.humanHoldsLead || r > 10) return Call(t, d);
+    return Raise(t, RaiseSize::kTwoToThree, d);
   }
-  if (OwnCodeAboveRaisers(t) && t.blindLevel >= 10) return SetAllIn(t, d);
-  t.PotOddsAtLeast(H(Dec("1.65"))) ? SetCall(t, d) : SetFold(d);
+  if (OwnCodeAboveRaisers(t) && t.blindLevel >= 10) return AllIn(t, d);
+  t.PotOddsAtLeast(H(Dec("1.65"))) ? Call(t, d) : Fold(d);
 }
 
 void DecideUnpaired(const ReraiseTerms& t, const UnpairedRow& row, DraftDecision& d) {
   const bool aceKing = row.profile == ProfileRule::kAceKing;
   if (CallAllInHuman(t, row.allInHumanLimit, row.allInHumanShare, d)) return;
   if (row.awayFromLeadOnly ? !t.humanHoldsLead : !t.humanInHand) {
-    if (row.foldAwayFromHuman) return SetFold(d);
+    if (row.foldAwayFromHuman) return Fold(d);
     const bool fold = aceKing ? t.raiseFacedBigBlinds > 10.5 || !t.PotOddsAtLeast(H(Dec("1.75")))
                               : !t.PotOddsAtLeast(row.awayCallOddsFrom);
-    return fold ? SetFold(d) : SetCall(t, d);
+    return fold ? Fold(d) : Call(t, d);
   }
   if (t.personality == kDeadMoney) {
     if (aceKing) {
-      if (t.raiseFacedBigBlinds > 15) return SetAllIn(t, d);
-      return PercentRoll() > t.gene - 50 ? SetCall(t, d) : SetAllIn(t, d);
+      if (t.raiseFacedBigBlinds > 15) return AllIn(t, d);
+      return PercentRoll() > t.gene - 50 ? Call(t, d) : AllIn(t, d);
     }
     if (row.deadMoneyFoldAbove > 0) {
-      return t.raiseFacedBigBlinds > row.deadMoneyFoldAbove ? SetFold(d) : SetCall(t, d);
+      return t.raiseFacedBigBlinds > row.deadMoneyFoldAbove ? Fold(d) : Call(t, d);
     }
     return SuitedOddsCall(t, row.deadMoneySuited, row.deadMoneyOffsuit, d);
   }
   if (t.pendingFirstRaisePlayers > 0 && row.pendingFoldAbove != kNoPending &&
       t.raiseFacedBigBlinds > row.pendingFoldAbove) {
-    return SetFold(d);
+    return Fold(d);
   }
   if (t.raiseFacedBigBlinds > row.foldRaiseAbove || (aceKing && !t.PotOddsAtLeast(H(Dec("1.5"))))) {
-    return SetFold(d);
+    return Fold(d);
   }
-  if (row.foldToTough && t.lastRaiserPersonality == "Tough") return SetFold(d);
+  if (row.foldToTough && t.lastRaiserPersonality == "Tough") return Fold(d);
   if (t.humanHoldsLead && DecideByProfile(t, row, d)) return;
   if (aceKing) return DecideAceKingByGame(t, d);
   if (t.cashGame) {
@@ -465,11 +463,11 @@ void DecideUnpaired(const ReraiseTerms& t, const UnpairedRow& row, DraftDecision
 bool DecideDeadMoneyShortHanded(const ReraiseTerms& t, DraftDecision& d) {
   if (t.personality != kDeadMoney || t.dealtIn >= 5 || t.raiseFacedBigBlinds > 10.5) return false;
   if ((t.key >= PairKey(6) || t.key == kAceKing) && AggroRollPasses(t)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     return true;
   }
-  if (t.key >= UnpairedKey(13, 10) || (t.firstRank >= 10 && t.secondRank >= 10)) {
-    SetCall(t, d);
+  if (t.key >= UnpairedKey(13, 10) || (t.hole1Rank >= 10 && t.hole2Rank >= 10)) {
+    Call(t, d);
     return true;
   }
   return false;
@@ -486,7 +484,7 @@ void DecideByHandClass(const ReraiseTerms& t, DraftDecision& d) {
   for (const UnpairedRow& row : kUnpaired) {
     if (c == row.handClass) return DecideUnpaired(t, row, d);
   }
-  SetFold(d);
+  Fold(d);
 }
 
 }  // namespace velmora

@@ -15,7 +15,7 @@ bool BigHandForHighBlinds(const ReraiseTerms& t) {
 
 void PassOverImpendingFold(const ReraiseTerms& t, DraftDecision& d) {
   if (d.word == "Fold" && t.table1 && t.blindLevel >= 12 && BigHandForHighBlinds(t)) {
-    SetAllIn(t, d);
+    AllIn(t, d);
     WriteNote(
         ": Special: The blinds are too large so I can't lay down big hand to any "
         "conditions. Impending fold to an All-in (88766).");
@@ -26,7 +26,7 @@ void PassOverImpendingFold(const ReraiseTerms& t, DraftDecision& d) {
   const bool raiserAllIn = t.lastRaiserStack == 0;
   const auto oddsAtLeast = [&t](int64_t hundredths) { return t.PotOddsAtLeast(hundredths); };
   if (oddsAtLeast(InHundredths(Dec("7"))) || (raiserAllIn && oddsAtLeast(InHundredths(Dec("5"))))) {
-    SetCall(t, d);
+    Call(t, d);
     WriteNote(
         ": We have such high pot odds (or raiser is all-in with decent odds), we've "
         "decided to turn our fold into a Call (21578).");
@@ -35,13 +35,13 @@ void PassOverImpendingFold(const ReraiseTerms& t, DraftDecision& d) {
                                                                      : InHundredths(Dec("4"))) ||
                            (raiserAllIn && oddsAtLeast(InHundredths(Dec("3"))));
   if (oddsForHand && (t.key == kKingQueen || t.key > UnpairedKey(14, 10))) {
-    SetCall(t, d);
+    Call(t, d);
     WriteNote(
         ": We have such high pot odds (Tough 4-1, DM 3-1), we've decided to turn a fold "
         "into a Call (26707).");
   }
   if (oddsAtLeast(InHundredths(Dec("7"))) || (raiserAllIn && oddsAtLeast(InHundredths(Dec("4"))))) {
-    SetCall(t, d);
+    Call(t, d);
     WriteNote(
         ": We have such high pot odds (or raiser is all-in with decent odds), we've "
         "decided to turn our fold into a Call (21877).");

@@ -54,10 +54,6 @@ ReraiseTerms ReadReraiseTerms(ShortStackRaiseFaced shortStack) {
   const TableRecord& table = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable));
   t.key = PreflopKey(t.handValue);
   t.handClass = me.strStartingHandClass;
-  t.suited = me.booSuited;
-  t.firstRank = udtCards.at(static_cast<size_t>(me.lngHoleCards.at(1))).lngRank;
-  t.secondRank = udtCards.at(static_cast<size_t>(me.lngHoleCards.at(2))).lngRank;
-  t.bigBlind = udtEvent.lngBigBlind;
   if (t.fullToCall <= 0) {
     t.raiseFacedChips = 0;
   } else if (t.stack < t.fullToCall) {
@@ -69,16 +65,6 @@ ReraiseTerms ReadReraiseTerms(ShortStackRaiseFaced shortStack) {
   }
   t.ownRaiseChips = static_cast<int64_t>(me.lngRoundBets.at(kPreflop)) - t.bigBlind;
   t.raiseUnit = std::max<int64_t>(udtHand.lngCurrentBet, 3 * t.bigBlind);
-  t.table1 = udtEvent.lngCurrentTable == 1;
-  t.cashGame = !t.tournamentLike;
-  t.profilingOn = !booDeactivateHumanProfiling;
-  t.skillLevel = udtPreferences.lngHumanPlayerSkillLevel;
-  t.dealtIn = udtHand.lngPlayersDealtIn;
-  t.inHand = udtHand.lngPlayersInHand;
-  t.allIn = udtHand.lngPlayersAllIn;
-  t.callers = udtHand.lngPreflopRaiseCallers;
-  t.blindLevel = udtEvent.lngBlindLevel;
-  t.handsDealt = udtEvent.lngHandsDealt;
   t.lastRaiser = udtHand.lngLastAggressorSeat;
   const auto raiser = static_cast<size_t>(t.lastRaiser);
   t.lastRaiserStack = table.lngStacks.at(raiser);
@@ -115,17 +101,7 @@ bool RollAboveWeakRestealRatio(int32_t roll) {
                               udtHumanProfile.lngHumanResteals, roll);
 }
 
-void SetAllIn(const ReraiseTerms& t, DraftDecision& d) {
-  d.Set("All-in", t.stack);
-}
-void SetCall(const ReraiseTerms& t, DraftDecision& d) {
-  d.Set("Call", t.toCall);
-}
-void SetFold(DraftDecision& d) {
-  d.Set("Fold", 0);
-}
-
-void SetRaise(const ReraiseTerms& t, RaiseSize size, DraftDecision& d) {
+void Raise(const ReraiseTerms& t, RaiseSize size, DraftDecision& d) {
   int64_t n = 0;
   switch (size) {
     case RaiseSize::kTwo:
@@ -142,10 +118,10 @@ void SetRaise(const ReraiseTerms& t, RaiseSize size, DraftDecision& d) {
       break;
     case RaiseSize::kCallersPlusTwo:
       Rnd();  // drawn and not used
-      n = t.callers + 2;
+      n = t.preflopCallers + 2;
       break;
     case RaiseSize::kCallersPlusTwoToThree:
-      n = SingleRoundedDraw(1, static_cast<float>(t.callers + 2));
+      n = SingleRoundedDraw(1, static_cast<float>(t.preflopCallers + 2));
       break;
   }
   d.Set("Raise", t.toCall + n * t.raiseUnit);

@@ -32,33 +32,20 @@ enum class RaiseSize {
   kCallersPlusTwoToThree
 };
 
+// The preflop replies to re-raises read the shared situation and these terms.
 struct ReraiseTerms : DecisionTerms {
   int64_t key = 0;  // the preflop key of the hand value
   std::string handClass;
-  bool suited = false;
-  int32_t firstRank = 0;
-  int32_t secondRank = 0;
-  int64_t bigBlind = 0;
   int64_t raiseFacedChips = 0;  // what the raise faced in big blinds counts, in chips
   int64_t ownRaiseChips = 0;    // the seat's preflop round bet less the big blind
   int64_t raiseUnit = 0;
-  bool table1 = false;
-  bool cashGame = false;
-  bool profilingOn = false;
-  int32_t skillLevel = 0;
-  int32_t dealtIn = 0;
-  int32_t inHand = 0;
-  int32_t allIn = 0;
-  int32_t callers = 0;  // `lngPreflopRaiseCallers`
-  int32_t blindLevel = 0;
-  int32_t handsDealt = 0;
   int32_t lastRaiser = 0;
   int32_t lastRaiserStack = 0;
   std::string lastRaiserPersonality;
   int32_t lastRaiserPosition = 0;
   std::string lastRaiserBlind;
   int32_t pendingFirstRaisePlayers = 0;
-  int32_t humanStack = 0;  // seat 1 of the table
+  int32_t humanStack = 0;  // seat 1 of table 1
   int32_t humanPosition = 0;
   std::string humanBlind;
   bool humanAllIn = false;
@@ -90,10 +77,8 @@ bool RollAboveLightReraiseRatio(int32_t roll);
 bool RollAboveRestealRatio(int32_t roll);
 bool RollAboveWeakRestealRatio(int32_t roll);
 
-// The draft decisions of the procedure, each with its amount.
-void SetAllIn(const ReraiseTerms& t, DraftDecision& d);
-void SetCall(const ReraiseTerms& t, DraftDecision& d);
-void SetFold(DraftDecision& d);
-void SetRaise(const ReraiseTerms& t, RaiseSize size, DraftDecision& d);
+// The raise of the procedure: the to-call and a number of raise units (the other decisions
+// are the frame's Fold, Call and AllIn).
+void Raise(const ReraiseTerms& t, RaiseSize size, DraftDecision& d);
 
 }  // namespace velmora

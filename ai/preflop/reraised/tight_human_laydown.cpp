@@ -10,12 +10,12 @@ bool ToughPreCheck(const ReraiseTerms& t, DraftDecision& d) {
     return false;
   }
   if (t.key == kAceKing || t.key >= PairKey(11)) return false;
-  SetFold(d);
+  Fold(d);
   return true;
 }
 
 bool LayDownToTightHuman(const ReraiseTerms& t, const TightUserLayDowns& keeps, DraftDecision& d) {
-  if (t.personality == "Dead Money" || !t.humanHoldsLead || !t.profilingOn || t.skillLevel <= 1) {
+  if (t.personality == "Dead Money" || !t.humanHoldsLead || !t.profilingOn || t.skill <= 1) {
     return false;
   }
   const double p = PlayRatio();
@@ -26,7 +26,7 @@ bool LayDownToTightHuman(const ReraiseTerms& t, const TightUserLayDowns& keeps, 
       t.key >= PairKey(keep.pairFrom) || (t.Pair() && t.PotOddsAtLeast(InHundredths(Dec("4"))))) {
     return false;
   }
-  SetFold(d);
+  Fold(d);
   if (t.key >= UnpairedKey(14, 10)) {
     WriteNote(": I'm laying down " + t.handClass + keep.noteAfterClass);
   }

@@ -23,6 +23,7 @@ struct DraftDecision {
     word = std::move(w);
     amount = a;
   }
+  bool Decided() const { return !word.empty(); }
 };
 
 // When "everybody else is all-in": every other player still in the hand, or, heads-up, the

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ai/common/computer_player_frame.h"
+#include "core/bet_sizing.h"
 #include "core/game_state.h"
 
 namespace velmora {
@@ -13,22 +14,12 @@ namespace {
 // Everything but the to-call in big blinds and the raise faced, which differ by street.
 DecisionTerms ReadCommonTerms() {
   DecisionTerms t;
-  const auto seat = static_cast<size_t>(udtHand.lngActingSeat);
-  const TableRecord& table = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable));
-  const SeatRecord& record = udtSeats.at(seat);
-  t.stack = ActingStack();
+  static_cast<SituationReading&>(t) = ReadSituation();
   // A big blind below 1 breaks an engine rule: this raises before anything divides by it.
   t.stackBigBlinds = StackInBigBlinds(t.stack, udtEvent.lngBigBlind);
   t.fullToCall = FullToCall();
   t.potOddsHundredths = PotOddsHundredths(udtHand.lngPot, t.fullToCall, t.stack);
   t.toCall = ToCallCappedAtStack();
-  t.personality = table.strPersonalities.at(seat);
-  t.gene = table.lngAggroGenes.at(seat);
-  t.tournamentLike = udtEvent.strGameType != "Cash Game";
-  t.humanInHand = HumanInHand();
-  t.humanHoldsLead = HumanHoldsTheLead();
-  t.handValue = record.dblHandValue;
-  t.ownHandValue = record.dblOwnHandValue;
   return t;
 }
 
@@ -56,6 +47,33 @@ DecisionTerms ReadPostflopTerms() {
   t.toCallBigBlinds = static_cast<double>(t.toCall) / udtEvent.lngBigBlind;
   t.madeHandCategory = static_cast<int32_t>(std::floor(t.ownHandValue / 100));
   return t;
+}
+
+void Fold(DraftDecision& d) {
+  d.Set("Fold", 0);
+}
+
+void Call(const DecisionTerms& t, DraftDecision& d) {
+  d.Set("Call", t.toCall);
+}
+
+void AllIn(const DecisionTerms& t, DraftDecision& d) {
+  d.Set("All-in", t.stack);
+}
+
+void Raise(const DecisionTerms& t, const std::string& size, DraftDecision& d, int64_t extra) {
+  const double chips = GetAIRaiseSize(static_cast<int32_t>(t.toCall), size);
+  d.Set("Raise", static_cast<int64_t>(Round(chips)) + extra);
+}
+
+void RaiseOf(int64_t amount, DraftDecision& d) {
+  d.Set("Raise", amount);
+}
+
+bool FoldWithNote(const char* note, DraftDecision& d) {
+  Fold(d);
+  WriteNote(note);
+  return true;
 }
 
 }  // namespace velmora

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "ai/common/situation_reading.h"
+#include "ai/preflop/reraised_frame/closing_block.h"
+
 namespace velmora {
 
 // What "raise faced" counts when the stack does not cover the to-call.
@@ -14,26 +17,31 @@ enum class ShortStackRaiseFaced {
   kSmallerOfStackAndRaise,  // the smaller of the stack and the last raise
 };
 
-struct DecisionTerms {
-  int32_t stack = 0;               // chips behind
+// The shared reading of the situation, and what these procedures work out from it alike.
+struct DecisionTerms : SituationReading {
   int64_t fullToCall = 0;          // before the cap at the stack
   int64_t toCall = 0;              // capped at the stack
   double toCallBigBlinds = 0;      // preflop from the full to-call, postflop from the capped
   int64_t potOddsHundredths = 0;   // short stacks keep the full to-call as divisor
   double raiseFacedBigBlinds = 0;  // preflop only; 0 with nothing to call
   int32_t stackBigBlinds = 0;      // whole big blinds, rounded down
-  std::string personality;         // the seat's personality as stored
-  int32_t gene = 0;                // the seat's aggro gene
-  bool tournamentLike = false;     // any game but "Cash Game"
-  bool humanInHand = false;        // table 1, seat 1 still in the hand
-  bool humanHoldsLead = false;     // table 1, seat 1 made the last bet or raise
-  double handValue = 0;            // `dblHandValue`
-  double ownHandValue = 0;         // `dblOwnHandValue`
   int32_t madeHandCategory = 0;    // postflop: Int(own value / 100)
 
   // A gene of 0; each procedure adds its own conditions before its rock rule fires.
   bool Rock() const { return gene == 0; }
 };
+
+// The rules' decisions, the same for every procedure on these terms: "Fold" 0, "Call" of the
+// capped to-call, "All-in" of the stack, and the postflop "Raise" of GetAIRaiseSize for the
+// to-call and the size word ("Medium", "Kill draws" ...), halves to even, plus any chips a rule
+// adds. The preflop procedures raise by units of their own (ReraiseTerms).
+void Fold(DraftDecision& d);
+void Call(const DecisionTerms& t, DraftDecision& d);
+void AllIn(const DecisionTerms& t, DraftDecision& d);
+void Raise(const DecisionTerms& t, const std::string& size, DraftDecision& d, int64_t extra = 0);
+void RaiseOf(int64_t amount, DraftDecision& d);
+// "Fold" with the rule's note; true, for rules that end with it.
+bool FoldWithNote(const char* note, DraftDecision& d);
 
 // The terms of a preflop procedure facing raises.
 DecisionTerms ReadPreflopTerms(ShortStackRaiseFaced shortStack);

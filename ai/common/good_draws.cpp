@@ -1,4 +1,4 @@
-#include "ai/preflop/reraised_frame/good_draws.h"
+#include "ai/common/good_draws.h"
 
 #include <string>
 
@@ -20,9 +20,9 @@ bool BothHoleCardsOfSuit(const SeatRecord& seat, int32_t suit) {
          Card(seat.lngHoleCards.at(2)).lngSuit == suit;
 }
 
-bool FindGoodFlushDraw(const SeatRecord& seat, DrawReach reach) {
+bool FindGoodFlushDraw(const SeatRecord& seat, DrawReach reach, int32_t& better) {
   if (!seat.booGoodFlushDraw || seat.lngFlushDrawRank <= 0) return false;
-  const int32_t better = BetterFlushCards(seat, BoardCardsOfStreet());
+  better = BetterFlushCards(seat, BoardCardsOfStreet());
   if (BothHoleCardsOfSuit(seat, seat.lngFlushSuit)) {
     WriteColonNote(reach == DrawReach::kHeadsUp
                        ? "I found a 2-card hidden booDoIHaveAGOODFlushDraw (HU:12300)."
@@ -69,7 +69,7 @@ GoodDraws FindGoodDraws(DrawReach reach) {
   }
   if (reach == DrawReach::kHeadsUp && udtHand.lngBettingRound >= kRiver) return draws;
   const SeatRecord& seat = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
-  draws.flush = FindGoodFlushDraw(seat, reach);
+  draws.flush = FindGoodFlushDraw(seat, reach, draws.betterFlushCardsOut);
   draws.straight = FindGoodStraightDraw(seat);
   return draws;
 }

@@ -1,6 +1,8 @@
 // The good flush and straight draws of the postflop procedures that read them, each found
-// with its explanation note.
+// with its explanation note: one finder and one result for every procedure.
 #pragma once
+
+#include <cstdint>
 
 namespace velmora {
 
@@ -10,8 +12,11 @@ enum class DrawReach {
 };
 
 struct GoodDraws {
-  bool flush = false;
-  bool straight = false;
+  bool flush = false;     // booDoIHaveAGOODFlushDraw
+  bool straight = false;  // booDoIHaveAGOODStraightDraw
+  // Hidden cards that make a better flush, counted whenever the seat has a good flush draw
+  // (BetterFlushCards), whether or not the draw is good enough.
+  int32_t betterFlushCardsOut = 0;
   bool Any() const { return flush || straight; }
 };
 
