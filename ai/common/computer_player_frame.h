@@ -9,7 +9,7 @@
 // same way, call the helper; when they define it differently, keep it in the situation's
 // folder under its own name.
 //
-// How a procedure runs. The dispatch (engine/decision_dispatch.cpp) runs every procedure
+// How a procedure runs. The dispatch (engine/hand/decision_dispatch.cpp) runs every procedure
 // inside its error boundary (decision_boundary.h): do not catch run-time errors yourself.
 // Let a failed lookup or an overflow (AddL, MulL, ToLong, .at()) throw; the boundary leaves
 // the procedure's error result ("Fold", "Check" or no decision, as listed in

@@ -5,8 +5,8 @@
 
 #include "ai/common/decision_boundary.h"
 #include "core/game_state.h"
-#include "engine/deal_driver.h"
-#include "engine/decision_dispatch.h"
+#include "engine/hand/deal_driver.h"
+#include "engine/hand/decision_dispatch.h"
 #include "platform/runtime.h"
 #include "tests/support/scenario_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/decision_dispatch.h"
+#include "engine/hand/decision_dispatch.h"
 #include "tests/ai_headsup_preflop/heads_up_scenarios.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state.h"
-#include "engine/decision_dispatch.h"
+#include "engine/hand/decision_dispatch.h"
 #include "platform/runtime.h"
 #include "tests/ai_river_first_action/river_fixture.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "lobby/startup_main.h"
+#include "lobby/startup/startup_main.h"
 #include "platform/qt/form_renderer.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_seams.h"

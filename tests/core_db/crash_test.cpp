@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "core/profile_store.h"
-#include "engine/history_records.h"
+#include "engine/event_end/history_records.h"
 #include "tests/core_db/db_fixture.h"
 
 namespace velmora::testing {

@@ -10,7 +10,7 @@
 #include "core/blind_structures.h"
 #include "core/database_messages.h"
 #include "core/profile_store.h"
-#include "engine/history_records.h"
+#include "engine/event_end/history_records.h"
 #include "tests/core_db/db_fixture.h"
 
 namespace velmora::testing {

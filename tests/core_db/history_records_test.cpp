@@ -1,4 +1,4 @@
-#include "engine/history_records.h"
+#include "engine/event_end/history_records.h"
 
 #include <gtest/gtest.h>
 

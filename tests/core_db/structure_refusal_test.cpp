@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/blind_structures.h"
-#include "lobby/event_launch.h"
+#include "lobby/event_launch/event_launch.h"
 #include "tests/core_db/db_fixture.h"
 
 namespace velmora::testing {

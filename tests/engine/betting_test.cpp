@@ -1,6 +1,6 @@
-#include "engine/apply_action.h"
-#include "engine/betting_round.h"
-#include "engine/decision_dispatch.h"
+#include "engine/hand/apply_action.h"
+#include "engine/hand/betting_round.h"
+#include "engine/hand/decision_dispatch.h"
 #include "platform/runtime.h"
 #include "tests/engine/engine_fixture.h"
 

@@ -1,8 +1,8 @@
-#include "engine/deal_driver.h"
+#include "engine/hand/deal_driver.h"
 
 #include <algorithm>
 
-#include "engine/betting_controls.h"
+#include "engine/user_turn/betting_controls.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "tests/engine/engine_fixture.h"

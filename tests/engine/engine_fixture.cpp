@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/deck.h"
-#include "engine/decision_dispatch.h"
-#include "engine/hand_context.h"
-#include "engine/hand_setup.h"
+#include "engine/hand/decision_dispatch.h"
+#include "engine/hand/hand_context.h"
+#include "engine/hand/hand_setup.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "tests/support/seat_names.h"

@@ -1,4 +1,4 @@
-#include "engine/hand_setup.h"
+#include "engine/hand/hand_setup.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "engine/deal_driver.h"
+#include "engine/hand/deal_driver.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "tests/engine/engine_fixture.h"

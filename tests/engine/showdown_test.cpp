@@ -1,7 +1,7 @@
-#include "engine/showdown.h"
+#include "engine/hand/showdown.h"
 
-#include "engine/deal_driver.h"
-#include "engine/showdown_texts.h"
+#include "engine/hand/deal_driver.h"
+#include "engine/hand/showdown_texts.h"
 #include "platform/forms/user_actions.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"

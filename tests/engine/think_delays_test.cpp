@@ -1,4 +1,4 @@
-#include "engine/think_delays.h"
+#include "engine/hand/think_delays.h"
 
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"

@@ -1,6 +1,6 @@
-#include "engine/uncontested_pot.h"
+#include "engine/hand/uncontested_pot.h"
 
-#include "engine/seat_labels.h"
+#include "engine/hand/seat_labels.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "tests/engine/engine_fixture.h"

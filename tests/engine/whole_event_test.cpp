@@ -1,7 +1,7 @@
 #include <set>
 
-#include "engine/deal_driver.h"
-#include "engine/frmInTheMoneyCheck.h"
+#include "engine/event_end/frmInTheMoneyCheck.h"
+#include "engine/hand/deal_driver.h"
 #include "platform/forms/user_actions.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"

@@ -1,4 +1,4 @@
-#include "engine/ai_rebuys.h"
+#include "engine/between_hands/ai_rebuys.h"
 
 #include "table/model/frmTable.h"
 #include "tests/engine_events/events_fixture.h"

@@ -1,4 +1,4 @@
-#include "engine/blind_levels.h"
+#include "engine/between_hands/blind_levels.h"
 
 #include "table/model/frmTable.h"
 #include "tests/engine_events/events_fixture.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "engine/deal_driver.h"
-#include "engine/decision_dispatch.h"
+#include "engine/hand/deal_driver.h"
+#include "engine/hand/decision_dispatch.h"
 #include "table/model/frmTable.h"
 #include "tests/engine_events/events_fixture.h"
 

@@ -1,6 +1,6 @@
-#include "engine/end_of_hand_stats.h"
+#include "engine/between_hands/end_of_hand_stats.h"
 
-#include "engine/habit_verdicts.h"
+#include "engine/between_hands/habit_verdicts.h"
 #include "table/model/frmTable.h"
 #include "tests/engine_events/events_fixture.h"
 

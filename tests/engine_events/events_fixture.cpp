@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "core/game_database.h"
-#include "engine/frmInTheMoneyCheck.h"
+#include "engine/event_end/frmInTheMoneyCheck.h"
 #include "platform/forms/user_actions.h"
 #include "table/model/frmTable.h"
 #include "tests/support/seat_names.h"

@@ -1,4 +1,4 @@
-#include "engine/human_outcome.h"
+#include "engine/event_end/human_outcome.h"
 
 #include "payouts/payouts.h"
 #include "table/model/frmTable.h"

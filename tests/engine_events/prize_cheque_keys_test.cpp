@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/frmInTheMoneyCheck.h"
+#include "engine/event_end/frmInTheMoneyCheck.h"
 #include "events_fixture.h"
 #include "platform/forms/user_actions.h"
 #include "platform/runtime.h"

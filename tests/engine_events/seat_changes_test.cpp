@@ -1,4 +1,4 @@
-#include "engine/seat_changes.h"
+#include "engine/between_hands/seat_changes.h"
 
 #include "table/model/frmTable.h"
 #include "tests/engine_events/events_fixture.h"

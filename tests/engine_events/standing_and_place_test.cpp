@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state.h"
-#include "engine/end_of_hand_stats.h"
-#include "engine/human_outcome.h"
+#include "engine/between_hands/end_of_hand_stats.h"
+#include "engine/event_end/human_outcome.h"
 #include "events_fixture.h"
 #include "table/model/frmTable.h"
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "core/nickname_roster.h"
-#include "engine/deal_driver.h"
-#include "engine/decision_dispatch.h"
+#include "engine/hand/deal_driver.h"
+#include "engine/hand/decision_dispatch.h"
 #include "payouts/payouts.h"
 #include "table/model/frmTable.h"
 #include "tests/engine_events/events_fixture.h"

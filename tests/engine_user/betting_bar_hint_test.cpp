@@ -2,8 +2,8 @@
 // its area still opens the bar at later turns.
 #include <gtest/gtest.h>
 
-#include "engine/bet_slider.h"
-#include "engine/human_turn.h"
+#include "engine/user_turn/bet_slider.h"
+#include "engine/user_turn/human_turn.h"
 #include "platform/forms/user_actions.h"
 #include "table/model/frmTable.h"
 #include "tests/engine_user/user_table.h"

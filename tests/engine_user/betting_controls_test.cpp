@@ -1,10 +1,10 @@
-#include "engine/betting_controls.h"
+#include "engine/user_turn/betting_controls.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/bet_slider.h"
+#include "engine/user_turn/bet_slider.h"
 #include "platform/forms/user_actions.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"

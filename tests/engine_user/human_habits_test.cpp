@@ -1,13 +1,13 @@
-#include "engine/human_habits.h"
+#include "engine/between_hands/human_habits.h"
 
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
-#include "engine/apply_action.h"
-#include "engine/hand_context.h"
-#include "engine/hand_setup.h"
+#include "engine/hand/apply_action.h"
+#include "engine/hand/hand_context.h"
+#include "engine/hand/hand_setup.h"
 #include "table/model/frmTable.h"
 #include "tests/engine_user/user_table.h"
 #include "tests/support/seat_names.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/game_database.h"
-#include "engine/deal_driver.h"
+#include "engine/hand/deal_driver.h"
 #include "platform/forms/user_actions.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"

@@ -1,8 +1,8 @@
 #include "tests/engine_user/user_table.h"
 
-#include "engine/deal_driver.h"
-#include "engine/decision_dispatch.h"
-#include "engine/human_turn.h"
+#include "engine/hand/deal_driver.h"
+#include "engine/hand/decision_dispatch.h"
+#include "engine/user_turn/human_turn.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "table/view/table_window.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/bet_slider.h"
-#include "engine/human_turn.h"
+#include "engine/user_turn/bet_slider.h"
+#include "engine/user_turn/human_turn.h"
 #include "platform/forms/user_actions.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"

@@ -1,4 +1,4 @@
-#include "engine/zip.h"
+#include "engine/user_turn/zip.h"
 
 #include <string>
 #include <vector>

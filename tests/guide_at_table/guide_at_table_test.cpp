@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "engine/hand_setup.h"
+#include "engine/hand/hand_setup.h"
 #include "guide/hand_guide_texts.h"
 #include "platform/forms/vb_constants.h"
 #include "platform/runtime.h"

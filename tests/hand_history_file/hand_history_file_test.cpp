@@ -1,7 +1,7 @@
 // "Record every hand I play": events launched from the main screen and played Deal after Deal
 // with the computer on the user's seat; the event's file beside the game database is read
 // after every Deal.
-#include "engine/hand_history_file.h"
+#include "engine/between_hands/hand_history_file.h"
 
 #include <sys/resource.h>
 
@@ -10,8 +10,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "engine/deal_driver.h"
-#include "lobby/main_screen.h"
+#include "engine/hand/deal_driver.h"
+#include "lobby/main_screen/main_screen.h"
 #include "platform/forms/user_actions.h"
 #include "tests/lobby/lobby_fixture.h"
 

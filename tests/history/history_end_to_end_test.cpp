@@ -3,12 +3,12 @@
 // opened from the main screen, rows deleted and the screen opened again.
 #include <map>
 
-#include "engine/frmInTheMoneyCheck.h"
+#include "engine/event_end/frmInTheMoneyCheck.h"
 #include "history/frmHandArchiveReview.h"
 #include "history/history_views.h"
 #include "history_fixture.h"
-#include "lobby/lobby_services.h"
-#include "lobby/startup_main.h"
+#include "lobby/main_screen/lobby_services.h"
+#include "lobby/startup/startup_main.h"
 #include "table/model/frmTable.h"
 
 namespace velmora::testing {

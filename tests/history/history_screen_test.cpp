@@ -1,5 +1,5 @@
 #include "history_fixture.h"
-#include "lobby/lobby_services.h"
+#include "lobby/main_screen/lobby_services.h"
 
 namespace velmora::testing {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "another_user.h"
 #include "core/blind_structures.h"
-#include "engine/history_records.h"
+#include "engine/event_end/history_records.h"
 #include "full_disk.h"
-#include "lobby/event_launch.h"
-#include "lobby/main_screen.h"
-#include "lobby/startup_main.h"
+#include "lobby/event_launch/event_launch.h"
+#include "lobby/main_screen/main_screen.h"
+#include "lobby/startup/startup_main.h"
 #include "lobby_fixture.h"
 #include "tests/core_db/db_fixture.h"
 

@@ -12,7 +12,7 @@
 
 #include "another_user.h"
 #include "core/game_database_place.h"
-#include "lobby/startup_main.h"
+#include "lobby/startup/startup_main.h"
 #include "lobby_fixture.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 // screen, Play, Start, a few Deals at the table, leaving, and back on the main screen.
 #include <set>
 
-#include "lobby/startup_main.h"
+#include "lobby/startup/startup_main.h"
 #include "lobby_fixture.h"
 #include "platform/forms/user_actions.h"
 

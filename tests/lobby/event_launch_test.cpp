@@ -1,9 +1,9 @@
-#include "lobby/event_launch.h"
+#include "lobby/event_launch/event_launch.h"
 
 #include <set>
 
 #include "core/blind_structures.h"
-#include "lobby/main_screen.h"
+#include "lobby/main_screen/main_screen.h"
 #include "lobby_fixture.h"
 
 namespace velmora {

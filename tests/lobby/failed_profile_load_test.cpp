@@ -4,9 +4,9 @@
 
 #include "core/database_messages.h"
 #include "core/default_preferences.h"
-#include "lobby/event_launch.h"
-#include "lobby/main_screen.h"
-#include "lobby/startup_main.h"
+#include "lobby/event_launch/event_launch.h"
+#include "lobby/main_screen/main_screen.h"
+#include "lobby/startup/startup_main.h"
 #include "lobby_fixture.h"
 #include "tests/core_db/db_fixture.h"
 #include "tests/support/raw_cells.h"

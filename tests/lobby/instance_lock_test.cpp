@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "another_user.h"
-#include "lobby/startup_main.h"
+#include "lobby/startup/startup_main.h"
 #include "lobby_fixture.h"
 
 namespace velmora {

@@ -1,9 +1,9 @@
-#include "lobby/main_screen.h"
+#include "lobby/main_screen/main_screen.h"
 
 #include <fstream>
 
-#include "lobby/main_screen_help.h"
-#include "lobby/main_screen_panel.h"
+#include "lobby/main_screen/main_screen_help.h"
+#include "lobby/main_screen/main_screen_panel.h"
 #include "lobby_fixture.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
-#include "lobby/splash_screen.h"
+#include "lobby/startup/splash_screen.h"
 
-#include "lobby/splash_hints.h"
+#include "lobby/startup/splash_hints.h"
 #include "lobby_fixture.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "lobby/startup_main.h"
+#include "lobby/startup/startup_main.h"
 #include "lobby_fixture.h"
 
 namespace velmora {

@@ -7,12 +7,12 @@
 
 #include "core/blind_structures.h"
 #include "core/profile_store.h"
-#include "lobby/frmCashGameSetup.h"
-#include "lobby/frmCreateNewBlindStructure.h"
-#include "lobby/frmSitAndGoSetup.h"
-#include "lobby/frmSurvivorSetup.h"
-#include "lobby/frmTournamentSetup.h"
-#include "lobby/structure_list.h"
+#include "lobby/event_setup/frmCashGameSetup.h"
+#include "lobby/event_setup/frmSitAndGoSetup.h"
+#include "lobby/event_setup/frmSurvivorSetup.h"
+#include "lobby/event_setup/frmTournamentSetup.h"
+#include "lobby/event_setup/structure_list.h"
+#include "lobby/structure_editor/frmCreateNewBlindStructure.h"
 #include "table/model/frmBlindStructureView.h"
 #include "tests/lobby/lobby_fixture.h"
 

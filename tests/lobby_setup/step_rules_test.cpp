@@ -1,7 +1,7 @@
 // The steppers' bands: a table of values, directions and results per rule.
 #include <gtest/gtest.h>
 
-#include "lobby/setup_step_rules.h"
+#include "lobby/event_setup/setup_step_rules.h"
 
 namespace velmora {
 namespace {

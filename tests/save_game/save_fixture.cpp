@@ -1,7 +1,7 @@
 #include "tests/save_game/save_fixture.h"
 
-#include "engine/frmInTheMoneyCheck.h"
-#include "lobby/startup_main.h"
+#include "engine/event_end/frmInTheMoneyCheck.h"
+#include "lobby/startup/startup_main.h"
 #include "platform/db/database.h"
 #include "platform/forms/user_actions.h"
 

@@ -15,8 +15,8 @@
 
 #include "core/game_database.h"
 #include "core/game_state.h"
-#include "engine/deal_driver.h"
-#include "engine/seat_labels.h"
+#include "engine/hand/deal_driver.h"
+#include "engine/hand/seat_labels.h"
 #include "platform/dialog_script.h"
 #include "platform/fake_clock.h"
 #include "platform/runtime.h"

@@ -3,7 +3,7 @@
 // box and every small window, then leaving; the preference changed at the table is read back
 // by the next start.
 #include "core/profile_store.h"
-#include "lobby/startup_main.h"
+#include "lobby/startup/startup_main.h"
 #include "platform/db/database.h"
 #include "platform/forms/user_actions.h"
 #include "table/model/frmActionReview.h"

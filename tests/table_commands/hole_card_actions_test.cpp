@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/apply_action.h"
+#include "engine/hand/apply_action.h"
 #include "tests/table_commands/commands_fixture.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/decision_timer.h"
+#include "engine/user_turn/decision_timer.h"
 #include "platform/db/database.h"
 #include "tests/table_commands/commands_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "core/game_state.h"
-#include "engine/deal_driver.h"
+#include "engine/hand/deal_driver.h"
 #include "platform/qt/form_renderer.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_seams.h"

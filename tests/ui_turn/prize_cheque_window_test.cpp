@@ -9,7 +9,7 @@
 #include <QWindow>
 
 #include "core/game_state.h"
-#include "engine/frmInTheMoneyCheck.h"
+#include "engine/event_end/frmInTheMoneyCheck.h"
 #include "platform/qt/form_renderer.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_seams.h"

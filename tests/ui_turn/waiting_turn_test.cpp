@@ -11,9 +11,9 @@
 #include <optional>
 
 #include "core/game_state.h"
-#include "engine/deal_driver.h"
-#include "engine/decision_dispatch.h"
-#include "engine/human_turn.h"
+#include "engine/hand/deal_driver.h"
+#include "engine/hand/decision_dispatch.h"
+#include "engine/user_turn/human_turn.h"
 #include "platform/fake_clock.h"
 #include "platform/qt/form_renderer.h"
 #include "platform/qt/qt_seams.h"
