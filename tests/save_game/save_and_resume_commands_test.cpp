@@ -77,12 +77,12 @@ TEST_F(SaveAndResumeCommandsTest, ResumeNamesTheSavedGameAndAsks) {
 // user has not yet earned this event keeps its dash.
 TEST_F(SaveAndResumeCommandsTest, ResumedTableShowsTheFiguresTheSavedOneShowed) {
   const std::vector<Label TableForm::*> figures{
-      &TableForm::lblUserHandsPlayed,   &TableForm::lblUserAggroPercentile,
+      &TableForm::lblUserHandsPlayed,    &TableForm::lblUserAggroPercentile,
       &TableForm::lblUserLimpPercentile, &TableForm::lblFoldedBestHand,
-      &TableForm::lblTotalHands,        &TableForm::lblPlayersRemaining,
-      &TableForm::lblCurrentStanding,   &TableForm::lblBlindLevelCountdown,
-      &TableForm::lblFirstPlaceName,    &TableForm::lblFirstPlaceChipstack,
-      &TableForm::lblSecondPlaceName,   &TableForm::lblThirdPlaceChipstack,
+      &TableForm::lblTotalHands,         &TableForm::lblPlayersRemaining,
+      &TableForm::lblCurrentStanding,    &TableForm::lblBlindLevelCountdown,
+      &TableForm::lblFirstPlaceName,     &TableForm::lblFirstPlaceChipstack,
+      &TableForm::lblSecondPlaceName,    &TableForm::lblThirdPlaceChipstack,
   };
   const auto captions = [&] {
     std::vector<std::string> shown;
