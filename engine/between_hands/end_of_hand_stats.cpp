@@ -210,6 +210,9 @@ void ShowEventStandings() {
   if (udtEvent.lngHandsDealt < 1) return;
   ShowHandsPlayed(form);
   ShowFoldedBestHand(form);
+  // The count appears with the first best hand the user folds; until then the dash the
+  // window opened with at the event's start stays.
+  if (udtHumanProfile.lngHumanFoldedBestHand < 1) form.lblFoldedBestHand.Caption = "---";
   if (udtHumanProfile.lngHumanAggressionChances > 0) UpdateAggressionStat();
 }
 

@@ -39,7 +39,9 @@ void OfferToDelete(const std::string& profile, const std::string& reason,
 }
 
 // After the window's own loading: the table between hands, ready for the next Deal. An
-// event saved before its first hand still begins with the draw for the button.
+// event saved before its first hand still begins with the draw for the button. The last
+// hand's board and winnings are not drawn again: after a Deal of several tables the hand
+// record holds the last table dealt, not table 1, and the next Deal clears them anyway.
 void ShowTableBetweenHands(TableForm& form) {
   if (udtEvent.lngHandsDealt < 1) return;
   form.cmdStartGame.Visible = false;

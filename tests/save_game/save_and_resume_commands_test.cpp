@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
@@ -70,6 +71,35 @@ TEST_F(SaveAndResumeCommandsTest, ResumeNamesTheSavedGameAndAsks) {
   EXPECT_FALSE(table.lblFirstPlaceName.Caption.empty());
   EXPECT_TRUE(table.cmdDeal.Enabled);
   EXPECT_FALSE(table.cmdStartGame.Visible);
+}
+
+// The event's figures beside the table read as they did when the game was saved; a count the
+// user has not yet earned this event keeps its dash.
+TEST_F(SaveAndResumeCommandsTest, ResumedTableShowsTheFiguresTheSavedOneShowed) {
+  const std::vector<Label TableForm::*> figures{
+      &TableForm::lblUserHandsPlayed,    &TableForm::lblUserAggroPercentile,
+      &TableForm::lblUserLimpPercentile, &TableForm::lblFoldedBestHand,
+      &TableForm::lblTotalHands,         &TableForm::lblPlayersRemaining,
+      &TableForm::lblCurrentStanding,    &TableForm::lblBlindLevelCountdown,
+      &TableForm::lblFirstPlaceName,     &TableForm::lblFirstPlaceChipstack,
+      &TableForm::lblSecondPlaceName,    &TableForm::lblThirdPlaceChipstack,
+  };
+  const auto captions = [&] {
+    std::vector<std::string> shown;
+    for (Label TableForm::*label : figures) shown.push_back(((*frmTable).*label).Caption);
+    return shown;
+  };
+  ASSERT_NO_FATAL_FAILURE(StartProgram(63));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(0));
+  Play(4);
+  ASSERT_EQ(udtHumanProfile.lngHumanFoldedBestHand, 0);
+  const std::vector<std::string> saved = captions();
+  ASSERT_EQ(frmTable->lblFoldedBestHand.Caption, "---");
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(64));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  EXPECT_EQ(captions(), saved);
 }
 
 TEST_F(SaveAndResumeCommandsTest, QuitAfterResumingKeepsTheSaveAsItWasSaved) {
