@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "history/history_screen.h"
-#include "lobby/lobby_services.h"
-#include "lobby/startup_main.h"
+#include "lobby/main_screen/lobby_services.h"
+#include "lobby/startup/startup_main.h"
 #include "platform/qt/picture_provider.h"
 #include "platform/qt/pictures/pictures.h"
 #include "platform/qt/qt_seams.h"

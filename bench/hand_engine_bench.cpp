@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "engine/deal_driver.h"
+#include "engine/hand/deal_driver.h"
 #include "platform/fake_clock.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "engine/deal_driver.h"
-#include "engine/showdown.h"
+#include "engine/hand/deal_driver.h"
+#include "engine/hand/showdown.h"
 #include "platform/runtime.h"
 
 namespace velmora {

@@ -8,8 +8,8 @@
 #include "history/frmHistory.h"
 #include "history/history_deletion.h"
 #include "history/history_views.h"
-#include "lobby/frmMainSignUp.h"
-#include "lobby/lobby_services.h"
+#include "lobby/main_screen/frmMainSignUp.h"
+#include "lobby/main_screen/lobby_services.h"
 #include "table/view/help_text_box.h"
 
 namespace velmora {

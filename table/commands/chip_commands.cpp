@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "engine/seat_labels.h"
+#include "engine/hand/seat_labels.h"
 #include "platform/runtime.h"
 #include "table/commands/command_steps.h"
 #include "table/model/frmTable.h"

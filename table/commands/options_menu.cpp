@@ -6,7 +6,7 @@
 
 #include "core/game_state.h"
 #include "core/saved_session_store.h"
-#include "engine/history_records.h"
+#include "engine/event_end/history_records.h"
 #include "platform/runtime.h"
 #include "table/commands/cash_out_remarks.h"
 #include "table/commands/command_steps.h"

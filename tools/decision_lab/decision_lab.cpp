@@ -19,8 +19,8 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "engine/deal_driver.h"
-#include "engine/decision_dispatch.h"
+#include "engine/hand/deal_driver.h"
+#include "engine/hand/decision_dispatch.h"
 #include "platform/fake_clock.h"
 #include "platform/runtime.h"
 #include "tools/decision_lab/lab_report.h"

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/decision_dispatch.h"
+#include "engine/hand/decision_dispatch.h"
 
 namespace velmora {
 
