@@ -35,31 +35,6 @@ bool TableExists(SQLite::Database& connection, const std::string& table) {
   return query.executeStep();
 }
 
-void Bind(SQLite::Statement& statement, int index, const DbValue& value) {
-  std::visit(
-      [&](const auto& v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, int64_t> || std::is_same_v<T, double> ||
-                      std::is_same_v<T, std::string>) {
-          statement.bind(index, v);
-        } else if constexpr (std::is_same_v<T, bool>) {
-          statement.bind(index, v ? -1 : 0);
-        } else if constexpr (std::is_same_v<T, DateValue>) {
-          statement.bind(index, DateText(v));
-        } else {
-          statement.bind(index);
-        }
-      },
-      value.Raw());
-}
-
-DbValue ReadValue(const SQLite::Column& column) {
-  if (column.isNull()) return DbValue();
-  if (column.isInteger()) return DbValue(column.getInt64());
-  if (column.isFloat()) return DbValue(column.getDouble());
-  return DbValue(column.getString());
-}
-
 std::string ColumnList(const std::vector<std::string>& columns) {
   std::string list;
   for (const std::string& column : columns) {
@@ -96,7 +71,7 @@ std::vector<DbRow> ReadKeyedRows(const fs::path& path, const std::string& table,
     while (query.executeStep()) {
       DbRow row;
       for (size_t i = 0; i < columns.size(); ++i) {
-        row.push_back(ReadValue(query.getColumn(static_cast<int>(i))));
+        row.push_back(ReadColumnValue(query.getColumn(static_cast<int>(i))));
       }
       rows.push_back(std::move(row));
     }
@@ -126,7 +101,7 @@ void ReplaceKeyedRows(const fs::path& path, const std::string& keyColumn, const 
                              std::to_string(group.columns.size()) + " columns.");
         }
         insert.bind(1, key);
-        for (size_t i = 0; i < row.size(); ++i) Bind(insert, static_cast<int>(i) + 2, row[i]);
+        for (size_t i = 0; i < row.size(); ++i) BindValue(insert, static_cast<int>(i) + 2, row[i]);
         insert.exec();
         insert.reset();
       }

@@ -17,27 +17,6 @@ std::string TableName(const std::string& table) {
   return "The table \"" + table + "\"";
 }
 
-DbValue ReadColumn(const SQLite::Column& column) {
-  if (column.isNull()) return DbValue();
-  if (column.isInteger()) return DbValue(column.getInt64());
-  if (column.isFloat()) return DbValue(column.getDouble());
-  return DbValue(column.getString());
-}
-
-void Bind(SQLite::Statement& statement, int index, const DbValue& value) {
-  std::visit(
-      [&](const auto& v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, int64_t> || std::is_same_v<T, double> ||
-                      std::is_same_v<T, std::string>) {
-          statement.bind(index, v);
-        } else {
-          statement.bind(index);  // Null; stored values are never flags or dates
-        }
-      },
-      value.Raw());
-}
-
 // The value as the column stores it: whole numbers for Long, Integer and Boolean (-1 or 0),
 // a double, a text, or a date text.
 DbValue StoredValue(const DbColumn& column, const DbValue& value) {
@@ -111,7 +90,7 @@ const std::vector<DbValue>& Recordset::CurrentRow() const {
       if (!query.executeStep()) RaiseDatabaseError("No current record.");
       std::vector<DbValue> row;
       for (size_t i = 0; i < columns_.size(); ++i) {
-        row.push_back(ReadColumn(query.getColumn(static_cast<int>(i))));
+        row.push_back(ReadColumnValue(query.getColumn(static_cast<int>(i))));
       }
       currentRow_ = std::move(row);
     });
@@ -209,7 +188,7 @@ void Recordset::Insert() {
   SQLite::Statement insert(Connection(), sql);
   int parameter = 0;
   for (const auto& change : changes_) {
-    if (change) Bind(insert, ++parameter, *change);
+    if (change) BindValue(insert, ++parameter, *change);
   }
   insert.exec();
   const int64_t key = Connection().getLastInsertRowid();
@@ -235,7 +214,7 @@ void Recordset::Rewrite() {
                                                assignments + " WHERE rowid = ?");
     int parameter = 0;
     for (const auto& change : changes_) {
-      if (change) Bind(update, ++parameter, *change);
+      if (change) BindValue(update, ++parameter, *change);
     }
     update.bind(++parameter, key);
     update.exec();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <type_traits>
 
 namespace velmora {
 
@@ -32,6 +33,31 @@ std::vector<DbColumn> ColumnsInFile(SQLite::Database& connection, const std::str
                                             query.getColumn(2).getInt() != 0));
   }
   return columns;
+}
+
+void BindValue(SQLite::Statement& statement, int index, const DbValue& value) {
+  std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int64_t> || std::is_same_v<T, double> ||
+                      std::is_same_v<T, std::string>) {
+          statement.bind(index, v);
+        } else if constexpr (std::is_same_v<T, bool>) {
+          statement.bind(index, v ? -1 : 0);
+        } else if constexpr (std::is_same_v<T, DateValue>) {
+          statement.bind(index, DateText(v));
+        } else {
+          statement.bind(index);
+        }
+      },
+      value.Raw());
+}
+
+DbValue ReadColumnValue(const SQLite::Column& column) {
+  if (column.isNull()) return DbValue();
+  if (column.isInteger()) return DbValue(column.getInt64());
+  if (column.isFloat()) return DbValue(column.getDouble());
+  return DbValue(column.getString());
 }
 
 void RaiseDatabaseError(const std::string& description, DbFailure cause) {

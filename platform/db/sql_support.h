@@ -4,6 +4,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 #include "platform/db/db_failure.h"
 #include "platform/db/db_schema.h"
+#include "platform/db/db_value.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -25,6 +27,12 @@ bool SameName(std::string_view a, std::string_view b);
 
 // The columns of a table as the file declares them, in their order in the table.
 std::vector<DbColumn> ColumnsInFile(SQLite::Database& connection, const std::string& table);
+
+// Binds a value as the file stores it: flags as -1 or 0, dates as their text, Null as Null.
+void BindValue(SQLite::Statement& statement, int index, const DbValue& value);
+
+// A column of a row read: a whole number, a double, a text or Null.
+DbValue ReadColumnValue(const SQLite::Column& column);
 
 [[noreturn]] void RaiseDatabaseError(const std::string& description,
                                      DbFailure cause = DbFailure::Other);
