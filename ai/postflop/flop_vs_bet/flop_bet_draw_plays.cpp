@@ -14,8 +14,9 @@ bool SemiBluffGuard(const FlopBetView& v) {
   const bool weakOdds = v.c.potOddsHundredths < weakOddsBelow;
   return !v.deadMoney && v.table1 && v.c.draws.Any() && v.c.stackExceedsPot &&
          v.betRatioHundredths < H("1.25") &&
-         !(v.ownHandValue <= 100 && weakOdds && v.overcards != 2 && !v.aggressive) && v.ownHandValue < 214 &&
-         v.PotAtLeast(18) && !(v.ownHandValue < 113 && v.c.reraisedPotCaution) &&
+         !(v.ownHandValue <= 100 && weakOdds && v.overcards != 2 && !v.aggressive) &&
+         v.ownHandValue < 214 && v.PotAtLeast(18) &&
+         !(v.ownHandValue < 113 && v.c.reraisedPotCaution) &&
          (v.gene > 35 || (v.c.humanInHand && v.HumanDeep()));
 }
 
@@ -24,8 +25,8 @@ bool AllInSemiBluff(const FlopBetView& v) {
   const int32_t roll = Roll();
   const int32_t flushRank = v.Seat().lngFlushDrawRank;
   const bool strongFlushDraw = v.c.draws.flush && (flushRank == 14 || flushRank > v.boardRank[1]);
-  const bool holdsBack =
-      !v.aggressive && v.ownHandValue <= 100 && roll > v.gene && v.overcards != 2 && !strongFlushDraw;
+  const bool holdsBack = !v.aggressive && v.ownHandValue <= 100 && roll > v.gene &&
+                         v.overcards != 2 && !strongFlushDraw;
   if (holdsBack) return false;
   return AllIn(v, "Special semi-bluffing live human with a GOOD draw (2337).");
 }
@@ -78,8 +79,8 @@ bool DeadMoneyBigDrawCall(const FlopBetView& v) {
 
 bool AggressiveBigDrawPush(const FlopBetView& v) {
   if (!v.aggressive || !v.c.humanHoldsLead || !v.c.coversHumanInTournament || !v.c.draws.Any() ||
-      v.preflopRaises != 1 || v.betRatioHundredths < H("0.85") || v.betRatioHundredths >= H("1.25") ||
-      !v.c.stackExceedsPot || !v.PotAtLeast(20) ||
+      v.preflopRaises != 1 || v.betRatioHundredths < H("0.85") ||
+      v.betRatioHundredths >= H("1.25") || !v.c.stackExceedsPot || !v.PotAtLeast(20) ||
       (v.ownHandValue <= 100 && v.overcards <= 0 && v.stab <= 0.35)) {
     return false;
   }
@@ -89,18 +90,20 @@ bool AggressiveBigDrawPush(const FlopBetView& v) {
 }
 
 bool RaiseIntoStabber(const FlopBetView& v) {
-  if (!v.aggressive || !v.c.humanInHand || v.c.reraisedPotCaution || v.betRatioHundredths > H("0.8") ||
-      !v.c.stackExceedsPot || v.bettorDeadMoney || v.inHand > 3) {
+  if (!v.aggressive || !v.c.humanInHand || v.c.reraisedPotCaution ||
+      v.betRatioHundredths > H("0.8") || !v.c.stackExceedsPot || v.bettorDeadMoney ||
+      v.inHand > 3) {
     return false;
   }
-  if (!(v.ownHandValue > 100 || v.c.draws.Any() || v.overcards == 2 || v.gutshotDraw || v.outs >= 8)) {
+  if (!(v.ownHandValue > 100 || v.c.draws.Any() || v.overcards == 2 || v.gutshotDraw ||
+        v.outs >= 8)) {
     return false;
   }
-  const bool texture = (v.boardRank[2] < 10 && v.boardRank[1] >= 11 && v.boardRank[1] <= 13) ||
-                       (v.c.humanHoldsLead && v.boardRank[2] < 9 && v.boardRank[1] != 14 && v.stab > 0.35) ||
-                       (v.boardRank[1] < 10 && v.preflopRaises == 1) ||
-                       v.boardValue >= 114 - HalfEvenQuotient(v.gene, 10) ||
-                       (v.gene > 95 && v.c.humanHoldsLead);
+  const bool texture =
+      (v.boardRank[2] < 10 && v.boardRank[1] >= 11 && v.boardRank[1] <= 13) ||
+      (v.c.humanHoldsLead && v.boardRank[2] < 9 && v.boardRank[1] != 14 && v.stab > 0.35) ||
+      (v.boardRank[1] < 10 && v.preflopRaises == 1) ||
+      v.boardValue >= 114 - HalfEvenQuotient(v.gene, 10) || (v.gene > 95 && v.c.humanHoldsLead);
   if (!texture) return false;
   return Raise(v, "Small bluff",
                "With a piece of the flop or any draw/overcards, raising a stabbing human or a "
@@ -108,7 +111,8 @@ bool RaiseIntoStabber(const FlopBetView& v) {
 }
 
 bool RockFold(const FlopBetView& v) {
-  if (v.aggressive || !v.table1 || v.gene != 0 || v.dealtIn < 6 || v.ownHandValue >= 100 + v.boardRank[1]) {
+  if (v.aggressive || !v.table1 || v.gene != 0 || v.dealtIn < 6 ||
+      v.ownHandValue >= 100 + v.boardRank[1]) {
     return false;
   }
   return Fold("Special: Rock player folding less than top pair to any bet into us (67895).");

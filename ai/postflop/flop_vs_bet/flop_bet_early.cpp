@@ -35,8 +35,8 @@ bool EarlyActions(const FlopBetView& v) {
 bool FoldsWhileAllIn(const FlopBetView& v) {
   if (v.cashGame || !v.table1 || v.allIn <= 0) return false;
   if (v.c.humanHoldsLead) {
-    const bool keeps =
-        v.ownHandValue >= 14 && (v.ownHandValue >= 300 || v.skill <= 2) && (v.ownHandValue >= 200 || v.skill <= 1);
+    const bool keeps = v.ownHandValue >= 14 && (v.ownHandValue >= 300 || v.skill <= 2) &&
+                       (v.ownHandValue >= 200 || v.skill <= 1);
     if (keeps) return false;
     return Fold(
         "Tough player folding to a human bet when another AI player is all-in, my folding "
@@ -81,8 +81,8 @@ bool ComboDrawAndAceFlushBluff(const FlopBetView& v) {
                 "(88322).");
   }
   if (!v.deadMoney && v.c.humanHoldsLead && v.skill > 2 && v.betRatioHundredths < H("1.15") &&
-      v.PotAtLeast(24) && v.maxSuitCount == 3 && v.c.coversHumanInTournament && v.ownHandValue < 200 &&
-      !v.c.reraisedPotCaution && v.HumanDeep() && AceOfTheFlushSuit(v)) {
+      v.PotAtLeast(24) && v.maxSuitCount == 3 && v.c.coversHumanInTournament &&
+      v.ownHandValue < 200 && !v.c.reraisedPotCaution && v.HumanDeep() && AceOfTheFlushSuit(v)) {
     return Raise(v, "Large",
                  "Special Vorrel Ace Flush Bluff. I have the Ace of the suit that has 3-flush on "
                  "board, and I have human covered in tourney event, putting him to a decision "

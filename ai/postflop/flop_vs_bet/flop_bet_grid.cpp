@@ -101,7 +101,8 @@ bool DrawingOdds(const FlopBetView& v) {
 }
 
 bool ScaryBoard(const FlopBetView& v) {
-  return v.boardValue >= 110 || v.maxSuitCount == 3 || (v.longestRun == 3 && v.boardRank[3] >= 7) || v.threeHigh;
+  return v.boardValue >= 110 || v.maxSuitCount == 3 || (v.longestRun == 3 && v.boardRank[3] >= 7) ||
+         v.threeHigh;
 }
 
 // The high-card rules of a seat that is not Dead Money; false goes on to the shared end.
@@ -133,7 +134,8 @@ bool HighCardPlays(const FlopBetView& v) {
     if (v.betRatioHundredths <= H("0.4") && v.entered == 1 && v.StabPercentReaches(Roll())) {
       return Raise(v, "Midsize bluff");
     }
-    if (v.entered == v.inHand - 1 && v.betRatioHundredths <= H("0.35") && v.c.potOddsHundredths >= H("6")) {
+    if (v.entered == v.inHand - 1 && v.betRatioHundredths <= H("0.35") &&
+        v.c.potOddsHundredths >= H("6")) {
       return Call(v);
     }
   }
@@ -151,7 +153,8 @@ bool HighCardEnd(const FlopBetView& v) {
   const bool human = v.c.humanInHand;
   const bool bigDraw =
       (s.booGoodFlushDraw && s.lngFlushDrawRank >= 10) || s.booGoodStraightDraw || v.outs >= 9;
-  if (bigDraw && (v.CallVs(Dec("12")) <= 0 || v.betRatioHundredths <= H("0.8") || odds >= H("2.4"))) {
+  if (bigDraw &&
+      (v.CallVs(Dec("12")) <= 0 || v.betRatioHundredths <= H("0.8") || odds >= H("2.4"))) {
     return Call(v);
   }
   if (v.overcards >= 2 &&
@@ -190,8 +193,9 @@ bool HighBoardPair(const FlopBetView& v) {
 
 bool SmallRaiseOnHighPairedBoard(const FlopBetView& v) {
   return v.stab > 0.25 && v.c.humanHoldsLead && v.inHand <= 3 && v.c.stackInBigBlinds > 20 &&
-         v.boardValue >= 111 && v.boardValue < 200 && v.preflopRaises == 1 && v.betRatioHundredths > H("0.65") &&
-         v.betRatioHundredths < H("1.1") && v.gene >= 2 * Roll() && Raise(v, "Small");
+         v.boardValue >= 111 && v.boardValue < 200 && v.preflopRaises == 1 &&
+         v.betRatioHundredths > H("0.65") && v.betRatioHundredths < H("1.1") &&
+         v.gene >= 2 * Roll() && Raise(v, "Small");
 }
 
 // 5 x ratio <= 5 x base + gene + 5 x outs, all in hundredths: the line times 500.

@@ -19,7 +19,8 @@ bool Acted(Step s) {
 bool PreflopDangerBoard(const FlopBetView& v, Decimal threeHighCall) {
   return HighBoardPair(v) || (v.maxSuitCount == 3 && !v.c.draws.flush) ||
          (v.longestRun == 3 && v.boardRank[3] >= 7 && !v.c.draws.straight) ||
-         (v.threeHigh && v.CallVs(threeHighCall) > 0) || (v.boardValue < 100 && v.boardRank[3] >= 9);
+         (v.threeHigh && v.CallVs(threeHighCall) > 0) ||
+         (v.boardValue < 100 && v.boardRank[3] >= 9);
 }
 
 struct PreflopRaiseFold {
@@ -29,7 +30,8 @@ struct PreflopRaiseFold {
 };
 
 bool DangerousPreflopRaises(const FlopBetView& v, const PreflopRaiseFold& f) {
-  if (!v.c.reraisedPotCaution || v.pairRank >= 12 || v.betRatioHundredths <= H("0.74") || v.c.draws.Any()) {
+  if (!v.c.reraisedPotCaution || v.pairRank >= 12 || v.betRatioHundredths <= H("0.74") ||
+      v.c.draws.Any()) {
     return false;
   }
   const bool fold = PreflopDangerBoard(v, f.threeHighCall) ||
@@ -84,8 +86,9 @@ bool OverpairOverride(const FlopBetView& v, int32_t tolerance) {
 }
 
 bool OverpairLayDowns(const FlopBetView& v, int32_t tolerance) {
-  const bool kept = (v.boardValue <= 109 || v.boardValue >= 300) && v.pairRank > 12 && v.maxSuitCount != 3 &&
-                    !v.threeHigh && v.entered <= 1 && v.preflopRaises >= 1 && v.c.humanInHand;
+  const bool kept = (v.boardValue <= 109 || v.boardValue >= 300) && v.pairRank > 12 &&
+                    v.maxSuitCount != 3 && !v.threeHigh && v.entered <= 1 && v.preflopRaises >= 1 &&
+                    v.c.humanInHand;
   if (v.betRatioHundredths > H("1.15") && OverTolerance(v, tolerance) && !kept &&
       v.c.potOddsHundredths < H("3") && !v.c.draws.Any() && CommitmentRatio() < 0.75 &&
       v.c.stackInBigBlinds > 14) {
@@ -103,7 +106,8 @@ bool OverpairLayDowns(const FlopBetView& v, int32_t tolerance) {
 
 bool OverpairOnHighBoardPair(const FlopBetView& v) {
   if (!HighBoardPair(v)) return false;
-  if (v.CallVs(Dec("14")) <= 0 && v.betRatioHundredths <= H("1.75") && v.maxSuitCount != 3 && !v.threeHigh) {
+  if (v.CallVs(Dec("14")) <= 0 && v.betRatioHundredths <= H("1.75") && v.maxSuitCount != 3 &&
+      !v.threeHigh) {
     return Call(v);
   }
   if (v.c.otherPlayers > 1 && v.pairRank <= 12 && !v.c.draws.Any()) {
@@ -129,7 +133,8 @@ bool OverpairProtection(const FlopBetView& v) {
 
 bool DeadMoneyOverpair(const FlopBetView& v, int32_t tolerance) {
   if (OverTolerance(v, tolerance, 14) && v.betRatioHundredths > H("1.35") &&
-      ((v.boardValue > 109 && v.boardValue < 300) || v.pairRank < 10 || v.maxSuitCount == 3 || v.entered > 2)) {
+      ((v.boardValue > 109 && v.boardValue < 300) || v.pairRank < 10 || v.maxSuitCount == 3 ||
+       v.entered > 2)) {
     return Fold();
   }
   return GeneRoll(v) ? Raise(v, "Medium") : Call(v);
@@ -145,10 +150,12 @@ bool TopPairOverride(const FlopBetView& v, int32_t tolerance) {
 }
 
 bool TopPairLayDowns(const FlopBetView& v, int32_t tolerance) {
-  const bool kept = (v.boardValue <= 109 || v.boardValue >= 300) && v.maxSuitCount != 3 && !v.threeHigh &&
-                    (v.pairRank <= 9 || v.kicker > 12) && v.entered <= 1 && v.c.humanInHand;
-  if (v.betRatioHundredths > H("1.15") && OverTolerance(v, tolerance) && !kept && CommitmentRatio() < 0.75 &&
-      !v.c.draws.Any() && v.c.potOddsHundredths < H("3.5") && v.c.stackInBigBlinds > 12) {
+  const bool kept = (v.boardValue <= 109 || v.boardValue >= 300) && v.maxSuitCount != 3 &&
+                    !v.threeHigh && (v.pairRank <= 9 || v.kicker > 12) && v.entered <= 1 &&
+                    v.c.humanInHand;
+  if (v.betRatioHundredths > H("1.15") && OverTolerance(v, tolerance) && !kept &&
+      CommitmentRatio() < 0.75 && !v.c.draws.Any() && v.c.potOddsHundredths < H("3.5") &&
+      v.c.stackInBigBlinds > 12) {
     return Fold("Overbet protection: I'm folding Top Pair (A7897).");
   }
   if (DangerousPreflopRaises(v, {Dec("12.5"), Dec("10.5"),
@@ -166,8 +173,8 @@ bool TopPairLayDowns(const FlopBetView& v, int32_t tolerance) {
           v, "Laying down a small top pair to a raise, worried about a higher overpair (98769).")) {
     return true;
   }
-  if (v.pairRank >= 10 && v.kicker < 10 && v.CallVs(Dec("10")) > 0 && v.betRatioHundredths > H("1.05") &&
-      !v.c.draws.Any()) {
+  if (v.pairRank >= 10 && v.kicker < 10 && v.CallVs(Dec("10")) > 0 &&
+      v.betRatioHundredths > H("1.05") && !v.c.draws.Any()) {
     return Fold("Laying down big hand (Z0023).");
   }
   return false;
@@ -175,7 +182,8 @@ bool TopPairLayDowns(const FlopBetView& v, int32_t tolerance) {
 
 Step TopPairDrawingBoard(const FlopBetView& v) {
   const bool drawing = (v.maxSuitCount == 3 && !v.c.draws.flush) ||
-                       (v.longestRun == 3 && v.boardRank[3] >= 7 && !v.c.draws.straight) || v.twoHigh;
+                       (v.longestRun == 3 && v.boardRank[3] >= 7 && !v.c.draws.straight) ||
+                       v.twoHigh;
   if (!drawing) return Step::kGoOn;
   if (v.aggressive && v.pairRank >= 12 && v.kicker >= 11 && v.PotAtLeast(28) &&
       v.c.humanHoldsLead && v.c.coversHumanInTournament) {
@@ -220,8 +228,8 @@ bool TopPairPlays(const FlopBetView& v) {
 
 bool DeadMoneyTopPair(const FlopBetView& v, int32_t tolerance) {
   if (OverTolerance(v, tolerance, 10) && v.betRatioHundredths > H("1.25") &&
-      ((v.boardValue > 109 && v.boardValue < 300) || !v.c.humanInHand || v.kicker < 12 || v.maxSuitCount == 3 ||
-       v.entered > 2)) {
+      ((v.boardValue > 109 && v.boardValue < 300) || !v.c.humanInHand || v.kicker < 12 ||
+       v.maxSuitCount == 3 || v.entered > 2)) {
     return Fold();
   }
   if (DrawHeavyBoard(v) && (v.CallVs(Dec("18")) >= 0 || v.c.otherPlayers >= 4 || v.entered >= 3 ||

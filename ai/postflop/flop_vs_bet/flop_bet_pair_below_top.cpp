@@ -10,8 +10,8 @@ namespace velmora::flop_vs_bet {
 namespace {
 
 bool OverbetProtection(const FlopBetView& v, int32_t tolerance) {
-  const bool kept = (v.boardValue <= 109 || v.boardValue >= 300) && v.pairRank > 10 && v.maxSuitCount != 3 &&
-                    !v.threeHigh && v.entered <= 1 && v.c.humanInHand;
+  const bool kept = (v.boardValue <= 109 || v.boardValue >= 300) && v.pairRank > 10 &&
+                    v.maxSuitCount != 3 && !v.threeHigh && v.entered <= 1 && v.c.humanInHand;
   return v.betRatioHundredths > H("1.05") && OverTolerance(v, tolerance) && !kept &&
          v.c.potOddsHundredths < H("4") && !v.c.draws.Any() && CommitmentRatio() < 0.8 &&
          v.c.stackInBigBlinds > 8 && Fold("Overbet protection: I'm folding an underpair (77432).");
@@ -32,12 +32,13 @@ bool RareStabber(const FlopBetView& v) {
 }
 
 bool HighUnderpair(const FlopBetView& v) {
-  if (!(v.CallVs(Dec("18")) <= 0 && v.pairRank >= 10 && v.betRatioHundredths <= H("0.85") && v.entered == 1 &&
-        v.inHand <= 3)) {
+  if (!(v.CallVs(Dec("18")) <= 0 && v.pairRank >= 10 && v.betRatioHundredths <= H("0.85") &&
+        v.entered == 1 && v.inHand <= 3)) {
     return false;
   }
   const int32_t roll = Roll();
-  if (roll > v.gene && v.pairRank < 12 && v.boardRank[1] == 14 && v.preflopRaises >= 1 && v.boardValue <= 100) {
+  if (roll > v.gene && v.pairRank < 12 && v.boardRank[1] == 14 && v.preflopRaises >= 1 &&
+      v.boardValue <= 100) {
     return false;
   }
   const int32_t second = Roll();
@@ -49,12 +50,14 @@ bool HighUnderpair(const FlopBetView& v) {
 
 bool CautiousFold(const FlopBetView& v) {
   return v.c.reraisedPotCaution &&
-         (v.CallVs(Dec("5")) > 0 || v.pairRank < 12 || v.c.otherPlayers > 2 || v.boardRank[1] == 14) &&
+         (v.CallVs(Dec("5")) > 0 || v.pairRank < 12 || v.c.otherPlayers > 2 ||
+          v.boardRank[1] == 14) &&
          Fold();
 }
 
 bool LowBoard(const FlopBetView& v) {
-  if (!(v.boardRank[1] - v.pairRank <= 2 && v.boardRank[1] >= 8 && v.boardRank[1] <= 10 && v.preflopRaises == 1)) {
+  if (!(v.boardRank[1] - v.pairRank <= 2 && v.boardRank[1] >= 8 && v.boardRank[1] <= 10 &&
+        v.preflopRaises == 1)) {
     return false;
   }
   return GeneRoll(v) ? Raise(v, "Small bluff") : Call(v);
@@ -133,14 +136,17 @@ bool BigDrawAgainstAll(const FlopBetView& v) {
 
 bool NeedsAGoodDraw(const FlopBetView& v) {
   const bool danger = HighBoardPair(v) || v.maxSuitCount == 3 || v.threeHigh ||
-                      (v.longestRun == 3 && v.boardRank[3] == 7) || (v.boardRank[1] == 14 && v.inHand > 2);
+                      (v.longestRun == 3 && v.boardRank[3] == 7) ||
+                      (v.boardRank[1] == 14 && v.inHand > 2);
   if (danger && !v.c.draws.Any()) return Fold();
   if (v.boardRank[1] != 14 || v.boardRank[2] == 14) return false;
-  if (v.inHand <= 3 && v.pairRank >= 11 && v.betRatioHundredths <= H("0.7") && v.pairRank >= v.boardRank[2]) {
+  if (v.inHand <= 3 && v.pairRank >= 11 && v.betRatioHundredths <= H("0.7") &&
+      v.pairRank >= v.boardRank[2]) {
     return Call(v);
   }
   if (v.preflopRaises == 0 || v.inHand == 2) return Call(v);
-  return (v.entered > 1 || v.blindLevel > 5 || v.betRatioHundredths > H("0.5")) && !v.c.draws.Any() && Fold();
+  return (v.entered > 1 || v.blindLevel > 5 || v.betRatioHundredths > H("0.5")) &&
+         !v.c.draws.Any() && Fold();
 }
 
 bool GutshotWithAPiece(const FlopBetView& v) {

@@ -40,7 +40,8 @@ Step Acts(bool acted) {
 }
 
 Step SecondPairFightBack(const FlopBetView& v) {
-  const bool weakBetOrStab50 = (v.stab > 0.25 && UserStabbed(v)) || v.betRatioHundredths <= H("0.5");
+  const bool weakBetOrStab50 =
+      (v.stab > 0.25 && UserStabbed(v)) || v.betRatioHundredths <= H("0.5");
   if (v.ownWhole >= 111 && v.entered == 1) {
     if (!(v.gene <= 65 && !v.aggressive && !weakBetOrStab50)) {
       return Acts(Raise(v, "Small bluff",
@@ -52,7 +53,8 @@ Step SecondPairFightBack(const FlopBetView& v) {
   }
   if (v.ownWhole >= 108 && v.entered == 1) {
     const int32_t roll = Roll();
-    const bool reason = (v.stab >= 0.3 && UserStabbed(v)) || roll <= 15 || v.betRatioHundredths <= H("0.35");
+    const bool reason =
+        (v.stab >= 0.3 && UserStabbed(v)) || roll <= 15 || v.betRatioHundredths <= H("0.35");
     if (!(v.gene <= 50 && !v.aggressive && !reason)) {
       return Acts(Raise(v, "Small bluff",
                         "Fighting back with 2nd pair (8-9-T), RND coming back over the top (or if "
@@ -97,8 +99,8 @@ bool SecondPair(const FlopBetView& v) {
 
 bool HighUnderpairAgainstStab(const FlopBetView& v) {
   if (!(v.stab > 0.15 && UserStabbed(v) && v.inHand <= 3 && v.maxSuitCount < 3 && !v.threeHigh &&
-        !v.c.reraisedPotCaution && v.boardRank[1] != 14 && v.entered == 1 && v.betRatioHundredths < H("1.05") &&
-        v.ownWhole >= 110)) {
+        !v.c.reraisedPotCaution && v.boardRank[1] != 14 && v.entered == 1 &&
+        v.betRatioHundredths < H("1.05") && v.ownWhole >= 110)) {
     return false;
   }
   Call(v,
@@ -110,8 +112,8 @@ bool HighUnderpairAgainstStab(const FlopBetView& v) {
 
 bool SilentFolds(const FlopBetView& v, int32_t tolerance) {
   if (OverTolerance(v, tolerance) || v.betRatioHundredths > H("1.15")) {
-    const bool kept = (v.boardValue <= 100 || v.boardValue >= 300) && v.maxSuitCount != 3 && !v.threeHigh &&
-                      v.inHand <= 2 && v.pairRank > 11 && v.table1;
+    const bool kept = (v.boardValue <= 100 || v.boardValue >= 300) && v.maxSuitCount != 3 &&
+                      !v.threeHigh && v.inHand <= 2 && v.pairRank > 11 && v.table1;
     if (v.c.potOddsHundredths < H("6") && !kept) return Fold();
   }
   return v.entered > 2 && v.pairRank < 12 && !v.c.draws.Any() && Fold();
@@ -142,7 +144,8 @@ bool UserOutOrStabbing(const FlopBetView& v) {
 bool BoardPairOverMineBehindTheBettor(const FlopBetView& v) {
   const int32_t bettorCode =
       udtSeats.at(static_cast<size_t>(udtHand.lngLastAggressorSeat)).lngPositionCode;
-  return v.boardValue > 100 + v.pairRank && v.boardValue < 200 && bettorCode < v.Seat().lngPositionCode;
+  return v.boardValue > 100 + v.pairRank && v.boardValue < 200 &&
+         bettorCode < v.Seat().lngPositionCode;
 }
 
 bool LastSilentFolds(const FlopBetView& v) {
@@ -166,12 +169,15 @@ bool LateLevelBluffs(const FlopBetView& v) {
   if (!(UserStabbed(v) && v.preflopRaises == 1 && v.inHand == 2 && v.blindLevel >= 6)) {
     return false;
   }
-  const bool scary = (v.boardValue > 100 && v.boardValue < 200) || v.maxSuitCount == 3 || v.longestRun == 3;
-  if (scary && v.stab >= 0.35 && v.betRatioHundredths <= H("0.55") && v.StabPercentReaches(Roll())) {
+  const bool scary =
+      (v.boardValue > 100 && v.boardValue < 200) || v.maxSuitCount == 3 || v.longestRun == 3;
+  if (scary && v.stab >= 0.35 && v.betRatioHundredths <= H("0.55") &&
+      v.StabPercentReaches(Roll())) {
     return Raise(v, "Midsize bluff");
   }
-  return v.boardRank[1] >= 11 && v.boardRank[2] < 9 && v.stab >= 0.35 && v.betRatioHundredths <= H("0.65") &&
-         v.StabPercentReaches(Roll()) && Raise(v, "Random size");
+  return v.boardRank[1] >= 11 && v.boardRank[2] < 9 && v.stab >= 0.35 &&
+         v.betRatioHundredths <= H("0.65") && v.StabPercentReaches(Roll()) &&
+         Raise(v, "Random size");
 }
 
 bool FrequencyBluff(const FlopBetView& v) {
@@ -260,7 +266,8 @@ bool NotCostly(const FlopBetView& v) {
 constexpr std::array<ReadStep, 6> kSecondPairReads{{
     {[](const FlopBetView& v) { return v.stab >= 0.5 && UserStabbed(v); }, ReadKind::kRaiseOrCall,
      "Midsize bluff", 70, "BetOutOnTurn"},
-    {[](const FlopBetView& v) { return v.boardRank[1] <= 8; }, ReadKind::kRaiseOnly, "Midsize bluff", 0, ""},
+    {[](const FlopBetView& v) { return v.boardRank[1] <= 8; }, ReadKind::kRaiseOnly,
+     "Midsize bluff", 0, ""},
     {UserOnTheButtonNotAllIn, ReadKind::kRaiseOrCall, "Midsize bluff", 90, "BluffingTheCallTurn"},
     {NotCostly<H("6"), 35, H("0.5")>, ReadKind::kCallDraws, "Midsize bluff", 0, ""},
     {[](const FlopBetView& v) { return v.stab >= 0.3 && UserStabbed(v); }, ReadKind::kRaiseOrHold,
@@ -271,7 +278,8 @@ constexpr std::array<ReadStep, 6> kSecondPairReads{{
 constexpr std::array<ReadStep, 5> kLowPairReads{{
     {[](const FlopBetView& v) { return v.stab >= 0.65; }, ReadKind::kRaiseOrCall, "Small bluff", 80,
      "BluffingTheCallTurn"},
-    {[](const FlopBetView& v) { return v.boardRank[1] <= 7; }, ReadKind::kRaiseOnly, "Small bluff", 0, ""},
+    {[](const FlopBetView& v) { return v.boardRank[1] <= 7; }, ReadKind::kRaiseOnly, "Small bluff",
+     0, ""},
     {[](const FlopBetView& v) { return v.humanOnButton; }, ReadKind::kRaiseOrCall, "Midsize bluff",
      90, "BetOutOnTurn"},
     {NotCostly<H("7"), 30, H("0.3")>, ReadKind::kCallDraws, "Midsize bluff", 0, ""},
@@ -293,15 +301,16 @@ bool SecondPairAgainstStabber(const FlopBetView& v) {
 }
 
 bool LowPairOnUnpairedBoard(const FlopBetView& v) {
-  return v.boardValue < 100 && v.pairRank >= v.boardRank[3] && v.betRatioHundredths <= H("0.65") && v.entered == 1 &&
-         RunReads(v, kLowPairReads);
+  return v.boardValue < 100 && v.pairRank >= v.boardRank[3] && v.betRatioHundredths <= H("0.65") &&
+         v.entered == 1 && RunReads(v, kLowPairReads);
 }
 
 bool LastCalls(const FlopBetView& v) {
   if (v.stab > 0.4 && UserStabbed(v) && v.skill > 1 && v.inHand == 2) {
     if (GeneRoll(v) || v.gutshotDraw) return CallWithPlan(v, "BluffingTheCallTurn");
   }
-  if (!v.bettorDeadMoney && v.betRatioHundredths <= H("0.51") && v.inHand == 2 && v.boardRank[1] != 14) {
+  if (!v.bettorDeadMoney && v.betRatioHundredths <= H("0.51") && v.inHand == 2 &&
+      v.boardRank[1] != 14) {
     return CallWithPlan(v, "BluffingTheCallTurn",
                         "Smooth calling a weak stab with a small piece of the board (just the two "
                         "of us), and 'Bluffing the Call' to force out bet on Turn if he checks "
@@ -312,7 +321,8 @@ bool LastCalls(const FlopBetView& v) {
     if (v.StabPercentReaches(Roll())) return Raise(v, "Midsize bluff");
     if (WithinStayingPower(v, H("0.7"))) return Call(v);
   }
-  if (v.stab > 0.25 && UserStabbed(v) && v.betRatioHundredths <= H("0.75") && v.pairRank >= 7 && v.boardRank[1] <= 9) {
+  if (v.stab > 0.25 && UserStabbed(v) && v.betRatioHundredths <= H("0.75") && v.pairRank >= 7 &&
+      v.boardRank[1] <= 9) {
     return Call(v,
                 "I have middle pair, human likes to stab occasionally, and the top card on board "
                 "is 9 or less. Making call (56119).");
@@ -346,23 +356,27 @@ bool PairBelowTop(const FlopBetView& v) {
 bool DeadMoneyPairBelowTop(const FlopBetView& v) {
   const int32_t tolerance = CallTolerance(v, ToleranceBranch::kBelowTopPair);
   if (OverTolerance(v, tolerance, 12) && v.betRatioHundredths > H("1.25") &&
-      ((v.boardValue > 108 && v.boardValue < 300) || v.maxSuitCount == 3 || v.threeHigh || v.entered > 2)) {
+      ((v.boardValue > 108 && v.boardValue < 300) || v.maxSuitCount == 3 || v.threeHigh ||
+       v.entered > 2)) {
     return Fold();
   }
   if (DrawHeavyBoard(v) &&
       (v.CallVs(Dec("12")) >= 0 || v.c.otherPlayers > 3 || v.entered >= 2 || !v.table1)) {
     return Fold();
   }
-  if (v.boardRank[1] == 14 && v.boardRank[2] != 14 && (v.inHand > 2 || v.blindLevel > 4)) return Fold();
+  if (v.boardRank[1] == 14 && v.boardRank[2] != 14 && (v.inHand > 2 || v.blindLevel > 4))
+    return Fold();
   if (v.CallVs(Dec("4")) > 0 && v.pairRank < 7) return Fold();
   if (v.entered > 1 && v.pairRank < 11 && !v.c.draws.Any()) return Fold();
   if (v.c.humanInHand && !(v.CallVs(Dec("14")) > 0 && v.betRatioHundredths > H("0.8"))) {
     const int64_t odds = v.c.potOddsHundredths;
     const bool calls =
         (v.outs >= 9 && odds >= H("2.4")) || v.c.draws.Any() || v.outs >= 8 || v.gutshotDraw ||
-        v.pairRank >= 11 || (v.boardValue < 100 && v.pairRank >= v.boardRank[2] && v.boardRank[1] != 14) ||
+        v.pairRank >= 11 ||
+        (v.boardValue < 100 && v.pairRank >= v.boardRank[2] && v.boardRank[1] != 14) ||
         (v.boardValue > 100 && v.boardValue < 200 && v.pairRank >= v.boardRank[3]) ||
-        (v.pairRank >= v.boardRank[3] && v.boardRank[1] != 14 && v.CallVs(Dec("8.5")) <= 0 && v.boardRank[2] < 10) ||
+        (v.pairRank >= v.boardRank[3] && v.boardRank[1] != 14 && v.CallVs(Dec("8.5")) <= 0 &&
+         v.boardRank[2] < 10) ||
         (v.gene > 65 && v.boardRank[2] < 10) || v.boardRank[1] < 10 || odds >= H("4") ||
         (odds >= H("3") && UserStabbed(v));
     if (calls) return Call(v);

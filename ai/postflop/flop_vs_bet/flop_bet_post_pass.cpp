@@ -75,9 +75,9 @@ void BarrelCall(const FlopBetView& v) {
   const bool readsTheUser = v.aggressive || (v.stab > 0.32 && v.skill > 1);
   const bool bigCallGuarded = v.CallVs(Dec("18")) > 0 && (v.cashGame || v.blindLevel <= 5);
   if (Folding() && v.c.humanHoldsLead && !v.deadMoney && overTheTopPair && HeadsUp(v) &&
-      (!v.c.reraisedPotCaution || v.ownHandValue >= 113) && v.boardValue < 110 && v.maxSuitCount < 3 && v.longestRun < 4 &&
-      v.postflopRaises == 0 && readsTheUser && udtHumanProfile.lngHumanBluffBarrelStreet >= 2 &&
-      !bigCallGuarded) {
+      (!v.c.reraisedPotCaution || v.ownHandValue >= 113) && v.boardValue < 110 &&
+      v.maxSuitCount < 3 && v.longestRun < 4 && v.postflopRaises == 0 && readsTheUser &&
+      udtHumanProfile.lngHumanBluffBarrelStreet >= 2 && !bigCallGuarded) {
     Call(v,
          "Special Human BARREL CALL: Impending fold made into a 'Call' with an overpair or better, "
          "against human stab only (not raises), when human has shown he is capable of firing "

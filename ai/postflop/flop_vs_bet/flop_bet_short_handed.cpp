@@ -32,7 +32,8 @@ bool WeakOrFrequentStab(const FlopBetView& v) {
                  "Human's stab was weak, and my aggro gene said to attack just for this reason "
                  "(67556).");
   }
-  if (headsUpStab && v.stab > 0.35 && v.betRatioHundredths < H("1.05") && v.StabPercentReaches(Roll())) {
+  if (headsUpStab && v.stab > 0.35 && v.betRatioHundredths < H("1.05") &&
+      v.StabPercentReaches(Roll())) {
     return Raise(v, "Small bluff",
                  "Raising human player due to his high propensity to stab, and based on that "
                  "propensity (43245).");
@@ -50,14 +51,16 @@ bool WeakOrFrequentStab(const FlopBetView& v) {
 // nines or lower under the top card.
 bool DangerousBoardPlay(const FlopBetView& v) {
   if (!(v.ownHandValue < 112 && v.betRatioHundredths > H("0.5") && DangerousBoard(v))) return false;
-  if (v.c.humanHoldsLead && v.betRatioHundredths <= H("1.05") && v.c.stackExceedsPot && v.outs >= 3 &&
-      v.StabPercentAbove(Roll() + 25)) {
+  if (v.c.humanHoldsLead && v.betRatioHundredths <= H("1.05") && v.c.stackExceedsPot &&
+      v.outs >= 3 && v.StabPercentAbove(Roll() + 25)) {
     return Raise(v, "Small bluff",
                  "Shorthand strat ... Coming over the top of human stabber in shorthanded play, "
                  "and into a dangerous looking board, based solely on his stabbing frequency and "
                  "me having at least a couple outs (33298). Was the raise large enough?");
   }
-  if (v.ownHandValue < 100 || (v.ownHandValue > 100 && v.ownHandValue < 110 && v.pairRank < v.boardRank[1])) return Fold();
+  if (v.ownHandValue < 100 ||
+      (v.ownHandValue > 100 && v.ownHandValue < 110 && v.pairRank < v.boardRank[1]))
+    return Fold();
   return false;
 }
 
@@ -75,8 +78,8 @@ bool DrawPlay(const FlopBetView& v) {
   const SeatRecord& s = v.Seat();
   const bool draw =
       (s.booGoodFlushDraw && s.lngFlushDrawRank >= 6) || s.booGoodStraightDraw || v.outs >= 9;
-  if (!draw || v.betRatioHundredths > (v.c.humanHoldsLead ? H("1.05") : H("0.5")) || !v.c.stackExceedsPot ||
-      v.humanAllIn) {
+  if (!draw || v.betRatioHundredths > (v.c.humanHoldsLead ? H("1.05") : H("0.5")) ||
+      !v.c.stackExceedsPot || v.humanAllIn) {
     return false;
   }
   const int32_t roll = Roll();
@@ -91,7 +94,8 @@ bool DrawPlay(const FlopBetView& v) {
 }
 
 bool PairOfEightsToAcesBelowTop(const FlopBetView& v) {
-  if (!(v.ownHandValue >= 108 && v.ownHandValue < 115 && v.betRatioHundredths <= H("1.05"))) return false;
+  if (!(v.ownHandValue >= 108 && v.ownHandValue < 115 && v.betRatioHundredths <= H("1.05")))
+    return false;
   if (UserStabsAndIsNotAllIn(v)) {
     const int32_t roll = Roll();
     if (v.StabPercentReaches(roll) || v.gene > 65) {
@@ -111,7 +115,8 @@ bool PairOfEightsToAcesBelowTop(const FlopBetView& v) {
 }
 
 bool SmallPair(const FlopBetView& v) {
-  if (!(v.ownHandValue > 100 && v.ownHandValue < 108 && v.betRatioHundredths <= H("0.8") && UserStabsAndIsNotAllIn(v))) {
+  if (!(v.ownHandValue > 100 && v.ownHandValue < 108 && v.betRatioHundredths <= H("0.8") &&
+        UserStabsAndIsNotAllIn(v))) {
     return false;
   }
   const int32_t roll = Roll();
@@ -130,7 +135,8 @@ bool SmallPair(const FlopBetView& v) {
 
 bool ThreeDealtIn(const FlopBetView& v) {
   if (v.ownHandValue > 100 && v.c.humanHoldsLead && v.dealtIn == 3 && v.inHand == 2 &&
-      (v.CallVs(Dec("5")) < 0 || v.betRatioHundredths <= H("0.65")) && v.StabPercentReaches(Roll())) {
+      (v.CallVs(Dec("5")) < 0 || v.betRatioHundredths <= H("0.65")) &&
+      v.StabPercentReaches(Roll())) {
     return Raise(v, "Small bluff",
                  "Shorthanded strat ... Human made the stab, and only 3 players at table, so I'm "
                  "coming over the top of human stabber based purely on his stabbing frequency "
@@ -142,7 +148,8 @@ bool ThreeDealtIn(const FlopBetView& v) {
 bool Overcards(const FlopBetView& v) {
   const bool cards = v.overcards == 2 || (v.overcards == 1 && v.gutshotDraw);
   if (v.c.humanHoldsLead && v.c.stackExceedsPot && cards &&
-      (v.betRatioHundredths <= H("0.7") || v.CallVs(Dec("7.5")) < 0) && v.StabPercentReaches(Roll())) {
+      (v.betRatioHundredths <= H("0.7") || v.CallVs(Dec("7.5")) < 0) &&
+      v.StabPercentReaches(Roll())) {
     return Raise(v, "Small bluff",
                  "Shorthanded strat ... Human made the stab, and I'm coming over the top with "
                  "either 2 overcards or 1 overcard and a gutshot (34221). Was this a good spot?");
@@ -191,7 +198,8 @@ bool CheapCallWithOuts(const FlopBetView& v) {
 bool ShortHandedPlays(const FlopBetView& v) {
   if (v.deadMoney || v.dealtIn >= 5 || v.ownHandValue >= 200) return false;
   if (WeakOrFrequentStab(v) || DangerousBoardPlay(v)) return true;
-  if (v.ownHandValue > 100 && v.ownHandValue < 200 && v.pairRank >= v.boardRank[1]) return TopPairOrOverpair(v);
+  if (v.ownHandValue > 100 && v.ownHandValue < 200 && v.pairRank >= v.boardRank[1])
+    return TopPairOrOverpair(v);
   if (DrawPlay(v) || PairOfEightsToAcesBelowTop(v) || SmallPair(v) || ThreeDealtIn(v) ||
       Overcards(v)) {
     return true;

@@ -10,7 +10,8 @@ namespace {
 
 // Flops the user stabs at without the goods.
 bool StabTexture(const FlopBetView& v) {
-  return (v.preflopRaises == 0 && v.boardRank[2] >= 10) || (v.preflopRaises == 1 && v.boardRank[1] <= 9) ||
+  return (v.preflopRaises == 0 && v.boardRank[2] >= 10) ||
+         (v.preflopRaises == 1 && v.boardRank[1] <= 9) ||
          (v.boardRank[1] >= 10 && v.boardRank[2] < 9);
 }
 
@@ -64,20 +65,20 @@ bool PrevalentStabber(const FlopBetView& v) {
 bool BasicStabberGuard(const FlopBetView& v) {
   const bool entrants = v.entered == 1 || (v.entered <= 2 && v.boardRank[1] != 14);
   const bool caution = (ReraiseRatio() <= 0.35 || v.stab <= 0.35) && v.c.reraisedPotCaution;
-  return v.profilingOn && v.c.humanHoldsLead && v.betRatioHundredths <= H("1.15") && v.dealtIn >= 6 &&
-         v.inHand <= 3 && !v.deadMoney && v.ownHandValue < 300 && v.c.stackInBigBlinds > 24 &&
-         v.stab >= 0.35 && entrants && !caution && StabTexture(v);
+  return v.profilingOn && v.c.humanHoldsLead && v.betRatioHundredths <= H("1.15") &&
+         v.dealtIn >= 6 && v.inHand <= 3 && !v.deadMoney && v.ownHandValue < 300 &&
+         v.c.stackInBigBlinds > 24 && v.stab >= 0.35 && entrants && !caution && StabTexture(v);
 }
 
 bool BasicStabber(const FlopBetView& v) {
-  if (v.boardValue < 100 && v.boardRank[1] >= 8 && v.boardRank[1] <= 12 && v.betRatioHundredths <= H("0.65") && v.skill > 1 &&
-      v.StabPercentReaches(Roll())) {
+  if (v.boardValue < 100 && v.boardRank[1] >= 8 && v.boardRank[1] <= 12 &&
+      v.betRatioHundredths <= H("0.65") && v.skill > 1 && v.StabPercentReaches(Roll())) {
     return Raise(v, "Midsize bluff",
                  "Senses a weak stab because the bet does not match the Top card on board "
                  "(22548).");
   }
-  if (v.boardValue > 100 && v.boardValue < 110 && v.boardRank[3] < 9 && v.preflopRaises == 1 && v.skill > 1 &&
-      v.StabPercentReaches(Roll())) {
+  if (v.boardValue > 100 && v.boardValue < 110 && v.boardRank[3] < 9 && v.preflopRaises == 1 &&
+      v.skill > 1 && v.StabPercentReaches(Roll())) {
     return Raise(v, "Midsize bluff",
                  "Senses human may be representing small set, and doesn't buy it with exactly 1 "
                  "preflop raise(28328).");

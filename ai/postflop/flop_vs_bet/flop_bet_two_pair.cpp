@@ -64,8 +64,8 @@ bool DrawHeavyPlay(const FlopBetView& v) {
 }
 
 bool LayDown(const FlopBetView& v, const TwoPairSide& side, int32_t tolerance, bool exception) {
-  return v.betRatioHundredths > side.layDownRatioAbove && OverTolerance(v, tolerance) && !exception &&
-         v.c.potOddsHundredths < side.layDownOddsBelow && !v.c.draws.Any() &&
+  return v.betRatioHundredths > side.layDownRatioAbove && OverTolerance(v, tolerance) &&
+         !exception && v.c.potOddsHundredths < side.layDownOddsBelow && !v.c.draws.Any() &&
          CommitmentRatio() < side.committedBelow && v.c.stackInBigBlinds > side.stackAbove &&
          Fold();
 }
@@ -90,7 +90,8 @@ bool WithTopPairMiddle(const FlopBetView& v, int32_t tolerance) {
 bool LowerPairsMiddle(const FlopBetView& v, int32_t tolerance) {
   if (LayDown(v, kLowerPairs, tolerance, DryBoardWithRaisers(v, 1, true))) return true;
   if (HighBoardPair(v) && v.CallVs(Dec("14")) > 0 && v.entered > 1) return Fold();
-  if (PairedBoard(v) && v.CallVs(Dec("10.5")) > 0 && (v.boardRank[1] == 14 || v.preflopRaises > 1)) {
+  if (PairedBoard(v) && v.CallVs(Dec("10.5")) > 0 &&
+      (v.boardRank[1] == 14 || v.preflopRaises > 1)) {
     return Call(v);
   }
   if (HighBoardPair(v)) return Call(v);
