@@ -10,7 +10,7 @@ namespace {
 
 bool AceOfTheFlushSuit(const FlopBetView& v) {
   for (const size_t i : {size_t{1}, size_t{2}}) {
-    const CardRecord& card = udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(i)));
+    const CardRecord& card = udtCards.at(static_cast<size_t>(v.Seat().lngHoleCards.at(i)));
     if (card.lngRank == 14 && card.lngSuit == udtHand.lngBoardMaxSuit) return true;
   }
   return false;
@@ -19,12 +19,12 @@ bool AceOfTheFlushSuit(const FlopBetView& v) {
 }  // namespace
 
 bool EarlyActions(const FlopBetView& v) {
-  const double topPair = 100 + v.top;
-  if (v.deadMoney && v.own > topPair && v.PotAbove(40)) {
+  const double topPair = 100 + v.boardRank[1];
+  if (v.deadMoney && v.ownHandValue > topPair && v.PotAbove(40)) {
     return AllIn(v, "Special: DM player jumping the gun on his big hand (EA:1123).");
   }
   if (v.aggressive && v.gene > 50 && v.PotAbove(50) && v.c.humanInHand &&
-      v.c.coversHumanInTournament && (v.own > topPair || v.c.draws.Any())) {
+      v.c.coversHumanInTournament && (v.ownHandValue > topPair || v.c.draws.Any())) {
     return AllIn(v,
                  "Special: Aggro player pushing his big hand in tourney play only (and if human "
                  "is covered) in order to look suspicious (EA:1191).");
@@ -33,17 +33,17 @@ bool EarlyActions(const FlopBetView& v) {
 }
 
 bool FoldsWhileAllIn(const FlopBetView& v) {
-  if (v.cash || !v.atHumanTable || v.allIn <= 0) return false;
+  if (v.cashGame || !v.table1 || v.allIn <= 0) return false;
   if (v.c.humanHoldsLead) {
-    const bool keeps =
-        v.own >= 14 && (v.own >= 300 || v.skill <= 2) && (v.own >= 200 || v.skill <= 1);
+    const bool keeps = v.ownHandValue >= 14 && (v.ownHandValue >= 300 || v.skill <= 2) &&
+                       (v.ownHandValue >= 200 || v.skill <= 1);
     if (keeps) return false;
     return Fold(
         "Tough player folding to a human bet when another AI player is all-in, my folding "
         "tolerance according to the game's overall DM percentile (01123).");
   }
-  const bool a = v.bettorDeadMoney || v.deadMoney || v.own >= 300;
-  const bool b = !v.bettorDeadMoney || v.deadMoney || v.own >= 114;
+  const bool a = v.bettorDeadMoney || v.deadMoney || v.ownHandValue >= 300;
+  const bool b = !v.bettorDeadMoney || v.deadMoney || v.ownHandValue >= 114;
   if (a && b) return false;
   return Fold(
       "Tough player folding to an AI bet when the human is all-in. If with less than a set with "
@@ -51,14 +51,14 @@ bool FoldsWhileAllIn(const FlopBetView& v) {
 }
 
 bool PreplannedCheckraise(const FlopBetView& v) {
-  if (v.seat->strAIPlan != "CheckraiseFlop") return false;
+  if (v.Seat().strAIPlan != "CheckraiseFlop") return false;
   WritePlan("");
   return Raise(v, "Medium", "Checkraising as a preplanned play (23508).");
 }
 
 bool ComboDrawAndAceFlushBluff(const FlopBetView& v) {
   const GoodDraws& d = v.c.draws;
-  if (v.atHumanTable && d.Any() && d.flush && d.straight && v.own < 300) {
+  if (v.table1 && d.Any() && d.flush && d.straight && v.ownHandValue < 300) {
     if (v.PotAtLeast(28) && v.c.humanHoldsLead && v.c.reraisedPotCaution) {
       return AllIn(v,
                    "Special semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, could be any "
@@ -80,9 +80,9 @@ bool ComboDrawAndAceFlushBluff(const FlopBetView& v) {
                 "Smooth calling with BOTH a FLUSH AND STRAIGHT DRAW after human/AI bet out "
                 "(88322).");
   }
-  if (!v.deadMoney && v.c.humanHoldsLead && v.skill > 2 && v.betRatio < H("1.15") &&
-      v.PotAtLeast(24) && v.suitCount == 3 && v.c.coversHumanInTournament && v.own < 200 &&
-      !v.c.reraisedPotCaution && v.HumanDeep() && AceOfTheFlushSuit(v)) {
+  if (!v.deadMoney && v.c.humanHoldsLead && v.skill > 2 && v.betRatioHundredths < H("1.15") &&
+      v.PotAtLeast(24) && v.maxSuitCount == 3 && v.c.coversHumanInTournament &&
+      v.ownHandValue < 200 && !v.c.reraisedPotCaution && v.HumanDeep() && AceOfTheFlushSuit(v)) {
     return Raise(v, "Large",
                  "Special Vorrel Ace Flush Bluff. I have the Ace of the suit that has 3-flush on "
                  "board, and I have human covered in tourney event, putting him to a decision "

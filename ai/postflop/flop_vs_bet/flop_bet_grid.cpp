@@ -18,7 +18,7 @@ int32_t GoodDrawBonus(const FlopBetView& v, int32_t bonus) {
 }
 
 int32_t ManyOutsBonus(const FlopBetView& v) {
-  return v.Outs() > 14 ? v.Outs() - 14 : 0;
+  return v.outs > 14 ? v.outs - 14 : 0;
 }
 
 int32_t HighPairBonus(int32_t rank) {
@@ -26,11 +26,11 @@ int32_t HighPairBonus(int32_t rank) {
 }
 
 bool LowBoardPair(const FlopBetView& v) {
-  return v.board > 100 && v.board < 110;
+  return v.boardValue > 100 && v.boardValue < 110;
 }
 
 int32_t HighCardAdds(const FlopBetView& v) {
-  return HalfEvenQuotient(v.Outs(), 2);
+  return HalfEvenQuotient(v.outs, 2);
 }
 
 int32_t OverpairAdds(const FlopBetView& v) {
@@ -47,7 +47,7 @@ int32_t TopPairAdds(const FlopBetView& v) {
     kicker = -(v.kicker - 10);
   }
   const bool lowBoardPairBelowMine =
-      LowBoardPair(v) && static_cast<int32_t>(Int(v.board)) < 100 + v.pairRank;
+      LowBoardPair(v) && static_cast<int32_t>(Int(v.boardValue)) < 100 + v.pairRank;
   return HighPairBonus(v.pairRank) + kicker + GoodDrawBonus(v, 4) + ManyOutsBonus(v) +
          (lowBoardPairBelowMine ? 3 : 0);
 }
@@ -57,7 +57,7 @@ int32_t BelowTopPairAdds(const FlopBetView& v) {
 }
 
 int32_t TwoPairWithTopPairAdds(const FlopBetView& v) {
-  const int32_t rank = udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(1))).lngRank;
+  const int32_t rank = udtCards.at(static_cast<size_t>(v.Seat().lngHoleCards.at(1))).lngRank;
   return 2 * HighPairBonus(rank) + GoodDrawBonus(v, 8);
 }
 
@@ -92,21 +92,22 @@ bool DrawingOdds(const FlopBetView& v) {
   const GoodDraws& d = v.c.draws;
   const int64_t odds = v.c.potOddsHundredths;
   const bool human = v.c.humanInHand;
-  const int32_t flushRank = v.seat->lngFlushDrawRank;
+  const int32_t flushRank = v.Seat().lngFlushDrawRank;
   return (d.Any() && odds >= H("4")) || (d.Any() && human && odds >= H("3")) ||
          (human && d.flush && flushRank == 14 && odds >= H("2.25")) ||
-         (human && d.flush && flushRank > v.top && odds >= H("2.45")) ||
-         (odds >= H("2") && human && d.Any() && v.Overcards() == 2) ||
-         (odds >= H("2") && human && d.Any() && v.Gutshot());
+         (human && d.flush && flushRank > v.boardRank[1] && odds >= H("2.45")) ||
+         (odds >= H("2") && human && d.Any() && v.overcards == 2) ||
+         (odds >= H("2") && human && d.Any() && v.gutshotDraw);
 }
 
 bool ScaryBoard(const FlopBetView& v) {
-  return v.board >= 110 || v.suitCount == 3 || (v.run == 3 && v.third >= 7) || v.threeHigh;
+  return v.boardValue >= 110 || v.maxSuitCount == 3 || (v.longestRun == 3 && v.boardRank[3] >= 7) ||
+         v.threeHigh;
 }
 
 // The high-card rules of a seat that is not Dead Money; false goes on to the shared end.
 bool HighCardPlays(const FlopBetView& v) {
-  if (v.betRatio > H("1.15")) return Fold();
+  if (v.betRatioHundredths > H("1.15")) return Fold();
   if (DrawingOdds(v)) {
     const int32_t roll = Roll();
     return v.aggressive || 2 * roll < v.gene ? Raise(v, "Standard") : Call(v);
@@ -114,26 +115,27 @@ bool HighCardPlays(const FlopBetView& v) {
   if (v.entered > 1 || !v.c.humanHoldsLead || v.stab <= 0.15) return Fold();
   if ((v.c.stackInBigBlinds < 12 && !v.c.coversHuman) || v.c.playersYetToEnter > 1) return Fold();
   if (v.stab > 0.4 && v.c.humanHoldsLead && !v.PotAbove(14) && !v.c.reraisedPotCaution &&
-      (v.top <= 8 || (v.top >= 10 && v.second < 10)) && v.Outs() >= 5 &&
+      (v.boardRank[1] <= 8 || (v.boardRank[1] >= 10 && v.boardRank[2] < 10)) && v.outs >= 5 &&
       v.StabPercentReaches(Roll())) {
     return Raise(v, "Midsize bluff");
   }
   if (SmallRaiseOnHighPairedBoard(v)) return true;
-  if (OverTolerance(v, CallTolerance(v, B::kHighCard)) || v.c.reraisedPotCaution || v.cash) {
+  if (OverTolerance(v, CallTolerance(v, B::kHighCard)) || v.c.reraisedPotCaution || v.cashGame) {
     return Fold();
   }
-  if (v.aggressive && v.Outs() >= 5 && v.betRatio < H("0.5") && GeneRoll(v)) {
+  if (v.aggressive && v.outs >= 5 && v.betRatioHundredths < H("0.5") && GeneRoll(v)) {
     return Raise(v, "Midsize bluff");
   }
-  if (ScaryBoard(v) && v.gene > 35 && v.betRatio <= H("0.65") && v.inHand == 2 &&
+  if (ScaryBoard(v) && v.gene > 35 && v.betRatioHundredths <= H("0.65") && v.inHand == 2 &&
       v.StabPercentReaches(Roll())) {
     return Raise(v, "Midsize bluff");
   }
-  if (v.seat->strStartingHandClass == "AK") {
-    if (v.betRatio <= H("0.4") && v.entered == 1 && v.StabPercentReaches(Roll())) {
+  if (v.Seat().strStartingHandClass == "AK") {
+    if (v.betRatioHundredths <= H("0.4") && v.entered == 1 && v.StabPercentReaches(Roll())) {
       return Raise(v, "Midsize bluff");
     }
-    if (v.entered == v.inHand - 1 && v.betRatio <= H("0.35") && v.c.potOddsHundredths >= H("6")) {
+    if (v.entered == v.inHand - 1 && v.betRatioHundredths <= H("0.35") &&
+        v.c.potOddsHundredths >= H("6")) {
       return Call(v);
     }
   }
@@ -144,26 +146,27 @@ bool HighCardPlays(const FlopBetView& v) {
 // Where every seat's high card ends: the Dead Money calls, else a pending Fold.
 bool HighCardEnd(const FlopBetView& v) {
   if (!v.deadMoney) return false;
-  if (v.betRatio > H("1.25") || !v.atHumanTable || v.inHand > 3) return Fold();
-  const SeatRecord& s = *v.seat;
+  if (v.betRatioHundredths > H("1.25") || !v.table1 || v.inHand > 3) return Fold();
+  const SeatRecord& s = v.Seat();
   const GoodDraws& d = v.c.draws;
   const int64_t odds = v.c.potOddsHundredths;
   const bool human = v.c.humanInHand;
   const bool bigDraw =
-      (s.booGoodFlushDraw && s.lngFlushDrawRank >= 10) || s.booGoodStraightDraw || v.Outs() >= 9;
-  if (bigDraw && (v.CallVs(Dec("12")) <= 0 || v.betRatio <= H("0.8") || odds >= H("2.4"))) {
+      (s.booGoodFlushDraw && s.lngFlushDrawRank >= 10) || s.booGoodStraightDraw || v.outs >= 9;
+  if (bigDraw &&
+      (v.CallVs(Dec("12")) <= 0 || v.betRatioHundredths <= H("0.8") || odds >= H("2.4"))) {
     return Call(v);
   }
-  if (v.Overcards() >= 2 &&
-      (odds >= H("3") || v.CallVs(Dec("5.5")) <= 0 || v.betRatio <= H("0.5"))) {
+  if (v.overcards >= 2 &&
+      (odds >= H("3") || v.CallVs(Dec("5.5")) <= 0 || v.betRatioHundredths <= H("0.5"))) {
     return Call(v);
   }
   if ((odds >= H("3") && d.Any()) || (human && d.Any() && odds >= H("2.25")) ||
       (odds >= H("2") && human && d.flush && s.lngFlushDrawRank == 14) ||
-      (odds >= H("2") && human && d.flush && s.lngFlushDrawRank > v.top)) {
+      (odds >= H("2") && human && d.flush && s.lngFlushDrawRank > v.boardRank[1])) {
     return Call(v);
   }
-  if (human && d.Any() && (v.Overcards() > 0 || v.Gutshot())) return Call(v);
+  if (human && d.Any() && (v.overcards > 0 || v.gutshotDraw)) return Call(v);
   if (v.OutsPriceMet(47)) return Call(v);
   return false;
 }
@@ -180,23 +183,24 @@ bool OverTolerance(const FlopBetView& v, int32_t tolerance, int32_t extra) {
 }
 
 bool DrawHeavyBoard(const FlopBetView& v) {
-  return (v.suitCount == 3 && !v.c.draws.flush) ||
-         (v.run == 3 && v.third >= 7 && !v.c.draws.straight) || v.threeHigh;
+  return (v.maxSuitCount == 3 && !v.c.draws.flush) ||
+         (v.longestRun == 3 && v.boardRank[3] >= 7 && !v.c.draws.straight) || v.threeHigh;
 }
 
 bool HighBoardPair(const FlopBetView& v) {
-  return v.board >= 110 && v.board < 200;
+  return v.boardValue >= 110 && v.boardValue < 200;
 }
 
 bool SmallRaiseOnHighPairedBoard(const FlopBetView& v) {
   return v.stab > 0.25 && v.c.humanHoldsLead && v.inHand <= 3 && v.c.stackInBigBlinds > 20 &&
-         v.board >= 111 && v.board < 200 && v.preflopRaises == 1 && v.betRatio > H("0.65") &&
-         v.betRatio < H("1.1") && v.gene >= 2 * Roll() && Raise(v, "Small");
+         v.boardValue >= 111 && v.boardValue < 200 && v.preflopRaises == 1 &&
+         v.betRatioHundredths > H("0.65") && v.betRatioHundredths < H("1.1") &&
+         v.gene >= 2 * Roll() && Raise(v, "Small");
 }
 
 // 5 x ratio <= 5 x base + gene + 5 x outs, all in hundredths: the line times 500.
 bool WithinStayingPower(const FlopBetView& v, int64_t baseHundredths) {
-  return 5 * v.betRatio <= 5 * baseHundredths + v.gene + 5 * int64_t{v.Outs()};
+  return 5 * v.betRatioHundredths <= 5 * baseHundredths + v.gene + 5 * int64_t{v.outs};
 }
 
 bool HighCard(const FlopBetView& v) {
@@ -209,8 +213,8 @@ bool MadeHandGrid(const FlopBetView& v) {
     case 0:
       return HighCard(v);
     case 1:
-      if (v.pairRank > v.top) return Overpair(v);
-      if (v.pairRank == v.top) return TopPair(v);
+      if (v.pairRank > v.boardRank[1]) return Overpair(v);
+      if (v.pairRank == v.boardRank[1]) return TopPair(v);
       return v.deadMoney ? DeadMoneyPairBelowTop(v) : PairBelowTop(v);
     case 2:
       return TwoPair(v);

@@ -17,9 +17,10 @@ bool Acted(Step s) {
 // A board that makes dangerous preflop raises worse; its three-high-cards case needs a call
 // above `threeHighCall` big blinds.
 bool PreflopDangerBoard(const FlopBetView& v, Decimal threeHighCall) {
-  return HighBoardPair(v) || (v.suitCount == 3 && !v.c.draws.flush) ||
-         (v.run == 3 && v.third >= 7 && !v.c.draws.straight) ||
-         (v.threeHigh && v.CallVs(threeHighCall) > 0) || (v.board < 100 && v.third >= 9);
+  return HighBoardPair(v) || (v.maxSuitCount == 3 && !v.c.draws.flush) ||
+         (v.longestRun == 3 && v.boardRank[3] >= 7 && !v.c.draws.straight) ||
+         (v.threeHigh && v.CallVs(threeHighCall) > 0) ||
+         (v.boardValue < 100 && v.boardRank[3] >= 9);
 }
 
 struct PreflopRaiseFold {
@@ -29,7 +30,8 @@ struct PreflopRaiseFold {
 };
 
 bool DangerousPreflopRaises(const FlopBetView& v, const PreflopRaiseFold& f) {
-  if (!v.c.reraisedPotCaution || v.pairRank >= 12 || v.betRatio <= H("0.74") || v.c.draws.Any()) {
+  if (!v.c.reraisedPotCaution || v.pairRank >= 12 || v.betRatioHundredths <= H("0.74") ||
+      v.c.draws.Any()) {
     return false;
   }
   const bool fold = PreflopDangerBoard(v, f.threeHighCall) ||
@@ -47,10 +49,10 @@ bool FearOfHigherOverpair(const FlopBetView& v, const char* note) {
 // A small pair folds to a stab of a rare stabber or to a big bet; `tournamentBelow` is the
 // pair rank below which it is small outside a cash game.
 bool SmallPairFold(const FlopBetView& v, int32_t tournamentBelow) {
-  const bool small = v.cash ? v.pairRank <= 8 : v.pairRank < tournamentBelow;
+  const bool small = v.cashGame ? v.pairRank <= 8 : v.pairRank < tournamentBelow;
   return small &&
          ((v.stab < 0.25 && v.c.humanHoldsLead) || v.CallVs(Dec("5")) > 0 ||
-          v.betRatio > H("0.65")) &&
+          v.betRatioHundredths > H("0.65")) &&
          Fold();
 }
 
@@ -64,11 +66,11 @@ bool BigPairHeadsUp(const FlopBetView& v) {
 }
 
 bool TwoSuitedFlop(const FlopBetView& v) {
-  return v.suitCount == 2 && !v.c.draws.flush && !BigPairHeadsUp(v) && Raise(v, "Kill draws");
+  return v.maxSuitCount == 2 && !v.c.draws.flush && !BigPairHeadsUp(v) && Raise(v, "Kill draws");
 }
 
 bool StraightDrawFlop(const FlopBetView& v) {
-  if ((v.run == 2 || v.twoHigh) && !v.c.draws.straight) {
+  if ((v.longestRun == 2 || v.twoHigh) && !v.c.draws.straight) {
     if (!BigPairHeadsUp(v)) return Raise(v, "Kill draws");
     return v.twoHigh && Raise(v, "Small bluff");
   }
@@ -76,17 +78,18 @@ bool StraightDrawFlop(const FlopBetView& v) {
 }
 
 bool OverpairOverride(const FlopBetView& v, int32_t tolerance) {
-  return v.betRatio > H("1.15") && OverTolerance(v, tolerance) && v.board < 109 &&
-         v.pairRank >= 12 && (v.c.draws.Any() || v.Outs() >= 12) &&
+  return v.betRatioHundredths > H("1.15") && OverTolerance(v, tolerance) && v.boardValue < 109 &&
+         v.pairRank >= 12 && (v.c.draws.Any() || v.outs >= 12) &&
          AllIn(v,
                "Tolerance OVERRIDE ... I Have big pocket Overpair, AND I have a GOOD "
                "Flush/Straight DRAW (33299), so I couldn't fold it to tolerance.");
 }
 
 bool OverpairLayDowns(const FlopBetView& v, int32_t tolerance) {
-  const bool kept = (v.board <= 109 || v.board >= 300) && v.pairRank > 12 && v.suitCount != 3 &&
-                    !v.threeHigh && v.entered <= 1 && v.preflopRaises >= 1 && v.c.humanInHand;
-  if (v.betRatio > H("1.15") && OverTolerance(v, tolerance) && !kept &&
+  const bool kept = (v.boardValue <= 109 || v.boardValue >= 300) && v.pairRank > 12 &&
+                    v.maxSuitCount != 3 && !v.threeHigh && v.entered <= 1 && v.preflopRaises >= 1 &&
+                    v.c.humanInHand;
+  if (v.betRatioHundredths > H("1.15") && OverTolerance(v, tolerance) && !kept &&
       v.c.potOddsHundredths < H("3") && !v.c.draws.Any() && CommitmentRatio() < 0.75 &&
       v.c.stackInBigBlinds > 14) {
     return Fold("Laying down big hand (A7782).");
@@ -103,7 +106,8 @@ bool OverpairLayDowns(const FlopBetView& v, int32_t tolerance) {
 
 bool OverpairOnHighBoardPair(const FlopBetView& v) {
   if (!HighBoardPair(v)) return false;
-  if (v.CallVs(Dec("14")) <= 0 && v.betRatio <= H("1.75") && v.suitCount != 3 && !v.threeHigh) {
+  if (v.CallVs(Dec("14")) <= 0 && v.betRatioHundredths <= H("1.75") && v.maxSuitCount != 3 &&
+      !v.threeHigh) {
     return Call(v);
   }
   if (v.c.otherPlayers > 1 && v.pairRank <= 12 && !v.c.draws.Any()) {
@@ -121,23 +125,24 @@ bool OverpairProtection(const FlopBetView& v) {
     return v.gene >= 3 * Roll() ? Raise(v, "Tease") : Call(v);
   }
   const int32_t roll = Roll();
-  if (v.gene >= 2 * roll || v.pairRank < 13 || v.aggressive || !v.atHumanTable) {
+  if (v.gene >= 2 * roll || v.pairRank < 13 || v.aggressive || !v.table1) {
     return Raise(v, "Medium");
   }
-  return v.top > 8 || roll >= 65 ? Call(v) : Raise(v, "Tease");
+  return v.boardRank[1] > 8 || roll >= 65 ? Call(v) : Raise(v, "Tease");
 }
 
 bool DeadMoneyOverpair(const FlopBetView& v, int32_t tolerance) {
-  if (OverTolerance(v, tolerance, 14) && v.betRatio > H("1.35") &&
-      ((v.board > 109 && v.board < 300) || v.pairRank < 10 || v.suitCount == 3 || v.entered > 2)) {
+  if (OverTolerance(v, tolerance, 14) && v.betRatioHundredths > H("1.35") &&
+      ((v.boardValue > 109 && v.boardValue < 300) || v.pairRank < 10 || v.maxSuitCount == 3 ||
+       v.entered > 2)) {
     return Fold();
   }
   return GeneRoll(v) ? Raise(v, "Medium") : Call(v);
 }
 
 bool TopPairOverride(const FlopBetView& v, int32_t tolerance) {
-  return v.betRatio > H("1.05") && OverTolerance(v, tolerance) && v.board < 110 &&
-         v.pairRank >= 10 && v.kicker >= 13 && (v.c.draws.Any() || v.Outs() >= 12) &&
+  return v.betRatioHundredths > H("1.05") && OverTolerance(v, tolerance) && v.boardValue < 110 &&
+         v.pairRank >= 10 && v.kicker >= 13 && (v.c.draws.Any() || v.outs >= 12) &&
          AllIn(v,
                "Tolerance OVERRIDE ... I Have big top pair (at least 10 high), a kicker of A/K, "
                "AND I have a GOOD Flush/Straight DRAW (A4556), so I couldn't fold it to "
@@ -145,10 +150,12 @@ bool TopPairOverride(const FlopBetView& v, int32_t tolerance) {
 }
 
 bool TopPairLayDowns(const FlopBetView& v, int32_t tolerance) {
-  const bool kept = (v.board <= 109 || v.board >= 300) && v.suitCount != 3 && !v.threeHigh &&
-                    (v.pairRank <= 9 || v.kicker > 12) && v.entered <= 1 && v.c.humanInHand;
-  if (v.betRatio > H("1.15") && OverTolerance(v, tolerance) && !kept && CommitmentRatio() < 0.75 &&
-      !v.c.draws.Any() && v.c.potOddsHundredths < H("3.5") && v.c.stackInBigBlinds > 12) {
+  const bool kept = (v.boardValue <= 109 || v.boardValue >= 300) && v.maxSuitCount != 3 &&
+                    !v.threeHigh && (v.pairRank <= 9 || v.kicker > 12) && v.entered <= 1 &&
+                    v.c.humanInHand;
+  if (v.betRatioHundredths > H("1.15") && OverTolerance(v, tolerance) && !kept &&
+      CommitmentRatio() < 0.75 && !v.c.draws.Any() && v.c.potOddsHundredths < H("3.5") &&
+      v.c.stackInBigBlinds > 12) {
     return Fold("Overbet protection: I'm folding Top Pair (A7897).");
   }
   if (DangerousPreflopRaises(v, {Dec("12.5"), Dec("10.5"),
@@ -156,7 +163,7 @@ bool TopPairLayDowns(const FlopBetView& v, int32_t tolerance) {
                                  "dangerous preflop raises (PR:7666)."})) {
     return true;
   }
-  if (v.entered > 2 && v.betRatio > H("0.85") && !v.c.draws.Any() &&
+  if (v.entered > 2 && v.betRatioHundredths > H("0.85") && !v.c.draws.Any() &&
       (v.c.toCall > int64_t{v.pairRank + HalfEvenQuotient(v.gene, 10)} * v.bigBlind ||
        v.pairRank <= 8 || (v.kicker < 10 && v.pairRank >= 10))) {
     return Fold("Laying down big hand (Z0021).");
@@ -166,23 +173,24 @@ bool TopPairLayDowns(const FlopBetView& v, int32_t tolerance) {
           v, "Laying down a small top pair to a raise, worried about a higher overpair (98769).")) {
     return true;
   }
-  if (v.pairRank >= 10 && v.kicker < 10 && v.CallVs(Dec("10")) > 0 && v.betRatio > H("1.05") &&
-      !v.c.draws.Any()) {
+  if (v.pairRank >= 10 && v.kicker < 10 && v.CallVs(Dec("10")) > 0 &&
+      v.betRatioHundredths > H("1.05") && !v.c.draws.Any()) {
     return Fold("Laying down big hand (Z0023).");
   }
   return false;
 }
 
 Step TopPairDrawingBoard(const FlopBetView& v) {
-  const bool drawing = (v.suitCount == 3 && !v.c.draws.flush) ||
-                       (v.run == 3 && v.third >= 7 && !v.c.draws.straight) || v.twoHigh;
+  const bool drawing = (v.maxSuitCount == 3 && !v.c.draws.flush) ||
+                       (v.longestRun == 3 && v.boardRank[3] >= 7 && !v.c.draws.straight) ||
+                       v.twoHigh;
   if (!drawing) return Step::kGoOn;
   if (v.aggressive && v.pairRank >= 12 && v.kicker >= 11 && v.PotAtLeast(28) &&
       v.c.humanHoldsLead && v.c.coversHumanInTournament) {
     AllIn(v);
     return Step::kActed;
   }
-  if (v.CallVs(Dec("18")) > 0 || (v.CallVs(Dec("12")) > 0 && v.betRatio > H("1.15"))) {
+  if (v.CallVs(Dec("18")) > 0 || (v.CallVs(Dec("12")) > 0 && v.betRatioHundredths > H("1.15"))) {
     if (v.kicker > 10) {
       Raise(v, "Kill draws");
     } else {
@@ -196,16 +204,16 @@ Step TopPairDrawingBoard(const FlopBetView& v) {
 bool TopPairPlays(const FlopBetView& v) {
   if (Acted(TopPairDrawingBoard(v))) return true;
   if (HighBoardPair(v) &&
-      (v.CallVs(Dec("14")) > 0 || v.betRatio > H("1.15") || v.entered > 1 ||
+      (v.CallVs(Dec("14")) > 0 || v.betRatioHundredths > H("1.15") || v.entered > 1 ||
        v.c.otherPlayers > 2) &&
       (v.pairRank < 12 || v.kicker < 10) && !v.c.draws.Any()) {
     return Fold("Laying down big hand (Z4332).");
   }
   if (CautiousBigCall(v) || TwoSuitedFlop(v) || StraightDrawFlop(v)) return true;
   if (v.pairRank >= 8 && v.pairRank <= 11) return Raise(v, "Tease");
-  if (v.pairRank >= 7 && v.top <= 9) return Raise(v, "Tease");
+  if (v.pairRank >= 7 && v.boardRank[1] <= 9) return Raise(v, "Tease");
   if (v.c.reraisedPotCaution && v.pairRank <= 10) return Call(v);
-  if (v.entered > 2 && v.betRatio > H("0.75") && v.pairRank >= 12) return Call(v);
+  if (v.entered > 2 && v.betRatioHundredths > H("0.75") && v.pairRank >= 12) return Call(v);
   if (v.CallVs(Dec("14")) > 0) return Call(v);
   if (v.pairRank >= 10 && v.kicker <= 10) return Call(v);
   if (v.CallVs(Dec("6.5")) <= 0 && ((v.gene > 10 && v.kicker >= 11) || v.pairRank <= 12)) {
@@ -219,9 +227,9 @@ bool TopPairPlays(const FlopBetView& v) {
 }
 
 bool DeadMoneyTopPair(const FlopBetView& v, int32_t tolerance) {
-  if (OverTolerance(v, tolerance, 10) && v.betRatio > H("1.25") &&
-      ((v.board > 109 && v.board < 300) || !v.c.humanInHand || v.kicker < 12 || v.suitCount == 3 ||
-       v.entered > 2)) {
+  if (OverTolerance(v, tolerance, 10) && v.betRatioHundredths > H("1.25") &&
+      ((v.boardValue > 109 && v.boardValue < 300) || !v.c.humanInHand || v.kicker < 12 ||
+       v.maxSuitCount == 3 || v.entered > 2)) {
     return Fold();
   }
   if (DrawHeavyBoard(v) && (v.CallVs(Dec("18")) >= 0 || v.c.otherPlayers >= 4 || v.entered >= 3 ||
@@ -240,7 +248,7 @@ bool Overpair(const FlopBetView& v) {
   if (OverpairOverride(v, tolerance)) return true;
   if (v.deadMoney) return DeadMoneyOverpair(v, tolerance);
   if (OverpairLayDowns(v, tolerance)) return true;
-  if (v.board > 300 && v.board < 400) return Raise(v, "Small bluff");
+  if (v.boardValue > 300 && v.boardValue < 400) return Raise(v, "Small bluff");
   if (SmallPairFold(v, 7) || OverpairOnHighBoardPair(v) || CautiousBigCall(v)) return true;
   return OverpairProtection(v);
 }

@@ -10,15 +10,15 @@ namespace velmora::flop_vs_bet {
 namespace {
 
 bool OverbetProtection(const FlopBetView& v, int32_t tolerance) {
-  const bool kept = (v.board <= 109 || v.board >= 300) && v.pairRank > 10 && v.suitCount != 3 &&
-                    !v.threeHigh && v.entered <= 1 && v.c.humanInHand;
-  return v.betRatio > H("1.05") && OverTolerance(v, tolerance) && !kept &&
+  const bool kept = (v.boardValue <= 109 || v.boardValue >= 300) && v.pairRank > 10 &&
+                    v.maxSuitCount != 3 && !v.threeHigh && v.entered <= 1 && v.c.humanInHand;
+  return v.betRatioHundredths > H("1.05") && OverTolerance(v, tolerance) && !kept &&
          v.c.potOddsHundredths < H("4") && !v.c.draws.Any() && CommitmentRatio() < 0.8 &&
          v.c.stackInBigBlinds > 8 && Fold("Overbet protection: I'm folding an underpair (77432).");
 }
 
 bool SeveralPlayersIn(const FlopBetView& v) {
-  const bool kept = v.c.draws.Any() && v.pairRank >= 10 && (v.Overcards() >= 1 || v.pairRank >= 11);
+  const bool kept = v.c.draws.Any() && v.pairRank >= 10 && (v.overcards >= 1 || v.pairRank >= 11);
   return v.entered > 1 && v.CallVs(Dec("4.1")) > 0 && !kept &&
          Fold("Multi players showing interest, tossing my underpair if not in paint (92934).");
 }
@@ -32,16 +32,17 @@ bool RareStabber(const FlopBetView& v) {
 }
 
 bool HighUnderpair(const FlopBetView& v) {
-  if (!(v.CallVs(Dec("18")) <= 0 && v.pairRank >= 10 && v.betRatio <= H("0.85") && v.entered == 1 &&
-        v.inHand <= 3)) {
+  if (!(v.CallVs(Dec("18")) <= 0 && v.pairRank >= 10 && v.betRatioHundredths <= H("0.85") &&
+        v.entered == 1 && v.inHand <= 3)) {
     return false;
   }
   const int32_t roll = Roll();
-  if (roll > v.gene && v.pairRank < 12 && v.top == 14 && v.preflopRaises >= 1 && v.board <= 100) {
+  if (roll > v.gene && v.pairRank < 12 && v.boardRank[1] == 14 && v.preflopRaises >= 1 &&
+      v.boardValue <= 100) {
     return false;
   }
   const int32_t second = Roll();
-  if ((second <= v.gene && !v.c.reraisedPotCaution) || (v.pairRank == 12 && v.top == 13)) {
+  if ((second <= v.gene && !v.c.reraisedPotCaution) || (v.pairRank == 12 && v.boardRank[1] == 13)) {
     return Raise(v, "Small bluff", "Hanging tough on flop with high underpair (HT942).");
   }
   return Call(v, "Hanging tough on flop with high underpair (HT943).");
@@ -49,12 +50,14 @@ bool HighUnderpair(const FlopBetView& v) {
 
 bool CautiousFold(const FlopBetView& v) {
   return v.c.reraisedPotCaution &&
-         (v.CallVs(Dec("5")) > 0 || v.pairRank < 12 || v.c.otherPlayers > 2 || v.top == 14) &&
+         (v.CallVs(Dec("5")) > 0 || v.pairRank < 12 || v.c.otherPlayers > 2 ||
+          v.boardRank[1] == 14) &&
          Fold();
 }
 
 bool LowBoard(const FlopBetView& v) {
-  if (!(v.top - v.pairRank <= 2 && v.top >= 8 && v.top <= 10 && v.preflopRaises == 1)) {
+  if (!(v.boardRank[1] - v.pairRank <= 2 && v.boardRank[1] >= 8 && v.boardRank[1] <= 10 &&
+        v.preflopRaises == 1)) {
     return false;
   }
   return GeneRoll(v) ? Raise(v, "Small bluff") : Call(v);
@@ -87,13 +90,13 @@ bool WeakUserBet(const FlopBetView& v) {
 }
 
 bool AnyDraw(const FlopBetView& v) {
-  if (!v.c.draws.Any() && !v.Gutshot()) return false;
-  return v.gene >= 2 * Roll() && v.top != 14 ? Raise(v, "Midsize bluff") : Call(v);
+  if (!v.c.draws.Any() && !v.gutshotDraw) return false;
+  return v.gene >= 2 * Roll() && v.boardRank[1] != 14 ? Raise(v, "Midsize bluff") : Call(v);
 }
 
 bool SemiBluffTest(const FlopBetView& v) {
-  if (!(v.c.draws.Any() && v.betRatio > H("0.65") && v.betRatio < H("1.25") &&
-        v.c.stackExceedsPot && v.top != 14 && v.humanStack >= 20 * v.bigBlind &&
+  if (!(v.c.draws.Any() && v.betRatioHundredths > H("0.65") && v.betRatioHundredths < H("1.25") &&
+        v.c.stackExceedsPot && v.boardRank[1] != 14 && v.humanStack >= 20 * v.bigBlind &&
         v.c.humanHoldsLead && v.c.coversHumanInTournament)) {
     return false;
   }
@@ -113,7 +116,7 @@ bool SemiBluffTest(const FlopBetView& v) {
 }
 
 bool BigDrawAgainstAll(const FlopBetView& v) {
-  if (!(v.c.draws.Any() && v.betRatio <= H("1.15") && v.top != 14)) return false;
+  if (!(v.c.draws.Any() && v.betRatioHundredths <= H("1.15") && v.boardRank[1] != 14)) return false;
   if (v.PotAtLeast(24) && v.c.coversHumanInTournament) {
     return AllIn(v,
                  "Semi-bluff into all players due to large pot on a big draw with a piece of the "
@@ -132,19 +135,22 @@ bool BigDrawAgainstAll(const FlopBetView& v) {
 }
 
 bool NeedsAGoodDraw(const FlopBetView& v) {
-  const bool danger = HighBoardPair(v) || v.suitCount == 3 || v.threeHigh ||
-                      (v.run == 3 && v.third == 7) || (v.top == 14 && v.inHand > 2);
+  const bool danger = HighBoardPair(v) || v.maxSuitCount == 3 || v.threeHigh ||
+                      (v.longestRun == 3 && v.boardRank[3] == 7) ||
+                      (v.boardRank[1] == 14 && v.inHand > 2);
   if (danger && !v.c.draws.Any()) return Fold();
-  if (v.top != 14 || v.second == 14) return false;
-  if (v.inHand <= 3 && v.pairRank >= 11 && v.betRatio <= H("0.7") && v.pairRank >= v.second) {
+  if (v.boardRank[1] != 14 || v.boardRank[2] == 14) return false;
+  if (v.inHand <= 3 && v.pairRank >= 11 && v.betRatioHundredths <= H("0.7") &&
+      v.pairRank >= v.boardRank[2]) {
     return Call(v);
   }
   if (v.preflopRaises == 0 || v.inHand == 2) return Call(v);
-  return (v.entered > 1 || v.blindLevel > 5 || v.betRatio > H("0.5")) && !v.c.draws.Any() && Fold();
+  return (v.entered > 1 || v.blindLevel > 5 || v.betRatioHundredths > H("0.5")) &&
+         !v.c.draws.Any() && Fold();
 }
 
 bool GutshotWithAPiece(const FlopBetView& v) {
-  if (!v.Gutshot() || v.top == 14) return false;
+  if (!v.gutshotDraw || v.boardRank[1] == 14) return false;
   const int32_t roll = Roll();
   if (v.gene > 50 && v.PotAtLeast(24) && v.c.coversHumanInTournament) {
     return AllIn(v,
@@ -171,10 +177,10 @@ bool GutshotWithAPiece(const FlopBetView& v) {
 
 bool PairBelowTopFirstRules(const FlopBetView& v, int32_t tolerance) {
   if (OverbetProtection(v, tolerance) || SeveralPlayersIn(v)) return true;
-  if (v.board > 300 && v.board < 400 && v.pairRank >= 6) return Raise(v, "Small bluff");
+  if (v.boardValue > 300 && v.boardValue < 400 && v.pairRank >= 6) return Raise(v, "Small bluff");
   if (RareStabber(v) || HighUnderpair(v) || CautiousFold(v) || LowBoard(v)) return true;
   const bool costlyWithPoorOdds =
-      v.c.potOddsHundredths < H("3") && v.CallVs(Dec("3.5")) > 0 && v.betRatio > H("0.7");
+      v.c.potOddsHundredths < H("3") && v.CallVs(Dec("3.5")) > 0 && v.betRatioHundredths > H("0.7");
   if (!costlyWithPoorOdds && (WeakUserBet(v) || AnyDraw(v))) return true;
   return SemiBluffTest(v) || BigDrawAgainstAll(v) || SmallRaiseOnHighPairedBoard(v) ||
          NeedsAGoodDraw(v) || GutshotWithAPiece(v);

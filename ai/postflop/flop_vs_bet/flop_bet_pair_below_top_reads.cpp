@@ -12,8 +12,8 @@ namespace velmora::flop_vs_bet {
 namespace {
 
 bool SecondPairOrBetter(const FlopBetView& v) {
-  return (v.board < 100 && v.pairRank >= v.second) ||
-         (v.board > 100 && v.board < 200 && v.pairRank >= v.third);
+  return (v.boardValue < 100 && v.pairRank >= v.boardRank[2]) ||
+         (v.boardValue > 100 && v.boardValue < 200 && v.pairRank >= v.boardRank[3]);
 }
 
 bool UserStabbed(const FlopBetView& v) {
@@ -26,7 +26,7 @@ bool CallWithPlan(const FlopBetView& v, const char* plan, const char* note = "")
 }
 
 bool StayingPowerCall(const FlopBetView& v, int64_t base) {
-  return WithinStayingPower(v, base) && v.suitCount < 3 && !v.threeHigh && v.top != 14;
+  return WithinStayingPower(v, base) && v.maxSuitCount < 3 && !v.threeHigh && v.boardRank[1] != 14;
 }
 
 constexpr const char* kStayingPowerNote =
@@ -40,7 +40,8 @@ Step Acts(bool acted) {
 }
 
 Step SecondPairFightBack(const FlopBetView& v) {
-  const bool weakBetOrStab50 = (v.stab > 0.25 && UserStabbed(v)) || v.betRatio <= H("0.5");
+  const bool weakBetOrStab50 =
+      (v.stab > 0.25 && UserStabbed(v)) || v.betRatioHundredths <= H("0.5");
   if (v.ownWhole >= 111 && v.entered == 1) {
     if (!(v.gene <= 65 && !v.aggressive && !weakBetOrStab50)) {
       return Acts(Raise(v, "Small bluff",
@@ -52,7 +53,8 @@ Step SecondPairFightBack(const FlopBetView& v) {
   }
   if (v.ownWhole >= 108 && v.entered == 1) {
     const int32_t roll = Roll();
-    const bool reason = (v.stab >= 0.3 && UserStabbed(v)) || roll <= 15 || v.betRatio <= H("0.35");
+    const bool reason =
+        (v.stab >= 0.3 && UserStabbed(v)) || roll <= 15 || v.betRatioHundredths <= H("0.35");
     if (!(v.gene <= 50 && !v.aggressive && !reason)) {
       return Acts(Raise(v, "Small bluff",
                         "Fighting back with 2nd pair (8-9-T), RND coming back over the top (or if "
@@ -64,7 +66,7 @@ Step SecondPairFightBack(const FlopBetView& v) {
   if (UserStabbed(v) && v.entered == 1) {
     if (!v.StabPercentReaches(Roll())) return Step::kNext;
     const int32_t roll = Roll();
-    if (!(v.stab <= 0.35 && roll > v.gene && v.betRatio > H("0.5"))) {
+    if (!(v.stab <= 0.35 && roll > v.gene && v.betRatioHundredths > H("0.5"))) {
       return Acts(Raise(v, "Midsize bluff",
                         "Semi-bluff into human only according to his stab frequency, my aggro "
                         "gene, or the size of the bet (=<50%), and with a small piece of the "
@@ -81,12 +83,12 @@ Step SecondPairFightBack(const FlopBetView& v) {
 }
 
 bool SecondPair(const FlopBetView& v) {
-  if (!(SecondPairOrBetter(v) && v.betRatio < H("1.15") && v.inHand <= 3 &&
+  if (!(SecondPairOrBetter(v) && v.betRatioHundredths < H("1.15") && v.inHand <= 3 &&
         !v.c.reraisedPotCaution)) {
     return false;
   }
   if (SecondPairFightBack(v) == Step::kActed) return true;
-  if (v.preflopRaises == 0 || (v.preflopRaises == 1 && v.top <= 8)) {
+  if (v.preflopRaises == 0 || (v.preflopRaises == 1 && v.boardRank[1] <= 8)) {
     if (UserStabbed(v)) WritePlan("BetOutOnTurnIfHumanChecks");
     return Call(v,
                 "Smooth calling human only with second pair under right conditions and will bet "
@@ -96,9 +98,9 @@ bool SecondPair(const FlopBetView& v) {
 }
 
 bool HighUnderpairAgainstStab(const FlopBetView& v) {
-  if (!(v.stab > 0.15 && UserStabbed(v) && v.inHand <= 3 && v.suitCount < 3 && !v.threeHigh &&
-        !v.c.reraisedPotCaution && v.top != 14 && v.entered == 1 && v.betRatio < H("1.05") &&
-        v.ownWhole >= 110)) {
+  if (!(v.stab > 0.15 && UserStabbed(v) && v.inHand <= 3 && v.maxSuitCount < 3 && !v.threeHigh &&
+        !v.c.reraisedPotCaution && v.boardRank[1] != 14 && v.entered == 1 &&
+        v.betRatioHundredths < H("1.05") && v.ownWhole >= 110)) {
     return false;
   }
   Call(v,
@@ -109,9 +111,9 @@ bool HighUnderpairAgainstStab(const FlopBetView& v) {
 }
 
 bool SilentFolds(const FlopBetView& v, int32_t tolerance) {
-  if (OverTolerance(v, tolerance) || v.betRatio > H("1.15")) {
-    const bool kept = (v.board <= 100 || v.board >= 300) && v.suitCount != 3 && !v.threeHigh &&
-                      v.inHand <= 2 && v.pairRank > 11 && v.atHumanTable;
+  if (OverTolerance(v, tolerance) || v.betRatioHundredths > H("1.15")) {
+    const bool kept = (v.boardValue <= 100 || v.boardValue >= 300) && v.maxSuitCount != 3 &&
+                      !v.threeHigh && v.inHand <= 2 && v.pairRank > 11 && v.table1;
     if (v.c.potOddsHundredths < H("6") && !kept) return Fold();
   }
   return v.entered > 2 && v.pairRank < 12 && !v.c.draws.Any() && Fold();
@@ -122,10 +124,10 @@ bool UserOutOrStabbing(const FlopBetView& v) {
     if (!v.OutsPriceMet(47)) return Fold();
     return Roll() > 15 ? Call(v) : Raise(v, "Small bluff");
   }
-  if (!(v.stab > 0.28 && UserStabbed(v) && v.inHand <= 3 && v.betRatio <= H("1.01"))) {
+  if (!(v.stab > 0.28 && UserStabbed(v) && v.inHand <= 3 && v.betRatioHundredths <= H("1.01"))) {
     return false;
   }
-  if (v.gene > 80 || v.pairRank >= 10 || v.c.draws.Any() || v.Gutshot() || v.Overcards() >= 1 ||
+  if (v.gene > 80 || v.pairRank >= 10 || v.c.draws.Any() || v.gutshotDraw || v.overcards >= 1 ||
       v.blindLevel >= 8) {
     return Raise(v, "Small bluff",
                  "Small semi-bluff raise into human lead with a piece of the board because he "
@@ -142,23 +144,24 @@ bool UserOutOrStabbing(const FlopBetView& v) {
 bool BoardPairOverMineBehindTheBettor(const FlopBetView& v) {
   const int32_t bettorCode =
       udtSeats.at(static_cast<size_t>(udtHand.lngLastAggressorSeat)).lngPositionCode;
-  return v.board > 100 + v.pairRank && v.board < 200 && bettorCode < v.seat->lngPositionCode;
+  return v.boardValue > 100 + v.pairRank && v.boardValue < 200 &&
+         bettorCode < v.Seat().lngPositionCode;
 }
 
 bool LastSilentFolds(const FlopBetView& v) {
-  return (BoardPairOverMineBehindTheBettor(v) || (v.top == 14 && v.second != 14) ||
+  return (BoardPairOverMineBehindTheBettor(v) || (v.boardRank[1] == 14 && v.boardRank[2] != 14) ||
           (v.CallVs(Dec("8")) >= 0 && v.entered > 1)) &&
          Fold();
 }
 
 bool BluffTheCallOnLowBoard(const FlopBetView& v) {
   if (!(v.stab > 0.35 && UserStabbed(v) && v.c.stackExceedsPot && !v.PotAbove(14) &&
-        v.betRatio <= H("0.85") && !v.c.reraisedPotCaution &&
-        (v.top <= 8 || (v.top >= 10 && v.second < 9)))) {
+        v.betRatioHundredths <= H("0.85") && !v.c.reraisedPotCaution &&
+        (v.boardRank[1] <= 8 || (v.boardRank[1] >= 10 && v.boardRank[2] < 9)))) {
     return false;
   }
   const int32_t roll = Roll();
-  if (roll <= v.gene || v.Gutshot() || v.c.draws.Any()) return Raise(v, "Small bluff");
+  if (roll <= v.gene || v.gutshotDraw || v.c.draws.Any()) return Raise(v, "Small bluff");
   return v.StabPercentReaches(roll) && !v.humanAllIn && CallWithPlan(v, "BluffingTheCallIfBigTurn");
 }
 
@@ -166,12 +169,15 @@ bool LateLevelBluffs(const FlopBetView& v) {
   if (!(UserStabbed(v) && v.preflopRaises == 1 && v.inHand == 2 && v.blindLevel >= 6)) {
     return false;
   }
-  const bool scary = (v.board > 100 && v.board < 200) || v.suitCount == 3 || v.run == 3;
-  if (scary && v.stab >= 0.35 && v.betRatio <= H("0.55") && v.StabPercentReaches(Roll())) {
+  const bool scary =
+      (v.boardValue > 100 && v.boardValue < 200) || v.maxSuitCount == 3 || v.longestRun == 3;
+  if (scary && v.stab >= 0.35 && v.betRatioHundredths <= H("0.55") &&
+      v.StabPercentReaches(Roll())) {
     return Raise(v, "Midsize bluff");
   }
-  return v.top >= 11 && v.second < 9 && v.stab >= 0.35 && v.betRatio <= H("0.65") &&
-         v.StabPercentReaches(Roll()) && Raise(v, "Random size");
+  return v.boardRank[1] >= 11 && v.boardRank[2] < 9 && v.stab >= 0.35 &&
+         v.betRatioHundredths <= H("0.65") && v.StabPercentReaches(Roll()) &&
+         Raise(v, "Random size");
 }
 
 bool FrequencyBluff(const FlopBetView& v) {
@@ -200,7 +206,7 @@ bool DangerousBoard(const FlopBetView& v) {
                  "Does this occur too frequently?");
   }
   return (v.CallVs(Dec("8")) >= 0 || v.entered > 1 || v.c.otherPlayers > 2 || v.pairRank < 12 ||
-          v.kicker < v.top) &&
+          v.kicker < v.boardRank[1]) &&
          Fold();
 }
 
@@ -228,19 +234,19 @@ bool RunReadStep(const FlopBetView& v, const ReadStep& s) {
   const bool stab = v.StabPercentReaches(roll);
   switch (s.kind) {
     case ReadKind::kRaiseOrCall:
-      if (stab || v.Gutshot()) return Raise(v, s.raise);
+      if (stab || v.gutshotDraw) return Raise(v, s.raise);
       return (roll >= s.callRoll || v.c.draws.Any()) && CallWithPlan(v, s.plan);
     case ReadKind::kRaiseOnly:
-      return (stab || v.Gutshot()) && Raise(v, s.raise);
+      return (stab || v.gutshotDraw) && Raise(v, s.raise);
     case ReadKind::kCallDraws:
-      if (v.c.draws.Any() || v.Gutshot()) return Call(v);
+      if (v.c.draws.Any() || v.gutshotDraw) return Call(v);
       if (stab) return Raise(v, s.raise);
       return roll >= 90 && CallWithPlan(v, "BetOutOnTurn");
     case ReadKind::kRaiseOrHold:
-      if (stab || (v.gene > 50 && v.Gutshot())) return Raise(v, s.raise);
-      return !v.threeHigh && v.suitCount != 3 && v.pairRank >= 10 && Call(v);
+      if (stab || (v.gene > 50 && v.gutshotDraw)) return Raise(v, s.raise);
+      return !v.threeHigh && v.maxSuitCount != 3 && v.pairRank >= 10 && Call(v);
     case ReadKind::kCallUnlessWeak:
-      return !(!stab && !v.Gutshot() && v.gene <= 50) && Call(v);
+      return !(!stab && !v.gutshotDraw && v.gene <= 50) && Call(v);
   }
   return false;
 }
@@ -254,13 +260,14 @@ bool UserOnTheButtonNotAllIn(const FlopBetView& v) {
 template <int64_t odds, int64_t callTenths, int64_t ratio>
 bool NotCostly(const FlopBetView& v) {
   return !(v.c.potOddsHundredths < odds && v.c.toCall * 10 > callTenths * v.bigBlind &&
-           v.betRatio > ratio);
+           v.betRatioHundredths > ratio);
 }
 
 constexpr std::array<ReadStep, 6> kSecondPairReads{{
     {[](const FlopBetView& v) { return v.stab >= 0.5 && UserStabbed(v); }, ReadKind::kRaiseOrCall,
      "Midsize bluff", 70, "BetOutOnTurn"},
-    {[](const FlopBetView& v) { return v.top <= 8; }, ReadKind::kRaiseOnly, "Midsize bluff", 0, ""},
+    {[](const FlopBetView& v) { return v.boardRank[1] <= 8; }, ReadKind::kRaiseOnly,
+     "Midsize bluff", 0, ""},
     {UserOnTheButtonNotAllIn, ReadKind::kRaiseOrCall, "Midsize bluff", 90, "BluffingTheCallTurn"},
     {NotCostly<H("6"), 35, H("0.5")>, ReadKind::kCallDraws, "Midsize bluff", 0, ""},
     {[](const FlopBetView& v) { return v.stab >= 0.3 && UserStabbed(v); }, ReadKind::kRaiseOrHold,
@@ -271,7 +278,8 @@ constexpr std::array<ReadStep, 6> kSecondPairReads{{
 constexpr std::array<ReadStep, 5> kLowPairReads{{
     {[](const FlopBetView& v) { return v.stab >= 0.65; }, ReadKind::kRaiseOrCall, "Small bluff", 80,
      "BluffingTheCallTurn"},
-    {[](const FlopBetView& v) { return v.top <= 7; }, ReadKind::kRaiseOnly, "Small bluff", 0, ""},
+    {[](const FlopBetView& v) { return v.boardRank[1] <= 7; }, ReadKind::kRaiseOnly, "Small bluff",
+     0, ""},
     {[](const FlopBetView& v) { return v.humanOnButton; }, ReadKind::kRaiseOrCall, "Midsize bluff",
      90, "BetOutOnTurn"},
     {NotCostly<H("7"), 30, H("0.3")>, ReadKind::kCallDraws, "Midsize bluff", 0, ""},
@@ -288,37 +296,39 @@ bool RunReads(const FlopBetView& v, const std::array<ReadStep, n>& steps) {
 }
 
 bool SecondPairAgainstStabber(const FlopBetView& v) {
-  return SecondPairOrBetter(v) && v.betRatio <= H("1.15") && v.entered == 1 &&
+  return SecondPairOrBetter(v) && v.betRatioHundredths <= H("1.15") && v.entered == 1 &&
          RunReads(v, kSecondPairReads);
 }
 
 bool LowPairOnUnpairedBoard(const FlopBetView& v) {
-  return v.board < 100 && v.pairRank >= v.third && v.betRatio <= H("0.65") && v.entered == 1 &&
-         RunReads(v, kLowPairReads);
+  return v.boardValue < 100 && v.pairRank >= v.boardRank[3] && v.betRatioHundredths <= H("0.65") &&
+         v.entered == 1 && RunReads(v, kLowPairReads);
 }
 
 bool LastCalls(const FlopBetView& v) {
   if (v.stab > 0.4 && UserStabbed(v) && v.skill > 1 && v.inHand == 2) {
-    if (GeneRoll(v) || v.Gutshot()) return CallWithPlan(v, "BluffingTheCallTurn");
+    if (GeneRoll(v) || v.gutshotDraw) return CallWithPlan(v, "BluffingTheCallTurn");
   }
-  if (!v.bettorDeadMoney && v.betRatio <= H("0.51") && v.inHand == 2 && v.top != 14) {
+  if (!v.bettorDeadMoney && v.betRatioHundredths <= H("0.51") && v.inHand == 2 &&
+      v.boardRank[1] != 14) {
     return CallWithPlan(v, "BluffingTheCallTurn",
                         "Smooth calling a weak stab with a small piece of the board (just the two "
                         "of us), and 'Bluffing the Call' to force out bet on Turn if he checks "
                         "(18970).");
   }
   if (v.CallVs(Dec("2.1")) <= 0) return Call(v);
-  if ((UserStabbed(v) && v.c.draws.Any()) || v.Gutshot()) {
+  if ((UserStabbed(v) && v.c.draws.Any()) || v.gutshotDraw) {
     if (v.StabPercentReaches(Roll())) return Raise(v, "Midsize bluff");
     if (WithinStayingPower(v, H("0.7"))) return Call(v);
   }
-  if (v.stab > 0.25 && UserStabbed(v) && v.betRatio <= H("0.75") && v.pairRank >= 7 && v.top <= 9) {
+  if (v.stab > 0.25 && UserStabbed(v) && v.betRatioHundredths <= H("0.75") && v.pairRank >= 7 &&
+      v.boardRank[1] <= 9) {
     return Call(v,
                 "I have middle pair, human likes to stab occasionally, and the top card on board "
                 "is 9 or less. Making call (56119).");
   }
-  if ((v.preflopRaises == 0 || (v.preflopRaises == 1 && v.top <= 8)) && v.pairRank >= 7 &&
-      v.betRatio <= H("0.85")) {
+  if ((v.preflopRaises == 0 || (v.preflopRaises == 1 && v.boardRank[1] <= 8)) && v.pairRank >= 7 &&
+      v.betRatioHundredths <= H("0.85")) {
     if (v.stab > 0.3 && UserStabbed(v)) WritePlan("BetOutOnTurnIfHumanChecks");
     return Call(v);
   }
@@ -345,29 +355,33 @@ bool PairBelowTop(const FlopBetView& v) {
 
 bool DeadMoneyPairBelowTop(const FlopBetView& v) {
   const int32_t tolerance = CallTolerance(v, ToleranceBranch::kBelowTopPair);
-  if (OverTolerance(v, tolerance, 12) && v.betRatio > H("1.25") &&
-      ((v.board > 108 && v.board < 300) || v.suitCount == 3 || v.threeHigh || v.entered > 2)) {
+  if (OverTolerance(v, tolerance, 12) && v.betRatioHundredths > H("1.25") &&
+      ((v.boardValue > 108 && v.boardValue < 300) || v.maxSuitCount == 3 || v.threeHigh ||
+       v.entered > 2)) {
     return Fold();
   }
   if (DrawHeavyBoard(v) &&
-      (v.CallVs(Dec("12")) >= 0 || v.c.otherPlayers > 3 || v.entered >= 2 || !v.atHumanTable)) {
+      (v.CallVs(Dec("12")) >= 0 || v.c.otherPlayers > 3 || v.entered >= 2 || !v.table1)) {
     return Fold();
   }
-  if (v.top == 14 && v.second != 14 && (v.inHand > 2 || v.blindLevel > 4)) return Fold();
+  if (v.boardRank[1] == 14 && v.boardRank[2] != 14 && (v.inHand > 2 || v.blindLevel > 4))
+    return Fold();
   if (v.CallVs(Dec("4")) > 0 && v.pairRank < 7) return Fold();
   if (v.entered > 1 && v.pairRank < 11 && !v.c.draws.Any()) return Fold();
-  if (v.c.humanInHand && !(v.CallVs(Dec("14")) > 0 && v.betRatio > H("0.8"))) {
+  if (v.c.humanInHand && !(v.CallVs(Dec("14")) > 0 && v.betRatioHundredths > H("0.8"))) {
     const int64_t odds = v.c.potOddsHundredths;
     const bool calls =
-        (v.Outs() >= 9 && odds >= H("2.4")) || v.c.draws.Any() || v.Outs() >= 8 || v.Gutshot() ||
-        v.pairRank >= 11 || (v.board < 100 && v.pairRank >= v.second && v.top != 14) ||
-        (v.board > 100 && v.board < 200 && v.pairRank >= v.third) ||
-        (v.pairRank >= v.third && v.top != 14 && v.CallVs(Dec("8.5")) <= 0 && v.second < 10) ||
-        (v.gene > 65 && v.second < 10) || v.top < 10 || odds >= H("4") ||
+        (v.outs >= 9 && odds >= H("2.4")) || v.c.draws.Any() || v.outs >= 8 || v.gutshotDraw ||
+        v.pairRank >= 11 ||
+        (v.boardValue < 100 && v.pairRank >= v.boardRank[2] && v.boardRank[1] != 14) ||
+        (v.boardValue > 100 && v.boardValue < 200 && v.pairRank >= v.boardRank[3]) ||
+        (v.pairRank >= v.boardRank[3] && v.boardRank[1] != 14 && v.CallVs(Dec("8.5")) <= 0 &&
+         v.boardRank[2] < 10) ||
+        (v.gene > 65 && v.boardRank[2] < 10) || v.boardRank[1] < 10 || odds >= H("4") ||
         (odds >= H("3") && UserStabbed(v));
     if (calls) return Call(v);
-    if (v.stab > 0.25 && UserStabbed(v) && v.top != 14) {
-      const bool raises = v.entered == 1 && v.CallVs(Dec("7.5")) <= 0 && v.second < 10;
+    if (v.stab > 0.25 && UserStabbed(v) && v.boardRank[1] != 14) {
+      const bool raises = v.entered == 1 && v.CallVs(Dec("7.5")) <= 0 && v.boardRank[2] < 10;
       return raises ? Raise(v, "Small bluff") : Call(v);
     }
   }

@@ -27,19 +27,19 @@ bool HeadsUp(const FlopBetView& v) {
 
 bool ImpendingFoldConversions(const FlopBetView& v) {
   SetFold();
-  if (!v.atHumanTable || v.c.stackInBigBlinds <= 20 || v.blindLevel >= 4 || v.postflopRaises > 1) {
+  if (!v.table1 || v.c.stackInBigBlinds <= 20 || v.blindLevel >= 4 || v.postflopRaises > 1) {
     return false;
   }
   const int64_t odds = v.c.potOddsHundredths;
-  if (v.c.humanHoldsLead && HeadsUp(v) && v.Outs() > 2 && odds >= H("7") &&
+  if (v.c.humanHoldsLead && HeadsUp(v) && v.outs > 2 && odds >= H("7") &&
       v.CallVs(Dec("2.1")) < 0) {
-    if (Roll() <= 10 * v.Outs()) {
+    if (Roll() <= 10 * v.outs) {
       return RaiseFourTimesTheCall(
           v,
           "Impending fold made into a random 'Raise' by a Tough player due to minimal bet to call "
           "in one on one play. It doesn't matter what hand I have here, high card even (21345).");
     }
-    if (v.own > 100) {
+    if (v.ownHandValue > 100) {
       return Call(v,
                   "Impending fold made into a 'call' due to my piece of the board and human "
                   "screwing around with small bets (I have an underpair) ... (8881).");
@@ -71,13 +71,13 @@ bool ImpendingFoldConversions(const FlopBetView& v) {
 }
 
 void BarrelCall(const FlopBetView& v) {
-  const bool overTheTopPair = v.own > 100 + v.top && v.own >= 110;
+  const bool overTheTopPair = v.ownHandValue > 100 + v.boardRank[1] && v.ownHandValue >= 110;
   const bool readsTheUser = v.aggressive || (v.stab > 0.32 && v.skill > 1);
-  const bool bigCallGuarded = v.CallVs(Dec("18")) > 0 && (v.cash || v.blindLevel <= 5);
+  const bool bigCallGuarded = v.CallVs(Dec("18")) > 0 && (v.cashGame || v.blindLevel <= 5);
   if (Folding() && v.c.humanHoldsLead && !v.deadMoney && overTheTopPair && HeadsUp(v) &&
-      (!v.c.reraisedPotCaution || v.own >= 113) && v.board < 110 && v.suitCount < 3 && v.run < 4 &&
-      v.postflopRaises == 0 && readsTheUser && udtHumanProfile.lngHumanBluffBarrelStreet >= 2 &&
-      !bigCallGuarded) {
+      (!v.c.reraisedPotCaution || v.ownHandValue >= 113) && v.boardValue < 110 &&
+      v.maxSuitCount < 3 && v.longestRun < 4 && v.postflopRaises == 0 && readsTheUser &&
+      udtHumanProfile.lngHumanBluffBarrelStreet >= 2 && !bigCallGuarded) {
     Call(v,
          "Special Human BARREL CALL: Impending fold made into a 'Call' with an overpair or better, "
          "against human stab only (not raises), when human has shown he is capable of firing "

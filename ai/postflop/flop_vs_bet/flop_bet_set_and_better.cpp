@@ -15,7 +15,7 @@ namespace velmora::flop_vs_bet {
 namespace {
 
 bool AntiDrawBoard(const FlopBetView& v) {
-  return (v.suitCount == 2 && !v.c.draws.flush) || (v.run == 2 && !v.c.draws.straight) ||
+  return (v.maxSuitCount == 2 && !v.c.draws.flush) || (v.longestRun == 2 && !v.c.draws.straight) ||
          (v.twoHigh && !v.c.draws.straight);
 }
 
@@ -43,24 +43,24 @@ bool Trips(const FlopBetView& v) {
 }
 
 bool Straight(const FlopBetView& v) {
-  const int32_t rank = v.seat->lngTopRank;
+  const int32_t rank = v.Seat().lngTopRank;
   const int32_t boardTop = BoardStraightTop(BoardCardsOfStreet());
   WriteColonNote("I have a MADE Straight at a rank of " + std::to_string(rank) +
                  " on a board where the maximum straight size is a rank of  " +
                  std::to_string(boardTop) + " (93004).");
   if (v.deadMoney) return DeadMoneyRandomRaise(v, 3);
-  if (v.suitCount == 3 || (v.run == 3 && v.second >= 8 && rank < boardTop)) {
+  if (v.maxSuitCount == 3 || (v.longestRun == 3 && v.boardRank[2] >= 8 && rank < boardTop)) {
     if (v.CallVs(Dec("18")) >= 0 && v.c.humanInHand) return AllIn(v);
     return RaisePlus(v, v.pot, ByPotOdds(v, "Pot size", "TakeItHere"));
   }
-  if (v.third >= 10 && rank < boardTop) {
-    if (v.aggressive && v.c.humanHoldsLead && (v.cash || v.c.coversHuman)) {
+  if (v.boardRank[3] >= 10 && rank < boardTop) {
+    if (v.aggressive && v.c.humanHoldsLead && (v.cashGame || v.c.coversHuman)) {
       const int32_t roll = Roll();
       if (v.PotAtLeast(24) && roll <= 70) return AllIn(v);
     }
     return Raise(v, "TakeItHere");
   }
-  if (v.suitCount == 2 || (v.run == 2 && v.second >= 9 && rank < 14)) {
+  if (v.maxSuitCount == 2 || (v.longestRun == 2 && v.boardRank[2] >= 9 && rank < 14)) {
     if (v.CallVs(Dec("12")) >= 0 && v.c.humanInHand && v.entered > 1 && v.PotAtLeast(24)) {
       return AllIn(v);
     }
@@ -72,12 +72,12 @@ bool Straight(const FlopBetView& v) {
     if (v.PotAtLeast(24) && roll <= 25) return AllIn(v);
     return roll <= 75 ? Raise(v, "Random size") : Call(v);
   }
-  if (rank > v.top) return GeneRoll(v) ? Raise(v, "Midsize bluff") : Call(v);
+  if (rank > v.boardRank[1]) return GeneRoll(v) ? Raise(v, "Midsize bluff") : Call(v);
   return Raise(v, "Random size");
 }
 
 bool Flush(const FlopBetView& v) {
-  const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
+  const int32_t better = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
   WriteColonNote("I have a made Flush, which can only be beaten by " + std::to_string(better) +
                  " hidden cards out there (89114).");
   if (v.deadMoney) {

@@ -12,8 +12,8 @@ namespace {
 // Three high cards without the evaluator's straight draw, or three of a suit without its flush
 // draw.
 bool DangerousBoard(const FlopBetView& v) {
-  return (v.threeHigh && !v.seat->booGoodStraightDraw) ||
-         (v.suitCount == 3 && !v.seat->booGoodFlushDraw);
+  return (v.threeHigh && !v.Seat().booGoodStraightDraw) ||
+         (v.maxSuitCount == 3 && !v.Seat().booGoodFlushDraw);
 }
 
 bool UserStabsAndIsNotAllIn(const FlopBetView& v) {
@@ -27,18 +27,19 @@ bool CallWithPlan(const FlopBetView& v, bool withPlan, const char* plan, const c
 
 bool WeakOrFrequentStab(const FlopBetView& v) {
   const bool headsUpStab = v.c.humanHoldsLead && v.inHand == 2 && v.c.stackExceedsPot;
-  if (headsUpStab && v.stab > 0.25 && v.betRatio < H("0.5") && GeneRoll(v)) {
+  if (headsUpStab && v.stab > 0.25 && v.betRatioHundredths < H("0.5") && GeneRoll(v)) {
     return Raise(v, "Small bluff",
                  "Human's stab was weak, and my aggro gene said to attack just for this reason "
                  "(67556).");
   }
-  if (headsUpStab && v.stab > 0.35 && v.betRatio < H("1.05") && v.StabPercentReaches(Roll())) {
+  if (headsUpStab && v.stab > 0.35 && v.betRatioHundredths < H("1.05") &&
+      v.StabPercentReaches(Roll())) {
     return Raise(v, "Small bluff",
                  "Raising human player due to his high propensity to stab, and based on that "
                  "propensity (43245).");
   }
-  if (v.stab > 0.35 && UserStabsAndIsNotAllIn(v) && v.c.stackExceedsPot && v.own > 100 &&
-      v.betRatio < H("1.05") && v.inHand <= 3) {
+  if (v.stab > 0.35 && UserStabsAndIsNotAllIn(v) && v.c.stackExceedsPot && v.ownHandValue > 100 &&
+      v.betRatioHundredths < H("1.05") && v.inHand <= 3) {
     return CallWithPlan(v, true, "BluffingTheCallRiver",
                         "Due to human player propensity to stab, we're Bluffing the Call with a "
                         "pair or better (36751).");
@@ -49,15 +50,17 @@ bool WeakOrFrequentStab(const FlopBetView& v) {
 // On a dangerous board: a raise on the user's stab, else a silent fold of no pair or a pair of
 // nines or lower under the top card.
 bool DangerousBoardPlay(const FlopBetView& v) {
-  if (!(v.own < 112 && v.betRatio > H("0.5") && DangerousBoard(v))) return false;
-  if (v.c.humanHoldsLead && v.betRatio <= H("1.05") && v.c.stackExceedsPot && v.Outs() >= 3 &&
-      v.StabPercentAbove(Roll() + 25)) {
+  if (!(v.ownHandValue < 112 && v.betRatioHundredths > H("0.5") && DangerousBoard(v))) return false;
+  if (v.c.humanHoldsLead && v.betRatioHundredths <= H("1.05") && v.c.stackExceedsPot &&
+      v.outs >= 3 && v.StabPercentAbove(Roll() + 25)) {
     return Raise(v, "Small bluff",
                  "Shorthand strat ... Coming over the top of human stabber in shorthanded play, "
                  "and into a dangerous looking board, based solely on his stabbing frequency and "
                  "me having at least a couple outs (33298). Was the raise large enough?");
   }
-  if (v.own < 100 || (v.own > 100 && v.own < 110 && v.pairRank < v.top)) return Fold();
+  if (v.ownHandValue < 100 ||
+      (v.ownHandValue > 100 && v.ownHandValue < 110 && v.pairRank < v.boardRank[1]))
+    return Fold();
   return false;
 }
 
@@ -72,15 +75,15 @@ bool TopPairOrOverpair(const FlopBetView& v) {
 }
 
 bool DrawPlay(const FlopBetView& v) {
-  const SeatRecord& s = *v.seat;
+  const SeatRecord& s = v.Seat();
   const bool draw =
-      (s.booGoodFlushDraw && s.lngFlushDrawRank >= 6) || s.booGoodStraightDraw || v.Outs() >= 9;
-  if (!draw || v.betRatio > (v.c.humanHoldsLead ? H("1.05") : H("0.5")) || !v.c.stackExceedsPot ||
-      v.humanAllIn) {
+      (s.booGoodFlushDraw && s.lngFlushDrawRank >= 6) || s.booGoodStraightDraw || v.outs >= 9;
+  if (!draw || v.betRatioHundredths > (v.c.humanHoldsLead ? H("1.05") : H("0.5")) ||
+      !v.c.stackExceedsPot || v.humanAllIn) {
     return false;
   }
   const int32_t roll = Roll();
-  if (v.own > 100 || roll <= 35 || v.Overcards() == 2) {
+  if (v.ownHandValue > 100 || roll <= 35 || v.overcards == 2) {
     return Raise(v, "Medium",
                  "Shorthanded strat ... Coming over the top of human stabber with some type of "
                  "draw, perhaps also with a piece of the flop (46589).");
@@ -91,7 +94,8 @@ bool DrawPlay(const FlopBetView& v) {
 }
 
 bool PairOfEightsToAcesBelowTop(const FlopBetView& v) {
-  if (!(v.own >= 108 && v.own < 115 && v.betRatio <= H("1.05"))) return false;
+  if (!(v.ownHandValue >= 108 && v.ownHandValue < 115 && v.betRatioHundredths <= H("1.05")))
+    return false;
   if (UserStabsAndIsNotAllIn(v)) {
     const int32_t roll = Roll();
     if (v.StabPercentReaches(roll) || v.gene > 65) {
@@ -111,7 +115,8 @@ bool PairOfEightsToAcesBelowTop(const FlopBetView& v) {
 }
 
 bool SmallPair(const FlopBetView& v) {
-  if (!(v.own > 100 && v.own < 108 && v.betRatio <= H("0.8") && UserStabsAndIsNotAllIn(v))) {
+  if (!(v.ownHandValue > 100 && v.ownHandValue < 108 && v.betRatioHundredths <= H("0.8") &&
+        UserStabsAndIsNotAllIn(v))) {
     return false;
   }
   const int32_t roll = Roll();
@@ -129,8 +134,9 @@ bool SmallPair(const FlopBetView& v) {
 }
 
 bool ThreeDealtIn(const FlopBetView& v) {
-  if (v.own > 100 && v.c.humanHoldsLead && v.dealtIn == 3 && v.inHand == 2 &&
-      (v.CallVs(Dec("5")) < 0 || v.betRatio <= H("0.65")) && v.StabPercentReaches(Roll())) {
+  if (v.ownHandValue > 100 && v.c.humanHoldsLead && v.dealtIn == 3 && v.inHand == 2 &&
+      (v.CallVs(Dec("5")) < 0 || v.betRatioHundredths <= H("0.65")) &&
+      v.StabPercentReaches(Roll())) {
     return Raise(v, "Small bluff",
                  "Shorthanded strat ... Human made the stab, and only 3 players at table, so I'm "
                  "coming over the top of human stabber based purely on his stabbing frequency "
@@ -140,9 +146,10 @@ bool ThreeDealtIn(const FlopBetView& v) {
 }
 
 bool Overcards(const FlopBetView& v) {
-  const bool cards = v.Overcards() == 2 || (v.Overcards() == 1 && v.Gutshot());
+  const bool cards = v.overcards == 2 || (v.overcards == 1 && v.gutshotDraw);
   if (v.c.humanHoldsLead && v.c.stackExceedsPot && cards &&
-      (v.betRatio <= H("0.7") || v.CallVs(Dec("7.5")) < 0) && v.StabPercentReaches(Roll())) {
+      (v.betRatioHundredths <= H("0.7") || v.CallVs(Dec("7.5")) < 0) &&
+      v.StabPercentReaches(Roll())) {
     return Raise(v, "Small bluff",
                  "Shorthanded strat ... Human made the stab, and I'm coming over the top with "
                  "either 2 overcards or 1 overcard and a gutshot (34221). Was this a good spot?");
@@ -153,7 +160,7 @@ bool Overcards(const FlopBetView& v) {
 enum class NothingPlay { kActed, kSectionEnds, kGoOn };
 
 NothingPlay Nothing(const FlopBetView& v) {
-  if (!(v.own < 100 && v.betRatio <= H("0.75"))) return NothingPlay::kGoOn;
+  if (!(v.ownHandValue < 100 && v.betRatioHundredths <= H("0.75"))) return NothingPlay::kGoOn;
   if (!v.c.humanHoldsLead) return NothingPlay::kSectionEnds;
   if (!v.c.stackExceedsPot) return NothingPlay::kGoOn;
   if (v.stab > 0.5) {
@@ -176,7 +183,7 @@ NothingPlay Nothing(const FlopBetView& v) {
 }
 
 bool CheapCallWithOuts(const FlopBetView& v) {
-  if (!(UserStabsAndIsNotAllIn(v) && v.CallVs(Dec("4.5")) < 0 && v.inHand == 3 && v.Outs() >= 7 &&
+  if (!(UserStabsAndIsNotAllIn(v) && v.CallVs(Dec("4.5")) < 0 && v.inHand == 3 && v.outs >= 7 &&
         v.c.stackExceedsPot)) {
     return false;
   }
@@ -189,9 +196,10 @@ bool CheapCallWithOuts(const FlopBetView& v) {
 }  // namespace
 
 bool ShortHandedPlays(const FlopBetView& v) {
-  if (v.deadMoney || v.dealtIn >= 5 || v.own >= 200) return false;
+  if (v.deadMoney || v.dealtIn >= 5 || v.ownHandValue >= 200) return false;
   if (WeakOrFrequentStab(v) || DangerousBoardPlay(v)) return true;
-  if (v.own > 100 && v.own < 200 && v.pairRank >= v.top) return TopPairOrOverpair(v);
+  if (v.ownHandValue > 100 && v.ownHandValue < 200 && v.pairRank >= v.boardRank[1])
+    return TopPairOrOverpair(v);
   if (DrawPlay(v) || PairOfEightsToAcesBelowTop(v) || SmallPair(v) || ThreeDealtIn(v) ||
       Overcards(v)) {
     return true;

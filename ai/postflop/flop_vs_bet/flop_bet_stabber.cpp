@@ -10,8 +10,9 @@ namespace {
 
 // Flops the user stabs at without the goods.
 bool StabTexture(const FlopBetView& v) {
-  return (v.preflopRaises == 0 && v.second >= 10) || (v.preflopRaises == 1 && v.top <= 9) ||
-         (v.top >= 10 && v.second < 9);
+  return (v.preflopRaises == 0 && v.boardRank[2] >= 10) ||
+         (v.preflopRaises == 1 && v.boardRank[1] <= 9) ||
+         (v.boardRank[1] >= 10 && v.boardRank[2] < 9);
 }
 
 double ReraiseRatio() {
@@ -19,7 +20,7 @@ double ReraiseRatio() {
 }
 
 bool ActsBeforeTheUser(const FlopBetView& v) {
-  return v.seat->lngPositionCode > v.humanCode;
+  return v.Seat().lngPositionCode > v.humanCode;
 }
 
 bool BluffTheCall(const FlopBetView& v, const char* note) {
@@ -28,16 +29,16 @@ bool BluffTheCall(const FlopBetView& v, const char* note) {
 }
 
 bool PrevalentStabberGuard(const FlopBetView& v) {
-  return v.profiling && v.c.humanHoldsLead && v.betRatio < H("1.15") && v.inHand <= 3 &&
-         !v.deadMoney && v.own < 300 && v.c.stackInBigBlinds >= 24 && v.stab >= 0.5 &&
+  return v.profilingOn && v.c.humanHoldsLead && v.betRatioHundredths < H("1.15") && v.inHand <= 3 &&
+         !v.deadMoney && v.ownHandValue < 300 && v.c.stackInBigBlinds >= 24 && v.stab >= 0.5 &&
          v.entered == 1 && !(ReraiseRatio() <= 0.35 && v.c.reraisedPotCaution) &&
-         v.suitCount <= 2 && !v.threeHigh && !udtHand.booBoardTwoSuitedPairs && StabTexture(v);
+         v.maxSuitCount <= 2 && !v.threeHigh && !udtHand.booBoardTwoSuitedPairs && StabTexture(v);
 }
 
 bool PrevalentStabber(const FlopBetView& v) {
   if (v.c.coversHumanInTournament && v.PotAtLeast(20) && v.c.draws.Any()) {
     const int32_t roll = Roll();
-    if (v.own > 100 || roll <= 90 || v.Overcards() == 2) {
+    if (v.ownHandValue > 100 || roll <= 90 || v.overcards == 2) {
       return AllIn(v,
                    "Special semi-bluffing all-in against prevalent human stabber GOOD DRAW, since "
                    "we're in tourney and we have him covered (55889).");
@@ -48,7 +49,7 @@ bool PrevalentStabber(const FlopBetView& v) {
                         "BLUFFING THE CALL (45822), going to force bet out ahead of human on turn "
                         "before he can make a bet.");
   }
-  if (v.own > 100 || v.Overcards() == 2) {
+  if (v.ownHandValue > 100 || v.overcards == 2) {
     const int32_t roll = Roll();
     if (v.stab > 0.6 || roll <= v.gene) {
       return Raise(v, "Midsize bluff",
@@ -62,27 +63,27 @@ bool PrevalentStabber(const FlopBetView& v) {
 }
 
 bool BasicStabberGuard(const FlopBetView& v) {
-  const bool entrants = v.entered == 1 || (v.entered <= 2 && v.top != 14);
+  const bool entrants = v.entered == 1 || (v.entered <= 2 && v.boardRank[1] != 14);
   const bool caution = (ReraiseRatio() <= 0.35 || v.stab <= 0.35) && v.c.reraisedPotCaution;
-  return v.profiling && v.c.humanHoldsLead && v.betRatio <= H("1.15") && v.dealtIn >= 6 &&
-         v.inHand <= 3 && !v.deadMoney && v.own < 300 && v.c.stackInBigBlinds > 24 &&
-         v.stab >= 0.35 && entrants && !caution && StabTexture(v);
+  return v.profilingOn && v.c.humanHoldsLead && v.betRatioHundredths <= H("1.15") &&
+         v.dealtIn >= 6 && v.inHand <= 3 && !v.deadMoney && v.ownHandValue < 300 &&
+         v.c.stackInBigBlinds > 24 && v.stab >= 0.35 && entrants && !caution && StabTexture(v);
 }
 
 bool BasicStabber(const FlopBetView& v) {
-  if (v.board < 100 && v.top >= 8 && v.top <= 12 && v.betRatio <= H("0.65") && v.skill > 1 &&
-      v.StabPercentReaches(Roll())) {
+  if (v.boardValue < 100 && v.boardRank[1] >= 8 && v.boardRank[1] <= 12 &&
+      v.betRatioHundredths <= H("0.65") && v.skill > 1 && v.StabPercentReaches(Roll())) {
     return Raise(v, "Midsize bluff",
                  "Senses a weak stab because the bet does not match the Top card on board "
                  "(22548).");
   }
-  if (v.board > 100 && v.board < 110 && v.third < 9 && v.preflopRaises == 1 && v.skill > 1 &&
-      v.StabPercentReaches(Roll())) {
+  if (v.boardValue > 100 && v.boardValue < 110 && v.boardRank[3] < 9 && v.preflopRaises == 1 &&
+      v.skill > 1 && v.StabPercentReaches(Roll())) {
     return Raise(v, "Midsize bluff",
                  "Senses human may be representing small set, and doesn't buy it with exactly 1 "
                  "preflop raise(28328).");
   }
-  if (HighBoardPair(v) && v.third < 9 && v.preflopRaises <= 1 && v.skill > 1 &&
+  if (HighBoardPair(v) && v.boardRank[3] < 9 && v.preflopRaises <= 1 && v.skill > 1 &&
       v.StabPercentReaches(Roll())) {
     return Raise(v, "Midsize bluff",
                  "Senses the human (with DM set higher than 35%) trying to represent the big set "

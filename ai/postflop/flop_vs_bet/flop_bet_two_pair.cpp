@@ -50,12 +50,12 @@ constexpr TwoPairSide kLowerPairs{
     95};
 
 bool AntiDrawBoard(const FlopBetView& v) {
-  return (v.suitCount == 2 && !v.c.draws.flush) || (v.run == 2 && !v.c.draws.straight) ||
+  return (v.maxSuitCount == 2 && !v.c.draws.flush) || (v.longestRun == 2 && !v.c.draws.straight) ||
          (v.twoHigh && !v.c.draws.straight);
 }
 
 bool PairedBoard(const FlopBetView& v) {
-  return v.board > 100 && v.board < 200;
+  return v.boardValue > 100 && v.boardValue < 200;
 }
 
 bool DrawHeavyPlay(const FlopBetView& v) {
@@ -64,14 +64,14 @@ bool DrawHeavyPlay(const FlopBetView& v) {
 }
 
 bool LayDown(const FlopBetView& v, const TwoPairSide& side, int32_t tolerance, bool exception) {
-  return v.betRatio > side.layDownRatioAbove && OverTolerance(v, tolerance) && !exception &&
-         v.c.potOddsHundredths < side.layDownOddsBelow && !v.c.draws.Any() &&
+  return v.betRatioHundredths > side.layDownRatioAbove && OverTolerance(v, tolerance) &&
+         !exception && v.c.potOddsHundredths < side.layDownOddsBelow && !v.c.draws.Any() &&
          CommitmentRatio() < side.committedBelow && v.c.stackInBigBlinds > side.stackAbove &&
          Fold();
 }
 
 bool DryBoardWithRaisers(const FlopBetView& v, int32_t maxEntered, bool needsUser) {
-  return (v.board <= 109 || v.board >= 300) && v.suitCount != 3 && !v.threeHigh &&
+  return (v.boardValue <= 109 || v.boardValue >= 300) && v.maxSuitCount != 3 && !v.threeHigh &&
          v.entered <= maxEntered && v.preflopRaises >= 1 && (!needsUser || v.c.humanInHand);
 }
 
@@ -79,7 +79,7 @@ bool WithTopPairMiddle(const FlopBetView& v, int32_t tolerance) {
   if (LayDown(v, kWithTopPair, tolerance, DryBoardWithRaisers(v, 2, false))) return true;
   if (HighBoardPair(v) && v.CallVs(Dec("18")) > 0 && v.entered > 1) return Fold();
   if (DrawHeavyPlay(v)) return true;
-  if (PairedBoard(v) && v.CallVs(Dec("10.5")) > 0 && v.preflopRaises > 1 && v.top < 13) {
+  if (PairedBoard(v) && v.CallVs(Dec("10.5")) > 0 && v.preflopRaises > 1 && v.boardRank[1] < 13) {
     return Call(v);
   }
   if (HighBoardPair(v)) return Call(v);
@@ -90,7 +90,8 @@ bool WithTopPairMiddle(const FlopBetView& v, int32_t tolerance) {
 bool LowerPairsMiddle(const FlopBetView& v, int32_t tolerance) {
   if (LayDown(v, kLowerPairs, tolerance, DryBoardWithRaisers(v, 1, true))) return true;
   if (HighBoardPair(v) && v.CallVs(Dec("14")) > 0 && v.entered > 1) return Fold();
-  if (PairedBoard(v) && v.CallVs(Dec("10.5")) > 0 && (v.top == 14 || v.preflopRaises > 1)) {
+  if (PairedBoard(v) && v.CallVs(Dec("10.5")) > 0 &&
+      (v.boardRank[1] == 14 || v.preflopRaises > 1)) {
     return Call(v);
   }
   if (HighBoardPair(v)) return Call(v);
@@ -108,7 +109,7 @@ bool StackUpSteps(const FlopBetView& v, int32_t aggressivePush, bool thenCall) {
   if (v.aggressive && v.CallVs(Dec("8")) >= 0 && v.PotAtLeast(24) && Roll() <= aggressivePush) {
     return AllIn(v);
   }
-  if (v.CallVs(Dec("12")) >= 0 && v.top <= 8 && v.PotAtLeast(24) && GeneRoll(v)) {
+  if (v.CallVs(Dec("12")) >= 0 && v.boardRank[1] <= 8 && v.PotAtLeast(24) && GeneRoll(v)) {
     return AllIn(v);
   }
   if (!thenCall || (v.CallVs(Dec("12")) < 0 && v.c.potOddsHundredths > H("2"))) return false;
@@ -117,11 +118,11 @@ bool StackUpSteps(const FlopBetView& v, int32_t aggressivePush, bool thenCall) {
 
 bool TwoPair(const FlopBetView& v) {
   const int32_t higherHoleRank =
-      udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(1))).lngRank;
-  const TwoPairSide& side = higherHoleRank == v.top ? kWithTopPair : kLowerPairs;
+      udtCards.at(static_cast<size_t>(v.Seat().lngHoleCards.at(1))).lngRank;
+  const TwoPairSide& side = higherHoleRank == v.boardRank[1] ? kWithTopPair : kLowerPairs;
   const int32_t tolerance = CallTolerance(v, side.tolerance);
-  if (v.board < 110 && v.betRatio > H("1.25") && OverTolerance(v, tolerance) &&
-      (v.c.draws.Any() || v.Outs() >= 12)) {
+  if (v.boardValue < 110 && v.betRatioHundredths > H("1.25") && OverTolerance(v, tolerance) &&
+      (v.c.draws.Any() || v.outs >= 12)) {
     return AllIn(v, side.overrideNote);
   }
   if (v.deadMoney) {

@@ -12,7 +12,7 @@ constexpr int32_t kHumanSeat = 1;
 }  // namespace
 
 bool FlopBetView::OutsPriceMet(int32_t numerator) const {
-  return c.potOddsHundredths * (Outs() + 1) >= int64_t{numerator} * 100;
+  return c.potOddsHundredths * (outs + 1) >= int64_t{numerator} * 100;
 }
 
 bool FlopBetView::CallAboveShare(int64_t bigBlinds, int64_t n, int64_t d) const {
@@ -35,50 +35,26 @@ bool FlopBetView::StabPercentAbove(int32_t roll) const {
 
 FlopBetView ReadFlopFacingBet(const PostflopContext& context) {
   FlopBetView v;
+  static_cast<SituationReading&>(v) = ReadSituation();
   v.c = context;
-  v.seat = &udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
   v.actingSeat = udtHand.lngActingSeat;
-  v.own = v.seat->dblOwnHandValue;
-  v.ownWhole = static_cast<int32_t>(Int(v.own));
-  v.category = static_cast<int32_t>(Int(v.own / 100));
-  v.pairRank = static_cast<int32_t>(Int(v.own - 100));
-  v.kicker = v.seat->lngKickerRank;
-  v.top = SortedBoardRank(1);
-  v.second = SortedBoardRank(2);
-  v.third = SortedBoardRank(3);
-  v.board = udtHand.dblBoardValue;
-  v.suitCount = udtHand.lngBoardMaxSuitCount;
-  v.run = udtHand.lngBoardLongestRun;
-  v.twoHigh = udtHand.booBoardTwoHighCards;
-  v.threeHigh = udtHand.booBoardThreeHighCards;
+  v.ownWhole = static_cast<int32_t>(Int(v.ownHandValue));
+  v.category = static_cast<int32_t>(Int(v.ownHandValue / 100));
+  v.pairRank = static_cast<int32_t>(Int(v.ownHandValue - 100));
   const TableRecord& table = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable));
-  v.gene = table.lngAggroGenes.at(static_cast<size_t>(v.actingSeat));
   v.deadMoney = context.personality == "Dead Money";
   v.aggressive = context.personality == "Aggressive";
   v.bettorDeadMoney =
       table.strPersonalities.at(static_cast<size_t>(udtHand.lngLastAggressorSeat)) == "Dead Money";
-  v.atHumanTable = udtEvent.lngCurrentTable == 1;
-  v.cash = udtEvent.strGameType == "Cash Game";
-  v.dealtIn = udtHand.lngPlayersDealtIn;
-  v.inHand = udtHand.lngPlayersInHand;
-  v.entered = udtHand.lngPlayersEntered;
-  v.allIn = udtHand.lngPlayersAllIn;
-  v.preflopRaises = udtHand.lngPreflopRaises;
-  v.postflopRaises = udtHand.lngPostflopRaises;
-  v.blindLevel = udtEvent.lngBlindLevel;
-  v.betRatio = RatioHundredths(udtHand.dblFirstBetPotRatio);
+  v.betRatioHundredths = RatioHundredths(v.betRatio);
   v.stab = StabRate();
-  v.profiling = !booDeactivateHumanProfiling;
-  v.skill = udtPreferences.lngHumanPlayerSkillLevel;
   v.humanStack = table.lngStacks.at(kHumanSeat);
   v.humanChipsIn = udtSeats.at(kHumanSeat).lngHandTotalBet;
-  if (v.atHumanTable) {
+  if (v.table1) {
     v.humanCode = udtSeats.at(kHumanSeat).lngPositionCode;
     v.humanAllIn = udtHand.booHumanAllIn;
     v.humanOnButton = v.humanCode == 1;
   }
-  v.pot = udtHand.lngPot;
-  v.bigBlind = udtEvent.lngBigBlind;
   return v;
 }
 

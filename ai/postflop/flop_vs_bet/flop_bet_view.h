@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ai/common/decimal_compare.h"
+#include "ai/common/situation_reading.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/frame/postflop_context.h"
 #include "core/card_records.h"
@@ -19,47 +20,23 @@ consteval int64_t H(std::string_view text) {
   return InHundredths(Dec(text));
 }
 
-struct FlopBetView {
+// The shared reading (hand, board, table, betting, the user) plus what only these rules define.
+struct FlopBetView : SituationReading {
   PostflopContext c;
-  const SeatRecord* seat = nullptr;
   int32_t actingSeat = 0;
-  double own = 0.0;      // dblOwnHandValue
-  int32_t ownWhole = 0;  // Int(own): the kicker fractions dropped
+  int32_t ownWhole = 0;  // Int(ownHandValue): the kicker fractions dropped
   int32_t category = 0;
-  int32_t pairRank = 0;  // Int(own - 100): the pair's rank for one pair
-  int32_t kicker = 0;
-  int32_t top = 0;  // board ranks, highest first
-  int32_t second = 0;
-  int32_t third = 0;
-  double board = 0.0;  // dblBoardValue
-  int32_t suitCount = 0;
-  int32_t run = 0;
-  bool twoHigh = false;
-  bool threeHigh = false;
-  int32_t gene = 0;
+  int32_t pairRank = 0;  // Int(ownHandValue - 100): the pair's rank for one pair
   bool deadMoney = false;
   bool aggressive = false;
   bool bettorDeadMoney = false;
-  bool atHumanTable = false;
-  bool cash = false;
-  int32_t dealtIn = 0;
-  int32_t inHand = 0;
-  int32_t entered = 0;
-  int32_t allIn = 0;
-  int32_t preflopRaises = 0;
-  int32_t postflopRaises = 0;
-  int32_t blindLevel = 0;
-  int64_t betRatio = 0;  // dblFirstBetPotRatio in hundredths
-  double stab = 0.0;     // the user's stab ratio
-  bool profiling = true;
-  int32_t skill = 0;  // the user's declared skill
+  int64_t betRatioHundredths = 0;  // the reading's bet ratio in hundredths
+  double stab = 0.0;               // the user's stab ratio
   int32_t humanCode = 0;
   int64_t humanStack = 0;
   int64_t humanChipsIn = 0;
   bool humanAllIn = false;
   bool humanOnButton = false;
-  int64_t pot = 0;
-  int64_t bigBlind = 0;
 
   // The pot against k big blinds.
   bool PotAbove(int64_t k) const { return pot > k * bigBlind; }
@@ -71,10 +48,6 @@ struct FlopBetView {
   // Whole big blinds against the to-call: to-call above, or at least, `bigBlinds` x n / d.
   bool CallAboveShare(int64_t bigBlinds, int64_t n, int64_t d) const;
   bool CallAtLeastShare(int64_t bigBlinds, int64_t n, int64_t d) const;
-  // A one-card draw hand by the seat's evaluator fields.
-  int32_t Outs() const { return seat->lngOuts; }
-  int32_t Overcards() const { return seat->lngOvercards; }
-  bool Gutshot() const { return seat->booGutshotDraw; }
   // The user's stab percentage against a roll: 100 x stab ratio >= roll, or > roll, exactly.
   bool StabPercentReaches(int32_t roll) const;
   bool StabPercentAbove(int32_t roll) const;

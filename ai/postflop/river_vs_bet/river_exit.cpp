@@ -19,13 +19,14 @@ bool EveryOtherAllIn(const RiverView& v) {
 
 // A user who fires bet after bet with nothing is called down with an overpair or better.
 void BarrelCall(const RiverView& v) {
-  if (!Folding() || !v.c.humanHoldsLead || !(v.own > v.top + 100 && v.own >= 110) || v.deadMoney ||
-      v.inHand != 2 || (v.c.reraisedPotCaution && v.own < 113) || v.board >= 110 ||
-      v.maxSuit >= 4 || v.longestRun >= 4 || v.gutshot >= 10 || v.postflopRaises > 1 ||
+  if (!Folding() || !v.c.humanHoldsLead ||
+      !(v.ownHandValue > v.boardRank[1] + 100 && v.ownHandValue >= 110) || v.deadMoney ||
+      v.inHand != 2 || (v.c.reraisedPotCaution && v.ownHandValue < 113) || v.boardValue >= 110 ||
+      v.maxSuitCount >= 4 || v.longestRun >= 4 || v.gutshotRank >= 10 || v.postflopRaises > 1 ||
       !((StabRate() > 0.3 && v.skill > 1) || v.aggressive)) {
     return;
   }
-  const bool lateInTournament = !v.cash && udtEvent.lngBlindLevel > 4;
+  const bool lateInTournament = !v.cashGame && udtEvent.lngBlindLevel > 4;
   const int32_t streetsChecked = (v.flopChecked ? 1 : 0) + (v.turnChecked ? 1 : 0);
   if (!lateInTournament && udtHumanProfile.lngHumanBluffBarrelStreet < 3 - streetsChecked) return;
   if (v.CallVs(40) > 0) return;
@@ -38,22 +39,22 @@ void BarrelCall(const RiverView& v) {
 
 bool MicrobetCall(const RiverView& v) {
   const int64_t odds = v.c.potOddsHundredths;
-  const bool pair = v.own > 100;
-  return (v.own >= 114 && odds > InHundredths(Dec("12"))) ||
+  const bool pair = v.ownHandValue > 100;
+  return (v.ownHandValue >= 114 && odds > InHundredths(Dec("12"))) ||
          (pair && v.c.humanHoldsLead && odds > InHundredths(Dec("10"))) ||
          (pair && odds > InHundredths(Dec("15"))) ||
          (EveryOtherAllIn(v) && pair && odds > InHundredths(Dec("14"))) ||
-         (EveryOtherAllIn(v) && v.own < 100 && odds > InHundredths(Dec("20"))) ||
+         (EveryOtherAllIn(v) && v.ownHandValue < 100 && odds > InHundredths(Dec("20"))) ||
          (odds > InHundredths(Dec("25")) && v.allIn > 0) || odds > InHundredths(Dec("40"));
 }
 
 // A tiny bet into a large pot is not folded to.
 void Microbets(const RiverView& v) {
   if (!Folding() || v.c.stackInBigBlinds <= 12 || v.c.potOddsHundredths <= InHundredths(Dec("8")) ||
-      !(v.own > 100 || v.inHand == 2)) {
+      !(v.ownHandValue > 100 || v.inHand == 2)) {
     return;
   }
-  if (v.own < 100 && v.c.humanHoldsLead) {
+  if (v.ownHandValue < 100 && v.c.humanHoldsLead) {
     SetRaiseOf(4 * v.c.toCall);
     WriteNote(
         ": Impending fold made into a 'Raise' by a Tough player with no hand due to Microbet into "
@@ -70,7 +71,7 @@ void Microbets(const RiverView& v) {
 
 void PendingFoldPass(const RiverView& v) {
   SetFold();
-  if (!v.atHumanTable || v.c.stackInBigBlinds <= 20 || udtEvent.lngBlindLevel >= 4 ||
+  if (!v.table1 || v.c.stackInBigBlinds <= 20 || udtEvent.lngBlindLevel >= 4 ||
       v.postflopRaises > 1) {
     return;
   }
@@ -85,7 +86,7 @@ void PendingFoldPass(const RiverView& v) {
           "(21995).");
       return;
     }
-    if (v.own > 100) {
+    if (v.ownHandValue > 100) {
       SetCall(v.c.toCall);
       WriteNote(
           ": Impending fold made into a 'call' due to my piece of the board and human screwing "
@@ -93,10 +94,10 @@ void PendingFoldPass(const RiverView& v) {
       return;
     }
   }
-  if (v.inHand == 2 && ((odds >= InHundredths(Dec("8")) && v.own > 100) ||
-                        (odds >= InHundredths(Dec("10")) && v.hole1 >= 12) ||
-                        (odds >= InHundredths(Dec("8")) && v.hole1 >= 13) ||
-                        (odds >= InHundredths(Dec("6")) && v.hole1 == 14))) {
+  if (v.inHand == 2 && ((odds >= InHundredths(Dec("8")) && v.ownHandValue > 100) ||
+                        (odds >= InHundredths(Dec("10")) && v.hole1Rank >= 12) ||
+                        (odds >= InHundredths(Dec("8")) && v.hole1Rank >= 13) ||
+                        (odds >= InHundredths(Dec("6")) && v.hole1Rank == 14))) {
     SetCall(v.c.toCall);
   }
 }

@@ -13,11 +13,11 @@ namespace velmora::river {
 namespace {
 
 bool BelowTopPair(const RiverView& v) {
-  return v.own < v.top + 100;
+  return v.ownHandValue < v.boardRank[1] + 100;
 }
 
 Step FiveFlushBoard(const RiverView& v) {
-  if (v.own >= 500 || v.maxSuit != 5 || v.betRatio <= 0.25) return Step::kGoOn;
+  if (v.ownHandValue >= 500 || v.maxSuitCount != 5 || v.betRatio <= 0.25) return Step::kGoOn;
   return FoldWith(
       ": Have to lay down any hidden strength hand less than the 5-Flush on board, or best I can "
       "hope for is a split (5F:021).");
@@ -26,14 +26,15 @@ Step FiveFlushBoard(const RiverView& v) {
 // A Dead Money seat jumps the gun with a big hand; any other seat may push to look suspicious.
 Step EarlyAllIns(const RiverView& v) {
   if (v.deadMoney && v.postflopRaises <= 1) {
-    if (v.own > v.top + 100 && v.pot > 40 * v.bigBlind) {
+    if (v.ownHandValue > v.boardRank[1] + 100 && v.pot > 40 * v.bigBlind) {
       WriteNote(": Special: DM player jumping the gun on his big hand (EA:1123).");
       return AllIn(v);
     }
     return Step::kGoOn;
   }
   if (v.aggressive && v.gene > 50 && v.postflopRaises <= 1 && v.pot > 50 * v.bigBlind &&
-      v.c.humanInHand && v.c.coversHumanInTournament && v.own >= 213 && v.top <= 12) {
+      v.c.humanInHand && v.c.coversHumanInTournament && v.ownHandValue >= 213 &&
+      v.boardRank[1] <= 12) {
     WriteNote(
         ": Special: Aggro player pushing his big hand in tourney play only (and if human is "
         "covered) in order to look suspicious (EA:1191).");
@@ -45,10 +46,10 @@ Step EarlyAllIns(const RiverView& v) {
 // While a player is all-in in a tournament, a bet is respected; the notes name one
 // personality but the rule holds for every seat.
 Step SomeoneAllIn(const RiverView& v) {
-  if (v.cash || !v.atHumanTable || v.allIn <= 0) return Step::kGoOn;
+  if (v.cashGame || !v.table1 || v.allIn <= 0) return Step::kGoOn;
   if (v.c.humanHoldsLead) {
-    const bool stays =
-        (v.own >= 300 || v.skill <= 2) && (v.own >= 200 || v.skill <= 1) && v.own >= 14;
+    const bool stays = (v.ownHandValue >= 300 || v.skill <= 2) &&
+                       (v.ownHandValue >= 200 || v.skill <= 1) && v.ownHandValue >= 14;
     if (stays) return Step::kGoOn;
     return FoldWith(": Tough player folding to tolerance (88813).");
   }
@@ -56,8 +57,8 @@ Step SomeoneAllIn(const RiverView& v) {
       udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable))
           .strPersonalities.at(static_cast<size_t>(udtHand.lngLastAggressorSeat));
   const bool bettorDeadMoney = bettor == "Dead Money";
-  const bool stays = (bettorDeadMoney || v.deadMoney || v.own >= 300) &&
-                     (!bettorDeadMoney || v.deadMoney || v.own >= 114);
+  const bool stays = (bettorDeadMoney || v.deadMoney || v.ownHandValue >= 300) &&
+                     (!bettorDeadMoney || v.deadMoney || v.ownHandValue >= 114);
   if (stays) return Step::kGoOn;
   return FoldWith(
       ": Tough player folding to an AI bet when the human is all-in. If with less than a set "
@@ -65,9 +66,9 @@ Step SomeoneAllIn(const RiverView& v) {
 }
 
 Step CheckAndCallPlan(const RiverView& v) {
-  const std::string plan = v.seat->strAIPlan;
+  const std::string plan = v.Seat().strAIPlan;
   if (!IsCheckAndCallPlan(plan)) return Step::kGoOn;
-  if (Int(v.own) < v.top + 100) {
+  if (Int(v.ownHandValue) < v.boardRank[1] + 100) {
     WritePlan("");
     WriteNote(
         ": I was using Special play 'Check and call (all kinds)', but have fallen below Top Pair "
@@ -83,7 +84,7 @@ Step CheckAndCallPlan(const RiverView& v) {
         "big bets with weak hands (41221).");
     return Step::kGoOn;
   }
-  if (v.own >= 300) return Step::kGoOn;
+  if (v.ownHandValue >= 300) return Step::kGoOn;
   if (IsMaxPercentilePlan(plan) && RatioHundredths(v.betRatio) > MaxPercentilePlanLimit(plan)) {
     SetFold();
     WriteNote(": Special 'Check and call (" + plan + ")', have decided to fold (0013).");
@@ -100,13 +101,13 @@ Step CheckAndCallPlan(const RiverView& v) {
 }
 
 Step PreplannedCheckraise(const RiverView& v) {
-  if (v.seat->strAIPlan != "CheckraiseRiver") return Step::kGoOn;
+  if (v.Seat().strAIPlan != "CheckraiseRiver") return Step::kGoOn;
   WritePlan("");
   return RaiseWith(v, "Medium", ": Checkraising as a preplanned play (23821).");
 }
 
 Step RockFold(const RiverView& v) {
-  if (v.gene != 0 || v.aggressive || !v.atHumanTable || v.dealtIn <= 5 || !BelowTopPair(v) ||
+  if (v.gene != 0 || v.aggressive || !v.table1 || v.dealtIn <= 5 || !BelowTopPair(v) ||
       v.c.humanHoldsLead) {
     return Step::kGoOn;
   }
@@ -114,14 +115,14 @@ Step RockFold(const RiverView& v) {
 }
 
 bool AceOfBoardSuit(const RiverView& v, int32_t holeIndex) {
-  const int32_t card = v.seat->lngHoleCards.at(holeIndex);
-  return CardRank(card) == 14 && CardSuit(card) == v.maxSuitOf;
+  const int32_t card = v.Seat().lngHoleCards.at(holeIndex);
+  return CardRank(card) == 14 && CardSuit(card) == v.maxSuit;
 }
 
 Step AceFlushBluff(const RiverView& v) {
   if (v.deadMoney || !v.c.humanHoldsLead || v.skill <= 2 || v.betRatio >= 0.85 ||
-      !v.PotAtLeast(21) || v.maxSuit != 3 || v.postflopRaises != 0 ||
-      !v.c.coversHumanInTournament || v.own >= 200 || v.c.reraisedPotCaution ||
+      !v.PotAtLeast(21) || v.maxSuitCount != 3 || v.postflopRaises != 0 ||
+      !v.c.coversHumanInTournament || v.ownHandValue >= 200 || v.c.reraisedPotCaution ||
       v.humanChipsIn * 2 >= v.humanStack || !(AceOfBoardSuit(v, 1) || AceOfBoardSuit(v, 2))) {
     return Step::kGoOn;
   }

@@ -12,35 +12,39 @@ constexpr const char* kSecondPairCall =
     "(42111). Was this a bad place to do it?";
 
 bool QuietBoard(const RiverView& v) {
-  return (v.board < 209 || v.board >= 300) && v.maxSuit != 4 &&
-         (v.longestRun != 4 || v.third < 7) && v.gutshot <= 10 && !v.WheelDrawBoard() &&
-         (v.board < 109 || v.board >= 200);
+  return (v.boardValue < 209 || v.boardValue >= 300) && v.maxSuitCount != 4 &&
+         (v.longestRun != 4 || v.boardRank[3] < 7) && v.gutshotRank <= 10 && !v.WheelDrawBoard() &&
+         (v.boardValue < 109 || v.boardValue >= 200);
 }
 
 bool SecondPair(const RiverView& v) {
-  return (v.board < 100 && v.pairRank >= v.second) || (v.OnePairBoard() && v.pairRank >= v.third);
+  return (v.boardValue < 100 && v.pairRank >= v.boardRank[2]) ||
+         (v.OnePairBoard() && v.pairRank >= v.boardRank[3]);
 }
 
 bool ThirdPair(const RiverView& v) {
-  return (v.board < 100 && v.pairRank >= v.third) || (v.OnePairBoard() && v.pairRank >= v.fourth);
+  return (v.boardValue < 100 && v.pairRank >= v.boardRank[3]) ||
+         (v.OnePairBoard() && v.pairRank >= v.boardRank[4]);
 }
 
 // A roll above the gene gives up a small pair under an ace after a preflop raise and a bet flop.
 bool RollFailsOnAceHigh(const RiverView& v, int32_t roll) {
-  return roll > v.gene && v.pairRank < 12 && v.top > 13 && v.preflopRaises > 0 && !v.flopChecked;
+  return roll > v.gene && v.pairRank < 12 && v.boardRank[1] > 13 && v.preflopRaises > 0 &&
+         !v.flopChecked;
 }
 
 Step EarlyPlays(const RiverView& v, int64_t tolerance) {
   if (v.betRatio > 1.45 && v.CallVs(tolerance) > 0) {
-    const bool safe = (v.board <= 109 || v.board >= 300) && v.turnChecked && v.pairRank > 10 &&
-                      v.maxSuit < 3 && !v.threeHigh && v.entered <= 1 && v.c.humanInHand;
+    const bool safe = (v.boardValue <= 109 || v.boardValue >= 300) && v.turnChecked &&
+                      v.pairRank > 10 && v.maxSuitCount < 3 && !v.threeHigh && v.entered <= 1 &&
+                      v.c.humanInHand;
     if (!safe && CommitmentRatio() < 0.85 && v.c.potOddsHundredths < InHundredths(Dec("6.5")) &&
         v.c.stackInBigBlinds > 7) {
       return FoldWith(": Overbet protection: I'm folding an underpair (77882).");
     }
   }
-  if (!v.cash && v.c.humanHoldsLead && v.maxSuit == 4 && v.turnChecked && v.skill > 1 &&
-      v.riverSuit == v.maxSuitOf && StabRate() > 0.35 && v.inHand == 2 && v.c.stackExceedsPot &&
+  if (!v.cashGame && v.c.humanHoldsLead && v.maxSuitCount == 4 && v.turnChecked && v.skill > 1 &&
+      v.streetCardSuit == v.maxSuit && StabRate() > 0.35 && v.inHand == 2 && v.c.stackExceedsPot &&
       v.postflopRaises <= 1) {
     const int32_t roll = PercentRoll();
     if (roll <= v.gene || v.betRatio < 0.4) {
@@ -68,13 +72,14 @@ Step EarlyPlays(const RiverView& v, int64_t tolerance) {
     return Fold();
   }
   if (!v.flopChecked && !v.turnChecked && v.betRatio > 0.35) return Fold();
-  if (v.board >= 210 && v.board < 215 && v.CallVs(Over(tolerance, Dec("1.6"))) > 0) return Fold();
+  if (v.boardValue >= 210 && v.boardValue < 215 && v.CallVs(Over(tolerance, Dec("1.6"))) > 0)
+    return Fold();
   return Step::kGoOn;
 }
 
 // Two small pair on the board: a bluff raise at a stabbing user, or a fold to a big call.
 Step TwoSmallPairBoard(const RiverView& v, int64_t tolerance) {
-  if (v.board < 200 || v.board >= 210) return Step::kGoOn;
+  if (v.boardValue < 200 || v.boardValue >= 210) return Step::kGoOn;
   if (v.c.humanHoldsLead && v.inHand == 2 && v.betRatio <= 0.65 && v.c.stackExceedsPot &&
       v.postflopRaises == 0) {
     if (v.humanChipsIn * 2 < v.humanStack && v.skill > 1 && (v.flopChecked || v.turnChecked)) {
@@ -98,16 +103,16 @@ Step HangingTough(const RiverView& v, int64_t tolerance) {
   if (v.CallVs(18) <= 0 && v.pairRank > 9 && v.turnChecked && v.betRatio <= 0.85 &&
       v.entered == 1 && v.inHand == 2 && v.postflopRaises <= 1) {
     const int32_t roll = PercentRoll();
-    if (!(RollFailsOnAceHigh(v, roll) && v.board <= 100)) {
+    if (!(RollFailsOnAceHigh(v, roll) && v.boardValue <= 100)) {
       const int32_t second = PercentRoll();
-      if ((second > v.gene || v.c.reraisedPotCaution) && !(v.pairRank == 12 && v.top == 13) &&
-          v.c.stackInBigBlinds > 12) {
+      if ((second > v.gene || v.c.reraisedPotCaution) &&
+          !(v.pairRank == 12 && v.boardRank[1] == 13) && v.c.stackInBigBlinds > 12) {
         return CallWith(v, ": Hanging tough on river with high underpair (HT949).");
       }
       return RaiseWith(v, "Small bluff", ": Hanging tough on river with high underpair (HT948).");
     }
   }
-  if (v.board >= 110 && v.board < 200 && !v.turnChecked && v.postflopRaises > 0 &&
+  if (v.boardValue >= 110 && v.boardValue < 200 && !v.turnChecked && v.postflopRaises > 0 &&
       v.CallVs(Over(tolerance, Dec("1.2"))) > 0) {
     return Fold();
   }
@@ -126,7 +131,7 @@ Step HangingTough(const RiverView& v, int64_t tolerance) {
 Step StabReplies(const RiverView& v, int64_t tolerance) {
   if (StabRate() >= 0.3 && v.c.humanHoldsLead && v.pot <= 32 * v.bigBlind && v.betRatio < 0.85 &&
       v.entered == 1 && !v.c.reraisedPotCaution && v.postflopRaises <= 1 && v.turnChecked &&
-      Int(v.own) >= 108) {
+      Int(v.ownHandValue) >= 108) {
     const int32_t roll = PercentRoll();
     if (StabRate() > 0.35 && roll <= v.gene) {
       return RaiseWith(v, "Midsize bluff",
@@ -137,13 +142,14 @@ Step StabReplies(const RiverView& v, int64_t tolerance) {
     if (v.betRatio < 0.65) return CallWith(v, kSecondPairCall);
   }
   if (v.CallVs(tolerance) > 0 && v.betRatio > 1.15) {
-    const bool safe = (v.board <= 100 || v.board >= 300) && v.maxSuit < 3 && !v.threeHigh &&
-                      v.gutshot < 1 && v.entered <= 1 && v.pairRank > 13 && v.c.humanInHand;
+    const bool safe = (v.boardValue <= 100 || v.boardValue >= 300) && v.maxSuitCount < 3 &&
+                      !v.threeHigh && v.gutshotRank < 1 && v.entered <= 1 && v.pairRank > 13 &&
+                      v.c.humanInHand;
     if (!safe && v.c.potOddsHundredths < InHundredths(Dec("6"))) return Fold();
   }
   if (ThirdPair(v) && StabRate() >= 0.32 && v.c.humanHoldsLead && v.inHand == 2 && v.turnChecked &&
-      v.board <= 109 && v.betRatio <= 0.8 && !v.c.reraisedPotCaution && v.postflopRaises == 0 &&
-      v.pairRank > 6) {
+      v.boardValue <= 109 && v.betRatio <= 0.8 && !v.c.reraisedPotCaution &&
+      v.postflopRaises == 0 && v.pairRank > 6) {
     const int32_t roll = PercentRoll();
     if (5 * udtHumanProfile.lngHumanFlopRaisesNoPair + v.gene >= roll) {
       return CallWith(v, kSecondPairCall);
@@ -154,8 +160,9 @@ Step StabReplies(const RiverView& v, int64_t tolerance) {
 
 Step LateFolds(const RiverView& v, int64_t tolerance) {
   const bool overOnePointFour = v.CallVs(Over(tolerance, Dec("1.4"))) > 0;
-  if (v.top == 14 && v.second != 14 && (overOnePointFour || v.pairRank < 12)) return Fold();
-  if (v.riverRank == 14 && v.second != 14 &&
+  if (v.boardRank[1] == 14 && v.boardRank[2] != 14 && (overOnePointFour || v.pairRank < 12))
+    return Fold();
+  if (v.streetCardRank == 14 && v.boardRank[2] != 14 &&
       (v.CallVs(Over(tolerance, Dec("1.5"))) > 0 || v.pairRank < 11)) {
     return Fold();
   }
@@ -172,12 +179,12 @@ Step LateFolds(const RiverView& v, int64_t tolerance) {
     return Fold();
   }
   // Third pair or worse away from the user.
-  if ((!v.atHumanTable || v.cash || !v.c.humanInHand) && v.pairRank < v.second &&
-      v.top != v.second && v.CallVs(Dec("2.5")) > 0) {
+  if ((!v.table1 || v.cashGame || !v.c.humanInHand) && v.pairRank < v.boardRank[2] &&
+      v.boardRank[1] != v.boardRank[2] && v.CallVs(Dec("2.5")) > 0) {
     return Fold();
   }
   if (v.CallVs(Over(tolerance, Dec("1.8"))) >= 0 && v.c.otherPlayers > 1) return Fold();
-  if (v.c.playersYetToEnter > 0 && v.third >= v.pairRank) return Fold();
+  if (v.c.playersYetToEnter > 0 && v.boardRank[3] >= v.pairRank) return Fold();
   if (v.c.humanHoldsLead && v.humanPostflopCalls > 1 && FlopCallRatio() < 0.15 &&
       v.betRatio > 0.5) {
     if (!v.CalmBoard() && v.CallVs(Dec("10.5")) > 0) {
@@ -185,7 +192,9 @@ Step LateFolds(const RiverView& v, int64_t tolerance) {
     }
     if (v.CallVs(Dec("12.5")) > 0) return FoldWith(": Laying down big hand (Z0034).");
   }
-  if (v.cash && !v.turnChecked && v.pairRank < v.second && v.top != v.second) return Fold();
+  if (v.cashGame && !v.turnChecked && v.pairRank < v.boardRank[2] &&
+      v.boardRank[1] != v.boardRank[2])
+    return Fold();
   return Step::kGoOn;
 }
 
@@ -208,11 +217,11 @@ Step FrequencyBluff(const RiverView& v) {
 }
 
 Step Calls(const RiverView& v) {
-  if (v.maxSuit == 4 || v.longestRun == 4) return Call(v);
+  if (v.maxSuitCount == 4 || v.longestRun == 4) return Call(v);
   if (v.c.otherPlayers > 1) return Call(v);
-  if (v.cash || !v.atHumanTable || !v.c.humanHoldsLead) return Call(v);
+  if (v.cashGame || !v.table1 || !v.c.humanHoldsLead) return Call(v);
   if (v.humanPostflopCalls > 1) return Call(v);
-  if (v.humanCode < v.myCode && v.riverRank <= 8 && v.pairRank > 5 &&
+  if (v.humanCode < v.myCode && v.streetCardRank <= 8 && v.pairRank > 5 &&
       v.c.potOddsHundredths >= InHundredths(Dec("2.4"))) {
     const int32_t roll = PercentRoll();
     if (!(roll > 50 && !v.turnChecked)) return Call(v);
@@ -225,22 +234,22 @@ Step Calls(const RiverView& v) {
 // calls, raises a stabbing user or gives up a big bet.
 Step TurnWasBet(const RiverView& v) {
   const int64_t odds = v.c.potOddsHundredths;
-  if (v.fourth >= v.pairRank) {
-    if (v.maxSuit == 3 && v.riverSuit == v.maxSuitOf && v.riverRank != 14 &&
+  if (v.boardRank[4] >= v.pairRank) {
+    if (v.maxSuitCount == 3 && v.streetCardSuit == v.maxSuit && v.streetCardRank != 14 &&
         odds >= InHundredths(Dec("2.8"))) {
       const int32_t roll = PercentRoll();
       if (roll <= v.gene) return Raise(v, "Midsize bluff");
     }
     return v.CallVs(3) > 0 && odds < InHundredths(Dec("5")) ? Fold() : Call(v);
   }
-  if (v.board > 300 && v.board < 400) return Call(v);
+  if (v.boardValue > 300 && v.boardValue < 400) return Call(v);
   const int64_t geneTenths = static_cast<int64_t>(Round(v.gene / 10.0));
-  if (v.top - v.pairRank <= 2 && v.top <= 9 && v.preflopRaises <= 1 && v.postflopRaises <= 1 &&
-      v.CallVs(geneTenths + 18) <= 0) {
+  if (v.boardRank[1] - v.pairRank <= 2 && v.boardRank[1] <= 9 && v.preflopRaises <= 1 &&
+      v.postflopRaises <= 1 && v.CallVs(geneTenths + 18) <= 0) {
     return Call(v);
   }
   if (StabRate() > 0.3 && v.betRatio <= 0.65 && v.postflopRaises == 0 && v.pairRank > 6 &&
-      v.top <= 9) {
+      v.boardRank[1] <= 9) {
     return RaiseWith(v, "Midsize bluff",
                      ": I have middle pair, human likes to stab, and the top card on board is 9 "
                      "or less. Making a Raise on River instead of a call, to give me two chances "
@@ -256,13 +265,13 @@ Step TurnWasBet(const RiverView& v) {
 
 Step DeadMoneyLowerPair(const RiverView& v, int64_t tolerance) {
   if (v.CallVs(Times(tolerance, Dec("1.5"))) > 0 &&
-      ((v.board >= 109 && v.board < 300) || v.maxSuit > 3 || v.threeHigh || v.gutshot > 8 ||
-       v.entered > 1 || v.pairRank < 12 || !v.atHumanTable)) {
+      ((v.boardValue >= 109 && v.boardValue < 300) || v.maxSuitCount > 3 || v.threeHigh ||
+       v.gutshotRank > 8 || v.entered > 1 || v.pairRank < 12 || !v.table1)) {
     return Fold();
   }
-  if (((v.board >= 110 && v.board < 300) || v.maxSuit > 3 || v.longestRun > 3 || v.gutshot > 10 ||
-       v.WheelDrawBoard()) &&
-      (v.c.potOddsHundredths < InHundredths(Dec("5")) || !v.atHumanTable || !v.c.humanInHand ||
+  if (((v.boardValue >= 110 && v.boardValue < 300) || v.maxSuitCount > 3 || v.longestRun > 3 ||
+       v.gutshotRank > 10 || v.WheelDrawBoard()) &&
+      (v.c.potOddsHundredths < InHundredths(Dec("5")) || !v.table1 || !v.c.humanInHand ||
        v.entered > 1)) {
     return Fold();
   }
@@ -273,11 +282,11 @@ Step DeadMoneyLowerPair(const RiverView& v, int64_t tolerance) {
   const int64_t odds = v.c.potOddsHundredths;
   if (v.c.humanHoldsLead) {
     if (SecondPair(v) && !(v.CallVs(14) > 0 && odds < InHundredths(Dec("2.8")))) return Call(v);
-    if (v.pairRank >= v.third && v.third < 10 &&
+    if (v.pairRank >= v.boardRank[3] && v.boardRank[3] < 10 &&
         (v.CallVs(Dec("7.5")) <= 0 || odds >= InHundredths(Dec("3.5")))) {
       return Call(v);
     }
-    if (v.pairRank < v.third && v.third < 10 &&
+    if (v.pairRank < v.boardRank[3] && v.boardRank[3] < 10 &&
         (odds > InHundredths(Dec("4")) || v.CallVs(Dec("4.5")) <= 0)) {
       return Call(v);
     }

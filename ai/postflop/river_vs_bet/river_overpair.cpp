@@ -16,14 +16,14 @@ int64_t OverpairTolerance(const RiverView& v) {
   if ((v.turnChecked && v.pairRank < 12) || (!v.turnChecked && v.pairRank < 13)) {
     tolerance -= std::abs(v.pairRank - 14) + 2 * (v.entered - 1);
   }
-  if (v.board > 100 && v.board < 110) tolerance += 6;
+  if (v.boardValue > 100 && v.boardValue < 110) tolerance += 6;
   return tolerance;
 }
 
 bool QuietBoard(const RiverView& v) {
-  return !(v.board > 209 && v.board < 300) && v.maxSuit != 4 &&
-         (v.longestRun != 4 || v.third < 7) && v.gutshot <= 10 && !v.WheelDrawBoard() &&
-         !(v.board >= 110 && v.board < 200 && v.postflopRaises > 0);
+  return !(v.boardValue > 209 && v.boardValue < 300) && v.maxSuitCount != 4 &&
+         (v.longestRun != 4 || v.boardRank[3] < 7) && v.gutshotRank <= 10 && !v.WheelDrawBoard() &&
+         !(v.boardValue >= 110 && v.boardValue < 200 && v.postflopRaises > 0);
 }
 
 bool SmoothCaller(const RiverView& v) {
@@ -32,8 +32,8 @@ bool SmoothCaller(const RiverView& v) {
 
 Step EarlyLayDowns(const RiverView& v, int64_t tolerance, int32_t gap) {
   if (v.betRatio > 1.25 && v.CallVs(tolerance) > 0) {
-    const bool safe = (v.board <= 109 || v.board >= 300) && v.maxSuit < 3 && !v.threeHigh &&
-                      v.gutshot < 1 && v.entered <= 1 && v.c.humanInHand;
+    const bool safe = (v.boardValue <= 109 || v.boardValue >= 300) && v.maxSuitCount < 3 &&
+                      !v.threeHigh && v.gutshotRank < 1 && v.entered <= 1 && v.c.humanInHand;
     if (!safe && v.c.potOddsHundredths < InHundredths(Dec("3")) && CommitmentRatio() < 0.7 &&
         v.c.stackInBigBlinds > 14) {
       return FoldWith(": Laying down big hand (C7782).");
@@ -76,7 +76,7 @@ Step DangerousBoard(const RiverView& v, int32_t gap) {
     return FoldWith(": Laying down big hand (Z3320).");
   }
   const bool stabber = StabRate() > 0.35 && v.c.humanHoldsLead;
-  if (stabber && v.maxSuit < 4 &&
+  if (stabber && v.maxSuitCount < 4 &&
       ((v.postflopRaises <= 1 && v.turnChecked) || v.postflopRaises == 0)) {
     return CallWith(v,
                     ": Making a human call into very dangerous board with an overpair due to "
@@ -91,9 +91,9 @@ Step DangerousBoard(const RiverView& v, int32_t gap) {
 }
 
 Step LateLayDowns(const RiverView& v, int32_t gap) {
-  if (v.board >= 110 && v.board < 200 &&
-      ((v.board >= 112 && v.postflopRaises > 0 && v.preflopRaises > 0 && v.CallVs(20) > 0) ||
-       (v.board >= 111 && v.postflopRaises > 1 && v.preflopRaises > 0 && v.CallVs(18) > 0))) {
+  if (v.boardValue >= 110 && v.boardValue < 200 &&
+      ((v.boardValue >= 112 && v.postflopRaises > 0 && v.preflopRaises > 0 && v.CallVs(20) > 0) ||
+       (v.boardValue >= 111 && v.postflopRaises > 1 && v.preflopRaises > 0 && v.CallVs(18) > 0))) {
     return FoldWith(": Laying down an overpair, worried about a high set on board (86448).");
   }
   if (v.LooseBoard() && gap <= 2 &&
@@ -119,12 +119,13 @@ Step LateLayDowns(const RiverView& v, int32_t gap) {
 
 bool CallsAnyway(const RiverView& v, int32_t gap) {
   const bool small = v.pairRank <= 12;
-  return v.board > 110 || v.maxSuit == 4 || (v.maxSuit == 3 && small) || v.longestRun == 4 ||
-         (v.longestRun == 3 && small) || v.gutshot > 0 || v.threeHigh || v.postflopRaises > 1 ||
+  return v.boardValue > 110 || v.maxSuitCount == 4 || (v.maxSuitCount == 3 && small) ||
+         v.longestRun == 4 || (v.longestRun == 3 && small) || v.gutshotRank > 0 || v.threeHigh ||
+         v.postflopRaises > 1 ||
          (v.c.reraisedPotCaution && small &&
           (v.postflopRaises >= 1 || (!v.turnChecked && v.CallVs(Dec("18.5")) > 0))) ||
          (SmoothCaller(v) && v.humanPostflopCalls >= 2 && v.CallVs(Dec("8.5")) > 0) ||
-         (v.c.playersYetToEnter >= 1 && (small || v.postflopRaises > 1 || !v.atHumanTable)) ||
+         (v.c.playersYetToEnter >= 1 && (small || v.postflopRaises > 1 || !v.table1)) ||
          v.ChipsInAbove(5 * gap + 30) || (v.c.reraisedPotCaution && v.pairRank < 13);
 }
 
@@ -144,17 +145,17 @@ Step CallsAndValueRaises(const RiverView& v, int32_t gap) {
 
 Step DeadMoneyOverpair(const RiverView& v, int64_t tolerance) {
   if (v.CallVs(tolerance + 14) > 0 && v.betRatio > 1.35 &&
-      ((v.board > 100 && v.board < 300) || v.maxSuit > 2 || v.threeHigh || v.gutshot > 0 ||
-       v.entered > 1 || !v.atHumanTable)) {
+      ((v.boardValue > 100 && v.boardValue < 300) || v.maxSuitCount > 2 || v.threeHigh ||
+       v.gutshotRank > 0 || v.entered > 1 || !v.table1)) {
     return Fold();
   }
-  if (v.CallVs(15) > 0 && ((v.board >= 200 && v.board < 300) || v.maxSuit == 4 ||
-                           v.longestRun == 4 || v.gutshot >= 11)) {
+  if (v.CallVs(15) > 0 && ((v.boardValue >= 200 && v.boardValue < 300) || v.maxSuitCount == 4 ||
+                           v.longestRun == 4 || v.gutshotRank >= 11)) {
     return Fold();
   }
   const bool bigCall = v.CallVs(14) > 0;
-  if ((bigCall && v.maxSuit == 3) || v.maxSuit == 4 || v.longestRun == 4 ||
-      (bigCall && v.longestRun == 3) || v.gutshot >= 1 || v.threeHigh || v.board > 110 ||
+  if ((bigCall && v.maxSuitCount == 3) || v.maxSuitCount == 4 || v.longestRun == 4 ||
+      (bigCall && v.longestRun == 3) || v.gutshotRank >= 1 || v.threeHigh || v.boardValue > 110 ||
       (v.postflopRaises > 2 && v.pairRank < 13)) {
     return Call(v);
   }
@@ -169,7 +170,7 @@ Step DeadMoneyOverpair(const RiverView& v, int64_t tolerance) {
 Step Overpair(const RiverView& v) {
   const int64_t tolerance = OverpairTolerance(v);
   if (v.deadMoney) return DeadMoneyOverpair(v, tolerance);
-  const int32_t gap = v.pairRank - v.top;
+  const int32_t gap = v.pairRank - v.boardRank[1];
   Step step = EarlyLayDowns(v, tolerance, gap);
   if (step == Step::kGoOn) step = DangerousBoard(v, gap);
   if (step == Step::kGoOn) step = LateLayDowns(v, gap);

@@ -9,16 +9,17 @@ namespace velmora::river {
 namespace {
 
 bool TopPairOrOverpair(const RiverView& v) {
-  return v.own > 100 && Int(v.own) - 100 >= v.top;
+  return v.ownHandValue > 100 && Int(v.ownHandValue) - 100 >= v.boardRank[1];
 }
 
 // With the turn bet the seat calls, bluffs or leaves the decision to its hand's section.
 Step TurnWasBet(const RiverView& v) {
-  if (v.own < 108 && v.inHand > 3 && v.postflopRaises > 0) return Fold();
-  if (v.board > 200 && v.board < 300 && (v.own < 110 || v.inHand > 2)) return Fold();
-  if (v.own >= 110 && v.c.humanHoldsLead && v.betRatio < 0.8) return Call(v);
-  if ((v.own >= 112 && v.betRatio < 0.8) || (v.own >= 108 && v.betRatio < 0.5) ||
-      (v.own >= 100 && v.betRatio < 0.35)) {
+  if (v.ownHandValue < 108 && v.inHand > 3 && v.postflopRaises > 0) return Fold();
+  if (v.boardValue > 200 && v.boardValue < 300 && (v.ownHandValue < 110 || v.inHand > 2))
+    return Fold();
+  if (v.ownHandValue >= 110 && v.c.humanHoldsLead && v.betRatio < 0.8) return Call(v);
+  if ((v.ownHandValue >= 112 && v.betRatio < 0.8) || (v.ownHandValue >= 108 && v.betRatio < 0.5) ||
+      (v.ownHandValue >= 100 && v.betRatio < 0.35)) {
     return Call(v);
   }
   if (v.gene > 50 && v.c.humanHoldsLead && v.postflopRaises <= 1 && v.c.stackExceedsPot) {
@@ -33,12 +34,12 @@ Step TurnWasBet(const RiverView& v) {
 }
 
 Step DeadMoneyHighCard(const RiverView& v) {
-  if (v.betRatio > 1.05 || !v.c.humanHoldsLead || v.inHand > 2 || v.maxSuit == 4 ||
-      v.longestRun == 4 || v.gutshot > 0) {
+  if (v.betRatio > 1.05 || !v.c.humanHoldsLead || v.inHand > 2 || v.maxSuitCount == 4 ||
+      v.longestRun == 4 || v.gutshotRank > 0) {
     return Fold();
   }
-  const bool aceHeadsUpTurnChecked = v.hole1 == 14 && v.inHand == 2 && v.turnChecked;
-  if (v.board > 200 && v.board <= 210 && aceHeadsUpTurnChecked &&
+  const bool aceHeadsUpTurnChecked = v.hole1Rank == 14 && v.inHand == 2 && v.turnChecked;
+  if (v.boardValue > 200 && v.boardValue <= 210 && aceHeadsUpTurnChecked &&
       (v.CallVs(8) <= 0 || v.c.potOddsHundredths >= InHundredths(Dec("2.65")))) {
     return Call(v);
   }
@@ -52,18 +53,18 @@ Step DeadMoneyHighCard(const RiverView& v) {
 // Everything must favour a call of a high card, or it folds.
 bool PassesToleranceGate(const RiverView& v, int64_t tolerance) {
   return v.CallVs(tolerance) <= 0 && !v.c.reraisedPotCaution && v.entered <= 1 &&
-         v.postflopRaises < 2 && v.turnChecked && (v.board <= 210 || v.board >= 300) &&
-         v.maxSuit != 4 && v.longestRun != 4 && v.gutshot <= 0 && !v.threeHigh &&
-         (v.board < 210 || v.board >= 215) && !v.cash;
+         v.postflopRaises < 2 && v.turnChecked && (v.boardValue <= 210 || v.boardValue >= 300) &&
+         v.maxSuitCount != 4 && v.longestRun != 4 && v.gutshotRank <= 0 && !v.threeHigh &&
+         (v.boardValue < 210 || v.boardValue >= 215) && !v.cashGame;
 }
 
 // The big and midsize bluffs: each draws its own roll once its conditions hold.
 Step HighCardBluffs(const RiverView& v) {
   if (v.betRatio > 0.7) return Step::kGoOn;
   if (v.aggressive && v.PotAtLeast(20) && PercentRoll() <= v.gene) return Raise(v, "Big bluff");
-  if (v.humanCode < v.myCode && v.riverRank <= 8 && PercentRoll() <= v.gene)
+  if (v.humanCode < v.myCode && v.streetCardRank <= 8 && PercentRoll() <= v.gene)
     return Raise(v, "Big bluff");
-  if (v.riverRank <= 6 && PercentRoll() <= v.gene) return Raise(v, "Midsize bluff");
+  if (v.streetCardRank <= 6 && PercentRoll() <= v.gene) return Raise(v, "Midsize bluff");
   return Step::kGoOn;
 }
 
@@ -71,7 +72,7 @@ Step HighCardBluffs(const RiverView& v) {
 
 Step ShortHanded(const RiverView& v) {
   if (v.betRatio > 1.25) return TopPairOrOverpair(v) ? Call(v) : Fold();
-  if (v.maxSuit >= 4) {
+  if (v.maxSuitCount >= 4) {
     const int32_t roll = PercentRoll();
     if (roll < v.gene && v.c.humanHoldsLead && v.postflopRaises <= 1 && v.c.stackExceedsPot) {
       return RaiseWith(v, "Small bluff",
@@ -81,11 +82,12 @@ Step ShortHanded(const RiverView& v) {
     return Fold();
   }
   if (TopPairOrOverpair(v)) return v.postflopRaises > 1 ? Call(v) : Raise(v, "Medium");
-  if ((v.own < 113 && v.postflopRaises > 2) || (v.own < 110 && v.postflopRaises == 2)) {
+  if ((v.ownHandValue < 113 && v.postflopRaises > 2) ||
+      (v.ownHandValue < 110 && v.postflopRaises == 2)) {
     return Fold();
   }
-  if (v.PotAtLeast(24) && v.c.humanHoldsLead && v.riverRank == 14 && v.postflopRaises <= 1 &&
-      v.inHand == 2 && v.c.stackExceedsPot && v.own < 100 && v.turnChecked &&
+  if (v.PotAtLeast(24) && v.c.humanHoldsLead && v.streetCardRank == 14 && v.postflopRaises <= 1 &&
+      v.inHand == 2 && v.c.stackExceedsPot && v.ownHandValue < 100 && v.turnChecked &&
       v.c.coversHumanInTournament && PercentRoll() < v.gene) {
     WriteNote(
         ": Making an aggressive bluff into human representing the Ace that just hit the River "
@@ -94,8 +96,8 @@ Step ShortHanded(const RiverView& v) {
     return AllIn(v);
   }
   if (v.turnChecked) {
-    const bool smallPair = v.flopChecked ? v.own > 100 : v.own >= 106;
-    return v.own >= 110 || (smallPair && v.betRatio < 0.65) ? Call(v) : Fold();
+    const bool smallPair = v.flopChecked ? v.ownHandValue > 100 : v.ownHandValue >= 106;
+    return v.ownHandValue >= 110 || (smallPair && v.betRatio < 0.65) ? Call(v) : Fold();
   }
   return TurnWasBet(v);
 }
@@ -107,41 +109,42 @@ Step HighCard(const RiverView& v) {
     return FoldWith(": Big Bet Action protection: Now facing another bet (OA:3334).");
   }
   if (v.betRatio > 1.15) return Fold();
-  if (v.c.humanHoldsLead && v.maxSuit == 4 && v.c.coversHumanInTournament && v.skill > 1 &&
+  if (v.c.humanHoldsLead && v.maxSuitCount == 4 && v.c.coversHumanInTournament && v.skill > 1 &&
       v.gene >= 65 && v.c.hyperAggressiveHuman && v.inHand == 2 && v.c.stackExceedsPot &&
-      v.postflopRaises <= 1 && v.betRatio <= 0.65 && v.second < 10 && v.riverSuit == v.maxSuitOf &&
-      PercentRoll() <= v.gene) {
+      v.postflopRaises <= 1 && v.betRatio <= 0.65 && v.boardRank[2] < 10 &&
+      v.streetCardSuit == v.maxSuit && PercentRoll() <= v.gene) {
     return RaiseWith(v, "Midsize bluff",
                      ": Making a dangerous bluff over the top of the human player on the River "
                      "with 4 suited cards on board (the 4th just came) due to favorable "
                      "conditions (63182).");
   }
-  if (v.board >= 200 && v.board < 209 && v.c.humanHoldsLead && v.turnChecked && v.entered == 1 &&
-      v.postflopRaises == 0 && v.skill > 1 && v.c.stackExceedsPot) {
+  if (v.boardValue >= 200 && v.boardValue < 209 && v.c.humanHoldsLead && v.turnChecked &&
+      v.entered == 1 && v.postflopRaises == 0 && v.skill > 1 && v.c.stackExceedsPot) {
     const int32_t roll = PercentRoll();
-    if (roll <= v.gene && v.hole1 != 14) {
+    if (roll <= v.gene && v.hole1Rank != 14) {
       return RaiseWith(v, "Small bluff",
                        ": With nothing, making a dangerous bluff over the top of the human lead "
                        "to represent the two low pair on board (31012).");
     }
   }
   if (StabRate() > 0.25 && v.c.humanHoldsLead && v.inHand <= 3 && v.c.stackInBigBlinds > 20 &&
-      v.board >= 111 && v.board < 200 && v.preflopRaises == 1 && v.betRatio > 0.65 &&
+      v.boardValue >= 111 && v.boardValue < 200 && v.preflopRaises == 1 && v.betRatio > 0.65 &&
       v.betRatio < 1.1 && v.flopChecked && v.turnChecked && v.gene > 35) {
     return Raise(v, "Small bluff");
   }
   if (!PassesToleranceGate(v, tolerance)) return Fold();
-  if (v.top == 14 && v.second != 14) return Fold();
+  if (v.boardRank[1] == 14 && v.boardRank[2] != 14) return Fold();
   if (!(v.c.humanHoldsLead && v.inHand <= 2 && udtHumanProfile.lngHumanStabs > 3)) return Fold();
   if (!(FlopCallRatio() >= 0.2 || v.humanPostflopCalls < 2)) return Fold();
   if (const Step bluff = HighCardBluffs(v); bluff != Step::kGoOn) return bluff;
-  if (v.board > 200 && v.board <= 215 && v.hole1 == 14 && v.inHand == 2) return Call(v);
-  if (v.hole1 == 14 && v.inHand == 2 &&
+  if (v.boardValue > 200 && v.boardValue <= 215 && v.hole1Rank == 14 && v.inHand == 2)
+    return Call(v);
+  if (v.hole1Rank == 14 && v.inHand == 2 &&
       !(v.betRatio > 0.25 && v.c.potOddsHundredths < InHundredths(Dec("4.5")) &&
         v.CallVs(Dec("3.5")) > 0)) {
     return Call(v);
   }
-  if (v.hole1 >= 11 && v.inHand == 2 &&
+  if (v.hole1Rank >= 11 && v.inHand == 2 &&
       (v.c.potOddsHundredths >= InHundredths(Dec("6")) || v.betRatio <= 0.15 || v.CallVs(3) <= 0)) {
     return Call(v);
   }

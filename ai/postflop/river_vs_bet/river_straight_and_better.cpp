@@ -14,17 +14,17 @@ namespace {
 
 // The second pair of a board with two pair, from the board value's first two decimals.
 int32_t LowBoardPair(const RiverView& v) {
-  return HandValueDecimals(v.board, 2);
+  return HandValueDecimals(v.boardValue, 2);
 }
 
 bool TwoPairBoard(const RiverView& v) {
-  return v.board > 200 && v.board < 215;
+  return v.boardValue > 200 && v.boardValue < 215;
 }
 
 // Big bets already put in on the flop and the turn.
 bool BigAction(const RiverView& v) {
-  const int64_t flop = v.seat->lngRoundBets.at(2);
-  const int64_t turn = v.seat->lngRoundBets.at(3);
+  const int64_t flop = v.Seat().lngRoundBets.at(2);
+  const int64_t turn = v.Seat().lngRoundBets.at(3);
   return turn >= 80 * v.bigBlind || flop >= 80 * v.bigBlind || flop + turn >= 120 * v.bigBlind;
 }
 
@@ -36,18 +36,19 @@ int64_t Fraction(double value) {
 Step DeadMoneyStraight(const RiverView& v, int32_t topRank, int32_t maxStraight) {
   const int64_t tolerance = udtTolerances.lngToleranceStraight;
   if (v.CallVs(tolerance) > 0 && v.betRatio > 1.5 &&
-      (v.board > 200 || v.maxSuit > 3 || topRank < v.gutshot)) {
+      (v.boardValue > 200 || v.maxSuitCount > 3 || topRank < v.gutshotRank)) {
     return Fold();
   }
   if (TwoPairBoard(v)) {
-    if (LowBoardPair(v) < 10 || v.board < 210) {
-      const int64_t below = v.board >= 210 ? 14 : 18;
-      return v.CallVs(below) < 0 || v.atHumanTable ? Call(v) : Fold();
+    if (LowBoardPair(v) < 10 || v.boardValue < 210) {
+      const int64_t below = v.boardValue >= 210 ? 14 : 18;
+      return v.CallVs(below) < 0 || v.table1 ? Call(v) : Fold();
     }
-    return v.CallVs(10) < 0 || v.atHumanTable ? Call(v) : Fold();
+    return v.CallVs(10) < 0 || v.table1 ? Call(v) : Fold();
   }
-  if (v.maxSuit == 4 && (v.CallVs(14) > 0 || v.c.otherPlayers > 2)) return Fold();
-  if (!(v.board >= 200 && v.board < 300) && v.maxSuit != 4 && topRank >= v.gutshot) {
+  if (v.maxSuitCount == 4 && (v.CallVs(14) > 0 || v.c.otherPlayers > 2)) return Fold();
+  if (!(v.boardValue >= 200 && v.boardValue < 300) && v.maxSuitCount != 4 &&
+      topRank >= v.gutshotRank) {
     return topRank == maxStraight || v.CallVs(24) <= 0 ? Raise(v, "Random size") : Call(v);
   }
   return Call(v);
@@ -57,16 +58,16 @@ Step DeadMoneyStraight(const RiverView& v, int32_t topRank, int32_t maxStraight)
 // allows.
 Step StraightOnTwoPairBoard(const RiverView& v) {
   int64_t limit = 0;
-  if (LowBoardPair(v) < 10 || v.board < 210) {
-    if (v.board >= 210) {
-      if ((v.CallVs(14) >= 0 && !v.atHumanTable) || v.CallVs(21) >= 0) return Fold();
+  if (LowBoardPair(v) < 10 || v.boardValue < 210) {
+    if (v.boardValue >= 210) {
+      if ((v.CallVs(14) >= 0 && !v.table1) || v.CallVs(21) >= 0) return Fold();
       limit = 18;
     } else {
-      if (!((v.CallVs(18) < 0 || v.atHumanTable) && v.CallVs(28) < 0)) return Fold();
+      if (!((v.CallVs(18) < 0 || v.table1) && v.CallVs(28) < 0)) return Fold();
       limit = 21;
     }
   } else {
-    if (!((v.CallVs(10) < 0 || v.atHumanTable) && v.CallVs(18) < 0)) return Fold();
+    if (!((v.CallVs(10) < 0 || v.table1) && v.CallVs(18) < 0)) return Fold();
     limit = 12;
   }
   if (v.CallVs(limit) >= 0 && v.entered > 1) return Fold();
@@ -75,40 +76,42 @@ Step StraightOnTwoPairBoard(const RiverView& v) {
 
 Step StraightDangers(const RiverView& v, int32_t topRank) {
   const int64_t tolerance = udtTolerances.lngToleranceStraight;
-  if (v.maxSuit == 4 && (v.CallVs(12) > 0 || v.c.otherPlayers > 1 ||
-                         v.c.potOddsHundredths < InHundredths(Dec("2")))) {
+  if (v.maxSuitCount == 4 && (v.CallVs(12) > 0 || v.c.otherPlayers > 1 ||
+                              v.c.potOddsHundredths < InHundredths(Dec("2")))) {
     return Fold();
   }
-  if (v.longestRun == 5 && v.seat->lngHoleCardsUsed == 0 && topRank < 14) {
+  if (v.longestRun == 5 && v.Seat().lngHoleCardsUsed == 0 && topRank < 14) {
     const bool folds = topRank < 10 ? v.betRatio > (v.c.humanHoldsLead ? 0.75 : 0.5)
                                     : !v.c.humanHoldsLead || v.betRatio > 0.5;
     if (folds) return Fold();
   }
-  if (v.maxSuit > 2 && v.CallVs(Over(tolerance, Dec("1.2"))) >= 0) return Fold();
-  if (topRank < v.gutshot && v.CallVs(Over(tolerance, Dec("1.4"))) > 0) return Fold();
+  if (v.maxSuitCount > 2 && v.CallVs(Over(tolerance, Dec("1.2"))) >= 0) return Fold();
+  if (topRank < v.gutshotRank && v.CallVs(Over(tolerance, Dec("1.4"))) > 0) return Fold();
   return Step::kGoOn;
 }
 
 Step StraightCallsAndRaises(const RiverView& v, int32_t topRank, int32_t maxStraight) {
-  if (v.longestRun == 4 && v.second > 7 && topRank < maxStraight) {
-    const int32_t beaten = v.top - v.second > 1 ? v.second : v.top;
+  if (v.longestRun == 4 && v.boardRank[2] > 7 && topRank < maxStraight) {
+    const int32_t beaten = v.boardRank[1] - v.boardRank[2] > 1 ? v.boardRank[2] : v.boardRank[1];
     if (beaten < topRank) return v.CallVs(14) > 0 ? Call(v) : Raise(v, "Midsize bluff");
     return v.CallVs(18) > 0 ? Fold() : Call(v);
   }
-  if ((v.board > 209 && v.board < 300 && v.inHand > 2) || v.maxSuit == 4) return Call(v);
-  if (v.longestRun == 4 && v.second > 8 && topRank < maxStraight) return Call(v);
-  if (topRank < v.gutshot) return Call(v);
-  if (Int(v.board) == 114 && v.fourth > 7) return Call(v);
-  if (v.board >= 110 && v.board < 114 && v.top == 14) return Call(v);
-  if (v.board >= 110 && v.board < 115 && v.third > 9) return Call(v);
-  if (!((!v.ChipsInAbove(50) || v.board < 110) && (v.board < 110 || v.postflopRaises <= 1) &&
-        (v.board < 100 || v.postflopRaises <= 2))) {
+  if ((v.boardValue > 209 && v.boardValue < 300 && v.inHand > 2) || v.maxSuitCount == 4)
+    return Call(v);
+  if (v.longestRun == 4 && v.boardRank[2] > 8 && topRank < maxStraight) return Call(v);
+  if (topRank < v.gutshotRank) return Call(v);
+  if (Int(v.boardValue) == 114 && v.boardRank[4] > 7) return Call(v);
+  if (v.boardValue >= 110 && v.boardValue < 114 && v.boardRank[1] == 14) return Call(v);
+  if (v.boardValue >= 110 && v.boardValue < 115 && v.boardRank[3] > 9) return Call(v);
+  if (!((!v.ChipsInAbove(50) || v.boardValue < 110) &&
+        (v.boardValue < 110 || v.postflopRaises <= 1) &&
+        (v.boardValue < 100 || v.postflopRaises <= 2))) {
     return Call(v);
   }
-  if (v.longestRun == 5 && v.seat->lngHoleCardsUsed == 0 && topRank < 14 && v.c.humanHoldsLead) {
+  if (v.longestRun == 5 && v.Seat().lngHoleCardsUsed == 0 && topRank < 14 && v.c.humanHoldsLead) {
     return Call(v);
   }
-  if (v.board > 200 && v.board < 300) return Call(v);
+  if (v.boardValue > 200 && v.boardValue < 300) return Call(v);
   if (topRank < maxStraight &&
       (v.ChipsInAbove(60) || (v.CallVs(24) > 0 && v.postflopRaises > 1) || v.CallVs(40) > 0)) {
     return Call(v);
@@ -122,19 +125,19 @@ Step StraightCallsAndRaises(const RiverView& v, int32_t topRank, int32_t maxStra
 }
 
 bool CallsOnFlushBoard(const RiverView& v, int32_t better) {
-  return better == 0 || v.maxSuit == 3;
+  return better == 0 || v.maxSuitCount == 3;
 }
 
 // A flush on a board with two pair calls only small bets with few players.
 Step FlushOnTwoPairBoard(const RiverView& v, int32_t better) {
   const int32_t lowPair = LowBoardPair(v);
-  if (v.board >= 210 && lowPair >= 10 && (v.CallVs(8) < 0 || v.atHumanTable) && v.CallVs(18) <= 0) {
+  if (v.boardValue >= 210 && lowPair >= 10 && (v.CallVs(8) < 0 || v.table1) && v.CallVs(18) <= 0) {
     if ((v.CallVs(12) < 0 && v.entered <= 1) ||
         (v.CallVs(12) >= 0 && v.c.otherPlayers <= 1 && CallsOnFlushBoard(v, better))) {
       return Call(v);
     }
   }
-  if (v.board >= 210 && v.board < 215 && lowPair < 10 && v.CallVs(24) < 0) {
+  if (v.boardValue >= 210 && v.boardValue < 215 && lowPair < 10 && v.CallVs(24) < 0) {
     if ((v.CallVs(18) >= 0 && v.c.otherPlayers <= 1 && CallsOnFlushBoard(v, better)) ||
         (v.CallVs(18) < 0 && v.entered < 2)) {
       return Call(v);
@@ -144,17 +147,19 @@ Step FlushOnTwoPairBoard(const RiverView& v, int32_t better) {
 }
 
 Step FlushOnLowBoard(const RiverView& v, int32_t better) {
-  if ((Int(v.board) == 114 && v.fourth > 9) || (v.board >= 110 && v.board < 114 && v.top == 14) ||
-      (v.board >= 110 && v.board < 115 && v.third > 9)) {
+  if ((Int(v.boardValue) == 114 && v.boardRank[4] > 9) ||
+      (v.boardValue >= 110 && v.boardValue < 114 && v.boardRank[1] == 14) ||
+      (v.boardValue >= 110 && v.boardValue < 115 && v.boardRank[3] > 9)) {
     return Call(v);
   }
-  if (!((!v.ChipsInAbove(50) || v.board < 110) && (v.board < 110 || v.postflopRaises <= 1) &&
-        (v.board <= 100 || v.postflopRaises <= 2))) {
+  if (!((!v.ChipsInAbove(50) || v.boardValue < 110) &&
+        (v.boardValue < 110 || v.postflopRaises <= 1) &&
+        (v.boardValue <= 100 || v.postflopRaises <= 2))) {
     return Call(v);
   }
-  if (v.maxSuit > 3 && better >= 2) return Call(v);
-  if (better > 0 && v.maxSuit != 3) {
-    if (v.board < 100 && v.top == 14 && better <= 3) return Raise(v, "Random size");
+  if (v.maxSuitCount > 3 && better >= 2) return Call(v);
+  if (better > 0 && v.maxSuitCount != 3) {
+    if (v.boardValue < 100 && v.boardRank[1] == 14 && better <= 3) return Raise(v, "Random size");
     if (!v.c.humanInHand || better > 1) return Call(v);
     if (v.CallVs(12) > 0) return Call(v);
   }
@@ -174,17 +179,17 @@ Step FlushOnPairedBoard(const RiverView& v, int32_t better) {
 
 Step DeadMoneyFlush(const RiverView& v, int32_t better, int32_t flushRank) {
   if (v.CallVs(udtTolerances.lngToleranceFlush + 10) > 0 && v.betRatio > 1.5 &&
-      ((v.board > 200 && v.board < 300) || better > 0)) {
+      ((v.boardValue > 200 && v.boardValue < 300) || better > 0)) {
     return Fold();
   }
-  if (v.maxSuit > 3 && better > 5 && v.CallVs(flushRank + 8) > 0) return Fold();
+  if (v.maxSuitCount > 3 && better > 5 && v.CallVs(flushRank + 8) > 0) return Fold();
   if (TwoPairBoard(v)) {
-    const int64_t most = v.board >= 210 ? 18 : 24;
-    return v.atHumanTable && v.CallVs(most) <= 0 ? Call(v) : Fold();
+    const int64_t most = v.boardValue >= 210 ? 18 : 24;
+    return v.table1 && v.CallVs(most) <= 0 ? Call(v) : Fold();
   }
-  if (v.board > 200) return Call(v);
-  if (v.maxSuit < 4 || better < 3) {
-    if (better == 0 || (better == 1 && v.postflopRaises == 0) || v.maxSuit == 3) {
+  if (v.boardValue > 200) return Call(v);
+  if (v.maxSuitCount < 4 || better < 3) {
+    if (better == 0 || (better == 1 && v.postflopRaises == 0) || v.maxSuitCount == 3) {
       return Raise(v, "Medium");
     }
     if (better <= 3) {
@@ -224,18 +229,19 @@ Step MonsterOfOwn(const RiverView& v) {
 }  // namespace
 
 Step Straight(const RiverView& v) {
-  const int32_t topRank = v.seat->lngTopRank;
+  const int32_t topRank = v.Seat().lngTopRank;
   const int32_t maxStraight = BoardStraightTop(BoardCardsOfStreet());
   WriteNote(": I have a MADE Straight at a rank of " + std::to_string(topRank) +
             " on a board where the maximum straight size is a rank of  " +
             std::to_string(maxStraight) + " (93006).");
   if (v.deadMoney) return DeadMoneyStraight(v, topRank, maxStraight);
   if (v.CallVs(udtTolerances.lngToleranceStraight) > 0 && v.betRatio > 1.25) {
-    if (ValueDigits(v.board) >= ValueDigits(110.09) && v.board < 300) return Fold();
-    if (!(v.maxSuit < 3 && topRank >= v.gutshot && topRank >= maxStraight)) return Fold();
+    if (ValueDigits(v.boardValue) >= ValueDigits(110.09) && v.boardValue < 300) return Fold();
+    if (!(v.maxSuitCount < 3 && topRank >= v.gutshotRank && topRank >= maxStraight)) return Fold();
   }
-  if (BigAction(v) && v.CallVs(65) > 0 && v.cash &&
-      ((v.board >= 210 && v.board < 300) || v.maxSuit > 2 || topRank < maxStraight)) {
+  if (BigAction(v) && v.CallVs(65) > 0 && v.cashGame &&
+      ((v.boardValue >= 210 && v.boardValue < 300) || v.maxSuitCount > 2 ||
+       topRank < maxStraight)) {
     return FoldWith(kBigBetProtectionNote);
   }
   Step step = TwoPairBoard(v) ? StraightOnTwoPairBoard(v) : Step::kGoOn;
@@ -245,43 +251,44 @@ Step Straight(const RiverView& v) {
 }
 
 Step Flush(const RiverView& v) {
-  const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
+  const int32_t better = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
   WriteNote(": I have a made Flush, which can only be beaten by " + std::to_string(better) +
             " hidden cards out there (89116).");
-  const int32_t flushRank = v.seat->lngFlushDrawRank;
+  const int32_t flushRank = v.Seat().lngFlushDrawRank;
   // A flush needs a hole card of the suit, so this fold is a safeguard only.
   if (flushRank == 0) return Fold();
   if (v.deadMoney) return DeadMoneyFlush(v, better, flushRank);
   if (v.CallVs(udtTolerances.lngToleranceFlush) > 0 && v.betRatio > 1.25 &&
-      ((v.board > 100 && v.board < 400) || (v.maxSuit == 4 && better > 0))) {
+      ((v.boardValue > 100 && v.boardValue < 400) || (v.maxSuitCount == 4 && better > 0))) {
     return Fold();
   }
-  if (BigAction(v) && v.CallVs(65) > 0 && v.cash &&
-      ((v.board >= 210 && v.board < 300) || better > 0)) {
+  if (BigAction(v) && v.CallVs(65) > 0 && v.cashGame &&
+      ((v.boardValue >= 210 && v.boardValue < 300) || better > 0)) {
     return FoldWith(kBigBetProtectionNote);
   }
   if (TwoPairBoard(v)) return FlushOnTwoPairBoard(v, better);
-  if (v.c.humanHoldsLead && v.maxSuit > 3 && better == 0 && v.PotAtLeast(24) && v.c.coversHuman) {
+  if (v.c.humanHoldsLead && v.maxSuitCount > 3 && better == 0 && v.PotAtLeast(24) &&
+      v.c.coversHuman) {
     const int32_t roll = PercentRoll();
     if (v.aggressive || roll <= 35) return AllIn(v);
   }
-  if (v.maxSuit > 3 && better > 1) {
-    const Decimal share = v.top == 14 ? Dec("1.6") : Dec("1.2");
+  if (v.maxSuitCount > 3 && better > 1) {
+    const Decimal share = v.boardRank[1] == 14 ? Dec("1.6") : Dec("1.2");
     if (v.CallVs(RoundTimes(share, flushRank)) > 0) return Fold();
   }
-  return v.board <= 200 ? FlushOnLowBoard(v, better) : FlushOnPairedBoard(v, better);
+  return v.boardValue <= 200 ? FlushOnLowBoard(v, better) : FlushOnPairedBoard(v, better);
 }
 
 Step FullHouse(const RiverView& v) {
-  if (v.seat->lngHoleCardsUsed == 0) {
+  if (v.Seat().lngHoleCardsUsed == 0) {
     if (!v.deadMoney && v.c.humanInHand && v.turnChecked) return Raise(v, "Midsize bluff");
     if (v.c.humanHoldsLead && v.entered == 1) return Call(v);
     return Fold();
   }
   if (v.deadMoney) return DeadMoneyBigHand(v);
-  if (v.board >= 210 && v.board < 300) {
-    const int32_t highPair = static_cast<int32_t>(Int(v.board - 200));
-    if (highPair != v.hole1 && highPair != v.hole2) {
+  if (v.boardValue >= 210 && v.boardValue < 300) {
+    const int32_t highPair = static_cast<int32_t>(Int(v.boardValue - 200));
+    if (highPair != v.hole1Rank && highPair != v.hole2Rank) {
       if (v.CallVs(14) > 0 && highPair == 14) return Fold();
       if ((v.CallVs(18) <= 0 || highPair != 13) && (v.CallVs(24) <= 0 || highPair < 10)) {
         return Call(v);
@@ -289,16 +296,16 @@ Step FullHouse(const RiverView& v) {
       return Fold();
     }
   }
-  if (v.board >= 300 && v.board < 400 && Fraction(v.board) > Fraction(v.own) &&
-      LowBoardPair(v) >= 10) {
+  if (v.boardValue >= 300 && v.boardValue < 400 &&
+      Fraction(v.boardValue) > Fraction(v.ownHandValue) && LowBoardPair(v) >= 10) {
     return v.CallVs(18) > 0 ? Fold() : Call(v);
   }
   return RaiseTheUser(v);
 }
 
 Step FourOfAKind(const RiverView& v) {
-  if (v.seat->lngHoleCardsUsed == 0) {
-    const int32_t kicker = QuadsKicker(v.seat->dblHandValue);
+  if (v.Seat().lngHoleCardsUsed == 0) {
+    const int32_t kicker = QuadsKicker(v.Seat().dblHandValue);
     if (!v.c.humanInHand) return kicker == 14 ? Raise(v, "Small bluff") : Fold();
     if (kicker == 14) return Raise(v, "Random size");
     if (kicker == 13) return Call(v);
@@ -312,7 +319,7 @@ Step FourOfAKind(const RiverView& v) {
 }
 
 Step StraightFlush(const RiverView& v) {
-  if (v.seat->lngHoleCardsUsed == 0) {
+  if (v.Seat().lngHoleCardsUsed == 0) {
     return v.deadMoney || !v.c.humanInHand ? Call(v) : Raise(v, "Large");
   }
   return MonsterOfOwn(v);

@@ -19,19 +19,21 @@ int64_t TopPairTolerance(const RiverView& v) {
   } else if (v.pairRank >= 10 && v.kicker < 10) {
     tolerance += 10 - v.kicker;
   }
-  if (v.board > 100 && v.board < 110 && Int(v.board) < v.pairRank + 100) tolerance += 5;
+  if (v.boardValue > 100 && v.boardValue < 110 && Int(v.boardValue) < v.pairRank + 100)
+    tolerance += 5;
   return tolerance;
 }
 
 Step DeadMoneyTopPair(const RiverView& v, int64_t tolerance) {
   if (v.CallVs(tolerance + 12) > 0 && v.betRatio > 1.45 &&
       v.c.potOddsHundredths < InHundredths(Dec("3"))) {
-    const bool strongEnough = (v.board <= 109 || v.board >= 300) && v.c.humanInHand &&
-                              v.pairRank > 11 && v.kicker > 9 && v.maxSuit < 3 && v.gutshot <= 11 &&
-                              v.entered <= 2;
+    const bool strongEnough = (v.boardValue <= 109 || v.boardValue >= 300) && v.c.humanInHand &&
+                              v.pairRank > 11 && v.kicker > 9 && v.maxSuitCount < 3 &&
+                              v.gutshotRank <= 11 && v.entered <= 2;
     if (!strongEnough) return Fold();
   }
-  if ((v.board < 111 || v.board >= 300) && v.maxSuit != 4 && v.longestRun != 4 && v.gutshot <= 10) {
+  if ((v.boardValue < 111 || v.boardValue >= 300) && v.maxSuitCount != 4 && v.longestRun != 4 &&
+      v.gutshotRank <= 10) {
     if (v.postflopRaises > 0 && (v.pairRank < 13 || v.kicker < 11)) return Call(v);
     return Raise(v, "Small bluff");
   }
@@ -40,9 +42,9 @@ Step DeadMoneyTopPair(const RiverView& v, int64_t tolerance) {
 
 Step OverbetProtection(const RiverView& v, int64_t tolerance) {
   if (v.betRatio <= 1.15 || v.CallVs(tolerance) <= 0) return Step::kGoOn;
-  const bool safe = (v.board <= 108 || v.board >= 300) && v.maxSuit < 3 && !v.threeHigh &&
-                    v.gutshot <= 10 && (v.pairRank < 10 || v.kicker > 12) && v.entered <= 1 &&
-                    v.c.humanInHand;
+  const bool safe = (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount < 3 &&
+                    !v.threeHigh && v.gutshotRank <= 10 && (v.pairRank < 10 || v.kicker > 12) &&
+                    v.entered <= 1 && v.c.humanInHand;
   if (!safe && CommitmentRatio() < 0.75 && v.c.potOddsHundredths < InHundredths(Dec("3.5")) &&
       v.c.stackInBigBlinds > 14) {
     return FoldWith(": Overbet protection: I'm folding Top Pair (A7988).");
@@ -69,11 +71,11 @@ Step RaisedStreets(const RiverView& v) {
     }
   }
   if (v.FlopOrTurnBetReached(20) && v.CallVs(14) > 0) {
-    const bool safe = v.CallVs(20) <= 0 && (v.board < 108 || v.board >= 300) && v.maxSuit < 3 &&
-                      !v.threeHigh && !(v.longestRun > 2 && v.third > 6) && v.gutshot < 1 &&
-                      v.pairRank > 11 && v.kicker > 11 &&
-                      (!v.c.reraisedPotCaution || v.pairRank > 12) && v.inHand <= 2 &&
-                      v.c.humanInHand && v.betRatio <= 0.5;
+    const bool safe =
+        v.CallVs(20) <= 0 && (v.boardValue < 108 || v.boardValue >= 300) && v.maxSuitCount < 3 &&
+        !v.threeHigh && !(v.longestRun > 2 && v.boardRank[3] > 6) && v.gutshotRank < 1 &&
+        v.pairRank > 11 && v.kicker > 11 && (!v.c.reraisedPotCaution || v.pairRank > 12) &&
+        v.inHand <= 2 && v.c.humanInHand && v.betRatio <= 0.5;
     if (!safe) return FoldWith(": Big Bet Action protection: Now facing another bet (OA:3334).");
   }
   if (v.ChipsInAbove(24) && v.CallVs(20) >= 0) return Fold();
@@ -81,9 +83,9 @@ Step RaisedStreets(const RiverView& v) {
 }
 
 bool QuietBoard(const RiverView& v) {
-  return !(v.board > 209 && v.board < 300) && v.maxSuit != 4 &&
-         (v.longestRun != 4 || v.third < 7) && v.gutshot <= 10 &&
-         !(v.board >= 110 && v.board < 200 && v.postflopRaises > 0);
+  return !(v.boardValue > 209 && v.boardValue < 300) && v.maxSuitCount != 4 &&
+         (v.longestRun != 4 || v.boardRank[3] < 7) && v.gutshotRank <= 10 &&
+         !(v.boardValue >= 110 && v.boardValue < 200 && v.postflopRaises > 0);
 }
 
 Step DangerousBoard(const RiverView& v) {
@@ -94,7 +96,7 @@ Step DangerousBoard(const RiverView& v) {
     return FoldWith(kBigHandNote);
   }
   const bool stabber = StabRate() > 0.4 && v.c.humanHoldsLead;
-  if (stabber && v.maxSuit < 4 && v.CallVs(18) < 0 &&
+  if (stabber && v.maxSuitCount < 4 && v.CallVs(18) < 0 &&
       ((v.postflopRaises <= 1 && v.turnChecked) || v.postflopRaises == 0)) {
     return CallWith(v,
                     ": Making a human call into very dangerous board with an overpair due to "
@@ -109,18 +111,18 @@ Step DangerousBoard(const RiverView& v) {
 }
 
 Step PairedBoards(const RiverView& v, int64_t tolerance) {
-  if (v.board >= 210 && v.board < 215 &&
+  if (v.boardValue >= 210 && v.boardValue < 215 &&
       (v.CallVs(14) > 0 || v.pairRank < 13 || (v.CallVs(10) > 0 && !v.turnChecked) ||
        v.postflopRaises > 0 || v.inHand > 2 || (v.pairRank > 9 && v.kicker < 12))) {
     return FoldWith(": Laying down top pair to dangerous board conditions (AI:8879).");
   }
-  if (v.board >= 200 && v.board < 210 && v.CallVs(Over(tolerance, Dec("1.5"))) > 0 &&
+  if (v.boardValue >= 200 && v.boardValue < 210 && v.CallVs(Over(tolerance, Dec("1.5"))) > 0 &&
       v.betRatio > 1.15 && !v.turnChecked) {
     return FoldWith(": Laying down big hand (Z0040).");
   }
-  if (v.board >= 110 && v.board < 200 &&
-      ((v.board >= 111 && v.postflopRaises > 1 && v.preflopRaises > 0 && v.CallVs(18) > 0) ||
-       (v.board >= 112 && v.postflopRaises > 0 && v.preflopRaises > 0 && v.CallVs(20) > 0))) {
+  if (v.boardValue >= 110 && v.boardValue < 200 &&
+      ((v.boardValue >= 111 && v.postflopRaises > 1 && v.preflopRaises > 0 && v.CallVs(18) > 0) ||
+       (v.boardValue >= 112 && v.postflopRaises > 0 && v.preflopRaises > 0 && v.CallVs(20) > 0))) {
     return FoldWith(": Laying down an overpair, worried about a high set on board (86448).");
   }
   return Step::kGoOn;
@@ -133,9 +135,9 @@ Step LargeBets(const RiverView& v) {
   if (v.pairRank <= 8 && v.CallVs(Dec("14.5")) > 0) return FoldWith(kHigherOverpair);
   if (v.c.humanHoldsLead && v.humanPostflopCalls > 1 && FlopCallRatio() < 0.12 &&
       v.betRatio > 0.6) {
-    const bool calm = (v.board < 110 || v.board >= 300) && v.maxSuit != 3 &&
-                      !(v.longestRun > 2 && v.third > 6) && v.gutshot <= 10 &&
-                      (v.top != 14 || v.kicker > 11);
+    const bool calm = (v.boardValue < 110 || v.boardValue >= 300) && v.maxSuitCount != 3 &&
+                      !(v.longestRun > 2 && v.boardRank[3] > 6) && v.gutshotRank <= 10 &&
+                      (v.boardRank[1] != 14 || v.kicker > 11);
     if (!calm && v.CallVs(Dec("15.5")) > 0) {
       return FoldWith(": Laying down big hand to smooth calling human (Z0033).");
     }
@@ -172,12 +174,12 @@ Step BigHandLayDowns(const RiverView& v) {
 
 // Top pair that no lay-down caught calls, and raises for value only on a dry board.
 Step CallsAndValueRaises(const RiverView& v) {
-  if (!(v.board < 109 && v.maxSuit != 4 && (v.maxSuit != 3 || v.pairRank >= 12) &&
+  if (!(v.boardValue < 109 && v.maxSuitCount != 4 && (v.maxSuitCount != 3 || v.pairRank >= 12) &&
         v.longestRun != 4)) {
     return Call(v);
   }
-  if (v.longestRun == 3 && v.third > 6 && v.pairRank < 12) return Call(v);
-  const bool dry = v.gutshot < 1 && !v.threeHigh && v.postflopRaises <= 1 &&
+  if (v.longestRun == 3 && v.boardRank[3] > 6 && v.pairRank < 12) return Call(v);
+  const bool dry = v.gutshotRank < 1 && !v.threeHigh && v.postflopRaises <= 1 &&
                    (v.postflopRaises == 0 || v.pairRank >= 12) &&
                    (v.turnChecked || v.pairRank < 10 || v.kicker > 11) &&
                    (!v.c.reraisedPotCaution || v.pairRank > 12 || v.CallVs(Dec("10.5")) <= 0);
@@ -187,8 +189,8 @@ Step CallsAndValueRaises(const RiverView& v) {
     return Call(v);
   }
   if (v.ChipsInAbove(24)) return Call(v);
-  if (v.postflopRaises > 1 || (v.postflopRaises > 0 && v.cash && v.CallVs(Dec("10.5")) > 0) ||
-      (v.postflopRaises > 0 && !v.cash && v.CallVs(Dec("14.5")) > 0)) {
+  if (v.postflopRaises > 1 || (v.postflopRaises > 0 && v.cashGame && v.CallVs(Dec("10.5")) > 0) ||
+      (v.postflopRaises > 0 && !v.cashGame && v.CallVs(Dec("14.5")) > 0)) {
     return Call(v);
   }
   if (v.postflopRaises > 0 &&

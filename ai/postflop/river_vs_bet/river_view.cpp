@@ -11,7 +11,6 @@ namespace {
 constexpr size_t kHumanSeat = 1;
 constexpr size_t kFlop = 2;
 constexpr size_t kTurn = 3;
-constexpr size_t kRiverCard = 5;
 
 }  // namespace
 
@@ -20,73 +19,41 @@ std::strong_ordering RiverView::CallVs(Decimal k) const {
 }
 
 bool RiverView::ChipsInAbove(int64_t k) const {
-  return seat->lngHandTotalBet > k * bigBlind;
+  return Seat().lngHandTotalBet > k * bigBlind;
 }
 
 bool RiverView::FlopOrTurnBetReached(int64_t k) const {
-  return seat->lngRoundBets.at(kTurn) >= k * bigBlind ||
-         seat->lngRoundBets.at(kFlop) >= k * bigBlind;
+  return Seat().lngRoundBets.at(kTurn) >= k * bigBlind ||
+         Seat().lngRoundBets.at(kFlop) >= k * bigBlind;
 }
 
 bool RiverView::LooseBoard() const {
-  return maxSuit == 3 || (longestRun == 3 && third > 6) || threeHigh;
+  return maxSuitCount == 3 || (longestRun == 3 && boardRank[3] > 6) || threeHigh;
 }
 
 bool RiverView::CalmBoard() const {
-  return (board < 110 || board >= 300) && maxSuit < 3 && !(longestRun > 2 && third > 6) &&
-         gutshot < 11;
+  return (boardValue < 110 || boardValue >= 300) && maxSuitCount < 3 &&
+         !(longestRun > 2 && boardRank[3] > 6) && gutshotRank < 11;
 }
 
 RiverView ReadRiver(const PostflopContext& context) {
   RiverView v;
+  static_cast<SituationReading&>(v) = ReadSituation();
   v.c = context;
-  const int32_t acting = udtHand.lngActingSeat;
-  v.seat = &udtSeats.at(static_cast<size_t>(acting));
-  v.own = v.seat->dblOwnHandValue;
-  v.category = static_cast<int32_t>(Int(v.own / 100));
-  v.pairRank = static_cast<int32_t>(Int(v.own - 100));
-  v.kicker = v.seat->lngKickerRank;
-  v.top = SortedBoardRank(1);
-  v.second = SortedBoardRank(2);
-  v.third = SortedBoardRank(3);
-  v.fourth = SortedBoardRank(4);
-  v.riverRank = CardRank(udtHand.lngBoardCards.at(kRiverCard));
-  v.riverSuit = CardSuit(udtHand.lngBoardCards.at(kRiverCard));
-  v.hole1 = CardRank(v.seat->lngHoleCards.at(1));
-  v.hole2 = CardRank(v.seat->lngHoleCards.at(2));
-  v.board = udtHand.dblBoardValue;
-  v.maxSuit = udtHand.lngBoardMaxSuitCount;
-  v.maxSuitOf = udtHand.lngBoardMaxSuit;
-  v.longestRun = udtHand.lngBoardLongestRun;
-  v.threeHigh = udtHand.booBoardThreeHighCards;
-  v.gutshot = udtHand.lngBoardGutshotRank;
-  v.betRatio = udtHand.dblFirstBetPotRatio;
+  v.category = static_cast<int32_t>(Int(v.ownHandValue / 100));
+  v.pairRank = static_cast<int32_t>(Int(v.ownHandValue - 100));
   const TableRecord& table = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable));
-  v.gene = table.lngAggroGenes.at(static_cast<size_t>(acting));
   v.deadMoney = context.personality == "Dead Money";
   v.aggressive = context.personality == "Aggressive";
-  v.atHumanTable = udtEvent.lngCurrentTable == 1;
-  v.cash = udtEvent.strGameType == "Cash Game";
-  v.dealtIn = udtHand.lngPlayersDealtIn;
-  v.inHand = udtHand.lngPlayersInHand;
-  v.entered = udtHand.lngPlayersEntered;
-  v.allIn = udtHand.lngPlayersAllIn;
-  v.preflopRaises = udtHand.lngPreflopRaises;
-  v.postflopRaises = udtHand.lngPostflopRaises;
-  v.flopChecked = udtHand.booFlopCheckedAround;
-  v.turnChecked = udtHand.booTurnCheckedAround;
-  v.myCode = v.seat->lngPositionCode;
+  v.myCode = v.Seat().lngPositionCode;
   v.bettorCode = udtSeats.at(static_cast<size_t>(udtHand.lngLastAggressorSeat)).lngPositionCode;
-  if (v.atHumanTable) {
+  if (v.table1) {
     const SeatRecord& human = udtSeats.at(kHumanSeat);
     v.humanCode = human.lngPositionCode;
     v.humanChipsIn = human.lngHandTotalBet;
     v.humanStack = table.lngStacks.at(kHumanSeat);
   }
-  v.skill = udtPreferences.lngHumanPlayerSkillLevel;
   v.humanPostflopCalls = udtHand.lngHumanPostflopCalls;
-  v.bigBlind = udtEvent.lngBigBlind;
-  v.pot = udtHand.lngPot;
   return v;
 }
 

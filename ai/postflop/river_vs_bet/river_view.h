@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ai/common/decimal_compare.h"
+#include "ai/common/situation_reading.h"
 #include "ai/postflop/frame/postflop_context.h"
 #include "core/card_records.h"
 
@@ -14,50 +15,19 @@ namespace velmora::river {
 // What a rule left: nothing yet (the next rule runs), a decision, or the pending-fold pass.
 enum class Step { kGoOn, kDecided, kPendingFold };
 
-struct RiverView {
+// The shared reading (hand, board, table, betting, the user) plus what only these rules define.
+struct RiverView : SituationReading {
   PostflopContext c;
-  SeatRecord* seat = nullptr;
-  double own = 0.0;  // dblOwnHandValue
   int32_t category = 0;
-  int32_t pairRank = 0;  // Int(own - 100), read by the one-pair sections
-  int32_t kicker = 0;
-  int32_t top = 0;  // board ranks, highest first
-  int32_t second = 0;
-  int32_t third = 0;
-  int32_t fourth = 0;
-  int32_t riverRank = 0;
-  int32_t riverSuit = 0;
-  int32_t hole1 = 0;  // the higher hole card
-  int32_t hole2 = 0;
-  double board = 0.0;  // dblBoardValue
-  int32_t maxSuit = 0;
-  int32_t maxSuitOf = 0;  // the suit of that count
-  int32_t longestRun = 0;
-  bool threeHigh = false;
-  int32_t gutshot = 0;
-  double betRatio = 0.0;  // dblFirstBetPotRatio
-  int32_t gene = 0;
+  int32_t pairRank = 0;  // Int(ownHandValue - 100), read by the one-pair sections
   bool deadMoney = false;
   bool aggressive = false;
-  bool atHumanTable = false;
-  bool cash = false;
-  int32_t dealtIn = 0;
-  int32_t inHand = 0;
-  int32_t entered = 0;
-  int32_t allIn = 0;
-  int32_t preflopRaises = 0;
-  int32_t postflopRaises = 0;
-  bool flopChecked = false;
-  bool turnChecked = false;
   int32_t myCode = 0;      // position codes: a lower code acts later
   int32_t humanCode = 0;   // the user's, at table 1
   int32_t bettorCode = 0;  // the last aggressor's
   int64_t humanChipsIn = 0;
   int64_t humanStack = 0;
-  int32_t skill = 0;  // the user's declared skill
   int32_t humanPostflopCalls = 0;
-  int64_t bigBlind = 0;
-  int64_t pot = 0;
 
   // The chips to call against k big blinds, exactly: CallVs(Dec("6.5")) > 0 is
   // dblToCallInBB > 6.5.
@@ -69,10 +39,10 @@ struct RiverView {
   bool ChipsInAbove(int64_t k) const;
   // Its bets of the flop or of the turn reached k big blinds.
   bool FlopOrTurnBetReached(int64_t k) const;
-  bool OnePairBoard() const { return board > 100 && board < 200; }
+  bool OnePairBoard() const { return boardValue > 100 && boardValue < 200; }
   bool LooseBoard() const;
   // The board's two low cards to a five with a run of four, short of the ace.
-  bool WheelDrawBoard() const { return second == 5 && longestRun == 4 && top != 14; }
+  bool WheelDrawBoard() const { return boardRank[2] == 5 && longestRun == 4 && boardRank[1] != 14; }
   // The board the smooth-call reads count as calm.
   bool CalmBoard() const;
 };

@@ -10,8 +10,8 @@ namespace {
 using namespace river;
 
 Step OnePair(const RiverView& v) {
-  if (v.pairRank == v.top) return TopPair(v);
-  return v.pairRank > v.top ? Overpair(v) : LowerPair(v);
+  if (v.pairRank == v.boardRank[1]) return TopPair(v);
+  return v.pairRank > v.boardRank[1] ? Overpair(v) : LowerPair(v);
 }
 
 Step HandSection(const RiverView& v) {
@@ -44,7 +44,8 @@ Step HandSection(const RiverView& v) {
 void DecideRiverVsBet() {
   const RiverView v = ReadRiver(ComputePostflopContext(PostflopProcedure::kRiverVsBet));
   Step step = SpecialPlays(v);
-  if (step == Step::kGoOn && !v.deadMoney && v.dealtIn <= 4 && v.own < 200) step = ShortHanded(v);
+  if (step == Step::kGoOn && !v.deadMoney && v.dealtIn <= 4 && v.ownHandValue < 200)
+    step = ShortHanded(v);
   if (step == Step::kGoOn) step = HandSection(v);
   if (step == Step::kPendingFold) PendingFoldPass(v);
   ExitRiverVsBet(v);

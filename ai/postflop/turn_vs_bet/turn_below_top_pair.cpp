@@ -26,23 +26,25 @@ int32_t HumanPositionCode() {
 }
 
 bool Unpaired(const TurnView& v) {
-  return v.board < 100;
+  return v.boardValue < 100;
 }
 
 bool SafeBoard(const TurnView& v) {
-  return (v.board <= 210 || v.board >= 300) && v.suitCount != 4 && !(v.run == 4 && v.third >= 7) &&
-         v.gutshot <= 10 && (!v.threeHigh || v.inHand <= 2);
+  return (v.boardValue <= 210 || v.boardValue >= 300) && v.maxSuitCount != 4 &&
+         !(v.longestRun == 4 && v.boardRank[3] >= 7) && v.gutshotRank <= 10 &&
+         (!v.threeHigh || v.inHand <= 2);
 }
 
 bool DrawingTexture(const TurnView& v) {
-  return (v.threeHigh || v.suitCount == 3) && !v.c.draws.Any();
+  return (v.threeHigh || v.maxSuitCount == 3) && !v.c.draws.Any();
 }
 
 // T: a flop and turn that leave no obvious made hand for the user.
 bool SafeTexture(const TurnView& v) {
   const GoodDraws& d = v.c.draws;
-  return (v.board <= 210 || v.board >= 300) && (v.suitCount < 3 || d.flush) &&
-         (v.run < 3 || v.third < 7 || d.straight) && v.gutshot <= 10 && !v.threeHigh;
+  return (v.boardValue <= 210 || v.boardValue >= 300) && (v.maxSuitCount < 3 || d.flush) &&
+         (v.longestRun < 3 || v.boardRank[3] < 7 || d.straight) && v.gutshotRank <= 10 &&
+         !v.threeHigh;
 }
 
 bool StabPercentReaches(int32_t roll) {
@@ -53,8 +55,8 @@ bool StabPercentReaches(int32_t roll) {
 const char* const kMidsizeBluff = "Midsize bluff";
 
 bool OverbetFold(const TurnView& v, double tolerance) {
-  const bool exception = (v.board <= 109 || v.board >= 300) && v.flopCheckedAround &&
-                         v.pairRank > 10 && v.suitCount < 3 && !v.threeHigh && v.entered <= 1 &&
+  const bool exception = (v.boardValue <= 109 || v.boardValue >= 300) && v.flopChecked &&
+                         v.pairRank > 10 && v.maxSuitCount < 3 && !v.threeHigh && v.entered <= 1 &&
                          v.c.humanInHand;
   return v.betRatio > 1.05 && v.ToCallAbove(tolerance) && !exception &&
          !v.PotOddsAtLeast(InHundredths(Dec("4"))) && !v.c.draws.Any() && CommitmentRatio() < 0.8 &&
@@ -65,21 +67,21 @@ bool OverbetFold(const TurnView& v, double tolerance) {
 bool FirstRules(const TurnView& v, double tolerance) {
   const bool lead = v.c.humanHoldsLead;
   const bool deep = v.c.stackExceedsPot;
-  const SeatRecord& s = *v.seat;
+  const SeatRecord& s = v.Seat();
   const HumanProfileRecord& h = udtHumanProfile;
   if (OverbetFold(v, tolerance))
     return Fold("Overbet protection: I'm folding an underpair (77472).");
-  if (lead && v.suitCount == 4 && v.c.coversHumanInTournament && v.flopCheckedAround &&
-      v.skill > 1 && v.gene >= 50 && v.c.hyperAggressiveHuman && v.inHand == 2 && deep &&
-      v.postflopRaises == 0 && v.betRatio <= 1.05 && v.second < 10 && GeneRoll(v)) {
+  if (lead && v.maxSuitCount == 4 && v.c.coversHumanInTournament && v.flopChecked && v.skill > 1 &&
+      v.gene >= 50 && v.c.hyperAggressiveHuman && v.inHand == 2 && deep && v.postflopRaises == 0 &&
+      v.betRatio <= 1.05 && v.boardRank[2] < 10 && GeneRoll(v)) {
     return Raise(v, kMidsizeBluff,
                  "Making a dangerous bluff over the top of the human player with 4 suited cards "
                  "on board, and I have a piece of the flop (70098).");
   }
   if (v.flopChips >= 20 * v.bigBlind && v.ToCallAbove(14)) return Fold(kBigBetNote);
-  if (!SafeBoard(v) || v.wheelRun) {
-    if (lead && v.inHand == 2 && v.flopCheckedAround && v.postflopRaises <= 1 && deep &&
-        v.stab > 0.5 && PercentRoll() <= 20 && (GeneRoll(v) || v.betRatio <= 0.4)) {
+  if (!SafeBoard(v) || v.WheelBoard()) {
+    if (lead && v.inHand == 2 && v.flopChecked && v.postflopRaises <= 1 && deep && v.stab > 0.5 &&
+        PercentRoll() <= 20 && (GeneRoll(v) || v.betRatio <= 0.4)) {
       return Raise(v, kMidsizeBluff,
                    "Making a very risky (and rare) raise over the top of human only with 4 suited "
                    "cards on board in representing big flush (35179).");
@@ -88,7 +90,7 @@ bool FirstRules(const TurnView& v, double tolerance) {
   }
   if (v.entered > 1 && v.ToCallAbove(3.5) &&
       !(v.c.draws.Any() && v.pairRank >= 10 && (s.lngOvercards >= 1 || v.pairRank >= 11) &&
-        v.flopCheckedAround)) {
+        v.flopChecked)) {
     return Fold("Multi players showing interest, tossing my underpair if not in paint (92934).");
   }
   if (lead && h.lngHumanStabs == 0) {
@@ -102,23 +104,23 @@ bool FirstRules(const TurnView& v, double tolerance) {
         "goods, so we're going to let it go (23117).");
   }
   if (v.c.draws.Any() && v.betRatio <= 1.15) return Raise(v, kMidsizeBluff);
-  if (!v.ToCallAbove(18) && v.pairRank >= 10 && v.flopCheckedAround && v.betRatio <= 0.85 &&
+  if (!v.ToCallAbove(18) && v.pairRank >= 10 && v.flopChecked && v.betRatio <= 0.85 &&
       v.entered == 1 && v.inHand <= 3) {
     const int32_t roll = PercentRoll();
-    if (!(v.board <= 100 && roll > v.gene && v.pairRank < 12 && v.top == 14 &&
+    if (!(v.boardValue <= 100 && roll > v.gene && v.pairRank < 12 && v.boardRank[1] == 14 &&
           v.preflopRaises >= 1)) {
       return Raise(v, "Small bluff", "Hanging tough on turn with high underpair (HT945).");
     }
   }
   if (v.c.reraisedPotCaution && v.ToCallAbove(3)) return Fold();
-  if (v.board > 300 && v.board < 400 && v.flopCheckedAround) return Call(v);
-  if (v.stab > 0.25 && lead && v.inHand <= 3 && v.c.stackInBigBlinds > 20 && v.board >= 111 &&
-      v.board < 200 && v.flopCheckedAround && v.preflopRaises == 1 && v.betRatio > 0.65 &&
+  if (v.boardValue > 300 && v.boardValue < 400 && v.flopChecked) return Call(v);
+  if (v.stab > 0.25 && lead && v.inHand <= 3 && v.c.stackInBigBlinds > 20 && v.boardValue >= 111 &&
+      v.boardValue < 200 && v.flopChecked && v.preflopRaises == 1 && v.betRatio > 0.65 &&
       v.betRatio < 1.1 && 2 * PercentRoll() <= v.gene) {
     return Raise(v, "Small bluff");
   }
-  if (v.board > 109 && v.board < 200 && lead && v.betRatio <= 1.15 &&
-      s.lngPositionCode > HumanPositionCode() && v.flopCheckedAround &&
+  if (v.boardValue > 109 && v.boardValue < 200 && lead && v.betRatio <= 1.15 &&
+      s.lngPositionCode > HumanPositionCode() && v.flopChecked &&
       HabitRatio(h.lngHumanFlopRaisesNoPair, h.lngHumanFlopBetsFaced) > 0.35 &&
       v.c.hyperAggressiveHuman && v.c.stack - v.c.toCall > 2 * v.pot && v.inHand == 2 &&
       HabitPercentReaches(h.lngHumanFlopRaisesNoPair, h.lngHumanFlopBetsFaced, PercentRoll()) &&
@@ -129,9 +131,9 @@ bool FirstRules(const TurnView& v, double tolerance) {
                 "a piece of the board (43120).");
   }
   if (v.ToCallAbove(tolerance) || v.betRatio > 1.15) {
-    const bool exception = (v.board <= 100 || v.board >= 300) && v.suitCount < 3 && !v.threeHigh &&
-                           v.entered <= 1 && v.inHand <= 2 && v.c.playersYetToEnter == 0 &&
-                           v.pairRank > 12 && v.c.humanInHand;
+    const bool exception = (v.boardValue <= 100 || v.boardValue >= 300) && v.maxSuitCount < 3 &&
+                           !v.threeHigh && v.entered <= 1 && v.inHand <= 2 &&
+                           v.c.playersYetToEnter == 0 && v.pairRank > 12 && v.c.humanInHand;
     if (!v.PotOddsAtLeast(InHundredths(Dec("8"))) && !exception) return Fold();
   }
   if (s.booGutshotDraw) {
@@ -158,14 +160,14 @@ bool CallToBluffTheRiver(const TurnView& v, const char* note) {
 // The second pair after a checked flop fights back or sets up a river bluff.
 bool SecondPairAfterCheckedFlop(const TurnView& v) {
   const bool lead = v.c.humanHoldsLead;
-  const bool secondPair =
-      (Unpaired(v) && v.pairRank >= v.second) || (v.PairedBoard() && v.pairRank >= v.third);
-  if (!v.flopCheckedAround || !secondPair || v.betRatio >= 1.15 || v.inHand > 2 ||
+  const bool secondPair = (Unpaired(v) && v.pairRank >= v.boardRank[2]) ||
+                          (v.PairedBoard() && v.pairRank >= v.boardRank[3]);
+  if (!v.flopChecked || !secondPair || v.betRatio >= 1.15 || v.inHand > 2 ||
       v.c.reraisedPotCaution) {
     return false;
   }
-  const bool quietSuits = v.suitCount < 3 && !v.threeHigh;
-  if (Int(v.own) >= 111 && v.entered <= 2) {
+  const bool quietSuits = v.maxSuitCount < 3 && !v.threeHigh;
+  if (Int(v.ownHandValue) >= 111 && v.entered <= 2) {
     const int32_t roll = PercentRoll();
     if ((v.stab >= 0.25 && lead) || roll <= 70 || v.betRatio <= 0.5) {
       return Raise(v, kMidsizeBluff,
@@ -180,7 +182,7 @@ bool SecondPairAfterCheckedFlop(const TurnView& v) {
     }
     return false;
   }
-  if (v.own >= 108 && v.entered == 1) {
+  if (v.ownHandValue >= 108 && v.entered == 1) {
     const int32_t roll = PercentRoll();
     const bool q = !(v.stab >= 0.3 && lead) && roll > 35 && v.betRatio > 0.35;
     if (!(!v.aggressive && q && v.gene <= 65)) {
@@ -218,7 +220,7 @@ bool SecondPairAfterCheckedFlop(const TurnView& v) {
 bool GoodDrawTest(const TurnView& v) {
   const int64_t bettorStack = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable))
                                   .lngStacks.at(static_cast<size_t>(v.bettor));
-  if (!v.c.draws.Any() || v.board >= 110 || v.c.stack - v.c.toCall < 20 * v.bigBlind ||
+  if (!v.c.draws.Any() || v.boardValue >= 110 || v.c.stack - v.c.toCall < 20 * v.bigBlind ||
       bettorStack < 24 * v.bigBlind) {
     return false;
   }
@@ -232,27 +234,27 @@ bool GoodDrawTest(const TurnView& v) {
 
 // The folds before the plays that need the user; true when one folded.
 bool Folds(const TurnView& v, double tolerance) {
-  if (v.top == 14 && v.second != 14 &&
+  if (v.boardRank[1] == 14 && v.boardRank[2] != 14 &&
       (v.ToCallAbove(tolerance / 2) || v.pairRank < 12 || v.inHand > 3)) {
     return Fold();
   }
-  if (v.cash && (v.pairRank < 12 || v.top == 14)) return Fold();
-  if (v.entered > 1 && (v.betRatio > 0.61 || !v.flopCheckedAround) && !v.c.draws.Any()) {
+  if (v.cashGame && (v.pairRank < 12 || v.boardRank[1] == 14)) return Fold();
+  if (v.entered > 1 && (v.betRatio > 0.61 || !v.flopChecked) && !v.c.draws.Any()) {
     return Fold();
   }
   if (v.c.otherPlayers > 2 && (v.ToCallAbove(2.5) || v.pairRank <= 10)) return Fold();
-  return !(!v.cash && v.atHumanTable && v.c.humanInHand) && Fold();
+  return !(!v.cashGame && v.table1 && v.c.humanInHand) && Fold();
 }
 
 // A pair just under a low top card, in an unraised pot.
 bool LowBoardCall(const TurnView& v) {
-  return v.top - v.pairRank <= 2 && v.top >= 8 && v.top <= 10 && v.preflopRaises == 1 &&
-         v.postflopRaises == 0 && !v.ToCallAbove(14) && Call(v);
+  return v.boardRank[1] - v.pairRank <= 2 && v.boardRank[1] >= 8 && v.boardRank[1] <= 10 &&
+         v.preflopRaises == 1 && v.postflopRaises == 0 && !v.ToCallAbove(14) && Call(v);
 }
 
 bool FrequencyBluff(const TurnView& v) {
   const HumanProfileRecord& h = udtHumanProfile;
-  if (v.gene <= 50 || !v.flopCheckedAround || !v.c.humanHoldsLead || !v.c.hyperAggressiveHuman ||
+  if (v.gene <= 50 || !v.flopChecked || !v.c.humanHoldsLead || !v.c.hyperAggressiveHuman ||
       h.lngHumanRaisesBelowTopPair <= 0 || v.inHand != 2 || !v.c.stackExceedsPot) {
     return false;
   }
@@ -268,9 +270,9 @@ bool FrequencyBluff(const TurnView& v) {
 
 // After a bet on the flop: the user's small turn card, a third suited card, an ace.
 Next AfterBetFlop(const TurnView& v) {
-  if (v.pairRank <= v.third && !v.c.draws.Any()) return Done(Fold());
+  if (v.pairRank <= v.boardRank[3] && !v.c.draws.Any()) return Done(Fold());
   const bool opening = v.c.humanHoldsLead && v.c.otherPlayers == 1 && v.postflopRaises == 0;
-  if (opening && v.turnRank <= 8 && v.turnSuit != v.boardSuit) {
+  if (opening && v.streetCardRank <= 8 && v.streetCardSuit != v.maxSuit) {
     if (SafeTexture(v)) {
       if (v.c.coversHuman && PercentRoll() <= 15) return Done(Raise(v, "Big bluff"));
       return Next::kDrawOdds;
@@ -284,16 +286,16 @@ Next AfterBetFlop(const TurnView& v) {
     return Done(Call(v));
   }
   if (opening) {
-    if (v.suitCount == 3 && v.turnSuit == v.boardSuit && v.c.coversHuman) {
+    if (v.maxSuitCount == 3 && v.streetCardSuit == v.maxSuit && v.c.coversHuman) {
       if (PercentRoll() <= 20) return Done(Raise(v, "Big bluff"));
-      if (v.aggressive && v.PotAtLeastBigBlinds(24) && v.seat->lngOuts >= 12) {
+      if (v.aggressive && v.PotAtLeastBigBlinds(24) && v.Seat().lngOuts >= 12) {
         return Done(AllIn(v));
       }
       if (v.PotAtLeastBigBlinds(24) && v.c.draws.flush) return Done(AllIn(v));
     }
     return Next::kDrawOdds;
   }
-  if (v.turnRank == 14) {
+  if (v.streetCardRank == 14) {
     if (!SafeTexture(v)) return Done(Fold());
     if (PercentRoll() <= 20) return Done(Raise(v, kMidsizeBluff));
   }
@@ -301,8 +303,8 @@ Next AfterBetFlop(const TurnView& v) {
 }
 
 bool DrawOdds(const TurnView& v) {
-  if ((v.c.draws.Any() || v.seat->lngOuts >= 12) && v.PotOddsAtLeast(InHundredths(Dec("5"))) &&
-      v.entered == 1 && v.board <= 109 && PercentRoll() <= 80) {
+  if ((v.c.draws.Any() || v.Seat().lngOuts >= 12) && v.PotOddsAtLeast(InHundredths(Dec("5"))) &&
+      v.entered == 1 && v.boardValue <= 109 && PercentRoll() <= 80) {
     return Call(v);
   }
   if (v.entered == 1 && v.PotOddsAtLeast(InHundredths(Dec("6")))) {
@@ -313,7 +315,7 @@ bool DrawOdds(const TurnView& v) {
 
 bool StabberOnLowBoard(const TurnView& v) {
   const HumanProfileRecord& h = udtHumanProfile;
-  if (!v.c.humanHoldsLead || !v.flopCheckedAround || v.entered != 1 || v.top > 9 ||
+  if (!v.c.humanHoldsLead || !v.flopChecked || v.entered != 1 || v.boardRank[1] > 9 ||
       v.preflopRaises != 1) {
     return false;
   }
@@ -332,7 +334,7 @@ Next SecondPair(const TurnView& v) {
   if (PercentRoll() <= v.gene - 25) return Done(Raise(v, "Small bluff"));
   if (v.stab >= 0.3 && lead && v.postflopRaises <= 1 && v.pairRank >= 10) {
     const int32_t roll = PercentRoll();
-    if ((StabPercentReaches(roll) && v.flopCheckedAround) || v.postflopRaises == 0) {
+    if ((StabPercentReaches(roll) && v.flopChecked) || v.postflopRaises == 0) {
       return Done(
           Raise(v, kMidsizeBluff,
                 "Staying power. The human is trying to chase me off my underpair (64532)."));
@@ -342,8 +344,8 @@ Next SecondPair(const TurnView& v) {
           Call(v, "Staying power. The human is trying to chase me off my underpair (64702)."));
     }
   }
-  if (!v.flopCheckedAround) return Next::kDrawRaise;
-  if (v.top <= 8 || (v.pairRank >= 12 && v.PotOddsAtLeast(InHundredths(Dec("3.9")))) ||
+  if (!v.flopChecked) return Next::kDrawRaise;
+  if (v.boardRank[1] <= 8 || (v.pairRank >= 12 && v.PotOddsAtLeast(InHundredths(Dec("3.9")))) ||
       (lead && HumanPositionCode() == 1) || v.PotOddsAtLeast(InHundredths(Dec("6"))) ||
       !v.ToCallAbove(2.5)) {
     return Done(Raise(v, kMidsizeBluff));
@@ -352,10 +354,10 @@ Next SecondPair(const TurnView& v) {
 }
 
 Next LowerPair(const TurnView& v) {
-  if (!v.PotOddsAtLeast(InHundredths(Dec("3"))) || v.pairRank < v.third) {
+  if (!v.PotOddsAtLeast(InHundredths(Dec("3"))) || v.pairRank < v.boardRank[3]) {
     return Next::kWeakStabCall;
   }
-  if (PercentRoll() <= v.gene - 35 && v.flopCheckedAround) return Done(Raise(v, kMidsizeBluff));
+  if (PercentRoll() <= v.gene - 35 && v.flopChecked) return Done(Raise(v, kMidsizeBluff));
   if (v.stab >= 0.35 && v.c.humanHoldsLead && v.postflopRaises <= 1 && v.pairRank >= 10) {
     if (StabPercentReaches(PercentRoll()) && v.postflopRaises == 0) {
       return Done(
@@ -367,8 +369,8 @@ Next LowerPair(const TurnView& v) {
           Call(v, "Staying power. The human is trying to chase me off my underpair (64192)."));
     }
   }
-  if (!v.flopCheckedAround) return Next::kDrawRaise;
-  if (v.top <= 8) return Done(Raise(v, kMidsizeBluff));
+  if (!v.flopChecked) return Next::kDrawRaise;
+  if (v.boardRank[1] <= 8) return Done(Raise(v, kMidsizeBluff));
   if (v.PotOddsAtLeast(InHundredths(Dec("6"))) || !v.ToCallAbove(2.5)) {
     return Done(Raise(v, "Big bluff"));
   }
@@ -376,9 +378,9 @@ Next LowerPair(const TurnView& v) {
 }
 
 bool WeakStabCall(const TurnView& v) {
-  const bool piece =
-      (Unpaired(v) && v.pairRank >= v.third) || (v.PairedBoard() && v.pairRank >= v.fourth);
-  if (!v.flopCheckedAround || v.top >= 13 || !piece || v.bettorDeadMoney || v.betRatio > 0.51 ||
+  const bool piece = (Unpaired(v) && v.pairRank >= v.boardRank[3]) ||
+                     (v.PairedBoard() && v.pairRank >= v.boardRank[4]);
+  if (!v.flopChecked || v.boardRank[1] >= 13 || !piece || v.bettorDeadMoney || v.betRatio > 0.51 ||
       v.inHand != 2) {
     return false;
   }
@@ -389,15 +391,15 @@ bool WeakStabCall(const TurnView& v) {
 }
 
 bool DrawRaise(const TurnView& v) {
-  if (!((v.c.humanHoldsLead && v.c.draws.Any()) || v.seat->booGutshotDraw) ||
+  if (!((v.c.humanHoldsLead && v.c.draws.Any()) || v.Seat().booGutshotDraw) ||
       v.postflopRaises != 0 || v.betRatio >= 1.15) {
     return false;
   }
   const int32_t roll = PercentRoll();
-  if ((StabPercentReaches(roll) && v.flopCheckedAround) || roll <= 15) {
+  if ((StabPercentReaches(roll) && v.flopChecked) || roll <= 15) {
     return Raise(v, kMidsizeBluff);
   }
-  const double reach = (v.gene + 500 + 10.0 * v.seat->lngOuts) / 1000.0;
+  const double reach = (v.gene + 500 + 10.0 * v.Seat().lngOuts) / 1000.0;
   return reach >= v.betRatio && Call(v);
 }
 
@@ -405,7 +407,7 @@ bool DrawRaise(const TurnView& v) {
 GridResult LastRules(const TurnView& v) {
   if (DrawRaise(v)) return GridResult::kActed;
   if (v.stab > 0.3 && v.c.humanHoldsLead && v.betRatio <= 0.7 && v.postflopRaises == 0 &&
-      v.pairRank >= 7 && v.top <= 9) {
+      v.pairRank >= 7 && v.boardRank[1] <= 9) {
     return Acted(Call(v,
                       "I have middle pair, human likes to stab, and the top card on board is 9 or "
                       "less. Making a tough call (56619). Was this a bad spot?"));
@@ -418,9 +420,10 @@ GridResult LastRules(const TurnView& v) {
 // From the draw odds on.
 GridResult FromDrawOdds(const TurnView& v) {
   if (DrawOdds(v)) return GridResult::kActed;
-  if (!(v.board < 109 && v.betRatio < 1.15 && v.top != 14)) return kPendingFold;
+  if (!(v.boardValue < 109 && v.betRatio < 1.15 && v.boardRank[1] != 14)) return kPendingFold;
   if (StabberOnLowBoard(v)) return GridResult::kActed;
-  const bool secondPair = v.pairRank >= v.second || (v.PairedBoard() && v.pairRank >= v.third);
+  const bool secondPair =
+      v.pairRank >= v.boardRank[2] || (v.PairedBoard() && v.pairRank >= v.boardRank[3]);
   const Next next = secondPair ? SecondPair(v) : LowerPair(v);
   if (next == Next::kActed) return GridResult::kActed;
   if (next == Next::kWeakStabCall && WeakStabCall(v)) return GridResult::kActed;
@@ -428,7 +431,7 @@ GridResult FromDrawOdds(const TurnView& v) {
 }
 
 GridResult DeadMoneyBelowTopPair(const TurnView& v, double tolerance) {
-  const SeatRecord& s = *v.seat;
+  const SeatRecord& s = v.Seat();
   const bool lead = v.c.humanHoldsLead;
   if (v.c.humanInHand &&
       !(v.ToCallAbove(10) && v.betRatio > 0.5 && !v.PotOddsAtLeast(InHundredths(Dec("3")))) &&
@@ -436,23 +439,24 @@ GridResult DeadMoneyBelowTopPair(const TurnView& v, double tolerance) {
     return Acted(Call(v));
   }
   if (v.ToCallAbove(tolerance + 10) || v.betRatio > 1.25) return Acted(Fold());
-  const bool calm = (v.board <= 200 || v.board >= 300) && v.suitCount != 4 && v.run != 4 &&
-                    v.gutshot == 0 && !v.threeHigh && !v.wheelRun;
+  const bool calm = (v.boardValue <= 200 || v.boardValue >= 300) && v.maxSuitCount != 4 &&
+                    v.longestRun != 4 && v.gutshotRank == 0 && !v.threeHigh && !v.WheelBoard();
   if (!calm || !(v.entered <= 1 || v.pairRank >= 11 || v.c.draws.Any()) ||
-      !(v.flopCheckedAround || v.third < 9) ||
-      (v.ToCallAbove(4) && v.flopCheckedAround && v.pairRank < 7) ||
-      (v.ToCallAbove(5) && !v.flopCheckedAround && v.pairRank < 9)) {
+      !(v.flopChecked || v.boardRank[3] < 9) ||
+      (v.ToCallAbove(4) && v.flopChecked && v.pairRank < 7) ||
+      (v.ToCallAbove(5) && !v.flopChecked && v.pairRank < 9)) {
     return Acted(Fold());
   }
   if (!v.ToCallAbove(14) && v.c.humanInHand) {
     const bool poorOdds = !v.PotOddsAtLeast(InHundredths(Dec("4"))) &&
-                          (!v.PotOddsAtLeast(InHundredths(Dec("3"))) || !lead) && v.top >= 10;
+                          (!v.PotOddsAtLeast(InHundredths(Dec("3"))) || !lead) &&
+                          v.boardRank[1] >= 10;
     if (s.lngOuts >= 9 || v.c.draws.Any() || v.gene >= 80 || v.pairRank >= 10 || !poorOdds) {
       return Acted(Call(v));
     }
   }
   // Read as its own sentence: not limited to a call of 14 big blinds with the user in the hand.
-  if (v.stab > 0.4 && lead && v.flopCheckedAround) {
+  if (v.stab > 0.4 && lead && v.flopChecked) {
     return Acted(v.entered > 1 || v.ToCallAbove(8.5) ? Call(v) : Raise(v, "Small bluff"));
   }
   if (v.PotOddsMeetOuts(46)) return Acted(Call(v));
@@ -468,7 +472,7 @@ GridResult PairBelowTopCard(const TurnView& v) {
       Folds(v, tolerance) || LowBoardCall(v) || FrequencyBluff(v)) {
     return GridResult::kActed;
   }
-  if (!v.flopCheckedAround) {
+  if (!v.flopChecked) {
     const Next next = AfterBetFlop(v);
     if (next == Next::kActed) return GridResult::kActed;
   }

@@ -12,8 +12,8 @@ namespace {
 constexpr size_t kHumanSeat = 1;
 
 bool IsVeryDangerousBoard(const TurnView& v) {
-  return (v.board > 209 && v.board < 300) || v.suitCount == 4 || (v.run == 4 && v.third >= 7) ||
-         v.gutshot > 10 || v.wheelRun;
+  return (v.boardValue > 209 && v.boardValue < 300) || v.maxSuitCount == 4 ||
+         (v.longestRun == 4 && v.boardRank[3] >= 7) || v.gutshotRank > 10 || v.WheelBoard();
 }
 
 int64_t HumanChipsInHand() {
@@ -26,30 +26,31 @@ int64_t HumanStack() {
 
 bool HoldsAceOfSuit(const TurnView& v, int32_t suit) {
   for (const size_t i : {size_t{1}, size_t{2}}) {
-    const CardRecord& card = udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(i)));
+    const CardRecord& card = udtCards.at(static_cast<size_t>(v.Seat().lngHoleCards.at(i)));
     if (card.lngRank == 14 && card.lngSuit == suit) return true;
   }
   return false;
 }
 
 bool ActsAfterHuman(const TurnView& v) {
-  return v.seat->lngPositionCode < udtSeats.at(kHumanSeat).lngPositionCode;
+  return v.Seat().lngPositionCode < udtSeats.at(kHumanSeat).lngPositionCode;
 }
 
 }  // namespace
 
 bool VeryDangerousBoard(const TurnView& v) {
-  if (v.own >= 300 || v.deadMoney || v.flopChips >= 20 * v.bigBlind || !IsVeryDangerousBoard(v)) {
+  if (v.ownHandValue >= 300 || v.deadMoney || v.flopChips >= 20 * v.bigBlind ||
+      !IsVeryDangerousBoard(v)) {
     return false;
   }
   const bool lead = v.c.humanHoldsLead;
-  if (lead && v.flopCheckedAround && v.skill > 1 && v.c.stackExceedsPot && v.stab > 0.35 &&
+  if (lead && v.flopChecked && v.skill > 1 && v.c.stackExceedsPot && v.stab > 0.35 &&
       v.betRatio <= 0.8 && GeneRoll(v)) {
     return Raise(v, "Midsize bluff",
                  "Special: Very dangerous board, but human made the bet after the flop was checked "
                  "around, and he likes to stab-trying to take it away here (12166).");
   }
-  if (lead && !v.flopCheckedAround && v.skill > 1 && v.c.stackExceedsPot && v.betRatio <= 0.65 &&
+  if (lead && !v.flopChecked && v.skill > 1 && v.c.stackExceedsPot && v.betRatio <= 0.65 &&
       v.c.hyperAggressiveHuman && v.gene < 35 && v.postflopRaises == 0 && GeneRoll(v)) {
     return Raise(v, "Midsize bluff",
                  "Special: Very dangerous board, the flop was bet, but there have been no "
@@ -57,8 +58,8 @@ bool VeryDangerousBoard(const TurnView& v) {
                  "pair or something to see where he stands--we're going to try to take it away "
                  "here once in a while (42812).");
   }
-  if (v.own > 200 && ((v.flopCheckedAround && v.betRatio <= 0.8) ||
-                      (!v.flopCheckedAround && lead && v.betRatio <= 0.65))) {
+  if (v.ownHandValue > 200 &&
+      ((v.flopChecked && v.betRatio <= 0.8) || (!v.flopChecked && lead && v.betRatio <= 0.65))) {
     return Call(v,
                 "Special: Very dangerous board, but I have two-pair and the bet was not "
                 "unreasonable, so we're calling here hoping to improve on River (11801).");
@@ -72,7 +73,8 @@ bool VeryDangerousBoard(const TurnView& v) {
 
 bool FlushAndStraightDraw(const TurnView& v) {
   const GoodDraws& d = v.c.draws;
-  if (!v.atHumanTable || v.betRatio >= 1.5 || !d.Any() || !d.flush || !d.straight || v.own >= 300) {
+  if (!v.table1 || v.betRatio >= 1.5 || !d.Any() || !d.flush || !d.straight ||
+      v.ownHandValue >= 300) {
     return false;
   }
   if (v.PotAtLeastBigBlinds(24) && v.c.humanHoldsLead && v.c.reraisedPotCaution &&
@@ -86,7 +88,7 @@ bool FlushAndStraightDraw(const TurnView& v) {
                  "Special semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, since we have a "
                  "large pot-we're going for it (99348).");
   }
-  if (GeneRoll(v) && v.c.humanHoldsLead && v.flopCheckedAround) {
+  if (GeneRoll(v) && v.c.humanHoldsLead && v.flopChecked) {
     return Raise(v, "Small bluff",
                  "Special semi-bluff raising only human with BOTH a FLUSH AND STRAIGHT DRAW after "
                  "he bet out (56612).");
@@ -98,10 +100,10 @@ bool FlushAndStraightDraw(const TurnView& v) {
 
 bool AceFlushBluff(const TurnView& v) {
   if (v.deadMoney || !v.c.humanHoldsLead || v.skill <= 2 || v.betRatio >= 1.05 ||
-      !v.PotAtLeastBigBlinds(24) || v.suitCount != 3 || v.postflopRaises != 0 ||
-      !v.c.coversHumanInTournament || v.own >= 200 || v.flopChips >= 20 * v.bigBlind ||
+      !v.PotAtLeastBigBlinds(24) || v.maxSuitCount != 3 || v.postflopRaises != 0 ||
+      !v.c.coversHumanInTournament || v.ownHandValue >= 200 || v.flopChips >= 20 * v.bigBlind ||
       v.c.reraisedPotCaution || 2 * HumanChipsInHand() >= HumanStack() ||
-      !HoldsAceOfSuit(v, v.boardSuit)) {
+      !HoldsAceOfSuit(v, v.maxSuit)) {
     return false;
   }
   return Raise(v, "Large",
@@ -113,18 +115,17 @@ bool AceFlushBluff(const TurnView& v) {
 namespace {
 
 bool PoorOdds(const TurnView& v) {
-  return v.c.potOddsHundredths < (v.cash ? InHundredths(Dec("2.0")) : InHundredths(Dec("2.5")));
+  return v.c.potOddsHundredths < (v.cashGame ? InHundredths(Dec("2.0")) : InHundredths(Dec("2.5")));
 }
 
 bool SemiBluffsApply(const TurnView& v) {
-  if (v.deadMoney || !v.atHumanTable || !v.c.draws.Any() || !v.c.stackExceedsPot ||
-      v.betRatio >= 1.15) {
+  if (v.deadMoney || !v.table1 || !v.c.draws.Any() || !v.c.stackExceedsPot || v.betRatio >= 1.15) {
     return false;
   }
-  const int32_t overcards = v.seat->lngOvercards;
-  if (!v.aggressive && v.own <= 100 && PoorOdds(v) && overcards < 2) return false;
-  return !(v.own >= 214 || !v.PotAtLeastBigBlinds(18) || v.flopChips >= 24 * v.bigBlind ||
-           (v.own < 113 && v.c.reraisedPotCaution) ||
+  const int32_t overcards = v.Seat().lngOvercards;
+  if (!v.aggressive && v.ownHandValue <= 100 && PoorOdds(v) && overcards < 2) return false;
+  return !(v.ownHandValue >= 214 || !v.PotAtLeastBigBlinds(18) || v.flopChips >= 24 * v.bigBlind ||
+           (v.ownHandValue < 113 && v.c.reraisedPotCaution) ||
            (v.gene <= 50 && (!v.c.humanInHand || 2 * HumanChipsInHand() >= HumanStack())));
 }
 
@@ -132,15 +133,15 @@ bool SemiBluffsApply(const TurnView& v) {
 
 bool GoodDrawSemiBluffs(const TurnView& v) {
   if (!SemiBluffsApply(v)) return false;
-  const int32_t overcards = v.seat->lngOvercards;
+  const int32_t overcards = v.Seat().lngOvercards;
   if (v.c.humanInHand && v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(24)) {
     const int32_t roll = PercentRoll();
-    if (!(!v.aggressive && v.own <= 100 && overcards == 0 && roll > v.gene)) {
+    if (!(!v.aggressive && v.ownHandValue <= 100 && overcards == 0 && roll > v.gene)) {
       return AllIn(v, "Special semi-bluffing live human with a GOOD draw (23347).");
     }
   }
-  if (v.own <= 100 && overcards < 2) {
-    if (v.stab > 0.45 && v.c.humanHoldsLead && v.betRatio <= 1.1 && v.flopCheckedAround) {
+  if (v.ownHandValue <= 100 && overcards < 2) {
+    if (v.stab > 0.45 && v.c.humanHoldsLead && v.betRatio <= 1.1 && v.flopChecked) {
       return Raise(v, "Small bluff",
                    "I'm semi-bluffing human over the top with a GOOD draw, since he makes so many "
                    "stabs at flop (55989), to perhaps win it here.");
@@ -164,16 +165,17 @@ bool GoodDrawSemiBluffs(const TurnView& v) {
 }
 
 bool DeadMoneyBigDrawCall(const TurnView& v) {
-  if (!v.deadMoney || !v.atHumanTable || !v.c.draws.Any() || v.betRatio >= 1.05) return false;
-  if (!(v.own > 100 || v.PotOddsAtLeast(InHundredths(Dec("1.75"))) || v.seat->lngOvercards >= 1)) {
+  if (!v.deadMoney || !v.table1 || !v.c.draws.Any() || v.betRatio >= 1.05) return false;
+  if (!(v.ownHandValue > 100 || v.PotOddsAtLeast(InHundredths(Dec("1.75"))) ||
+        v.Seat().lngOvercards >= 1)) {
     return false;
   }
-  if (!v.flopCheckedAround && v.betRatio > 0.75) return false;
+  if (!v.flopChecked && v.betRatio > 0.75) return false;
   return Call(v, "Special: DM player calling with a big draw at Table 1 with live human (32050).");
 }
 
 bool BluffingTheCallOnTheTurn(const TurnView& v) {
-  if (!v.c.humanHoldsLead || !IsBluffingTheCallPlan(v.seat->strAIPlan) || udtHand.booHumanAllIn) {
+  if (!v.c.humanHoldsLead || !IsBluffingTheCallPlan(v.Seat().strAIPlan) || udtHand.booHumanAllIn) {
     return false;
   }
   const int32_t roll = PercentRoll();
@@ -197,8 +199,8 @@ bool BluffingTheCallOnTheTurn(const TurnView& v) {
 }
 
 bool RockFold(const TurnView& v) {
-  if (v.aggressive || !v.atHumanTable || v.gene != 0 || v.dealtIn < 6 ||
-      v.own >= v.TopPairValue()) {
+  if (v.aggressive || !v.table1 || v.gene != 0 || v.dealtIn < 6 ||
+      v.ownHandValue >= v.TopPairValue()) {
     return false;
   }
   return Fold("Special: Rock player folding less than top pair to any bet into us (67800).");

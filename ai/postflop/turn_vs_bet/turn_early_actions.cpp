@@ -10,7 +10,7 @@
 namespace velmora::turn_vs_bet {
 
 bool EarlyActions(const TurnView& v) {
-  const bool bigHand = v.own > v.TopPairValue();
+  const bool bigHand = v.ownHandValue > v.TopPairValue();
   if (v.deadMoney && v.postflopRaises <= 1 && bigHand && v.pot > 40 * v.bigBlind) {
     return AllIn(v, "Special: DM player jumping the gun on his big hand (EA:1123).");
   }
@@ -24,17 +24,17 @@ bool EarlyActions(const TurnView& v) {
 }
 
 bool FoldsWhileAPlayerIsAllIn(const TurnView& v) {
-  if (v.cash || !v.atHumanTable || udtHand.lngPlayersAllIn <= 0) return false;
+  if (v.cashGame || !v.table1 || udtHand.lngPlayersAllIn <= 0) return false;
   if (v.c.humanHoldsLead) {
-    const bool keeps =
-        v.own >= 14 && (v.own >= 300 || v.skill <= 2) && (v.own >= 200 || v.skill <= 1);
+    const bool keeps = v.ownHandValue >= 14 && (v.ownHandValue >= 300 || v.skill <= 2) &&
+                       (v.ownHandValue >= 200 || v.skill <= 1);
     if (keeps) return false;
     return Fold(
         "Tough player folding to a human bet when another AI player is all-in, my folding "
         "tolerance according to the game's overall DM percentile (02223).");
   }
   if (v.deadMoney) return false;
-  const bool folds = v.bettorDeadMoney ? v.own < 114 : v.own < 300;
+  const bool folds = v.bettorDeadMoney ? v.ownHandValue < 114 : v.ownHandValue < 300;
   if (!folds) return false;
   return Fold(
       "Tough player folding to an AI bet when the human is all-in. If with less than a set with "
@@ -47,7 +47,7 @@ namespace {
 // honoured below three of a kind. True when it decided.
 bool CheckAndCallPlan(const TurnView& v, const std::string& plan) {
   if (!IsCheckAndCallPlan(plan)) return false;
-  if (Int(v.own) < v.TopPairValue()) {
+  if (Int(v.ownHandValue) < v.TopPairValue()) {
     WritePlan("");
     Note(
         "I was using Special play 'Check and call (all kinds)', but have fallen below Top Pair "
@@ -63,7 +63,7 @@ bool CheckAndCallPlan(const TurnView& v, const std::string& plan) {
         "big bets with weak hands (41821). Is that okay under circumstances?");
     return false;
   }
-  if (v.own >= 300) return false;
+  if (v.ownHandValue >= 300) return false;
   if (IsMaxPercentilePlan(plan) && MaxPercentilePlanLimit(plan) < RatioHundredths(v.betRatio)) {
     Fold();
     Note("Special 'Check and call (" + plan + ")', have decided to fold (0713).");
@@ -82,7 +82,7 @@ bool CheckAndCallPlan(const TurnView& v, const std::string& plan) {
 }  // namespace
 
 bool FlopPlans(const TurnView& v) {
-  const std::string plan = v.seat->strAIPlan;
+  const std::string plan = v.Seat().strAIPlan;
   if (CheckAndCallPlan(v, plan)) return true;
   if (plan != "CheckraiseTurn") return false;
   WritePlan("");

@@ -26,13 +26,13 @@ bool CallShareAbove(const TurnView& v, double share) {
 }
 
 GridResult DeadMoneyFlush(const TurnView& v, int32_t better) {
-  const int32_t rank = v.seat->lngFlushDrawRank;
+  const int32_t rank = v.Seat().lngFlushDrawRank;
   const double tolerance = udtTolerances.lngToleranceFlush;
   if (v.ToCallAbove(tolerance) && v.betRatio > 1.25 &&
-      ((v.board >= 210 && v.board < 300) || (v.suitCount == 4 && better > 4))) {
+      ((v.boardValue >= 210 && v.boardValue < 300) || (v.maxSuitCount == 4 && better > 4))) {
     return Acted(Fold());
   }
-  if (v.suitCount != 4 || rank >= 12) return Acted(Raise(v, "Medium"));
+  if (v.maxSuitCount != 4 || rank >= 12) return Acted(Raise(v, "Medium"));
   if (rank >= 10) {
     return Acted(v.ToCallAbove(tolerance / 2) || v.entered > 1 ? Call(v) : Raise(v, "Small bluff"));
   }
@@ -57,37 +57,38 @@ GridResult BigHand(const TurnView& v) {
 }  // namespace
 
 GridResult Flush(const TurnView& v) {
-  const int32_t rank = v.seat->lngFlushDrawRank;
-  const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
+  const int32_t rank = v.Seat().lngFlushDrawRank;
+  const int32_t better = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
   Note("I have a made Flush, which can only be beaten by " + std::to_string(better) +
        " hidden cards out there (89115).");
   if (v.deadMoney) return DeadMoneyFlush(v, better);
   if (v.ToCallAbove(udtTolerances.lngToleranceFlush) && v.betRatio > 1.25 &&
-      ((v.board > 100 && v.board < 400) || (v.suitCount == 4 && better > 0))) {
+      ((v.boardValue > 100 && v.boardValue < 400) || (v.maxSuitCount == 4 && better > 0))) {
     return Acted(Fold());
   }
-  if (v.flopChips >= 80 * v.bigBlind && v.cash && v.ToCallAbove(60) &&
-      ((v.board >= 210 && v.board < 300) || better > 0)) {
+  if (v.flopChips >= 80 * v.bigBlind && v.cashGame && v.ToCallAbove(60) &&
+      ((v.boardValue >= 210 && v.boardValue < 300) || better > 0)) {
     return Acted(Fold(kBigBetProtectionNote));
   }
   if (rank == 0) return Acted(Fold());
-  if (v.suitCount == 4 && better > 0) {
-    const double limit = v.top == 14 ? Round(1.6 * rank) : Round(1.2 * rank);
+  if (v.maxSuitCount == 4 && better > 0) {
+    const double limit = v.boardRank[1] == 14 ? Round(1.6 * rank) : Round(1.2 * rank);
     if (v.ToCallAbove(limit)) return Acted(Fold());
     if (better > 1 || v.ToCallAbove(14) || v.entered > 1) return Acted(Call(v));
     return Acted(Raise(v, "Random size"));
   }
-  const bool raisedPair = (v.board > 100 && v.postflopRaises > 2) ||
-                          (v.board >= 110 && v.postflopRaises > 1) ||
-                          (v.board >= 110 && v.AboveBigBlinds(v.chipsInHand, 50));
-  if ((Int(v.board) == 114 && v.fourth >= 10) || (v.board >= 110 && v.board < 114 && v.top == 14) ||
-      (v.board >= 110 && v.board < 115 && v.third >= 10) || raisedPair) {
+  const bool raisedPair = (v.boardValue > 100 && v.postflopRaises > 2) ||
+                          (v.boardValue >= 110 && v.postflopRaises > 1) ||
+                          (v.boardValue >= 110 && v.AboveBigBlinds(v.handTotal, 50));
+  if ((Int(v.boardValue) == 114 && v.boardRank[4] >= 10) ||
+      (v.boardValue >= 110 && v.boardValue < 114 && v.boardRank[1] == 14) ||
+      (v.boardValue >= 110 && v.boardValue < 115 && v.boardRank[3] >= 10) || raisedPair) {
     return Acted(Call(v));
   }
-  if (v.gutshot >= 12 || v.threeHigh || v.postflopRaises >= 2) {
+  if (v.gutshotRank >= 12 || v.threeHigh || v.postflopRaises >= 2) {
     return Acted(Raise(v, "Random size"));
   }
-  if (PercentRoll() > 95 && v.atHumanTable && v.c.playersYetToEnter > 0) return Acted(Call(v));
+  if (PercentRoll() > 95 && v.table1 && v.c.playersYetToEnter > 0) return Acted(Call(v));
   return Acted(Raise(v, "Random size"));
 }
 
@@ -98,20 +99,20 @@ GridResult FullHouse(const TurnView& v) {
     return Acted(roll > 95 ? Call(v) : Raise(v, "Random size"));
   }
   if (!v.tough && !v.aggressive) return GridResult::kPendingFold;
-  if (v.board >= 210 && v.board < 300) {
-    const int32_t highPair = static_cast<int32_t>(Int(v.board)) - 200;
+  if (v.boardValue >= 210 && v.boardValue < 300) {
+    const int32_t highPair = static_cast<int32_t>(Int(v.boardValue)) - 200;
     const auto rankOf = [](int32_t card) { return udtCards.at(static_cast<size_t>(card)).lngRank; };
-    if (rankOf(v.seat->lngHoleCards.at(1)) != highPair &&
-        rankOf(v.seat->lngHoleCards.at(2)) != highPair) {
+    if (rankOf(v.Seat().lngHoleCards.at(1)) != highPair &&
+        rankOf(v.Seat().lngHoleCards.at(2)) != highPair) {
       const bool tooDear = (highPair == 14 && v.ToCallAbove(14)) ||
                            (highPair == 13 && v.ToCallAbove(16)) ||
                            (highPair >= 10 && v.ToCallAbove(18));
       return Acted(tooDear ? Fold() : Call(v));
     }
   }
-  if (v.board >= 300 && v.board < 400) {
-    const int64_t boardSide = Decimals(v.board);
-    if (boardSide > Decimals(v.own) && boardSide >= kValueScale / 10) {
+  if (v.boardValue >= 300 && v.boardValue < 400) {
+    const int64_t boardSide = Decimals(v.boardValue);
+    if (boardSide > Decimals(v.ownHandValue) && boardSide >= kValueScale / 10) {
       return Acted(v.ToCallAbove(18) ? Fold() : Call(v));
     }
   }
@@ -120,9 +121,9 @@ GridResult FullHouse(const TurnView& v) {
 }
 
 GridResult FourOfAKind(const TurnView& v) {
-  if (v.seat->lngHoleCardsUsed == 0) {
+  if (v.Seat().lngHoleCardsUsed == 0) {
     // The evaluator leaves no kicker for four of a kind: it is read from the value's decimals.
-    const int32_t kicker = QuadsKicker(v.seat->dblHandValue);
+    const int32_t kicker = QuadsKicker(v.Seat().dblHandValue);
     if (!v.c.humanInHand) return Acted(kicker == 14 ? Raise(v, "Small bluff") : Fold());
     if (v.PotAtLeastBigBlinds(24) && kicker == 14) return Acted(AllIn(v));
     if (kicker == 13) return Acted(Call(v));

@@ -14,7 +14,7 @@ namespace {
 constexpr GridResult kPendingFold = GridResult::kPendingFold;
 
 bool GoodDrawPriced(const TurnView& v) {
-  const SeatRecord& s = *v.seat;
+  const SeatRecord& s = v.Seat();
   if (!v.c.draws.Any()) return false;
   return v.PotOddsAtLeast(InHundredths(Dec("4"))) ||
          (s.lngOvercards == 2 && v.PotOddsAtLeast(InHundredths(Dec("2.65")))) ||
@@ -22,8 +22,8 @@ bool GoodDrawPriced(const TurnView& v) {
 }
 
 bool QuietBoard(const TurnView& v) {
-  return !v.wheelRun && v.suitCount != 4 && !(v.run == 4 && v.third >= 7) && v.gutshot <= 10 &&
-         !v.threeHigh;
+  return !v.WheelBoard() && v.maxSuitCount != 4 && !(v.longestRun == 4 && v.boardRank[3] >= 7) &&
+         v.gutshotRank <= 10 && !v.threeHigh;
 }
 
 GridResult HighCardBluffs(const TurnView& v) {
@@ -36,50 +36,51 @@ GridResult HighCardBluffs(const TurnView& v) {
       v.postflopRaises > 0 || v.inHand > 3) {
     return Acted(Fold());
   }
-  if (lead && v.suitCount == 4 && v.skill > 1 && v.c.hyperAggressiveHuman && v.inHand == 2 &&
-      deep && v.betRatio <= 0.65 && v.second < 10 && (v.aggressive || GeneRoll(v))) {
+  if (lead && v.maxSuitCount == 4 && v.skill > 1 && v.c.hyperAggressiveHuman && v.inHand == 2 &&
+      deep && v.betRatio <= 0.65 && v.boardRank[2] < 10 && (v.aggressive || GeneRoll(v))) {
     return Acted(Raise(v, "Midsize bluff", fourthSuited));
   }
-  if (v.board > 200 && v.board <= 209 && lead && v.top != 14 && v.inHand == 2 && deep &&
-      v.betRatio < 0.7 && v.skill > 1 && (v.aggressive || GeneRoll(v))) {
+  if (v.boardValue > 200 && v.boardValue <= 209 && lead && v.boardRank[1] != 14 && v.inHand == 2 &&
+      deep && v.betRatio < 0.7 && v.skill > 1 && (v.aggressive || GeneRoll(v))) {
     return Acted(Raise(v, "Midsize bluff",
                        "Making a dangerous bluff over the top of the human player, representing "
                        "the two small pair on board (Bl:623)."));
   }
-  if (v.stab > 0.3 && lead && v.c.stackInBigBlinds > 20 && v.suitCount < 4 && v.gutshot < 10 &&
-      v.board >= 111 && v.board < 200 && v.skill > 1 && v.c.hyperAggressiveHuman && deep &&
-      v.betRatio <= 0.65 && v.top != 14 && v.preflopRaises == 1 &&
-      (v.inHand == 2 || (v.entered == 2 && v.inHand == 3)) &&
+  if (v.stab > 0.3 && lead && v.c.stackInBigBlinds > 20 && v.maxSuitCount < 4 &&
+      v.gutshotRank < 10 && v.boardValue >= 111 && v.boardValue < 200 && v.skill > 1 &&
+      v.c.hyperAggressiveHuman && deep && v.betRatio <= 0.65 && v.boardRank[1] != 14 &&
+      v.preflopRaises == 1 && (v.inHand == 2 || (v.entered == 2 && v.inHand == 3)) &&
       HabitPercentReaches(udtHumanProfile.lngHumanStabs, udtHumanProfile.lngHumanStabChances,
                           PercentRoll())) {
     return Acted(Raise(v, "Midsize bluff",
                        "Making a dangerous bluff over the top of the human player, representing "
                        "the big pair on board (Bl:990)."));
   }
-  if (v.cash || !QuietBoard(v) || !(v.board < 110 || v.board >= 200) || !v.flopCheckedAround ||
-      v.inHand > 2) {
+  if (v.cashGame || !QuietBoard(v) || !(v.boardValue < 110 || v.boardValue >= 200) ||
+      !v.flopChecked || v.inHand > 2) {
     return Acted(Fold());
   }
-  if (v.stab > 0.6 && lead && v.flopCheckedAround && v.top != 14 && v.inHand == 2 && deep &&
+  if (v.stab > 0.6 && lead && v.flopChecked && v.boardRank[1] != 14 && v.inHand == 2 && deep &&
       v.betRatio < 0.76 &&
-      (v.aggressive || v.c.draws.Any() || v.seat->lngOuts >= 5 || v.top < 10)) {
+      (v.aggressive || v.c.draws.Any() || v.Seat().lngOuts >= 5 || v.boardRank[1] < 10)) {
     return Acted(Raise(v, "Midsize bluff",
                        "Making a dangerous bluff over the top of the human player, based on his "
                        "high stabbing frequency, after the flop was checked around (Bl:328)."));
   }
   if (v.stab > 0.25 && lead && v.c.stackInBigBlinds > 20 && v.skill > 0 && deep &&
-      v.betRatio < 0.41 && v.flopCheckedAround && v.top != 14 && (v.aggressive || GeneRoll(v))) {
+      v.betRatio < 0.41 && v.flopChecked && v.boardRank[1] != 14 && (v.aggressive || GeneRoll(v))) {
     return Acted(Raise(v, "Midsize bluff", fourthSuited));
   }
   return Acted(GoodDrawPriced(v) ? Call(v) : Fold());
 }
 
 GridResult DeadMoneyHighCard(const TurnView& v) {
-  const SeatRecord& s = *v.seat;
+  const SeatRecord& s = v.Seat();
   const GoodDraws& d = v.c.draws;
   const int64_t po = v.c.potOddsHundredths;
-  if (v.betRatio > 1.01 || !v.atHumanTable || v.inHand > 2 || (v.board > 200 && v.board < 300) ||
-      v.suitCount == 4 || v.run == 4 || v.gutshot > 0) {
+  if (v.betRatio > 1.01 || !v.table1 || v.inHand > 2 ||
+      (v.boardValue > 200 && v.boardValue < 300) || v.maxSuitCount == 4 || v.longestRun == 4 ||
+      v.gutshotRank > 0) {
     return Acted(Fold());
   }
   const bool draw =
@@ -91,7 +92,7 @@ GridResult DeadMoneyHighCard(const TurnView& v) {
   if (po >= InHundredths(Dec("3")) && d.Any()) return Acted(Call(v));
   const bool priced = po >= InHundredths(Dec("2.4"));
   if (v.c.humanInHand && ((d.Any() && priced) || (d.flush && s.lngFlushDrawRank == 14 && priced) ||
-                          (d.flush && s.lngFlushDrawRank > v.top && priced) ||
+                          (d.flush && s.lngFlushDrawRank > v.boardRank[1] && priced) ||
                           (d.Any() && s.lngOvercards >= 1) || (d.Any() && s.booGutshotDraw))) {
     return Acted(Call(v));
   }
@@ -103,11 +104,11 @@ GridResult DeadMoneyHighCard(const TurnView& v) {
 
 double OverpairTolerance(const TurnView& v) {
   double t = udtTolerances.lngToleranceOverpair;
-  if ((v.flopCheckedAround && v.pairRank < 12) || (!v.flopCheckedAround && v.pairRank < 13)) {
+  if ((v.flopChecked && v.pairRank < 12) || (!v.flopChecked && v.pairRank < 13)) {
     t -= std::abs(v.pairRank - 14) + 2 * (v.entered - 1);
   }
   if (v.c.draws.Any()) t += 6;
-  if (v.board > 100 && v.board < 110) t += 8;
+  if (v.boardValue > 100 && v.boardValue < 110) t += 8;
   return t;
 }
 
@@ -121,8 +122,8 @@ double TopPairTolerance(const TurnView& v) {
     t += 10 - v.kicker;
   }
   if (v.c.draws.Any()) t += 4;
-  if (v.seat->lngOuts > 14) t += v.seat->lngOuts - 14;
-  if (v.board > 100 && v.board < 110 && Int(v.board) < 100 + v.pairRank) t += 4;
+  if (v.Seat().lngOuts > 14) t += v.Seat().lngOuts - 14;
+  if (v.boardValue > 100 && v.boardValue < 110 && Int(v.boardValue) < 100 + v.pairRank) t += 4;
   return t;
 }
 
@@ -130,12 +131,12 @@ double BelowTopPairTolerance(const TurnView& v) {
   double t = udtTolerances.lngToleranceBelowTopPair;
   if (v.pairRank > 10) t += v.pairRank - 10;
   if (v.c.draws.Any()) t += 4;
-  if (v.seat->lngOuts > 14) t += v.seat->lngOuts - 14;
+  if (v.Seat().lngOuts > 14) t += v.Seat().lngOuts - 14;
   return t;
 }
 
 double TwoPairWithTopPairTolerance(const TurnView& v) {
-  const int32_t hole = udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(1))).lngRank;
+  const int32_t hole = udtCards.at(static_cast<size_t>(v.Seat().lngHoleCards.at(1))).lngRank;
   double t = udtTolerances.lngToleranceTwoPairWithTopPair;
   if (hole > 10) t += 2 * (hole - 10);
   if (v.c.draws.Any()) t += 8;
@@ -160,8 +161,8 @@ GridResult MadeHandGrid(const TurnView& v) {
     case 0:
       return HighCard(v);
     case 1:
-      if (v.pairRank > v.top) return Overpair(v);
-      if (v.pairRank == v.top) return TopPair(v);
+      if (v.pairRank > v.boardRank[1]) return Overpair(v);
+      if (v.pairRank == v.boardRank[1]) return TopPair(v);
       return PairBelowTopCard(v);
     case 2:
       return TwoPair(v);

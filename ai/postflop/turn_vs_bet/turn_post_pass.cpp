@@ -19,11 +19,11 @@ bool RaiseFourTimesTheCall(const TurnView& v, const char* note) {
 
 bool ImpendingFoldConversions(const TurnView& v) {
   SetFold();
-  if (!v.atHumanTable || v.c.stackInBigBlinds <= 20 || udtEvent.lngBlindLevel >= 4 ||
+  if (!v.table1 || v.c.stackInBigBlinds <= 20 || udtEvent.lngBlindLevel >= 4 ||
       v.postflopRaises > 1) {
     return false;
   }
-  const int32_t outs = v.seat->lngOuts;
+  const int32_t outs = v.Seat().lngOuts;
   const bool headsUp = v.inHand == 2;
   if (v.c.humanHoldsLead && headsUp && outs > 5 && v.PotOddsAtLeast(InHundredths(Dec("7"))) &&
       !v.ToCallAbove(2.1)) {
@@ -33,7 +33,7 @@ bool ImpendingFoldConversions(const TurnView& v) {
           "Impending fold made into a random 'Raise' by a Tough player due to minimal bet to call "
           "in one on one play. It doesn't matter what hand I have here, high card even (28845).");
     }
-    if (v.own > 100) {
+    if (v.ownHandValue > 100) {
       return Call(v,
                   "Impending fold made into a 'call' due to my piece of the board and human "
                   "screwing around with small bets (I have an underpair) ... (8881).");
@@ -62,19 +62,19 @@ bool ImpendingFoldConversions(const TurnView& v) {
 // The user's record of betting big with nothing fits the price of the call.
 bool BarrelRecordFits(const TurnView& v) {
   const int32_t street = udtHumanProfile.lngHumanBluffBarrelStreet;
-  return (!v.ToCallAbove(18) && v.flopCheckedAround && street >= 1) ||
-         (!v.ToCallAbove(28) && !v.flopCheckedAround && street >= 2) ||
+  return (!v.ToCallAbove(18) && v.flopChecked && street >= 1) ||
+         (!v.ToCallAbove(28) && !v.flopChecked && street >= 2) ||
          (!v.ToCallAbove(32) && street >= 3);
 }
 
 void BarrelCall(const TurnView& v) {
   if (v.deadMoney || udtAIDecision.strName != "Fold" || !v.c.humanHoldsLead) return;
-  const bool overpairOrBetter = v.own > 100 + v.top && v.own >= 111;
+  const bool overpairOrBetter = v.ownHandValue > 100 + v.boardRank[1] && v.ownHandValue >= 111;
   const bool readsTheUser = (v.stab > 0.32 && v.skill > 1) || v.aggressive;
-  const bool lateTournament = !v.cash && udtEvent.lngBlindLevel > 5;
-  if (overpairOrBetter && v.inHand == 2 && (v.own >= 113 || !v.c.reraisedPotCaution) &&
-      v.board < 110 && v.suitCount < 4 && v.run < 4 && v.gutshot == 0 && v.postflopRaises == 0 &&
-      readsTheUser && (lateTournament || BarrelRecordFits(v))) {
+  const bool lateTournament = !v.cashGame && udtEvent.lngBlindLevel > 5;
+  if (overpairOrBetter && v.inHand == 2 && (v.ownHandValue >= 113 || !v.c.reraisedPotCaution) &&
+      v.boardValue < 110 && v.maxSuitCount < 4 && v.longestRun < 4 && v.gutshotRank == 0 &&
+      v.postflopRaises == 0 && readsTheUser && (lateTournament || BarrelRecordFits(v))) {
     Call(v,
          "Special Human BARREL CALL: Impending fold made into a 'Call' with an overpair or better, "
          "against human stab only (not raises), when human has shown he is capable of firing "

@@ -18,26 +18,26 @@ bool FlopCallRollHolds(int32_t extra) {
 
 bool DunvikApplies(const TurnView& v) {
   const HumanProfileRecord& h = udtHumanProfile;
-  if (v.deadMoney || !v.atHumanTable || booDeactivateHumanProfiling || v.skill <= 1 ||
-      v.betRatio >= 1.25 || !v.c.humanHoldsLead || v.flopCheckedAround ||
+  if (v.deadMoney || !v.table1 || booDeactivateHumanProfiling || v.skill <= 1 ||
+      v.betRatio >= 1.25 || !v.c.humanHoldsLead || v.flopChecked ||
       udtHand.lngHumanPostflopCalls != 1 || v.postflopRaises != 0 || PlayRatio() <= 0.4 ||
       v.stab <= 0.32 || h.lngHumanFlopRaisesNoPair <= 0 || FlopCallRatio() <= 0.1 || v.inHand > 3 ||
-      v.own >= 400) {
+      v.ownHandValue >= 400) {
     return false;
   }
-  if (v.own <= 200 && (v.entered != 1 || v.c.reraisedPotCaution)) return false;
-  return v.board < 210 && v.suitCount <= 3 && !v.threeHigh && !v.twoSuitedPairs;
+  if (v.ownHandValue <= 200 && (v.entered != 1 || v.c.reraisedPotCaution)) return false;
+  return v.boardValue < 210 && v.maxSuitCount <= 3 && !v.threeHigh && !v.twoSuitedPairs;
 }
 
 // Draw D: a flush draw to an eight or better, an open-ended straight draw or many outs.
 bool DrawD(const TurnView& v, int32_t outs) {
-  const SeatRecord& s = *v.seat;
+  const SeatRecord& s = v.Seat();
   return (s.booGoodFlushDraw && s.lngFlushDrawRank >= 8) || s.booGoodStraightDraw ||
          s.lngOuts >= outs;
 }
 
 bool PairAtLeastTopCard(const TurnView& v) {
-  return v.own > 100 && v.pairRank >= v.top;
+  return v.ownHandValue > 100 && v.pairRank >= v.boardRank[1];
 }
 
 bool AfterCheckedFlop(const TurnView& v) {
@@ -55,7 +55,8 @@ bool AfterCheckedFlop(const TurnView& v) {
                  "Raising human player due to his propensity to stab, whatever that level is "
                  "(40921).");
   }
-  if (v.stab > 0.35 && lead && deep && !udtHand.booHumanAllIn && v.own > 100 && v.betRatio < 1.05) {
+  if (v.stab > 0.35 && lead && deep && !udtHand.booHumanAllIn && v.ownHandValue > 100 &&
+      v.betRatio < 1.05) {
     WritePlan("BluffingTheCallRiver");
     return Call(v,
                 "Due to human player propensity to stab, we're Bluffing the Call with a pair or "
@@ -64,26 +65,26 @@ bool AfterCheckedFlop(const TurnView& v) {
   const char* const twoPairBluff =
       "Making an aggressive bluff here over the top of the human player in representing the "
       "two-pair on board (98889).";
-  if (v.board > 200 && v.board < 300) {
+  if (v.boardValue > 200 && v.boardValue < 300) {
     const int32_t roll = PercentRoll();
     if (v.inHand > 3 || v.betRatio > 1.15) return Fold();
     if (roll < v.gene && lead && v.postflopRaises <= 1 && deep) {
       return Raise(v, "Small bluff", twoPairBluff);
     }
-    if (v.own >= 110 && v.betRatio < 1.05) {
+    if (v.ownHandValue >= 110 && v.betRatio < 1.05) {
       return Call(v,
                   "Making high risk call of bet by any player with my own high pair (29805). Was "
                   "this a bad idea in this spot?");
     }
     return Fold();
   }
-  if (v.board > 108 && v.board < 200 && deep) {
+  if (v.boardValue > 108 && v.boardValue < 200 && deep) {
     const int32_t roll = PercentRoll();
     if (roll < v.gene && lead && v.postflopRaises <= 1)
       return Raise(v, "Small bluff", twoPairBluff);
-    if (v.own >= 100 && v.betRatio < 1.05) return Call(v);
+    if (v.ownHandValue >= 100 && v.betRatio < 1.05) return Call(v);
   }
-  if (v.suitCount == 4) {
+  if (v.maxSuitCount == 4) {
     const int32_t roll = PercentRoll();
     if (v.c.humanInHand && v.inHand <= 2 && roll < v.gene && lead && v.postflopRaises <= 1 &&
         v.betRatio < 1.05 && deep) {
@@ -93,8 +94,8 @@ bool AfterCheckedFlop(const TurnView& v) {
     }
     return Fold();
   }
-  if (((v.c.humanInHand && v.run == 4) || v.gutshot > 0) && v.postflopRaises <= 1 && deep &&
-      GeneRoll(v)) {
+  if (((v.c.humanInHand && v.longestRun == 4) || v.gutshotRank > 0) && v.postflopRaises <= 1 &&
+      deep && GeneRoll(v)) {
     return Raise(v, "Midsize bluff",
                  "Shorthanded play ... I'm raising in representing the open-ended or gutshot "
                  "straight on board (82110).");
@@ -107,7 +108,7 @@ bool AfterCheckedFlop(const TurnView& v) {
     }
     if (v.betRatio < 1.05) {
       const int32_t roll = PercentRoll();
-      if (!(roll >= v.gene && v.betRatio >= 0.5 && v.own <= 100)) {
+      if (!(roll >= v.gene && v.betRatio >= 0.5 && v.ownHandValue <= 100)) {
         return Raise(v, "Small bluff",
                      "Making an aggressive bluff here, based on aggro gene, over the top of any "
                      "player with our own good draw (43569).");
@@ -115,8 +116,8 @@ bool AfterCheckedFlop(const TurnView& v) {
     }
   }
   if (PairAtLeastTopCard(v)) return Raise(v, "Medium");
-  if (v.own >= 112 && v.betRatio < 1.05) return Raise(v, "Medium");
-  if (v.own >= 108 && v.betRatio < 1.05) return Call(v);
+  if (v.ownHandValue >= 112 && v.betRatio < 1.05) return Raise(v, "Medium");
+  if (v.ownHandValue >= 108 && v.betRatio < 1.05) return Call(v);
   return Fold();
 }
 
@@ -125,14 +126,16 @@ bool AfterBetFlop(const TurnView& v) {
   const bool deep = v.c.stackExceedsPot;
   if (v.betRatio > 1.25) {
     if (PairAtLeastTopCard(v)) return AllIn(v);
-    if (v.own < 110) return Fold();
+    if (v.ownHandValue < 110) return Fold();
     return DrawD(v, 10) ? AllIn(v) : Fold();
   }
   if (PairAtLeastTopCard(v)) return v.postflopRaises > 1 ? Call(v) : Raise(v, "Medium");
-  if (v.own < 108 && v.inHand > 3 && v.postflopRaises > 0) return Fold();
-  if (v.postflopRaises > 1 && ((v.own < 113 && v.inHand > 2) || v.own < 110)) return Fold();
-  if (v.postflopRaises == 1 && v.own < 108 && (v.inHand > 2 || !v.c.humanInHand)) return Fold();
-  if (v.board > 200 && v.board < 300) {
+  if (v.ownHandValue < 108 && v.inHand > 3 && v.postflopRaises > 0) return Fold();
+  if (v.postflopRaises > 1 && ((v.ownHandValue < 113 && v.inHand > 2) || v.ownHandValue < 110))
+    return Fold();
+  if (v.postflopRaises == 1 && v.ownHandValue < 108 && (v.inHand > 2 || !v.c.humanInHand))
+    return Fold();
+  if (v.boardValue > 200 && v.boardValue < 300) {
     if (v.inHand > 2 || !lead) return Fold();
     const int32_t roll = PercentRoll();
     if (roll < v.gene || (v.betRatio < 0.5 && deep)) {
@@ -141,7 +144,7 @@ bool AfterBetFlop(const TurnView& v) {
                    "gene alone, all types of hands (88119).");
     }
   }
-  if (v.suitCount == 4) {
+  if (v.maxSuitCount == 4) {
     const int32_t roll = PercentRoll();
     if (v.inHand <= 2 && lead && roll < v.gene && v.betRatio < 0.5 && deep) {
       return Raise(v, "Small bluff",
@@ -151,7 +154,7 @@ bool AfterBetFlop(const TurnView& v) {
     }
     return Fold();
   }
-  if (lead && v.turnRank == 14 && deep) {
+  if (lead && v.streetCardRank == 14 && deep) {
     if (PercentRoll() < v.gene) {
       return Raise(v, "Small bluff",
                    "Making an aggressive bluff into human representing the Ace that just hit the "
@@ -165,7 +168,7 @@ bool AfterBetFlop(const TurnView& v) {
                   "reply is based on aggro gene with all types of hands (93441).");
     }
   }
-  if (DrawD(v, 12) && !(v.own <= 100 && !v.PotOddsAtLeast(InHundredths(Dec("4"))))) {
+  if (DrawD(v, 12) && !(v.ownHandValue <= 100 && !v.PotOddsAtLeast(InHundredths(Dec("4"))))) {
     Call(v);
     if (PercentRoll() <= 50) {
       WritePlan("BetOutOnRiver");
@@ -180,8 +183,8 @@ bool AfterBetFlop(const TurnView& v) {
     }
     return true;
   }
-  if (v.own >= 112 && v.betRatio < 0.65) return Raise(v, "Small bluff");
-  if (v.own >= 108) return Call(v);
+  if (v.ownHandValue >= 112 && v.betRatio < 0.65) return Raise(v, "Small bluff");
+  if (v.ownHandValue >= 108) return Call(v);
   return false;
 }
 
@@ -189,17 +192,17 @@ bool AfterBetFlop(const TurnView& v) {
 
 bool DunvikDefence(const TurnView& v) {
   if (!DunvikApplies(v)) return false;
-  const int32_t overcards = v.seat->lngOvercards;
-  const bool gutshot = v.seat->booGutshotDraw;
+  const int32_t overcards = v.Seat().lngOvercards;
+  const bool gutshot = v.Seat().booGutshotDraw;
   if (v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(24) &&
-      ((v.own > 100 && gutshot) || v.c.draws.Any() || (gutshot && overcards >= 1) ||
+      ((v.ownHandValue > 100 && gutshot) || v.c.draws.Any() || (gutshot && overcards >= 1) ||
        overcards == 2)) {
     return AllIn(v,
                  "I'm pushing all-in in a Dunvik Defense play. The human smooth called the flop, "
                  "and I think he is trying to take it here. We have GOOD draw (or Gutshot) to fall "
                  "back on (22460).");
   }
-  if (FlopCallRatio() > 0.2 && (v.own > 100 || overcards == 2) && GeneRoll(v)) {
+  if (FlopCallRatio() > 0.2 && (v.ownHandValue > 100 || overcards == 2) && GeneRoll(v)) {
     return Raise(v, "Midsize bluff",
                  "Reraising with part of the board as part of Dunvik DEFENSE (46652).");
   }
@@ -218,8 +221,8 @@ bool DunvikDefence(const TurnView& v) {
 }
 
 bool ShortHandedPlays(const TurnView& v) {
-  if (v.deadMoney || v.dealtIn >= 5 || v.own >= 200) return false;
-  return v.flopCheckedAround ? AfterCheckedFlop(v) : AfterBetFlop(v);
+  if (v.deadMoney || v.dealtIn >= 5 || v.ownHandValue >= 200) return false;
+  return v.flopChecked ? AfterCheckedFlop(v) : AfterBetFlop(v);
 }
 
 }  // namespace velmora::turn_vs_bet

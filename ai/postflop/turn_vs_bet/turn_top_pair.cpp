@@ -10,32 +10,34 @@ namespace velmora::turn_vs_bet {
 namespace {
 
 bool LowBoardOrTrips(const TurnView& v) {
-  return v.board < 108 || v.board >= 300;
+  return v.boardValue < 108 || v.boardValue >= 300;
 }
 
 // The overbet fold spares a small pair or a big kicker on a quiet board against the user alone.
 bool OverbetException(const TurnView& v) {
-  return LowBoardOrTrips(v) && v.suitCount < 3 && !v.threeHigh && v.gutshot == 0 &&
+  return LowBoardOrTrips(v) && v.maxSuitCount < 3 && !v.threeHigh && v.gutshotRank == 0 &&
          (v.pairRank < 10 || v.kicker > 12) && v.entered <= 1 && v.c.humanInHand;
 }
 
 // Q: a big top pair with a big kicker on a quiet board, heads-up against the user.
 bool StrongOnQuietBoard(const TurnView& v) {
-  return LowBoardOrTrips(v) && v.suitCount < 3 && !v.threeHigh && !(v.run >= 3 && v.third >= 7) &&
-         v.gutshot == 0 && v.pairRank >= 12 && v.kicker > 12 &&
-         (!v.c.reraisedPotCaution || v.pairRank >= 13) && v.inHand <= 2 && v.c.humanInHand;
+  return LowBoardOrTrips(v) && v.maxSuitCount < 3 && !v.threeHigh &&
+         !(v.longestRun >= 3 && v.boardRank[3] >= 7) && v.gutshotRank == 0 && v.pairRank >= 12 &&
+         v.kicker > 12 && (!v.c.reraisedPotCaution || v.pairRank >= 13) && v.inHand <= 2 &&
+         v.c.humanInHand;
 }
 
 bool DangerousAction(const TurnView& v) {
   const int32_t raises = v.postflopRaises;
-  return (v.cash && raises > 0 && v.ToCallAbove(20.5)) || (raises > 1 && v.ToCallAbove(6.5)) ||
-         (!v.cash && raises > 0 && v.ToCallAbove(28.5));
+  return (v.cashGame && raises > 0 && v.ToCallAbove(20.5)) || (raises > 1 && v.ToCallAbove(6.5)) ||
+         (!v.cashGame && raises > 0 && v.ToCallAbove(28.5));
 }
 
 bool DangerousBoard(const TurnView& v) {
-  const bool calm = ((v.board <= 209 || v.board >= 300) || v.inHand <= 2) && v.suitCount != 4 &&
-                    !(v.run == 4 && v.third >= 7) && v.gutshot <= 10;
-  return !calm || v.wheelRun;
+  const bool calm = ((v.boardValue <= 209 || v.boardValue >= 300) || v.inHand <= 2) &&
+                    v.maxSuitCount != 4 && !(v.longestRun == 4 && v.boardRank[3] >= 7) &&
+                    v.gutshotRank <= 10;
+  return !calm || v.WheelBoard();
 }
 
 // The lay-downs before the value plays; true when a rule acted.
@@ -49,9 +51,9 @@ bool LaysDown(const TurnView& v, double tolerance) {
       !(StrongOnQuietBoard(v) && v.betRatio <= 0.5 && !v.ToCallAbove(18))) {
     return Fold(kBigBetNote);
   }
-  if (v.AboveBigBlinds(v.chipsInHand, 24) && v.ToCallAtLeast(20)) return Fold();
+  if (v.AboveBigBlinds(v.handTotal, 24) && v.ToCallAtLeast(20)) return Fold();
   if (v.c.reraisedPotCaution && v.pairRank < 12 && v.ToCallAbove(12.5) && !v.c.draws.Any() &&
-      (v.postflopRaises > 0 || (v.inHand > 2 && v.ToCallAbove(10.5) && !v.flopCheckedAround))) {
+      (v.postflopRaises > 0 || (v.inHand > 2 && v.ToCallAbove(10.5) && !v.flopChecked))) {
     return Fold(
         "Laying down an top pair with a dangerous board and dangerous preflop raises (PR:4444).");
   }
@@ -67,22 +69,22 @@ bool LaysDown(const TurnView& v, double tolerance) {
     }
     return Fold("Laying down big hand (Z0028).");
   }
-  if (v.board >= 110 && v.board < 200) {
+  if (v.boardValue >= 110 && v.boardValue < 200) {
     const bool preflopRaise = v.preflopRaises > 0;
-    if ((v.board >= 111 && v.postflopRaises > 0 && v.ToCallAbove(12)) ||
-        (v.board >= 112 && !v.flopCheckedAround && preflopRaise && v.ToCallAbove(18)) ||
-        (v.board >= 111 && !v.flopCheckedAround && preflopRaise && v.ToCallAbove(14) &&
+    if ((v.boardValue >= 111 && v.postflopRaises > 0 && v.ToCallAbove(12)) ||
+        (v.boardValue >= 112 && !v.flopChecked && preflopRaise && v.ToCallAbove(18)) ||
+        (v.boardValue >= 111 && !v.flopChecked && preflopRaise && v.ToCallAbove(14) &&
          v.entered > 1)) {
       return Fold(kHighSetNote);
     }
   }
-  if ((v.ToCallAtLeast(8) && !v.flopCheckedAround && v.pairRank <= 8) ||
+  if ((v.ToCallAtLeast(8) && !v.flopChecked && v.pairRank <= 8) ||
       (v.pairRank <= 10 && v.ToCallAbove(15.1))) {
     return Fold(
         "Laying down a small top pair to a large bet, worried about a higher overpair (98768).");
   }
   if (v.pairRank >= 10 && v.kicker < 10 &&
-      ((!v.flopCheckedAround && v.betRatio > 0.7) || v.postflopRaises > 0) && v.ToCallAbove(14) &&
+      ((!v.flopChecked && v.betRatio > 0.7) || v.postflopRaises > 0) && v.ToCallAbove(14) &&
       !v.c.draws.Any()) {
     return Fold("Laying down big hand (Z0029).");
   }
@@ -94,31 +96,32 @@ GridResult ValuePlays(const TurnView& v) {
   if (v.c.reraisedPotCaution && v.pairRank <= 12 && v.ToCallAbove(10.5)) return Acted(Call(v));
   if (v.pairRank >= 10 && v.kicker <= 10) return Acted(Call(v));
   if (v.ToCallAbove(14.5)) return Acted(Call(v));
-  if ((v.suitCount == 3 && !v.c.draws.flush) ||
-      (v.run == 3 && v.third >= 7 && !v.c.draws.straight) || (v.threeHigh && v.flopCheckedAround)) {
+  if ((v.maxSuitCount == 3 && !v.c.draws.flush) ||
+      (v.longestRun == 3 && v.boardRank[3] >= 7 && !v.c.draws.straight) ||
+      (v.threeHigh && v.flopChecked)) {
     const bool killDraws =
-        v.board < 208 && raises == 0 && v.pairRank >= 12 && v.kicker >= 12 && v.inHand == 2;
+        v.boardValue < 208 && raises == 0 && v.pairRank >= 12 && v.kicker >= 12 && v.inHand == 2;
     return Acted(killDraws ? Raise(v, "Kill draws") : Call(v));
   }
-  const bool g = !(v.cash && raises > 0 && v.ToCallAbove(10.5)) && raises <= 1;
+  const bool g = !(v.cashGame && raises > 0 && v.ToCallAbove(10.5)) && raises <= 1;
   if (!g && !(!v.ToCallAbove(14) && v.pairRank >= 13 && v.betRatio <= 0.6 && raises <= 1 &&
               v.inHand <= 2 && !(v.pairRank >= 10 && v.kicker < 12))) {
     return Acted(Call(v));
   }
-  if (v.AboveBigBlinds(v.chipsInHand, 25)) return Acted(Call(v));
-  if (v.board >= 110 && v.board < 200) return Acted(Call(v));
+  if (v.AboveBigBlinds(v.handTotal, 25)) return Acted(Call(v));
+  if (v.boardValue >= 110 && v.boardValue < 200) return Acted(Call(v));
   if (v.ToCallAbove(18) && raises > 0) return Acted(Call(v));
   if (v.ToCallAbove(20) && v.entered > 1) return Acted(Call(v));
-  if (!v.flopCheckedAround && v.pairRank <= 10) return Acted(Call(v));
+  if (!v.flopChecked && v.pairRank <= 10) return Acted(Call(v));
   if ((v.c.toCallInBigBlinds < 6 && raises == 0 && v.pairRank >= 12 && v.kicker >= 12 &&
        v.inHand == 2) ||
-      (v.pairRank >= 3 * v.inHand + 2 && v.flopCheckedAround)) {
+      (v.pairRank >= 3 * v.inHand + 2 && v.flopChecked)) {
     return Acted(Raise(v, "Medium"));
   }
-  if (v.pairRank == v.turnRank) {
+  if (v.pairRank == v.streetCardRank) {
     return Acted(raises <= 1 && v.inHand == 2 ? Raise(v, "Small bluff") : Call(v));
   }
-  if (v.c.draws.Any() && !v.flopCheckedAround) return Acted(Call(v));
+  if (v.c.draws.Any() && !v.flopChecked) return Acted(Call(v));
   if (v.pairRank == 14 && raises <= 1 && v.kicker >= 11) return Acted(Raise(v, "Medium"));
   if (v.kicker >= 13 && raises == 0) return Acted(Raise(v, "Medium"));
   return Acted(v.pairRank > 12 || raises > 0 ? Call(v) : Raise(v, "Medium"));
@@ -126,17 +129,17 @@ GridResult ValuePlays(const TurnView& v) {
 
 GridResult DeadMoneyTopPair(const TurnView& v, double tolerance) {
   if (v.ToCallAbove(tolerance + 10) && v.betRatio > 1.25 &&
-      !((v.board <= 109 || v.board >= 300) && v.c.humanInHand && v.pairRank >= 11 &&
-        v.kicker >= 12 && v.suitCount < 3 && v.gutshot <= 12 && v.entered <= 2)) {
+      !((v.boardValue <= 109 || v.boardValue >= 300) && v.c.humanInHand && v.pairRank >= 11 &&
+        v.kicker >= 12 && v.maxSuitCount < 3 && v.gutshotRank <= 12 && v.entered <= 2)) {
     return Acted(Fold());
   }
-  if ((v.board > 210 && v.board < 300) || v.suitCount == 4 || (v.run == 4 && v.third >= 7) ||
-      v.gutshot > 10 || v.wheelRun) {
+  if ((v.boardValue > 210 && v.boardValue < 300) || v.maxSuitCount == 4 ||
+      (v.longestRun == 4 && v.boardRank[3] >= 7) || v.gutshotRank > 10 || v.WheelBoard()) {
     return Acted(v.ToCallAbove(tolerance / 2) || v.c.otherPlayers != 1 ? Fold() : Call(v));
   }
   if (v.pairRank >= 13) return Acted(v.kicker < 10 ? Call(v) : Raise(v, "Medium"));
   if (v.kicker >= 12) return Acted(Raise(v, "Medium"));
-  return Acted(v.seat->lngOuts < 9 ? Call(v) : Raise(v, "Small bluff"));
+  return Acted(v.Seat().lngOuts < 9 ? Call(v) : Raise(v, "Small bluff"));
 }
 
 }  // namespace
