@@ -37,9 +37,9 @@ const std::array kHelpTexts{
              "Allows you to quit the current game without having it recorded to your history "
              "archives."},
     HelpText{TABLE_CONTROL(cmdSaveSession), 80, 250, 155,
-             "Saves your current session to disk so you may finish it at a later date. Saving "
-             "sessions is not available in this version; to keep a record of a finished cash "
-             "game use 'Cash Out', and to keep a hand use 'Archive Hand'."},
+             "Saves your current session to disk so you may finish it at a later date. Each "
+             "profile keeps one saved game; 'Resume Saved Game' on the main screen brings it "
+             "back right where you left off."},
     HelpText{TABLE_CONTROL(cmdOfficeMagician), 97, 95, 285,
              "This button spurns the Office Magician into action, magically removing the gaming "
              "screen from view to reveal the Windows Desktop (or other application running "
