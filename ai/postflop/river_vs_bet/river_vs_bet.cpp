@@ -1,5 +1,6 @@
 // The river facing an unraised bet, in a hand dealt to three or more.
 #include "ai/common/computer_player_frame.h"
+#include "ai/common/made_hand_sections.h"
 #include "ai/postflop/facing_bet_decisions.h"
 #include "ai/postflop/river_vs_bet/river_sections.h"
 
@@ -9,35 +10,24 @@ namespace {
 
 using namespace river;
 
-Step OnePair(const RiverView& v) {
-  if (v.pairRank == v.boardRank[1]) return TopPair(v);
-  return v.pairRank > v.boardRank[1] ? Overpair(v) : LowerPair(v);
+Step PendingFold(const RiverView&) {
+  return Step::kPendingFold;
 }
 
-Step HandSection(const RiverView& v) {
-  switch (v.category) {
-    case 0:
-      return HighCard(v);
-    case 1:
-      return OnePair(v);
-    case 2:
-      return TwoPair(v);
-    case 3:
-      return ThreeOfAKind(v);
-    case 4:
-      return Straight(v);
-    case 5:
-      return Flush(v);
-    case 6:
-      return FullHouse(v);
-    case 7:
-      return FourOfAKind(v);
-    case 8:
-      return StraightFlush(v);
-    default:
-      return Step::kPendingFold;
-  }
-}
+constexpr MadeHandSections<RiverView, Step> kSections{
+    .highCard = HighCard,
+    .overpair = Overpair,
+    .topPair = TopPair,
+    .lowerPair = LowerPair,
+    .twoPair = TwoPair,
+    .trips = ThreeOfAKind,
+    .straight = Straight,
+    .flush = Flush,
+    .fullHouse = FullHouse,
+    .quads = FourOfAKind,
+    .straightFlush = StraightFlush,
+    .beyond = PendingFold,
+};
 
 }  // namespace
 
@@ -46,7 +36,8 @@ void DecideRiverVsBet() {
   Step step = SpecialPlays(v);
   if (step == Step::kGoOn && !v.deadMoney && v.dealtIn <= 4 && v.ownHandValue < 200)
     step = ShortHanded(v);
-  if (step == Step::kGoOn) step = HandSection(v);
+  if (step == Step::kGoOn)
+    step = RunMadeHandSection(kSections, v.category, v.pairRank, v.boardRank[1], v);
   if (step == Step::kPendingFold) PendingFoldPass(v);
   ExitRiverVsBet(v);
 }
