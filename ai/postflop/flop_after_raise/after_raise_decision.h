@@ -3,6 +3,7 @@
 // made hand, the pass over a pending fold and the closing block.
 #pragma once
 
+#include "ai/common/made_hand_sections.h"
 #include "ai/postflop/flop_after_raise/after_raise_terms.h"
 #include "core/game_state.h"
 
@@ -11,15 +12,9 @@ namespace velmora {
 template <typename Terms>
 struct AfterRaiseRules {
   using Decides = bool (*)(const Terms&, DraftDecision&);
-  using Sets = void (*)(const Terms&, DraftDecision&);
   Decides specialPlays;
   Decides shortHanded;
-  Sets noPair;
-  Sets overpair;
-  Sets topPair;
-  Sets belowTopPair;
-  Sets twoPair;
-  Sets setsAndBetter;
+  MadeHandSections<Terms, void, DraftDecision&> madeHands;
 };
 
 template <typename Terms>
@@ -28,36 +23,13 @@ void DecideAfterBetRaised(const Terms& t, const AfterRaiseRules<Terms>& rules) {
   const bool shortHandedTable =
       !t.Is("Dead Money") && udtHand.lngPlayersDealtIn <= 4 && t.ownHandValue < 200;
   if (!rules.specialPlays(t, d) && !(shortHandedTable && rules.shortHanded(t, d))) {
-    switch (t.madeHandCategory) {
-      case 0:
-        rules.noPair(t, d);
-        break;
-      case 1:
-        if (t.pairRank > t.boardRank[1]) {
-          rules.overpair(t, d);
-        } else if (t.pairRank == t.boardRank[1]) {
-          rules.topPair(t, d);
-        } else {
-          rules.belowTopPair(t, d);
-        }
-        break;
-      case 2:
-        rules.twoPair(t, d);
-        break;
-      case 3:
-      case 4:
-      case 5:
-      case 6:
-      case 7:
-      case 8:
-        rules.setsAndBetter(t, d);
-        break;
-      default:
-        // No valid hand value gives this category: fold at once, past the pass and the closing.
-        udtAIDecision.strName = "Fold";
-        udtAIDecision.lngAmount = 0;
-        return;
+    if (!IsMadeHandCategory(t.madeHandCategory)) {
+      // No valid hand value gives this category: fold at once, past the pass and the closing.
+      udtAIDecision.strName = "Fold";
+      udtAIDecision.lngAmount = 0;
+      return;
     }
+    RunMadeHandSection(rules.madeHands, t.madeHandCategory, t.pairRank, t.boardRank[1], t, d);
   }
   PassOverImpendingFold(t, d);
   CloseFacingDecision(d, kAfterBetRaisedClosing);

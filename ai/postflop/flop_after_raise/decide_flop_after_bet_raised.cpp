@@ -8,12 +8,20 @@ void DecideFlopAfterBetRaised() {
   static constexpr AfterRaiseRules<FlopRaisedTerms> kFlop{
       .specialPlays = DecideBySpecialPlays,
       .shortHanded = DecideShortHanded,
-      .noPair = DecideHighCard,
-      .overpair = DecideOverpair,
-      .topPair = DecideTopPair,
-      .belowTopPair = DecideBelowTopPair,
-      .twoPair = DecideTwoPair,
-      .setsAndBetter = DecideSetsAndBetter,
+      .madeHands =
+          {
+              .highCard = DecideHighCard,
+              .overpair = DecideOverpair,
+              .topPair = DecideTopPair,
+              .lowerPair = DecideBelowTopPair,
+              .twoPair = DecideTwoPair,
+              .trips = DecideThreeOfAKind,
+              .straight = DecideStraight,
+              .flush = DecideFlush,
+              .fullHouse = DecideFullHouseAndBetter,
+              .quads = DecideFullHouseAndBetter,
+              .straightFlush = DecideFullHouseAndBetter,
+          },
   };
   DecideAfterBetRaised(ReadFlopRaisedTerms(), kFlop);
 }

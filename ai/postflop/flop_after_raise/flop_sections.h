@@ -39,7 +39,12 @@ bool DecideBySpecialPlays(const FlopRaisedTerms& t, DraftDecision& d);
 bool DecideShortHanded(const FlopRaisedTerms& t, DraftDecision& d);
 void DecideHighCard(const FlopRaisedTerms& t, DraftDecision& d);
 void DecideTwoPair(const FlopRaisedTerms& t, DraftDecision& d);
-void DecideSetsAndBetter(const FlopRaisedTerms& t, DraftDecision& d);
+// Three of a kind and better, one section each; the full house shares its rules with quads
+// and the straight flush.
+void DecideThreeOfAKind(const FlopRaisedTerms& t, DraftDecision& d);
+void DecideStraight(const FlopRaisedTerms& t, DraftDecision& d);
+void DecideFlush(const FlopRaisedTerms& t, DraftDecision& d);
+void DecideFullHouseAndBetter(const FlopRaisedTerms& t, DraftDecision& d);
 void DecideOverpair(const FlopRaisedTerms& t, DraftDecision& d);
 void DecideTopPair(const FlopRaisedTerms& t, DraftDecision& d);
 void DecideBelowTopPair(const FlopRaisedTerms& t, DraftDecision& d);

@@ -10,9 +10,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int32_t kThreeOfAKind = 3;
-constexpr int32_t kStraight = 4;
-constexpr int32_t kFlush = 5;
 constexpr int32_t kFullHouse = 6;
 
 // Call when a passive roll says so, else the given raise.
@@ -32,7 +29,13 @@ void PushCallOrRaise(const FlopRaisedTerms& t, int64_t pushPot, int32_t callAbov
   Raise(t, size, d);
 }
 
-void ThreeOfAKind(const FlopRaisedTerms& t, DraftDecision& d) {
+void RaisePotPlusPot(const FlopRaisedTerms& t, DraftDecision& d) {
+  Raise(t, "Pot size", d, t.pot);
+}
+
+}  // namespace
+
+void DecideThreeOfAKind(const FlopRaisedTerms& t, DraftDecision& d) {
   if (t.Is("Dead Money")) {
     const int32_t r = PercentRoll();
     if (r > t.gene) return Call(t, d);
@@ -66,11 +69,7 @@ void ThreeOfAKind(const FlopRaisedTerms& t, DraftDecision& d) {
   CallOrRaise(t, "Random size", d);
 }
 
-void RaisePotPlusPot(const FlopRaisedTerms& t, DraftDecision& d) {
-  Raise(t, "Pot size", d, t.pot);
-}
-
-void Straight(const FlopRaisedTerms& t, DraftDecision& d) {
+void DecideStraight(const FlopRaisedTerms& t, DraftDecision& d) {
   const SeatRecord& seat = t.Seat();
   const int32_t ceiling = BoardStraightTop(BoardCardsOfStreet());
   const bool notBest = seat.lngTopRank < ceiling;
@@ -115,7 +114,7 @@ void Straight(const FlopRaisedTerms& t, DraftDecision& d) {
   PushCallOrRaise(t, 24, 70, "Random size", d);
 }
 
-void Flush(const FlopRaisedTerms& t, DraftDecision& d) {
+void DecideFlush(const FlopRaisedTerms& t, DraftDecision& d) {
   const int32_t better = BetterFlushCards(t.Seat(), BoardCardsOfStreet());
   WriteNote(": I have a made Flush, which can only be beaten by " + std::to_string(better) +
             " hidden cards out there (89117).");
@@ -137,7 +136,7 @@ void Flush(const FlopRaisedTerms& t, DraftDecision& d) {
   Raise(t, "Medium", d);
 }
 
-void FullHouseAndBetter(const FlopRaisedTerms& t, int32_t category, DraftDecision& d) {
+void DecideFullHouseAndBetter(const FlopRaisedTerms& t, DraftDecision& d) {
   if (t.Is("Dead Money")) {
     const int32_t r = PercentRoll();
     if (r > t.gene || !t.PotAtLeast(21)) return Raise(t, "Medium", d);
@@ -147,7 +146,7 @@ void FullHouseAndBetter(const FlopRaisedTerms& t, int32_t category, DraftDecisio
     const int32_t r = PercentRoll();
     const bool passive = !t.Is("Aggressive") && r > t.gene;
     if (t.toCallBigBlinds >= 14) {
-      if (passive || (category == kFullHouse && !t.PotAtLeast(24))) return Call(t, d);
+      if (passive || (t.madeHandCategory == kFullHouse && !t.PotAtLeast(24))) return Call(t, d);
       return AllIn(t, d);
     }
     if (passive) return Call(t, d);
@@ -161,21 +160,6 @@ void FullHouseAndBetter(const FlopRaisedTerms& t, int32_t category, DraftDecisio
   if (t.PotAtLeast(24) && r <= 35) return AllIn(t, d);
   if (r > 70) return Call(t, d);
   Raise(t, "Small bluff", d);
-}
-
-}  // namespace
-
-void DecideSetsAndBetter(const FlopRaisedTerms& t, DraftDecision& d) {
-  switch (t.madeHandCategory) {
-    case kThreeOfAKind:
-      return ThreeOfAKind(t, d);
-    case kStraight:
-      return Straight(t, d);
-    case kFlush:
-      return Flush(t, d);
-    default:
-      return FullHouseAndBetter(t, t.madeHandCategory, d);
-  }
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/common/made_hand_sections.h"
 #include "ai/postflop/flop_vs_bet/flop_bet_sections.h"
 #include "core/game_state.h"
 
@@ -208,26 +209,35 @@ bool HighCard(const FlopBetView& v) {
   return HighCardEnd(v);
 }
 
+namespace {
+
+bool FoldNow(const FlopBetView&) {
+  return Fold();
+}
+
+bool LowerPair(const FlopBetView& v) {
+  return v.deadMoney ? DeadMoneyPairBelowTop(v) : PairBelowTop(v);
+}
+
+constexpr MadeHandSections<FlopBetView, bool> kSections{
+    .highCard = HighCard,
+    .overpair = Overpair,
+    .topPair = TopPair,
+    .lowerPair = LowerPair,
+    .twoPair = TwoPair,
+    .trips = Trips,
+    .straight = Straight,
+    .flush = Flush,
+    .fullHouse = FullHouseOrBetter,
+    .quads = FullHouseOrBetter,
+    .straightFlush = FullHouseOrBetter,
+    .beyond = FoldNow,
+};
+
+}  // namespace
+
 bool MadeHandGrid(const FlopBetView& v) {
-  switch (v.category) {
-    case 0:
-      return HighCard(v);
-    case 1:
-      if (v.pairRank > v.boardRank[1]) return Overpair(v);
-      if (v.pairRank == v.boardRank[1]) return TopPair(v);
-      return v.deadMoney ? DeadMoneyPairBelowTop(v) : PairBelowTop(v);
-    case 2:
-      return TwoPair(v);
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-      return SetOrBetter(v);
-    default:
-      return Fold();
-  }
+  return RunMadeHandSection(kSections, v.category, v.pairRank, v.boardRank[1], v);
 }
 
 }  // namespace velmora::flop_vs_bet

@@ -26,7 +26,11 @@ bool TopPair(const FlopBetView& v);
 bool PairBelowTop(const FlopBetView& v);
 bool DeadMoneyPairBelowTop(const FlopBetView& v);
 bool TwoPair(const FlopBetView& v);
-bool SetOrBetter(const FlopBetView& v);
+bool Trips(const FlopBetView& v);
+bool Straight(const FlopBetView& v);
+bool Flush(const FlopBetView& v);
+// Full house, four of a kind and straight flush.
+bool FullHouseOrBetter(const FlopBetView& v);
 
 // The call tolerance of the branch the grid sends the hand to, in whole big blinds.
 enum class ToleranceBranch {

@@ -34,6 +34,8 @@ bool DeadMoneyRandomRaise(const FlopBetView& v, int32_t divisor) {
   return Roll() * divisor <= v.gene ? Raise(v, "Random size") : Call(v);
 }
 
+}  // namespace
+
 bool Trips(const FlopBetView& v) {
   if (v.deadMoney) return DeadMoneyRandomRaise(v, 3);
   if (DrawHeavyBoard(v)) return v.aggressive && v.PotAtLeast(24) ? AllIn(v) : Raise(v, "Medium");
@@ -100,6 +102,8 @@ bool Flush(const FlopBetView& v) {
   return Roll() > v.gene ? Call(v) : Raise(v, "Small bluff");
 }
 
+namespace {
+
 // Full house, four of a kind and straight flush: the Dead Money divisor of the gene and the
 // roll above which the last step calls (-1: the aggro gene).
 struct BigHandRow {
@@ -109,6 +113,8 @@ struct BigHandRow {
 };
 
 constexpr std::array<BigHandRow, 3> kBigHands{{{6, 3, -1}, {7, 4, 35}, {8, 5, -1}}};
+
+}  // namespace
 
 bool FullHouseOrBetter(const FlopBetView& v) {
   const BigHandRow& row = kBigHands.at(static_cast<size_t>(v.category - 6));
@@ -120,21 +126,6 @@ bool FullHouseOrBetter(const FlopBetView& v) {
   if (StackUpSteps(v, 70, true)) return true;
   const int32_t callAbove = row.callAbove < 0 ? v.gene : row.callAbove;
   return Roll() > callAbove ? Call(v) : Raise(v, "Small bluff");
-}
-
-}  // namespace
-
-bool SetOrBetter(const FlopBetView& v) {
-  switch (v.category) {
-    case 3:
-      return Trips(v);
-    case 4:
-      return Straight(v);
-    case 5:
-      return Flush(v);
-    default:
-      return FullHouseOrBetter(v);
-  }
 }
 
 }  // namespace velmora::flop_vs_bet

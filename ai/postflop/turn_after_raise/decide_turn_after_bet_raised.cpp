@@ -8,12 +8,20 @@ void DecideTurnAfterBetRaised() {
   static constexpr AfterRaiseRules<TurnRaisedTerms> kTurn{
       .specialPlays = DecideByTurnSpecialPlays,
       .shortHanded = DecideTurnShortHanded,
-      .noPair = DecideTurnNoPair,
-      .overpair = DecideTurnOverpair,
-      .topPair = DecideTurnTopPair,
-      .belowTopPair = DecideTurnBelowTopPair,
-      .twoPair = DecideTurnTwoPair,
-      .setsAndBetter = DecideTurnSetsAndBetter,
+      .madeHands =
+          {
+              .highCard = DecideTurnNoPair,
+              .overpair = DecideTurnOverpair,
+              .topPair = DecideTurnTopPair,
+              .lowerPair = DecideTurnBelowTopPair,
+              .twoPair = DecideTurnTwoPair,
+              .trips = DecideTurnSet,
+              .straight = DecideTurnStraight,
+              .flush = DecideTurnFlush,
+              .fullHouse = DecideTurnFullHouse,
+              .quads = DecideTurnQuadsAndStraightFlush,
+              .straightFlush = DecideTurnQuadsAndStraightFlush,
+          },
   };
   DecideAfterBetRaised(ReadTurnRaisedTerms(), kTurn);
 }

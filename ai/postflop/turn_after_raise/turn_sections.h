@@ -37,7 +37,11 @@ void DecideTurnOverpair(const TurnRaisedTerms& t, DraftDecision& d);
 void DecideTurnTopPair(const TurnRaisedTerms& t, DraftDecision& d);
 void DecideTurnBelowTopPair(const TurnRaisedTerms& t, DraftDecision& d);
 void DecideTurnTwoPair(const TurnRaisedTerms& t, DraftDecision& d);
-void DecideTurnSetsAndBetter(const TurnRaisedTerms& t, DraftDecision& d);
+void DecideTurnSet(const TurnRaisedTerms& t, DraftDecision& d);
+void DecideTurnStraight(const TurnRaisedTerms& t, DraftDecision& d);
+void DecideTurnFlush(const TurnRaisedTerms& t, DraftDecision& d);
+void DecideTurnFullHouse(const TurnRaisedTerms& t, DraftDecision& d);
+void DecideTurnQuadsAndStraightFlush(const TurnRaisedTerms& t, DraftDecision& d);
 
 // Notes more than one section writes.
 inline constexpr const char* kHighSetCallNote =

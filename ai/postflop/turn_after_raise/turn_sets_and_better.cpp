@@ -12,10 +12,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int32_t kThreeOfAKind = 3;
-constexpr int32_t kStraight = 4;
-constexpr int32_t kFlush = 5;
-constexpr int32_t kFullHouse = 6;
 constexpr int32_t kFourOfAKind = 7;
 
 // The call is more than 0.65 of the stack in big blinds; a stack below one big blind is
@@ -94,7 +90,13 @@ void SetDeadMoney(const TurnRaisedTerms& t, DraftDecision& d) {
   Raise(t, "Random size", d);
 }
 
-void Straight(const TurnRaisedTerms& t, DraftDecision& d) {
+}  // namespace
+
+void DecideTurnSet(const TurnRaisedTerms& t, DraftDecision& d) {
+  return t.Is("Dead Money") ? SetDeadMoney(t, d) : SetToughOrAggressive(t, d);
+}
+
+void DecideTurnStraight(const TurnRaisedTerms& t, DraftDecision& d) {
   const int32_t top = t.Seat().lngTopRank;
   const int32_t ceiling = BoardStraightTop(BoardCardsOfStreet());
   WriteNote(": I have a MADE Straight at a rank of " + std::to_string(top) +
@@ -151,7 +153,7 @@ void Straight(const TurnRaisedTerms& t, DraftDecision& d) {
   Raise(t, "TakeItHere", d);
 }
 
-void Flush(const TurnRaisedTerms& t, DraftDecision& d) {
+void DecideTurnFlush(const TurnRaisedTerms& t, DraftDecision& d) {
   const SeatRecord& seat = t.Seat();
   const int32_t rank = seat.lngFlushDrawRank;
   const int32_t better = BetterFlushCards(seat, BoardCardsOfStreet());
@@ -204,6 +206,8 @@ void Flush(const TurnRaisedTerms& t, DraftDecision& d) {
   Call(t, d);
 }
 
+namespace {
+
 void FullHouseDeadMoney(const TurnRaisedTerms& t, DraftDecision& d) {
   const int32_t r = PercentRoll();
   if (r <= t.gene && t.PotAtLeast(21)) return AllIn(t, d);
@@ -228,7 +232,9 @@ int64_t FractionDigits(double value) {
   return ValueDigits(value) - ValueDigits(std::floor(value));
 }
 
-void FullHouse(const TurnRaisedTerms& t, DraftDecision& d) {
+}  // namespace
+
+void DecideTurnFullHouse(const TurnRaisedTerms& t, DraftDecision& d) {
   if (t.Is("Dead Money")) return FullHouseDeadMoney(t, d);
   if (!t.ToughOrAggressive()) return Fold(d);
   const double toCall = t.toCallBigBlinds;
@@ -248,7 +254,7 @@ void FullHouse(const TurnRaisedTerms& t, DraftDecision& d) {
   BigHandToughOrAggressive(t, d);
 }
 
-void QuadsAndStraightFlush(const TurnRaisedTerms& t, DraftDecision& d) {
+void DecideTurnQuadsAndStraightFlush(const TurnRaisedTerms& t, DraftDecision& d) {
   if (t.madeHandCategory == kFourOfAKind && t.Seat().lngHoleCardsUsed == 0) {
     const int32_t kicker = QuadsKicker(t.handValue);
     if (!t.humanInHand) return kicker == 14 ? Raise(t, "Small bluff", d) : Fold(d);
@@ -259,23 +265,6 @@ void QuadsAndStraightFlush(const TurnRaisedTerms& t, DraftDecision& d) {
   if (t.ToughOrAggressive()) return BigHandToughOrAggressive(t, d);
   if (t.Is("Dead Money")) return FullHouseDeadMoney(t, d);
   Fold(d);
-}
-
-}  // namespace
-
-void DecideTurnSetsAndBetter(const TurnRaisedTerms& t, DraftDecision& d) {
-  switch (t.madeHandCategory) {
-    case kThreeOfAKind:
-      return t.Is("Dead Money") ? SetDeadMoney(t, d) : SetToughOrAggressive(t, d);
-    case kStraight:
-      return Straight(t, d);
-    case kFlush:
-      return Flush(t, d);
-    case kFullHouse:
-      return FullHouse(t, d);
-    default:
-      return QuadsAndStraightFlush(t, d);
-  }
 }
 
 }  // namespace velmora

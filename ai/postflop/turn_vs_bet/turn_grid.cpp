@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/common/made_hand_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/turn_vs_bet/turn_sections.h"
 #include "core/game_state.h"
@@ -156,31 +157,31 @@ GridResult HighCard(const TurnView& v) {
   return v.deadMoney ? DeadMoneyHighCard(v) : HighCardBluffs(v);
 }
 
+namespace {
+
+GridResult PendingFold(const TurnView&) {
+  return kPendingFold;
+}
+
+constexpr MadeHandSections<TurnView, GridResult> kSections{
+    .highCard = HighCard,
+    .overpair = Overpair,
+    .topPair = TopPair,
+    .lowerPair = PairBelowTopCard,
+    .twoPair = TwoPair,
+    .trips = ThreeOfAKind,
+    .straight = Straight,
+    .flush = Flush,
+    .fullHouse = FullHouse,
+    .quads = FourOfAKind,
+    .straightFlush = StraightFlush,
+    .beyond = PendingFold,
+};
+
+}  // namespace
+
 GridResult MadeHandGrid(const TurnView& v) {
-  switch (v.category) {
-    case 0:
-      return HighCard(v);
-    case 1:
-      if (v.pairRank > v.boardRank[1]) return Overpair(v);
-      if (v.pairRank == v.boardRank[1]) return TopPair(v);
-      return PairBelowTopCard(v);
-    case 2:
-      return TwoPair(v);
-    case 3:
-      return ThreeOfAKind(v);
-    case 4:
-      return Straight(v);
-    case 5:
-      return Flush(v);
-    case 6:
-      return FullHouse(v);
-    case 7:
-      return FourOfAKind(v);
-    case 8:
-      return StraightFlush(v);
-    default:
-      return kPendingFold;
-  }
+  return RunMadeHandSection(kSections, v.category, v.pairRank, v.boardRank[1], v);
 }
 
 }  // namespace velmora::turn_vs_bet
