@@ -56,16 +56,9 @@ bool PlayTheTexture(const FlopTerms& t, bool pushInDanger, DraftDecision& d) {
 }
 
 bool DecideFlopByMadeHand(const FlopTerms& t, DraftDecision& d) {
-  switch (t.madeHandCategory) {
-    case 0:
-      DecideFlopHighCard(t, d);
-      return true;
-    case 1:
-      DecideFlopOnePair(t, d);
-      return true;
-    default:
-      return DecideFlopTwoPairOrBetter(t, d);
-  }
+  if (!IsMadeHandCategory(t.madeHandCategory)) return false;
+  RunMadeHandSection(FlopMadeHandSections(), t.madeHandCategory, t.pairRank, t.boardRank[1], t, d);
+  return true;
 }
 
 void DecideHeadsUpFlopVsBet() {

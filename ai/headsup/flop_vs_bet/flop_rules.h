@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ai/common/good_draws.h"
+#include "ai/common/made_hand_sections.h"
 #include "ai/headsup/vs_bet_frame/vs_bet_terms.h"
 
 namespace velmora {
@@ -44,7 +45,10 @@ bool DecideFlopByStabberReads(const FlopTerms& t, DraftDecision& d);
 bool DecideFlopByMadeHand(const FlopTerms& t, DraftDecision& d);
 void DecideFlopHighCard(const FlopTerms& t, DraftDecision& d);
 void DecideFlopOnePair(const FlopTerms& t, DraftDecision& d);
-bool DecideFlopTwoPairOrBetter(const FlopTerms& t, DraftDecision& d);
+// The made-hand sections, high card to straight flush; one pair splits by the board's top card
+// in its own section.
+using FlopMadeHands = MadeHandSections<FlopTerms, void, DraftDecision&>;
+const FlopMadeHands& FlopMadeHandSections();
 // The last look at a pending "Fold" against the user's bet.
 void PassOverFlopImpendingFold(const FlopTerms& t, DraftDecision& d);
 

@@ -1,6 +1,5 @@
 // Two pair and better on the flop facing a bet: raises or slow-plays by the aggro gene,
 // protection on draw-heavy flops, and the push against a large overbet.
-#include <array>
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/flop_vs_bet/flop_rules.h"
@@ -138,17 +137,23 @@ void TwoPair(const FlopTerms& t, DraftDecision& d) {
   OtherTwoPair(t, d);
 }
 
-// The section of each made hand from two pair (2) to the straight flush (8).
-using Section = void (*)(const FlopTerms&, DraftDecision&);
-const std::array<Section, 7> kStrongHands{
-    TwoPair, ThreeOfAKind, Straight, Flush, FullHouse, QuadsOrStraightFlush, QuadsOrStraightFlush};
-
 }  // namespace
 
-bool DecideFlopTwoPairOrBetter(const FlopTerms& t, DraftDecision& d) {
-  if (t.madeHandCategory < 2 || t.madeHandCategory > 8) return false;
-  kStrongHands.at(static_cast<size_t>(t.madeHandCategory - 2))(t, d);
-  return true;
+const FlopMadeHands& FlopMadeHandSections() {
+  static constexpr FlopMadeHands kSections{
+      .highCard = DecideFlopHighCard,
+      .overpair = DecideFlopOnePair,
+      .topPair = DecideFlopOnePair,
+      .lowerPair = DecideFlopOnePair,
+      .twoPair = TwoPair,
+      .trips = ThreeOfAKind,
+      .straight = Straight,
+      .flush = Flush,
+      .fullHouse = FullHouse,
+      .quads = QuadsOrStraightFlush,
+      .straightFlush = QuadsOrStraightFlush,
+  };
+  return kSections;
 }
 
 }  // namespace velmora

@@ -15,13 +15,11 @@ void DecideHeadsUpRiverVsBet() {
   const RiverTerms t = ReadRiverTerms();
   DraftDecision d;
   if (!DecideRiverByEarlyPlays(t, d)) {
-    if (t.madeHandCategory == 0) {
-      DecideRiverHighCard(t, d);
-    } else if (t.madeHandCategory == 1) {
-      DecideRiverOnePair(t, d);
-    } else if (!DecideRiverTwoPairOrBetter(t, d)) {
+    if (!IsMadeHandCategory(t.madeHandCategory)) {
       return CloseFacingDecision(DraftDecision{"Fold", 0}, kHeadsUpFacingBetClosing);
     }
+    RunMadeHandSection(RiverMadeHandSections(), t.madeHandCategory, t.OwnWhole() - 100,
+                       t.boardRank[1], t, d);
   }
   // A section that ends without an action folds.
   if (d.word.empty()) Fold(d);

@@ -2,6 +2,7 @@
 // DecideHeadsUpRiverVsBet.
 #pragma once
 
+#include "ai/common/made_hand_sections.h"
 #include "ai/headsup/vs_bet_frame/vs_bet_terms.h"
 
 namespace velmora {
@@ -30,7 +31,10 @@ void DecideRiverHighCard(const RiverTerms& t, DraftDecision& d);
 bool RiverAceFlushBluff(const RiverTerms& t, DraftDecision& d);
 void DecideRiverOnePair(const RiverTerms& t, DraftDecision& d);
 // Two pair and better; false for a category outside 2 to 8.
-bool DecideRiverTwoPairOrBetter(const RiverTerms& t, DraftDecision& d);
+// The made-hand sections, high card to straight flush; one pair splits by the board's top card
+// in its own section.
+using RiverMadeHands = MadeHandSections<RiverTerms, void, DraftDecision&>;
+const RiverMadeHands& RiverMadeHandSections();
 // The last look at a pending "Fold" when the user made the bet.
 void PassOverRiverImpendingFold(const RiverTerms& t, DraftDecision& d);
 

@@ -319,38 +319,28 @@ void StraightFlush(const RiverTerms& t, DraftDecision& d) {
   ToughMonster(t, d);
 }
 
+void TwoPair(const RiverTerms& t, DraftDecision& d) {
+  if (t.hole1Rank == t.boardRank[1]) return TwoPairWithTopPair(t, d);
+  OtherTwoPair(t, d);
+}
+
 }  // namespace
 
-bool DecideRiverTwoPairOrBetter(const RiverTerms& t, DraftDecision& d) {
-  switch (t.madeHandCategory) {
-    case 2:
-      if (t.hole1Rank == t.boardRank[1]) {
-        TwoPairWithTopPair(t, d);
-      } else {
-        OtherTwoPair(t, d);
-      }
-      return true;
-    case 3:
-      ThreeOfAKind(t, d);
-      return true;
-    case 4:
-      Straight(t, d);
-      return true;
-    case 5:
-      Flush(t, d);
-      return true;
-    case 6:
-      FullHouse(t, d);
-      return true;
-    case 7:
-      FourOfAKind(t, d);
-      return true;
-    case 8:
-      StraightFlush(t, d);
-      return true;
-    default:
-      return false;
-  }
+const RiverMadeHands& RiverMadeHandSections() {
+  static constexpr RiverMadeHands kSections{
+      .highCard = DecideRiverHighCard,
+      .overpair = DecideRiverOnePair,
+      .topPair = DecideRiverOnePair,
+      .lowerPair = DecideRiverOnePair,
+      .twoPair = TwoPair,
+      .trips = ThreeOfAKind,
+      .straight = Straight,
+      .flush = Flush,
+      .fullHouse = FullHouse,
+      .quads = FourOfAKind,
+      .straightFlush = StraightFlush,
+  };
+  return kSections;
 }
 
 }  // namespace velmora

@@ -17,13 +17,11 @@ void DecideHeadsUpTurnVsBet() {
   TurnTerms t = ReadTurnTerms();
   DraftDecision d;
   if (!DecideTurnBySpecialPlays(t, d)) {
-    if (t.madeHandCategory == 0) {
-      DecideTurnHighCard(t, d);
-    } else if (t.madeHandCategory == 1) {
-      DecideTurnOnePair(t, d);
-    } else if (!DecideTurnTwoPairOrBetter(t, d)) {
+    if (!IsMadeHandCategory(t.madeHandCategory)) {
       return CloseFacingDecision(DraftDecision{"Fold", 0}, kHeadsUpFacingBetClosing);
     }
+    RunMadeHandSection(TurnMadeHandSections(), t.madeHandCategory, t.OwnWhole() - 100,
+                       t.boardRank[1], t, d);
   }
   PassOverTurnImpendingFold(t, d);
   CloseFacingDecision(d, kHeadsUpFacingBetClosing);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ai/common/good_draws.h"
+#include "ai/common/made_hand_sections.h"
 #include "ai/headsup/vs_bet_frame/vs_bet_terms.h"
 
 namespace velmora {
@@ -33,7 +34,10 @@ bool DecideTurnBySpecialPlays(TurnTerms& t, DraftDecision& d);
 void DecideTurnHighCard(const TurnTerms& t, DraftDecision& d);
 void DecideTurnOnePair(const TurnTerms& t, DraftDecision& d);
 // Two pair and better; false for a category outside 2 to 8.
-bool DecideTurnTwoPairOrBetter(const TurnTerms& t, DraftDecision& d);
+// The made-hand sections, high card to straight flush; one pair splits by the board's top card
+// in its own section.
+using TurnMadeHands = MadeHandSections<TurnTerms, void, DraftDecision&>;
+const TurnMadeHands& TurnMadeHandSections();
 // The last look at a pending "Fold" at table 1.
 void PassOverTurnImpendingFold(const TurnTerms& t, DraftDecision& d);
 

@@ -263,34 +263,28 @@ void FullHouseOrBetter(const TurnTerms& t, DraftDecision& d) {
   RaiseUnlessRollAbove(t, 99, true, "Random size", d);
 }
 
+void TwoPair(const TurnTerms& t, DraftDecision& d) {
+  if (t.hole1Rank == t.boardRank[1]) return TwoPairWithTopPair(t, d);
+  OtherTwoPair(t, d);
+}
+
 }  // namespace
 
-bool DecideTurnTwoPairOrBetter(const TurnTerms& t, DraftDecision& d) {
-  switch (t.madeHandCategory) {
-    case 2:
-      if (t.hole1Rank == t.boardRank[1]) {
-        TwoPairWithTopPair(t, d);
-      } else {
-        OtherTwoPair(t, d);
-      }
-      return true;
-    case 3:
-      ThreeOfAKind(t, d);
-      return true;
-    case 4:
-      Straight(t, d);
-      return true;
-    case 5:
-      Flush(t, d);
-      return true;
-    case 6:
-    case 7:
-    case 8:
-      FullHouseOrBetter(t, d);
-      return true;
-    default:
-      return false;
-  }
+const TurnMadeHands& TurnMadeHandSections() {
+  static constexpr TurnMadeHands kSections{
+      .highCard = DecideTurnHighCard,
+      .overpair = DecideTurnOnePair,
+      .topPair = DecideTurnOnePair,
+      .lowerPair = DecideTurnOnePair,
+      .twoPair = TwoPair,
+      .trips = ThreeOfAKind,
+      .straight = Straight,
+      .flush = Flush,
+      .fullHouse = FullHouseOrBetter,
+      .quads = FullHouseOrBetter,
+      .straightFlush = FullHouseOrBetter,
+  };
+  return kSections;
 }
 
 }  // namespace velmora
