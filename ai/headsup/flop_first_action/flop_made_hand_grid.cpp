@@ -1,6 +1,7 @@
 // The made-hand grid of the heads-up first action on the flop: by hand category, personality,
 // board texture, position and betting lead; a short stack with most of its chips in pushes.
 #include "ai/common/computer_player_frame.h"
+#include "ai/common/made_hand_sections.h"
 #include "ai/headsup/flop_first_action/flop_sections.h"
 #include "ai/postflop/frame/first_action_grid.h"
 #include "ai/postflop/frame/postflop_actions.h"
@@ -64,14 +65,14 @@ GridResult CheckMaybeRaiseLater(bool plan) {
   return kActed;
 }
 
-GridResult PairAboveOrOnTop(const HeadsUpPostflopTerms& t, int32_t pairRank, bool overpair) {
+GridResult PairAboveOrOnTop(const HeadsUpPostflopTerms& t, bool overpair) {
   const bool first = !t.button;
   if (t.ToughOrAggressive()) {
-    if (t.humanMultiRaisedPreflop && pairRank < 7) return Check();
+    if (t.humanMultiRaisedPreflop && t.pairRank < 7) return Check();
     if (ThreeCardDanger(t)) return Bet(90, 110);
     if (TwoCardDanger(t)) return Bet(65, 100);
     if (t.button && PercentRoll() <= t.gene) return Bet(65, 100);
-    if (pairRank < (overpair ? 12 : 11)) {
+    if (t.pairRank < (overpair ? 12 : 11)) {
       if (overpair) {
         if (RollAtMost(95)) return Bet(80, 105);
         return CheckMaybeRaiseLater(first && t.preflopRaises < 3);
@@ -93,7 +94,7 @@ GridResult PairAboveOrOnTop(const HeadsUpPostflopTerms& t, int32_t pairRank, boo
     if (t.maxSuitCount == 3 && !t.draws.flush && t.gene < 50) return Check();
     if (t.button && PercentRoll() <= t.gene) return Bet(35, 60);
   }
-  if (pairRank < (overpair ? 10 : 12)) {
+  if (t.pairRank < (overpair ? 10 : 12)) {
     if (RollAtMost(80)) return overpair ? Bet(50, 100) : Bet(50, 85);
     return Check();
   }
@@ -101,10 +102,10 @@ GridResult PairAboveOrOnTop(const HeadsUpPostflopTerms& t, int32_t pairRank, boo
   return Bet(45, 100);
 }
 
-GridResult PairBelowTop(const HeadsUpPostflopTerms& t, int32_t pairRank) {
+GridResult PairBelowTop(const HeadsUpPostflopTerms& t) {
   const bool pairedBoard = t.boardValue > 100;
   if (t.ToughOrAggressive()) {
-    if (t.humanMultiRaisedPreflop && pairRank < 7) return Check();
+    if (t.humanMultiRaisedPreflop && t.pairRank < 7) return Check();
     if (t.Aggressive()) return Bet(70, 100);
     if (pairedBoard || ThreeCardDanger(t)) return Bet(75, 100);
     if (t.boardRank[1] == 14 && !t.button) return Bet(70, 90);
@@ -202,29 +203,24 @@ GridResult FullHouseOrBetter(const HeadsUpPostflopTerms& t) {
   return RollAtMost(15) ? Bet(40, 65) : kBluff;
 }
 
-GridResult ByCategory(const HeadsUpPostflopTerms& t) {
-  switch (t.category) {
-    case 1: {
-      const auto pairRank = static_cast<int32_t>(Int(t.ownHandValue - 100));
-      if (pairRank >= t.boardRank[1])
-        return PairAboveOrOnTop(t, pairRank, pairRank > t.boardRank[1]);
-      return PairBelowTop(t, pairRank);
-    }
-    case 2:
-    case 3:
-      return TwoPairOrTrips(t);
-    case 4:
-      return Straight(t);
-    case 5:
-      return Flush(t);
-    case 6:
-    case 7:
-    case 8:
-      return FullHouseOrBetter(t);
-    default:
-      return Check();
-  }
+GridResult CheckSection(const HeadsUpPostflopTerms&) {
+  return Check();
 }
+
+constexpr MadeHandSections<HeadsUpPostflopTerms, GridResult> kSections{
+    .highCard = CheckSection,
+    .overpair = [](const HeadsUpPostflopTerms& t) { return PairAboveOrOnTop(t, true); },
+    .topPair = [](const HeadsUpPostflopTerms& t) { return PairAboveOrOnTop(t, false); },
+    .lowerPair = PairBelowTop,
+    .twoPair = TwoPairOrTrips,
+    .trips = TwoPairOrTrips,
+    .straight = Straight,
+    .flush = Flush,
+    .fullHouse = FullHouseOrBetter,
+    .quads = FullHouseOrBetter,
+    .straightFlush = FullHouseOrBetter,
+    .beyond = CheckSection,
+};
 
 // A short stack with two thirds of its chips of this hand in the pot bluffs the rest at the
 // user; otherwise it checks.
@@ -241,7 +237,8 @@ void PotCommittedPush(const HeadsUpPostflopTerms& t) {
 }  // namespace
 
 void FlopMadeHandGrid(const HeadsUpPostflopTerms& t) {
-  if (ByCategory(t) == kBluff) PotCommittedPush(t);
+  const GridResult r = RunMadeHandSection(kSections, t.category, t.pairRank, t.boardRank[1], t);
+  if (r == kBluff) PotCommittedPush(t);
 }
 
 }  // namespace velmora
