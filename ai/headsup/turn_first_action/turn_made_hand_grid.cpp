@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/common/made_hand_sections.h"
 #include "ai/headsup/turn_first_action/turn_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "core/decimal_digits.h"
@@ -309,30 +310,31 @@ const TurnRule kQuads[] = {
 const TurnRule kStraightFlush[] = {{.pass = Bet(60, 75)}};
 const TurnRule kCheckAlways[] = {{.pass = kCheck}};
 
-TurnBranch BranchOf(const TurnView& v) {
-  switch (v.t.category) {
-    case 1:
-      if (v.t.pairRank > v.t.boardRank[1]) return TurnBranch::kOverpair;
-      return v.t.pairRank == v.t.boardRank[1] ? TurnBranch::kTopPair : TurnBranch::kLowerPair;
-    case 2:
-      return v.t.hole1Rank == v.t.boardRank[1] ? TurnBranch::kTwoPairWithTopCard
-                                               : TurnBranch::kOtherTwoPair;
-    case 3:
-      return TurnBranch::kTrips;
-    case 4:
-      return TurnBranch::kStraight;
-    case 5:
-      return TurnBranch::kFlush;
-    case 6:
-      return TurnBranch::kFullHouse;
-    case 7:
-      return TurnBranch::kQuads;
-    case 8:
-      return TurnBranch::kStraightFlush;
-    default:
-      return TurnBranch::kHighCard;
-  }
+template <TurnBranch B>
+TurnBranch Branch(const TurnView&) {
+  return B;
 }
+
+// Two pair splits by whether the seat's higher hole card pairs the board's top card.
+TurnBranch TwoPairBranch(const TurnView& v) {
+  return v.t.hole1Rank == v.t.boardRank[1] ? TurnBranch::kTwoPairWithTopCard
+                                           : TurnBranch::kOtherTwoPair;
+}
+
+constexpr MadeHandSections<TurnView, TurnBranch> kBranches{
+    .highCard = Branch<TurnBranch::kHighCard>,
+    .overpair = Branch<TurnBranch::kOverpair>,
+    .topPair = Branch<TurnBranch::kTopPair>,
+    .lowerPair = Branch<TurnBranch::kLowerPair>,
+    .twoPair = TwoPairBranch,
+    .trips = Branch<TurnBranch::kTrips>,
+    .straight = Branch<TurnBranch::kStraight>,
+    .flush = Branch<TurnBranch::kFlush>,
+    .fullHouse = Branch<TurnBranch::kFullHouse>,
+    .quads = Branch<TurnBranch::kQuads>,
+    .straightFlush = Branch<TurnBranch::kStraightFlush>,
+    .beyond = Branch<TurnBranch::kHighCard>,
+};
 
 std::span<const TurnRule> ToughGridRules(TurnBranch branch) {
   // In the order of TurnBranch.
@@ -345,7 +347,8 @@ std::span<const TurnRule> ToughGridRules(TurnBranch branch) {
 }  // namespace
 
 void TurnMadeHandGrid(const TurnView& v) {
-  const TurnBranch branch = BranchOf(v);
+  const TurnBranch branch =
+      RunMadeHandSection(kBranches, v.t.category, v.t.pairRank, v.t.boardRank[1], v);
   if (branch == TurnBranch::kHighCard) return SetCheck();
   if (v.t.ToughOrAggressive()) {
     RunTurnRules(ToughGridRules(branch), v);
