@@ -1,6 +1,7 @@
 // The first action on the river of a hand dealt to two: plans from earlier streets, bluffs on
 // boards that look like a missed or completed draw, then the made-hand grid.
 #include "ai/common/computer_player_frame.h"
+#include "ai/common/made_hand_sections.h"
 #include "ai/headsup/postflop_decisions.h"
 #include "ai/headsup/river_first_action/river_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
@@ -133,6 +134,33 @@ bool Bluffs(const HeadsUpRiverView& v) {
   return v.t.DeadMoney() ? DeadMoneyBluffs(v) : ToughBluffs(v);
 }
 
+void CheckSection(const HeadsUpRiverView&) {
+  SetCheck();
+}
+
+constexpr MadeHandSections<HeadsUpRiverView, void> kSections{
+    .highCard = CheckSection,
+    .overpair = RiverPairAboveOrOnTop,
+    .topPair = RiverPairAboveOrOnTop,
+    .lowerPair = RiverPairBelowTop,
+    .twoPair = RiverTwoPair,
+    .trips = RiverTrips,
+    .straight = RiverStraight,
+    .flush = RiverFlush,
+    .fullHouse = RiverFullHouse,
+    .quads = RiverQuads,
+    .straightFlush = RiverStraightFlush,
+    .beyond = CheckSection,
+};
+
+// Without a made hand every seat checks; with one, only a Tough, Aggressive or Dead Money seat
+// plays it (the computer playing the user's seat leaves no decision, which the exit makes a
+// check).
+void RiverMadeHandGrid(const HeadsUpRiverView& v) {
+  if (v.t.category != 0 && !v.t.ToughOrAggressive() && !v.t.DeadMoney()) return;
+  RunMadeHandSection(kSections, v.t.category, v.t.pairRank, v.t.boardRank[1], v);
+}
+
 }  // namespace
 
 bool HeadsUpRiverView::HumanKeepsCalling() const {
@@ -150,13 +178,7 @@ void DecideHeadsUpRiverFirstAction() {
       "(HU:3341)."};
   const bool decided =
       ShortStackPush(v) || CheckAndCallStep(v.t, notes) || BluffTheCall(v) || Bluffs(v);
-  if (!decided) {
-    if (v.t.category <= 2) {
-      RiverGridLow(v);
-    } else {
-      RiverGridHigh(v);
-    }
-  }
+  if (!decided) RiverMadeHandGrid(v);
   ExitFirstAction(v.t.stack);
 }
 

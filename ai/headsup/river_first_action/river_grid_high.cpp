@@ -39,7 +39,18 @@ bool BoardPlays(const HeadsUpRiverView& v) {
   return v.t.Seat().lngHoleCardsUsed == 0;
 }
 
-void Trips(const HeadsUpRiverView& v) {
+// Trips on the board with a higher kicker than the seat's pair: the board's fraction beats the
+// hand's, read in exact digits.
+bool BoardTripsOutkickThePair(const HeadsUpRiverView& v) {
+  if (v.t.boardValue < 300 || v.t.boardValue >= 400) return false;
+  const int32_t boardFraction = HandValueDecimals(v.t.boardValue, 8);
+  return boardFraction > HandValueDecimals(v.t.ownHandValue, 8) &&
+         HandValueDecimals(v.t.boardValue, 2) >= 10;
+}
+
+}  // namespace
+
+void RiverTrips(const HeadsUpRiverView& v) {
   if (v.t.DeadMoney()) {
     if (v.fourFlush || (v.fourStraight && v.t.postflopRaises > 1)) return SetCheck();
     if (v.PotAtLeastBigBlinds(24) && v.t.postflopRaises >= 3) return SetAllIn(v.t.stack);
@@ -54,7 +65,7 @@ void Trips(const HeadsUpRiverView& v) {
   return v.t.postflopRaises > 2 ? SetCheck() : Bet(60, 75);
 }
 
-void Straight(const HeadsUpRiverView& v) {
+void RiverStraight(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
   const int32_t topRank = t.Seat().lngTopRank;
   const int32_t straightTop = BoardStraightTop(BoardCardsOfStreet());
@@ -81,7 +92,7 @@ void Straight(const HeadsUpRiverView& v) {
   if (!AggressivePush(v, 2)) Bet(45, 90);
 }
 
-void Flush(const HeadsUpRiverView& v) {
+void RiverFlush(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
   const int32_t better = BetterFlushCards(t.Seat(), BoardCardsOfStreet());
   const bool noHoleCard = t.Seat().lngFlushDrawRank == 0;
@@ -100,16 +111,7 @@ void Flush(const HeadsUpRiverView& v) {
   if (!AggressivePush(v, 2)) Bet(50, 85);
 }
 
-// Trips on the board with a higher kicker than the seat's pair: the board's fraction beats the
-// hand's, read in exact digits.
-bool BoardTripsOutkickThePair(const HeadsUpRiverView& v) {
-  if (v.t.boardValue < 300 || v.t.boardValue >= 400) return false;
-  const int32_t boardFraction = HandValueDecimals(v.t.boardValue, 8);
-  return boardFraction > HandValueDecimals(v.t.ownHandValue, 8) &&
-         HandValueDecimals(v.t.boardValue, 2) >= 10;
-}
-
-void FullHouse(const HeadsUpRiverView& v) {
+void RiverFullHouse(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
   if (BoardPlays(v)) {
     if (t.ToughOrAggressive() && t.humanInHand && PercentRoll() <= 70) return Bet(50, 75);
@@ -126,7 +128,7 @@ void FullHouse(const HeadsUpRiverView& v) {
   BetByPosition(v);
 }
 
-void Quads(const HeadsUpRiverView& v) {
+void RiverQuads(const HeadsUpRiverView& v) {
   if (!BoardPlays(v)) return v.t.DeadMoney() ? Bet(45, 100) : BetByPosition(v);
   if (v.t.DeadMoney()) return SetCheck();
   const int32_t kicker = QuadsKicker(v.t.handValue);
@@ -134,33 +136,11 @@ void Quads(const HeadsUpRiverView& v) {
   SetCheck();
 }
 
-void StraightFlush(const HeadsUpRiverView& v) {
+void RiverStraightFlush(const HeadsUpRiverView& v) {
   if (!BoardPlays(v)) return v.t.DeadMoney() ? Bet(45, 100) : BetByPosition(v);
   if (v.t.DeadMoney()) return SetCheck();
   if (v.t.humanInHand && PercentRoll() <= 70) return Bet(65, 120);
   SetCheck();
-}
-
-}  // namespace
-
-void RiverGridHigh(const HeadsUpRiverView& v) {
-  if (!v.t.ToughOrAggressive() && !v.t.DeadMoney()) return;
-  switch (v.t.category) {
-    case 3:
-      return Trips(v);
-    case 4:
-      return Straight(v);
-    case 5:
-      return Flush(v);
-    case 6:
-      return FullHouse(v);
-    case 7:
-      return Quads(v);
-    case 8:
-      return StraightFlush(v);
-    default:
-      return SetCheck();
-  }
 }
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-// The river grid for high card, one pair and two pair.
+// The river grid for one pair and two pair.
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/river_first_action/river_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
@@ -25,7 +25,7 @@ bool GeneShare(const HeadsUpRiverView& v, double divisor, int32_t roll) {
   return v.t.gene / divisor >= roll;
 }
 
-bool TopPairOrOverpair(const HeadsUpRiverView& v, int32_t pairRank) {
+bool TopPairOrOverpair(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
   if (v.DrawCompleting()) {
     return v.first && v.t.postflopRaises <= 1 && v.t.turnChecked ? Bet(60, 70) : Check();
@@ -34,11 +34,11 @@ bool TopPairOrOverpair(const HeadsUpRiverView& v, int32_t pairRank) {
     CheckWithPlan("CheckAndCallMaxPercentile070");
     return true;
   }
-  if (v.t.postflopRaises == 2 && pairRank <= 12) {
+  if (v.t.postflopRaises == 2 && v.t.pairRank <= 12) {
     CheckWithPlan("CheckAndCallMaxPercentile075");
     return true;
   }
-  if (v.t.postflopRaises >= 1 && pairRank <= 11 && !v.t.turnChecked) return Check();
+  if (v.t.postflopRaises >= 1 && v.t.pairRank <= 11 && !v.t.turnChecked) return Check();
   if (v.HumanKeepsCalling()) return Check();
   if (v.lead && !v.t.turnChecked && v.t.maxSuitCount >= 3 && v.riverMakesSuit &&
       v.t.postflopRaises > 1) {
@@ -60,11 +60,11 @@ bool TopPairOrOverpair(const HeadsUpRiverView& v, int32_t pairRank) {
 
 // A first-to-act pair below the top card bets when it is the second or third pair of the
 // board and the streets before allow it.
-bool LowerPairFirstToAct(const HeadsUpRiverView& v, int32_t pairRank) {
+bool LowerPairFirstToAct(const HeadsUpRiverView& v) {
   const auto beats = [&](int32_t unpairedPlace) {
     const int32_t place = v.boardUnpaired ? unpairedPlace : unpairedPlace + 1;
     return (v.boardUnpaired || v.boardOnePair) &&
-           pairRank >= v.t.boardRank.at(static_cast<size_t>(place));
+           v.t.pairRank >= v.t.boardRank.at(static_cast<size_t>(place));
   };
   if (beats(2)) {
     if (v.t.turnChecked) return Bet(50, 65);
@@ -81,7 +81,7 @@ bool LowerPairFirstToAct(const HeadsUpRiverView& v, int32_t pairRank) {
   return PercentRoll() <= v.t.gene ? Bet(60, 75) : Check();
 }
 
-bool PairBelowTop(const HeadsUpRiverView& v, int32_t pairRank) {
+bool PairBelowTop(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
   if (v.fourFlush && v.riverMakesSuit && t.humanInHand && v.t.skill > 1 && t.stackAbovePot &&
       v.t.postflopRaises <= 1 && PercentRoll() <= t.gene) {
@@ -103,9 +103,9 @@ bool PairBelowTop(const HeadsUpRiverView& v, int32_t pairRank) {
         v.PotAtLeastBigBlinds(24) && GeneShare(v, 10, r)) {
       return AllIn(v);
     }
-    return v.t.postflopRaises == 0 && v.t.turnChecked && pairRank >= 8 ? Bet(50, 75) : Check();
+    return v.t.postflopRaises == 0 && v.t.turnChecked && v.t.pairRank >= 8 ? Bet(50, 75) : Check();
   }
-  return LowerPairFirstToAct(v, pairRank);
+  return LowerPairFirstToAct(v);
 }
 
 bool DeadMoneyPair(const HeadsUpRiverView& v, bool topOrOver) {
@@ -169,30 +169,28 @@ bool DeadMoneyTwoPair(const HeadsUpRiverView& v) {
 
 }  // namespace
 
-void RiverGridLow(const HeadsUpRiverView& v) {
-  const HeadsUpPostflopTerms& t = v.t;
-  if (t.category == 0) {
-    SetCheck();
-    return;
+void RiverPairAboveOrOnTop(const HeadsUpRiverView& v) {
+  if (v.t.DeadMoney()) {
+    DeadMoneyPair(v, true);
+  } else {
+    TopPairOrOverpair(v);
   }
-  if (!t.ToughOrAggressive() && !t.DeadMoney()) return;
-  if (t.category == 1) {
-    const auto pairRank = static_cast<int32_t>(Int(t.ownHandValue - 100));
-    const bool topOrOver = pairRank >= t.boardRank[1];
-    if (t.DeadMoney()) {
-      DeadMoneyPair(v, topOrOver);
-    } else if (topOrOver) {
-      TopPairOrOverpair(v, pairRank);
-    } else {
-      PairBelowTop(v, pairRank);
-    }
-    return;
+}
+
+void RiverPairBelowTop(const HeadsUpRiverView& v) {
+  if (v.t.DeadMoney()) {
+    DeadMoneyPair(v, false);
+  } else {
+    PairBelowTop(v);
   }
-  if (t.DeadMoney()) {
+}
+
+void RiverTwoPair(const HeadsUpRiverView& v) {
+  if (v.t.DeadMoney()) {
     DeadMoneyTwoPair(v);
-    return;
+  } else {
+    TwoPair(v, v.t.hole1Rank == v.t.boardRank[1] ? kTopHoleTwoPair : kOtherTwoPair);
   }
-  TwoPair(v, t.hole1Rank == t.boardRank[1] ? kTopHoleTwoPair : kOtherTwoPair);
 }
 
 }  // namespace velmora

@@ -33,8 +33,18 @@ struct HeadsUpRiverView {
   bool PotAtLeastBigBlinds(int64_t k) const { return t.PotAtLeastBigBlinds(k); }
 };
 
-// The made-hand grid: high card, pairs and two pair, then three of a kind and better.
-void RiverGridLow(const HeadsUpRiverView& v);
-void RiverGridHigh(const HeadsUpRiverView& v);
+// The made-hand grid's sections for a Tough, Aggressive or Dead Money seat, each deciding.
+// One pair, by its rank against the board's top card, and two pair:
+void RiverPairAboveOrOnTop(const HeadsUpRiverView& v);
+void RiverPairBelowTop(const HeadsUpRiverView& v);
+void RiverTwoPair(const HeadsUpRiverView& v);
+// Three of a kind and better: mostly bets, with checks on the textures and raise counts that
+// may beat them and where the board alone makes the hand.
+void RiverTrips(const HeadsUpRiverView& v);
+void RiverStraight(const HeadsUpRiverView& v);
+void RiverFlush(const HeadsUpRiverView& v);
+void RiverFullHouse(const HeadsUpRiverView& v);
+void RiverQuads(const HeadsUpRiverView& v);
+void RiverStraightFlush(const HeadsUpRiverView& v);
 
 }  // namespace velmora
