@@ -17,10 +17,6 @@ bool RollPasses(int32_t atMost, const HeadsUpPostflopTerms& t) {
   return PercentRoll() <= (atMost == kGene ? t.gene : atMost);
 }
 
-bool LowUnpairedCards(const HeadsUpPostflopTerms& t) {
-  return t.overcards == 0 && t.hole1Rank <= 7 && t.hole2Rank <= 6;
-}
-
 struct CheckGuard {
   Condition holds;
   int32_t rollAtMost;

@@ -2,6 +2,7 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_actions.h"
+#include "core/decimal_digits.h"
 #include "core/game_state.h"
 
 namespace velmora {
@@ -41,6 +42,16 @@ bool DrawOrGutshot(const HeadsUpPostflopTerms& t) {
 bool ThreeCardDanger(const HeadsUpPostflopTerms& t) {
   return (t.maxSuitCount == 3 && !t.draws.flush) || (t.longestRun == 3 && !t.draws.straight) ||
          t.threeHigh;
+}
+
+bool LowUnpairedCards(const HeadsUpPostflopTerms& t) {
+  return t.overcards == 0 && t.hole1Rank <= 7 && t.hole2Rank <= 6;
+}
+
+bool BoardTripsOutkickTheSeat(const HeadsUpPostflopTerms& t) {
+  if (t.boardValue < 300 || t.boardValue >= 400) return false;
+  return HandValueDecimals(t.boardValue, 8) > HandValueDecimals(t.ownHandValue, 8) &&
+         HandValueDecimals(t.boardValue, 2) >= 10;
 }
 
 HeadsUpPostflopTerms ReadHeadsUpPostflopTerms(HeadsUpPostflopProcedure procedure) {

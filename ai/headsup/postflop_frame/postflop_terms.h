@@ -63,6 +63,11 @@ bool DrawOrGutshot(const HeadsUpPostflopTerms& t);
 // high cards.
 bool ThreeCardDanger(const HeadsUpPostflopTerms& t);
 
+// No overcard, the higher hole card seven or less and the lower six or less.
+bool LowUnpairedCards(const HeadsUpPostflopTerms& t);
+// Trips on the board whose side cards beat the seat's, read in exact digits.
+bool BoardTripsOutkickTheSeat(const HeadsUpPostflopTerms& t);
+
 // A check-and-call plan on the turn or river: below top pair it is cancelled and the rules go
 // on; otherwise, below three of a kind, the seat checks to call what comes. True when it
 // checked.

@@ -60,7 +60,7 @@ bool BluffTheCall(const HeadsUpRiverView& v) {
 bool ToughBluffs(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
   if (t.ownHandValue >= 100 && t.Seat().lngHoleCardsUsed != 0) return false;
-  if (v.t.preflopRaises > 2 || v.t.postflopRaises > 1) {
+  if (t.preflopRaises > 2 || t.postflopRaises > 1) {
     SetCheck();
     return true;
   }
@@ -72,17 +72,17 @@ bool ToughBluffs(const HeadsUpRiverView& v) {
       return true;
     }
   }
-  if (v.boardTwoPair && (v.t.turnChecked || t.button) && PercentRoll() <= 65) {
+  if (v.boardTwoPair && (t.turnChecked || t.button) && PercentRoll() <= 65) {
     BetBetween(75, 90);
     WriteNote(": Bluffing the two pair on board (HU:8902).");
     return true;
   }
-  if (v.t.flopChecked && v.t.turnChecked) {
+  if (t.flopChecked && t.turnChecked) {
     BetBetween(65, 90);
     return true;
   }
-  const bool afterRaise = v.t.turnChecked && v.first && v.t.postflopRaises != 0;
-  if (v.t.turnChecked && !afterRaise) {
+  const bool afterRaise = t.turnChecked && v.first && t.postflopRaises != 0;
+  if (t.turnChecked && !afterRaise) {
     if (t.button) {
       BetBetween(65, 80);
     } else {
@@ -91,7 +91,7 @@ bool ToughBluffs(const HeadsUpRiverView& v) {
     return true;
   }
   if (t.button && !afterRaise) {
-    if (v.t.postflopRaises != 0) return false;
+    if (t.postflopRaises != 0) return false;
     if (t.gene > 25 && v.fourFlush && v.riverMakesSuit) {
       BetBetween(50, 65);
       WriteNote(
@@ -99,7 +99,7 @@ bool ToughBluffs(const HeadsUpRiverView& v) {
           "card hitting the River (HU:38902).");
       return true;
     }
-    if (v.t.maxSuitCount < 3 && v.t.longestRun < 3 && !v.t.threeHigh && !v.gutshotBoard) {
+    if (t.maxSuitCount < 3 && t.longestRun < 3 && !t.threeHigh && !v.gutshotBoard) {
       BetBetween(50, 65);
       WriteNote(
           ": Bluffing after human checked river, and there have been no postflop raises, and "
@@ -108,7 +108,7 @@ bool ToughBluffs(const HeadsUpRiverView& v) {
     }
     return false;
   }
-  if (v.t.skill > 2 && v.t.maxSuitCount == 3 && v.riverMakesSuit && t.gene / 2.0 >= PercentRoll()) {
+  if (t.skill > 2 && t.maxSuitCount == 3 && v.riverMakesSuit && t.gene / 2.0 >= PercentRoll()) {
     BetBetween(65, 80);
     WriteNote(
         ": Bluffing into a good human player to represent the third flush card that just hit "
@@ -121,8 +121,8 @@ bool ToughBluffs(const HeadsUpRiverView& v) {
 bool DeadMoneyBluffs(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
   if (!(t.ownHandValue < 100 || t.Seat().lngHoleCardsUsed == 0)) return false;
-  if ((v.t.flopChecked && v.t.turnChecked && t.gene > 25) ||
-      (v.t.turnChecked && PercentRoll() <= 25) || (t.button && PercentRoll() <= 15)) {
+  if ((t.flopChecked && t.turnChecked && t.gene > 25) || (t.turnChecked && PercentRoll() <= 25) ||
+      (t.button && PercentRoll() <= 15)) {
     BetBetween(35, 60);
     return true;
   }

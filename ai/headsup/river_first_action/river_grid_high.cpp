@@ -39,15 +39,6 @@ bool BoardPlays(const HeadsUpRiverView& v) {
   return v.t.Seat().lngHoleCardsUsed == 0;
 }
 
-// Trips on the board with a higher kicker than the seat's pair: the board's fraction beats the
-// hand's, read in exact digits.
-bool BoardTripsOutkickThePair(const HeadsUpRiverView& v) {
-  if (v.t.boardValue < 300 || v.t.boardValue >= 400) return false;
-  const int32_t boardFraction = HandValueDecimals(v.t.boardValue, 8);
-  return boardFraction > HandValueDecimals(v.t.ownHandValue, 8) &&
-         HandValueDecimals(v.t.boardValue, 2) >= 10;
-}
-
 }  // namespace
 
 void RiverTrips(const HeadsUpRiverView& v) {
@@ -69,19 +60,19 @@ void RiverStraight(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
   const int32_t topRank = t.Seat().lngTopRank;
   const int32_t straightTop = BoardStraightTop(BoardCardsOfStreet());
-  const bool boardStraight = v.t.longestRun == 5;
+  const bool boardStraight = t.longestRun == 5;
   if (t.DeadMoney()) {
     if ((boardStraight && topRank <= t.boardRank[1] && topRank < straightTop) ||
-        (v.t.boardValue >= 200 && v.t.boardValue < 300) || v.fourFlush ||
-        (v.fourStraight && v.t.boardRank[2] >= 8 && topRank < straightTop) ||
-        v.t.gutshotRank > topRank) {
+        (t.boardValue >= 200 && t.boardValue < 300) || v.fourFlush ||
+        (v.fourStraight && t.boardRank[2] >= 8 && topRank < straightTop) ||
+        t.gutshotRank > topRank) {
       return SetCheck();
     }
     return Bet(45, 100);
   }
-  if (v.fourFlush) return v.t.postflopRaises <= 1 && v.t.turnChecked ? Bet(60, 75) : SetCheck();
-  if ((v.boardTwoPair && v.t.postflopRaises > 1) ||
-      (v.t.maxSuitCount == 3 && v.riverMakesSuit && v.t.postflopRaises > 2)) {
+  if (v.fourFlush) return t.postflopRaises <= 1 && t.turnChecked ? Bet(60, 75) : SetCheck();
+  if ((v.boardTwoPair && t.postflopRaises > 1) ||
+      (t.maxSuitCount == 3 && v.riverMakesSuit && t.postflopRaises > 2)) {
     return SetCheck();
   }
   if (boardStraight && BoardPlays(v)) {
@@ -97,16 +88,16 @@ void RiverFlush(const HeadsUpRiverView& v) {
   const int32_t better = BetterFlushCards(t.Seat(), BoardCardsOfStreet());
   const bool noHoleCard = t.Seat().lngFlushDrawRank == 0;
   if (t.DeadMoney()) {
-    if (noHoleCard || v.boardTwoPair || (v.t.maxSuitCount >= 4 && better > 2)) return SetCheck();
+    if (noHoleCard || v.boardTwoPair || (t.maxSuitCount >= 4 && better > 2)) return SetCheck();
     return Bet(50, 100);
   }
-  if (v.boardTwoPair && v.t.postflopRaises > 1) return SetCheck();
+  if (v.boardTwoPair && t.postflopRaises > 1) return SetCheck();
   if (noHoleCard) {
     const bool lastAgainstHuman = t.humanInHand && ActsAfterHuman(t);
-    return lastAgainstHuman && v.t.postflopRaises <= 1 && PercentRoll() <= 50 ? Bet(65, 80)
-                                                                              : SetCheck();
+    return lastAgainstHuman && t.postflopRaises <= 1 && PercentRoll() <= 50 ? Bet(65, 80)
+                                                                            : SetCheck();
   }
-  if (v.t.maxSuitCount >= 4 && better > 4 && v.t.postflopRaises > 0) return SetCheck();
+  if (t.maxSuitCount >= 4 && better > 4 && t.postflopRaises > 0) return SetCheck();
   if (t.button) return Bet(50, 75);
   if (!AggressivePush(v, 2)) Bet(50, 85);
 }
@@ -118,13 +109,13 @@ void RiverFullHouse(const HeadsUpRiverView& v) {
     return CheckWithPlan("CheckAndCallMaxPercentile075");
   }
   if (t.DeadMoney()) return Bet(45, 100);
-  if (v.t.boardValue >= 200 && v.t.boardValue < 300) {
-    const auto higherPair = static_cast<int32_t>(Int(v.t.boardValue - 200));
-    if (higherPair != t.hole1Rank && higherPair != t.hole2Rank && v.t.postflopRaises > 1) {
+  if (t.boardValue >= 200 && t.boardValue < 300) {
+    const auto higherPair = static_cast<int32_t>(Int(t.boardValue - 200));
+    if (higherPair != t.hole1Rank && higherPair != t.hole2Rank && t.postflopRaises > 1) {
       return SetCheck();
     }
   }
-  if (BoardTripsOutkickThePair(v)) return t.humanInHand ? Bet(45, 60) : SetCheck();
+  if (BoardTripsOutkickTheSeat(t)) return t.humanInHand ? Bet(45, 60) : SetCheck();
   BetByPosition(v);
 }
 

@@ -28,32 +28,31 @@ bool GeneShare(const HeadsUpRiverView& v, double divisor, int32_t roll) {
 bool TopPairOrOverpair(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
   if (v.DrawCompleting()) {
-    return v.first && v.t.postflopRaises <= 1 && v.t.turnChecked ? Bet(60, 70) : Check();
+    return v.first && t.postflopRaises <= 1 && t.turnChecked ? Bet(60, 70) : Check();
   }
-  if (v.t.postflopRaises >= 3) {
+  if (t.postflopRaises >= 3) {
     CheckWithPlan("CheckAndCallMaxPercentile070");
     return true;
   }
-  if (v.t.postflopRaises == 2 && v.t.pairRank <= 12) {
+  if (t.postflopRaises == 2 && t.pairRank <= 12) {
     CheckWithPlan("CheckAndCallMaxPercentile075");
     return true;
   }
-  if (v.t.postflopRaises >= 1 && v.t.pairRank <= 11 && !v.t.turnChecked) return Check();
+  if (t.postflopRaises >= 1 && t.pairRank <= 11 && !t.turnChecked) return Check();
   if (v.HumanKeepsCalling()) return Check();
-  if (v.lead && !v.t.turnChecked && v.t.maxSuitCount >= 3 && v.riverMakesSuit &&
-      v.t.postflopRaises > 1) {
+  if (v.lead && !t.turnChecked && t.maxSuitCount >= 3 && v.riverMakesSuit && t.postflopRaises > 1) {
     return Check();
   }
-  if (t.button && (v.t.postflopRaises <= 1 || v.t.turnChecked)) {
+  if (t.button && (t.postflopRaises <= 1 || t.turnChecked)) {
     const int32_t r = PercentRoll();
     if (t.Aggressive() && v.PotAtLeastBigBlinds(24) && GeneShare(v, 3.5, r)) return AllIn(v);
     if (PercentRoll() <= t.gene) return Bet(65, 100);
   }
   if (v.Safe()) {
-    if (v.t.turnChecked) return Bet(50, 65);
-    return PercentRoll() <= 100 - 35 * v.t.postflopRaises ? Bet(50, 100) : Check();
+    if (t.turnChecked) return Bet(50, 65);
+    return PercentRoll() <= 100 - 35 * t.postflopRaises ? Bet(50, 100) : Check();
   }
-  if (v.t.postflopRaises <= 1) return Bet(50, 75);
+  if (t.postflopRaises <= 1) return Bet(50, 75);
   if (t.button) return Check();
   return PercentRoll() <= 95 ? Bet(45, 50) : Check();
 }
@@ -83,27 +82,27 @@ bool LowerPairFirstToAct(const HeadsUpRiverView& v) {
 
 bool PairBelowTop(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
-  if (v.fourFlush && v.riverMakesSuit && t.humanInHand && v.t.skill > 1 && t.stackAbovePot &&
-      v.t.postflopRaises <= 1 && PercentRoll() <= t.gene) {
+  if (v.fourFlush && v.riverMakesSuit && t.humanInHand && t.skill > 1 && t.stackAbovePot &&
+      t.postflopRaises <= 1 && PercentRoll() <= t.gene) {
     BetBetween(65, 90);
     WriteNote(
         ": Making a dangerous bluff into human when the 4th suited card hit the River (HU:2220).");
     return true;
   }
-  if (v.DrawCompleting() || v.t.threeHigh) {
-    return v.first && v.t.postflopRaises <= 1 && v.t.turnChecked ? Bet(60, 75) : Check();
+  if (v.DrawCompleting() || t.threeHigh) {
+    return v.first && t.postflopRaises <= 1 && t.turnChecked ? Bet(60, 75) : Check();
   }
-  if (v.t.postflopRaises > 1 || !v.t.table1 || (!v.t.flopChecked && !v.t.turnChecked)) {
+  if (t.postflopRaises > 1 || !t.table1 || (!t.flopChecked && !t.turnChecked)) {
     return Check();
   }
-  if (v.lead && !v.t.turnChecked && v.t.maxSuitCount >= 3 && v.riverMakesSuit) return Check();
+  if (v.lead && !t.turnChecked && t.maxSuitCount >= 3 && v.riverMakesSuit) return Check();
   if (t.button) {
     const int32_t r = PercentRoll();
-    if (v.t.tournamentLike && t.Aggressive() && v.t.postflopRaises <= 1 &&
-        v.PotAtLeastBigBlinds(24) && GeneShare(v, 10, r)) {
+    if (t.tournamentLike && t.Aggressive() && t.postflopRaises <= 1 && v.PotAtLeastBigBlinds(24) &&
+        GeneShare(v, 10, r)) {
       return AllIn(v);
     }
-    return v.t.postflopRaises == 0 && v.t.turnChecked && v.t.pairRank >= 8 ? Bet(50, 75) : Check();
+    return t.postflopRaises == 0 && t.turnChecked && t.pairRank >= 8 ? Bet(50, 75) : Check();
   }
   return LowerPairFirstToAct(v);
 }
@@ -140,11 +139,11 @@ constexpr TwoPairProfile kOtherTwoPair{50, 60, 2, false, 3.5, 85, false};
 bool TwoPair(const HeadsUpRiverView& v, const TwoPairProfile& p) {
   const HeadsUpPostflopTerms& t = v.t;
   if (v.fourFlush) {
-    return v.t.postflopRaises <= 1 && v.t.turnChecked ? Bet(p.fourFlushP1, p.fourFlushP2) : Check();
+    return t.postflopRaises <= 1 && t.turnChecked ? Bet(p.fourFlushP1, p.fourFlushP2) : Check();
   }
-  if (v.t.postflopRaises >= p.checkFromRaises) return Check();
-  if (v.fourStraight || v.t.gutshotRank > 8) {
-    if (!p.straightBetNeedsFewRaises || v.t.postflopRaises <= 1) return Bet(50, 75);
+  if (t.postflopRaises >= p.checkFromRaises) return Check();
+  if (v.fourStraight || t.gutshotRank > 8) {
+    if (!p.straightBetNeedsFewRaises || t.postflopRaises <= 1) return Bet(50, 75);
     return Check();
   }
   if (v.HumanKeepsCalling()) return Check();
@@ -157,7 +156,7 @@ bool TwoPair(const HeadsUpRiverView& v, const TwoPairProfile& p) {
     }
     return Bet(50, p.safeP2);
   }
-  if (!p.lastRuleByPosition || v.t.postflopRaises <= 1) return Bet(50, 75);
+  if (!p.lastRuleByPosition || t.postflopRaises <= 1) return Bet(50, 75);
   if (t.button) return Check();
   return PercentRoll() <= 95 ? Bet(45, 60) : Check();
 }

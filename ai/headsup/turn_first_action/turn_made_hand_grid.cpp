@@ -7,7 +7,6 @@
 #include "ai/common/made_hand_sections.h"
 #include "ai/headsup/turn_first_action/turn_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
-#include "core/decimal_digits.h"
 #include "core/game_state.h"
 
 namespace velmora {
@@ -282,19 +281,12 @@ bool BoardTwoPairAboveTheSeat(const TurnView& v) {
   return upper != v.t.hole1Rank && upper != v.t.hole2Rank && upper != 14;
 }
 
-// Trips on the board whose side card beats the seat's, read in exact digits.
-bool BoardTripsOutkickTheSeat(const TurnView& v) {
-  if (v.t.boardValue < 300 || v.t.boardValue >= 400) return false;
-  return HandValueDecimals(v.t.boardValue, 8) > HandValueDecimals(v.t.ownHandValue, 8) &&
-         HandValueDecimals(v.t.boardValue, 2) >= 10;
-}
-
 const TurnRule kFullHouse[] = {
     {.when = BoardTwoPairAboveTheSeat, .pass = kCheck},
     {.when =
-         [](const TurnView& v) { return BoardTripsOutkickTheSeat(v) && v.t.postflopRaises > 1; },
+         [](const TurnView& v) { return BoardTripsOutkickTheSeat(v.t) && v.t.postflopRaises > 1; },
      .pass = kCheck},
-    {.when = BoardTripsOutkickTheSeat, .pass = Bet(50, 65)},
+    {.when = [](const TurnView& v) { return BoardTripsOutkickTheSeat(v.t); }, .pass = Bet(50, 65)},
     {.pass = Bet(50, 75)},
 };
 

@@ -14,10 +14,6 @@ bool TwoSeatTable() {
   return udtEvent.lngSeatsPerTable == 2;
 }
 
-bool LowUnpairedCards(const TurnView& v) {
-  return v.t.overcards == 0 && v.t.hole1Rank <= 7 && v.t.hole2Rank <= 6;
-}
-
 const TurnRule kEntry[] = {
     {.when =
          [](const TurnView& v) {
@@ -70,7 +66,7 @@ const TurnRule kButtonAfterCheckedFlop[] = {
 
 const TurnRule kButtonStabMarks[] = {
     {.roll = GenePlus<>},
-    {.when = [](const TurnView& v) { return LowUnpairedCards(v) && v.t.preflopRaises <= 1; }},
+    {.when = [](const TurnView& v) { return LowUnpairedCards(v.t) && v.t.preflopRaises <= 1; }},
     {.when = [](const TurnView& v) { return v.t.boardValue > 100; }, .roll = GenePlus<>},
     {.when = [](const TurnView& v) { return v.t.maxSuitCount >= 3; }},
     {.when = DrawOrGutshotHeld},
