@@ -1,5 +1,6 @@
-// What the heads-up procedures after the flop work out before their first rule: the seat's
-// chips, position and personality, its GOOD draws, and the user's flags.
+// What the heads-up procedures after the flop work out on top of the shared reading before
+// their first rule: the stack in big blinds, position, the hand's category, the GOOD draws, and
+// the user's flags as these rules define them.
 #pragma once
 
 #include <cstdint>
@@ -42,9 +43,8 @@ struct HeadsUpPostflopTerms : SituationReading {
   bool PotAtLeastBigBlinds(int64_t k) const { return pot >= k * bigBlind; }
 };
 
-// The terms of `procedure` for the acting seat, in the frame's order: chips, position,
-// personality, the GOOD draws with their notes (flop and turn), then the user's flags; the
-// shared reading is taken first, since it writes nothing.
+// The terms of `procedure` for the acting seat: the shared reading (which writes nothing), then
+// chips, position, the GOOD draws with their notes (flop and turn) and the user's flags.
 HeadsUpPostflopTerms ReadHeadsUpPostflopTerms(HeadsUpPostflopProcedure procedure);
 
 // The user's chips behind, read at the table being played.
