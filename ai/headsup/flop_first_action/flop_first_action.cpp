@@ -26,20 +26,20 @@ constexpr PressureBand kPressureBands[] = {
 }  // namespace
 
 bool ShortStackPush(const HeadsUpPostflopTerms& t) {
-  if (t.own <= 100 || t.stackInBigBlinds > 8) return false;
+  if (t.ownHandValue <= 100 || t.stackInBigBlinds > 8) return false;
   SetAllIn(t.stack);
   return true;
 }
 
 bool PressureOnShortStackedHuman(const HeadsUpPostflopTerms& t) {
-  if (!t.coversHuman || HumanStack() > 12 * static_cast<int64_t>(udtEvent.lngBigBlind)) {
+  if (!t.coversHuman || HumanStack() > 12 * t.bigBlind) {
     return false;
   }
   const double share = static_cast<double>(HumanStack()) / t.stack;
   for (const PressureBand& band : kPressureBands) {
     if (share >= band.belowShare) continue;
-    const bool hand = band.ownAbove ? t.own > band.minOwn : t.own >= band.minOwn;
-    if (!hand || !(t.own > 200 || PercentRoll() <= band.rollAtMost)) return false;
+    const bool hand = band.ownAbove ? t.ownHandValue > band.minOwn : t.ownHandValue >= band.minOwn;
+    if (!hand || !(t.ownHandValue > 200 || PercentRoll() <= band.rollAtMost)) return false;
     SetAllIn(t.stack);
     WriteNote(
         ": Putting major pressure on the human player by pushing All-in when he's on a "
@@ -50,7 +50,7 @@ bool PressureOnShortStackedHuman(const HeadsUpPostflopTerms& t) {
 }
 
 bool FlushAndStraightDraw(const HeadsUpPostflopTerms& t) {
-  if (!t.draws.flush || !t.draws.straight || t.own >= 300 || t.humanMultiRaisedPreflop) {
+  if (!t.draws.flush || !t.draws.straight || t.ownHandValue >= 300 || t.humanMultiRaisedPreflop) {
     return false;
   }
   if (t.humanInHand && t.coversHuman && t.PotAtLeastBigBlinds(28)) {
@@ -68,9 +68,9 @@ bool FlushAndStraightDraw(const HeadsUpPostflopTerms& t) {
 
 bool CheckraiseAgainstStabber(const HeadsUpPostflopTerms& t) {
   if (t.DeadMoney() || !t.humanInHand || !ActsBeforeHuman(t)) return false;
-  const bool draw = t.draws.Any() || (t.seat->lngOvercards == 2 && t.seat->booGutshotDraw);
-  if (t.own >= 100 || !draw || t.humanMultiRaisedPreflop || t.top == 14 || StabRate() <= 0.3 ||
-      !HumanNotPotCommitted()) {
+  const bool draw = t.draws.Any() || (t.overcards == 2 && t.gutshotDraw);
+  if (t.ownHandValue >= 100 || !draw || t.humanMultiRaisedPreflop || t.boardRank[1] == 14 ||
+      StabRate() <= 0.3 || !HumanNotPotCommitted()) {
     return false;
   }
   CheckWithPlan("CheckraiseFlop");
@@ -81,8 +81,8 @@ bool CheckraiseAgainstStabber(const HeadsUpPostflopTerms& t) {
 }
 
 bool GoodDrawStab(const HeadsUpPostflopTerms& t) {
-  if (t.DeadMoney() || !t.draws.Any() || t.own >= 214 || !t.PotAtLeastBigBlinds(18) ||
-      t.top == 14 || t.humanMultiRaisedPreflop) {
+  if (t.DeadMoney() || !t.draws.Any() || t.ownHandValue >= 214 || !t.PotAtLeastBigBlinds(18) ||
+      t.boardRank[1] == 14 || t.humanMultiRaisedPreflop) {
     return false;
   }
   if (!((t.gene > 50 && !t.humanInHand) || (t.humanInHand && HumanNotPotCommitted()))) {
@@ -95,14 +95,13 @@ bool GoodDrawStab(const HeadsUpPostflopTerms& t) {
 
 bool AggressiveLead(const HeadsUpPostflopTerms& t) {
   if (!t.Aggressive() || !t.humanInHand || !t.HoldsLead()) return false;
-  if (udtHand.lngPreflopRaises == 2 &&
-      udtHand.lngPreflopRaiserPosition == t.seat->lngPositionCode) {
+  if (t.preflopRaises == 2 && udtHand.lngPreflopRaiserPosition == t.Seat().lngPositionCode) {
     BetBetween(75, 100);
     WriteNote(
         ": Aggro player, and I made the second raise preflop, so betting out here (HU:09459).");
     return true;
   }
-  if (udtHand.lngPreflopRaises <= 1 && PercentRoll() <= 70) {
+  if (t.preflopRaises <= 1 && PercentRoll() <= 70) {
     BetBetween(65, 90);
     WriteNote(
         ": Aggro player, and I have the betting lead, so betting out on Flop often with any "

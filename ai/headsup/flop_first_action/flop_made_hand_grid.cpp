@@ -1,6 +1,7 @@
 // The made-hand grid of the heads-up first action on the flop: by hand category, personality,
 // board texture, position and betting lead; a short stack with most of its chips in pushes.
 #include "ai/common/computer_player_frame.h"
+#include "ai/common/made_hand_sections.h"
 #include "ai/headsup/flop_first_action/flop_sections.h"
 #include "ai/postflop/frame/first_action_grid.h"
 #include "ai/postflop/frame/postflop_actions.h"
@@ -54,8 +55,7 @@ bool RollAtMost(int32_t n) {
 }
 
 bool TwoCardDanger(const HeadsUpPostflopTerms& t) {
-  return (udtHand.lngBoardMaxSuitCount == 2 && !t.draws.flush) ||
-         (udtHand.booBoardTwoHighCards && !t.draws.straight);
+  return (t.maxSuitCount == 2 && !t.draws.flush) || (t.twoHigh && !t.draws.straight);
 }
 
 // A check that, first to act, may set up a check-raise when the other player bets.
@@ -65,22 +65,22 @@ GridResult CheckMaybeRaiseLater(bool plan) {
   return kActed;
 }
 
-GridResult PairAboveOrOnTop(const HeadsUpPostflopTerms& t, int32_t pairRank, bool overpair) {
+GridResult PairAboveOrOnTop(const HeadsUpPostflopTerms& t, bool overpair) {
   const bool first = !t.button;
   if (t.ToughOrAggressive()) {
-    if (t.humanMultiRaisedPreflop && pairRank < 7) return Check();
+    if (t.humanMultiRaisedPreflop && t.pairRank < 7) return Check();
     if (ThreeCardDanger(t)) return Bet(90, 110);
     if (TwoCardDanger(t)) return Bet(65, 100);
     if (t.button && PercentRoll() <= t.gene) return Bet(65, 100);
-    if (pairRank < (overpair ? 12 : 11)) {
+    if (t.pairRank < (overpair ? 12 : 11)) {
       if (overpair) {
         if (RollAtMost(95)) return Bet(80, 105);
-        return CheckMaybeRaiseLater(first && udtHand.lngPreflopRaises < 3);
+        return CheckMaybeRaiseLater(first && t.preflopRaises < 3);
       }
       if (RollAtMost(90)) return Bet(75, 90);
       SetCheck();
       const int32_t r2 = PercentRoll();
-      if (first && udtHand.lngPreflopRaises < 3 && r2 <= 50) WritePlan("CheckraiseFlop");
+      if (first && t.preflopRaises < 3 && r2 <= 50) WritePlan("CheckraiseFlop");
       return kActed;
     }
     if (PercentRoll() <= t.gene) return Bet(65, 100);
@@ -91,10 +91,10 @@ GridResult PairAboveOrOnTop(const HeadsUpPostflopTerms& t, int32_t pairRank, boo
   }
   if (!t.DeadMoney()) return kActed;
   if (!overpair) {
-    if (udtHand.lngBoardMaxSuitCount == 3 && !t.draws.flush && t.gene < 50) return Check();
+    if (t.maxSuitCount == 3 && !t.draws.flush && t.gene < 50) return Check();
     if (t.button && PercentRoll() <= t.gene) return Bet(35, 60);
   }
-  if (pairRank < (overpair ? 10 : 12)) {
+  if (t.pairRank < (overpair ? 10 : 12)) {
     if (RollAtMost(80)) return overpair ? Bet(50, 100) : Bet(50, 85);
     return Check();
   }
@@ -102,20 +102,20 @@ GridResult PairAboveOrOnTop(const HeadsUpPostflopTerms& t, int32_t pairRank, boo
   return Bet(45, 100);
 }
 
-GridResult PairBelowTop(const HeadsUpPostflopTerms& t, int32_t pairRank) {
-  const bool pairedBoard = udtHand.dblBoardValue > 100;
+GridResult PairBelowTop(const HeadsUpPostflopTerms& t) {
+  const bool pairedBoard = t.boardValue > 100;
   if (t.ToughOrAggressive()) {
-    if (t.humanMultiRaisedPreflop && pairRank < 7) return Check();
+    if (t.humanMultiRaisedPreflop && t.pairRank < 7) return Check();
     if (t.Aggressive()) return Bet(70, 100);
     if (pairedBoard || ThreeCardDanger(t)) return Bet(75, 100);
-    if (t.top == 14 && !t.button) return Bet(70, 90);
+    if (t.boardRank[1] == 14 && !t.button) return Bet(70, 90);
     if (TwoCardDanger(t)) return Bet(65, 100);
-    if (t.seat->booGutshotDraw || t.draws.Any()) return Bet(55, 110);
+    if (t.gutshotDraw || t.draws.Any()) return Bet(55, 110);
     if (PositionAndLead(t, kPairBelowTop)) return kActed;
     return kBluff;
   }
   if (!t.DeadMoney()) return kActed;
-  if (pairedBoard || ThreeCardDanger(t) || t.top == 14) return Check();
+  if (pairedBoard || ThreeCardDanger(t) || t.boardRank[1] == 14) return Check();
   if (t.draws.Any() && PercentRoll() <= t.gene) return Bet(35, 70);
   if (t.button) return RollAtMost(50) ? Bet(35, 70) : kBluff;
   return PercentRoll() <= t.gene ? Bet(35, 60) : kBluff;
@@ -131,16 +131,16 @@ GridResult TwoPairOrTrips(const HeadsUpPostflopTerms& t) {
       if (TwoCardDanger(t)) return Bet(65, 100);
     } else {
       if (ThreeCardDanger(t)) return Bet(70, 100);
-      if (udtHand.lngBoardMaxSuitCount == 2 && !t.draws.flush && RollAtMost(70)) {
+      if (t.maxSuitCount == 2 && !t.draws.flush && RollAtMost(70)) {
         return Bet(50, 75);
       }
-      if (udtHand.booBoardTwoHighCards && !t.draws.straight && RollAtMost(70)) {
+      if (t.twoHigh && !t.draws.straight && RollAtMost(70)) {
         return Bet(50, 75);
       }
     }
-    const LeadRow row = !twoPair                  ? kTrips
-                        : HoleRank(t, 1) == t.top ? kTwoPairTopHole
-                                                  : kTwoPairOther;
+    const LeadRow row = !twoPair                        ? kTrips
+                        : t.hole1Rank == t.boardRank[1] ? kTwoPairTopHole
+                                                        : kTwoPairOther;
     if (PositionAndLead(t, row)) return kActed;
     return kBluff;
   }
@@ -151,12 +151,12 @@ GridResult TwoPairOrTrips(const HeadsUpPostflopTerms& t) {
 
 GridResult Straight(const HeadsUpPostflopTerms& t) {
   if (t.ToughOrAggressive()) {
-    if (udtHand.lngBoardMaxSuitCount == 3 && !t.draws.flush) {
+    if (t.maxSuitCount == 3 && !t.draws.flush) {
       SetPotPercentBet(100);
       return kActed;
     }
-    const int32_t topRank = t.seat->lngTopRank;
-    if (topRank == BoardStraightTop(BoardCardsOfStreet()) || topRank > t.top) {
+    const int32_t topRank = t.Seat().lngTopRank;
+    if (topRank == BoardStraightTop(BoardCardsOfStreet()) || topRank > t.boardRank[1]) {
       if (t.Aggressive()) {
         const int32_t r = PercentRoll();
         if (t.PotAtLeastBigBlinds(24) && r <= 10) return AllInNow(t);
@@ -172,7 +172,7 @@ GridResult Straight(const HeadsUpPostflopTerms& t) {
 
 GridResult Flush(const HeadsUpPostflopTerms& t) {
   if (t.ToughOrAggressive()) {
-    const int32_t better = BetterFlushCards(*t.seat, BoardCardsOfStreet());
+    const int32_t better = BetterFlushCards(t.Seat(), BoardCardsOfStreet());
     if (better > 1) {
       if (PercentRoll() <= t.gene) {
         SetPotPercentBet(100);
@@ -203,35 +203,31 @@ GridResult FullHouseOrBetter(const HeadsUpPostflopTerms& t) {
   return RollAtMost(15) ? Bet(40, 65) : kBluff;
 }
 
-GridResult ByCategory(const HeadsUpPostflopTerms& t) {
-  switch (t.category) {
-    case 1: {
-      const auto pairRank = static_cast<int32_t>(Int(t.own - 100));
-      if (pairRank >= t.top) return PairAboveOrOnTop(t, pairRank, pairRank > t.top);
-      return PairBelowTop(t, pairRank);
-    }
-    case 2:
-    case 3:
-      return TwoPairOrTrips(t);
-    case 4:
-      return Straight(t);
-    case 5:
-      return Flush(t);
-    case 6:
-    case 7:
-    case 8:
-      return FullHouseOrBetter(t);
-    default:
-      return Check();
-  }
+GridResult CheckSection(const HeadsUpPostflopTerms&) {
+  return Check();
 }
+
+constexpr MadeHandSections<HeadsUpPostflopTerms, GridResult> kSections{
+    .highCard = CheckSection,
+    .overpair = [](const HeadsUpPostflopTerms& t) { return PairAboveOrOnTop(t, true); },
+    .topPair = [](const HeadsUpPostflopTerms& t) { return PairAboveOrOnTop(t, false); },
+    .lowerPair = PairBelowTop,
+    .twoPair = TwoPairOrTrips,
+    .trips = TwoPairOrTrips,
+    .straight = Straight,
+    .flush = Flush,
+    .fullHouse = FullHouseOrBetter,
+    .quads = FullHouseOrBetter,
+    .straightFlush = FullHouseOrBetter,
+    .beyond = CheckSection,
+};
 
 // A short stack with two thirds of its chips of this hand in the pot bluffs the rest at the
 // user; otherwise it checks.
 void PotCommittedPush(const HeadsUpPostflopTerms& t) {
-  const int64_t bigBlind = udtEvent.lngBigBlind;
+  const int64_t bigBlind = t.bigBlind;
   const bool committed = t.stack <= 5 * bigBlind && t.humanInHand &&
-                         t.seat->lngHandTotalBet >= 2 * static_cast<int64_t>(t.stack) &&
+                         t.handTotal >= 2 * static_cast<int64_t>(t.stack) &&
                          !t.humanMultiRaisedPreflop;
   if (!committed) return SetCheck();
   SetAllIn(t.stack);
@@ -241,7 +237,8 @@ void PotCommittedPush(const HeadsUpPostflopTerms& t) {
 }  // namespace
 
 void FlopMadeHandGrid(const HeadsUpPostflopTerms& t) {
-  if (ByCategory(t) == kBluff) PotCommittedPush(t);
+  const GridResult r = RunMadeHandSection(kSections, t.category, t.pairRank, t.boardRank[1], t);
+  if (r == kBluff) PotCommittedPush(t);
 }
 
 }  // namespace velmora

@@ -17,10 +17,6 @@ bool RollPasses(int32_t atMost, const HeadsUpPostflopTerms& t) {
   return PercentRoll() <= (atMost == kGene ? t.gene : atMost);
 }
 
-bool LowUnpairedCards(const HeadsUpPostflopTerms& t) {
-  return t.seat->lngOvercards == 0 && HoleRank(t, 1) <= 7 && HoleRank(t, 2) <= 6;
-}
-
 struct CheckGuard {
   Condition holds;
   int32_t rollAtMost;
@@ -30,21 +26,20 @@ struct CheckGuard {
 // Checks that keep the seat's stabs credible, tried in order; each draws its roll only when
 // its conditions hold.
 const CheckGuard kCheckGuards[] = {
-    {[](const HeadsUpPostflopTerms& t) { return t.own < 108 && t.humanMultiRaisedPreflop; }, 80,
-     nullptr},
+    {[](const HeadsUpPostflopTerms& t) {
+       return t.ownHandValue < 108 && t.humanMultiRaisedPreflop;
+     },
+     80, nullptr},
     {[](const HeadsUpPostflopTerms& t) { return StabRate() >= 0.65 && t.humanInHand && t.button; },
      90, nullptr},
-    {[](const HeadsUpPostflopTerms&) {
-       return udtHand.booBoardThreeHighCards && udtHand.lngPreflopRaises > 1;
-     },
-     90, nullptr},
+    {[](const HeadsUpPostflopTerms& t) { return t.threeHigh && t.preflopRaises > 1; }, 90, nullptr},
     {[](const HeadsUpPostflopTerms& t) {
-       return t.own < 100 && LowUnpairedCards(t) && udtHand.lngPreflopRaises > 0 && !t.HoldsLead();
+       return t.ownHandValue < 100 && LowUnpairedCards(t) && t.preflopRaises > 0 && !t.HoldsLead();
      },
      90, nullptr},
     {[](const HeadsUpPostflopTerms& t) { return DrawOrGutshot(t) && t.button; }, 35, nullptr},
     {[](const HeadsUpPostflopTerms& t) {
-       return !t.Aggressive() && udtEvent.lngBlindLevel < 5 && udtHand.lngPreflopRaises == 0;
+       return !t.Aggressive() && t.blindLevel < 5 && t.preflopRaises == 0;
      },
      35,
      ": Checking to a small pot where there was no preflop raise (not worth bother), to preserve "
@@ -60,27 +55,24 @@ struct StabCandidate {
 const StabCandidate kStabCandidates[] = {
     {[](const HeadsUpPostflopTerms& t) { return t.HoldsLead(); }, 70},
     {[](const HeadsUpPostflopTerms& t) {
-       return !t.Aggressive() && t.button && udtHand.lngPreflopRaises <= 1;
+       return !t.Aggressive() && t.button && t.preflopRaises <= 1;
      },
      kGene},
-    {[](const HeadsUpPostflopTerms& t) {
-       return LowUnpairedCards(t) && udtHand.lngPreflopRaises <= 1;
-     },
-     90},
-    {[](const HeadsUpPostflopTerms&) { return udtHand.dblBoardValue > 100; }, kGene},
-    {[](const HeadsUpPostflopTerms&) { return udtHand.lngBoardMaxSuitCount == 3; }, kGene},
+    {[](const HeadsUpPostflopTerms& t) { return LowUnpairedCards(t) && t.preflopRaises <= 1; }, 90},
+    {[](const HeadsUpPostflopTerms& t) { return t.boardValue > 100; }, kGene},
+    {[](const HeadsUpPostflopTerms& t) { return t.maxSuitCount == 3; }, kGene},
     {[](const HeadsUpPostflopTerms& t) { return DrawOrGutshot(t); }, kGene},
-    {[](const HeadsUpPostflopTerms& t) { return t.seat->lngOuts >= 8; }, kGene},
+    {[](const HeadsUpPostflopTerms& t) { return t.outs >= 8; }, kGene},
     {[](const HeadsUpPostflopTerms& t) {
        return StabRate() > 0.65 && t.humanInHand && ActsBeforeHuman(t);
      },
      kGene},
-    {[](const HeadsUpPostflopTerms& t) { return t.seat->lngOvercards == 2; }, 50},
-    {[](const HeadsUpPostflopTerms& t) { return t.seat->strStartingHandClass == "AK"; }, 80},
+    {[](const HeadsUpPostflopTerms& t) { return t.overcards == 2; }, 50},
+    {[](const HeadsUpPostflopTerms& t) { return t.Seat().strStartingHandClass == "AK"; }, 80},
 };
 
 bool StabSection(const HeadsUpPostflopTerms& t) {
-  if (t.own > 109 && t.seat->lngHoleCardsUsed != 0) return false;
+  if (t.ownHandValue > 109 && t.Seat().lngHoleCardsUsed != 0) return false;
   for (const CheckGuard& guard : kCheckGuards) {
     if (!guard.holds(t) || !RollPasses(guard.rollAtMost, t)) continue;
     SetCheck();
@@ -92,10 +84,10 @@ bool StabSection(const HeadsUpPostflopTerms& t) {
     if (candidate.holds(t) && RollPasses(candidate.rollAtMost, t)) stab = true;
   }
   if (!stab) return false;
-  if (udtHand.lngBoardMaxSuitCount >= 2 || udtHand.lngBoardLongestRun >= 2) {
+  if (t.maxSuitCount >= 2 || t.longestRun >= 2) {
     BetBetween(70, 105);
     WriteNote(": STABBING at FLOP (HU:63298) with a potsize bet due to presence of draw dangers.");
-  } else if (t.top >= 8 && t.top <= 12) {
+  } else if (t.boardRank[1] >= 8 && t.boardRank[1] <= 12) {
     BetBetween(65, 90);
     WriteNote(": STABBING at FLOP (HU:09861).");
   } else {
@@ -118,15 +110,13 @@ const DeadMoneyBet kDeadMoneyDrawBet = {[](const HeadsUpPostflopTerms& t) { retu
                                         kGene, 35, 70};
 const DeadMoneyBet kDeadMoneyBets[] = {
     {[](const HeadsUpPostflopTerms& t) { return DrawOrGutshot(t) && t.gene > 70; }, 0, 25, 50},
-    {[](const HeadsUpPostflopTerms& t) { return t.seat->lngOuts >= 8; }, kGene, 35, 70},
-    {[](const HeadsUpPostflopTerms& t) { return t.seat->lngOvercards == 2; }, 50, 35, 60},
-    {[](const HeadsUpPostflopTerms& t) {
-       return t.seat->lngOvercards == 1 || t.seat->booGutshotDraw;
-     },
-     kGene, 35, 70},
-    {[](const HeadsUpPostflopTerms& t) { return t.seat->strStartingHandClass == "AK"; }, 50, 35,
+    {[](const HeadsUpPostflopTerms& t) { return t.outs >= 8; }, kGene, 35, 70},
+    {[](const HeadsUpPostflopTerms& t) { return t.overcards == 2; }, 50, 35, 60},
+    {[](const HeadsUpPostflopTerms& t) { return t.overcards == 1 || t.gutshotDraw; }, kGene, 35,
+     70},
+    {[](const HeadsUpPostflopTerms& t) { return t.Seat().strStartingHandClass == "AK"; }, 50, 35,
      60},
-    {[](const HeadsUpPostflopTerms&) { return udtHand.lngPreflopRaises <= 1; }, 10, 25, 50},
+    {[](const HeadsUpPostflopTerms& t) { return t.preflopRaises <= 1; }, 10, 25, 50},
 };
 
 bool TryDeadMoneyBet(const DeadMoneyBet& bet, const HeadsUpPostflopTerms& t) {
@@ -136,20 +126,20 @@ bool TryDeadMoneyBet(const DeadMoneyBet& bet, const HeadsUpPostflopTerms& t) {
 }
 
 bool DeadMoneySection(const HeadsUpPostflopTerms& t) {
-  if (t.own >= 100 && t.seat->lngHoleCardsUsed != 0) return false;
+  if (t.ownHandValue >= 100 && t.Seat().lngHoleCardsUsed != 0) return false;
   if (t.button) {
     const int32_t r = PercentRoll();
-    if (t.gene / 2.0 >= r && udtHand.lngPreflopRaises == 1) {
+    if (t.gene / 2.0 >= r && t.preflopRaises == 1) {
       BetBetween(25, 60);
       return true;
     }
-    if (r <= t.gene + 25 && udtHand.lngPreflopRaises == 0) {
+    if (r <= t.gene + 25 && t.preflopRaises == 0) {
       BetBetween(35, 60);
       return true;
     }
   }
   if (TryDeadMoneyBet(kDeadMoneyDrawBet, t)) return true;
-  if (t.top == 14 && PercentRoll() > t.gene) {
+  if (t.boardRank[1] == 14 && PercentRoll() > t.gene) {
     SetCheck();
     return true;
   }

@@ -2,6 +2,7 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_actions.h"
+#include "core/decimal_digits.h"
 #include "core/game_state.h"
 
 namespace velmora {
@@ -11,28 +12,10 @@ namespace {
 constexpr int32_t kRiver = 4;
 constexpr size_t kHumanSeat = 1;
 
-bool Forms(HeadsUpPostflopProcedure p, bool flop, bool turn, bool river, bool vsBet) {
-  switch (p) {
-    case HeadsUpPostflopProcedure::kFlopFirstAction:
-      return flop;
-    case HeadsUpPostflopProcedure::kTurnFirstAction:
-      return turn;
-    case HeadsUpPostflopProcedure::kRiverFirstAction:
-      return river;
-    case HeadsUpPostflopProcedure::kFlopVsBet:
-      return vsBet;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool HeadsUpPostflopTerms::HoldsLead() const {
   return udtHand.lngLastAggressorSeat == actingSeat;
-}
-
-bool HeadsUpPostflopTerms::PotAtLeastBigBlinds(int64_t k) const {
-  return udtHand.lngPot >= k * udtEvent.lngBigBlind;
 }
 
 int64_t HumanStack() {
@@ -44,70 +27,68 @@ bool HumanNotPotCommitted() {
 }
 
 bool ActsBeforeHuman(const HeadsUpPostflopTerms& t) {
-  return t.seat->lngPositionCode > udtSeats.at(kHumanSeat).lngPositionCode;
+  return t.Seat().lngPositionCode > udtSeats.at(kHumanSeat).lngPositionCode;
 }
 
 bool ActsAfterHuman(const HeadsUpPostflopTerms& t) {
-  return t.seat->lngPositionCode < udtSeats.at(kHumanSeat).lngPositionCode;
-}
-
-int32_t HoleRank(const HeadsUpPostflopTerms& t, int32_t card) {
-  return udtCards.at(static_cast<size_t>(t.seat->lngHoleCards.at(static_cast<size_t>(card))))
-      .lngRank;
+  return t.Seat().lngPositionCode < udtSeats.at(kHumanSeat).lngPositionCode;
 }
 
 bool DrawOrGutshot(const HeadsUpPostflopTerms& t) {
-  const bool gutshot = t.seat->booGutshotDraw;
-  return (t.own > 100 && gutshot) || t.draws.Any() || (t.seat->lngOvercards > 0 && gutshot);
+  const bool gutshot = t.gutshotDraw;
+  return (t.ownHandValue > 100 && gutshot) || t.draws.Any() || (t.overcards > 0 && gutshot);
 }
 
 bool ThreeCardDanger(const HeadsUpPostflopTerms& t) {
-  return (udtHand.lngBoardMaxSuitCount == 3 && !t.draws.flush) ||
-         (udtHand.lngBoardLongestRun == 3 && !t.draws.straight) || udtHand.booBoardThreeHighCards;
+  return (t.maxSuitCount == 3 && !t.draws.flush) || (t.longestRun == 3 && !t.draws.straight) ||
+         t.threeHigh;
+}
+
+bool LowUnpairedCards(const HeadsUpPostflopTerms& t) {
+  return t.overcards == 0 && t.hole1Rank <= 7 && t.hole2Rank <= 6;
+}
+
+bool BoardTripsOutkickTheSeat(const HeadsUpPostflopTerms& t) {
+  if (t.boardValue < 300 || t.boardValue >= 400) return false;
+  return HandValueDecimals(t.boardValue, 8) > HandValueDecimals(t.ownHandValue, 8) &&
+         HandValueDecimals(t.boardValue, 2) >= 10;
 }
 
 HeadsUpPostflopTerms ReadHeadsUpPostflopTerms(HeadsUpPostflopProcedure procedure) {
   using P = HeadsUpPostflopProcedure;
   const bool facing = procedure == P::kFlopVsBet;
+  // The river first action reads neither the draws nor the cover.
+  const bool beforeRiver = procedure != P::kRiverFirstAction;
   HeadsUpPostflopTerms t;
+  static_cast<SituationReading&>(t) = ReadSituation();
   t.actingSeat = udtHand.lngActingSeat;
-  t.seat = &udtSeats.at(static_cast<size_t>(t.actingSeat));
-  t.stack = ActingStack();
   if (facing) t.toCall = ToCallCappedAtStack();
-  t.stackInBigBlinds = StackInBigBlinds(t.stack, udtEvent.lngBigBlind);
+  t.stackInBigBlinds = StackInBigBlinds(t.stack, t.bigBlind);
   if (!facing) {
-    t.stackAbovePot = t.stack > udtHand.lngPot;
-    t.button = t.seat->lngPositionCode == 1;
+    t.stackAbovePot = t.stack > t.pot;
+    t.button = t.Seat().lngPositionCode == 1;
   }
-  const TableRecord& table = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable));
-  t.personality = table.strPersonalities.at(static_cast<size_t>(t.actingSeat));
-  t.gene = table.lngAggroGenes.at(static_cast<size_t>(t.actingSeat));
-  t.own = t.seat->dblOwnHandValue;
-  t.category = static_cast<int32_t>(Int(t.own / 100));
-  t.top = SortedBoardRank(1);
-  if (Forms(procedure, true, true, false, true) && udtHand.lngBettingRound < kRiver) {
-    t.draws = FindGoodDraws(DrawReach::kHeadsUp);
-  }
-  t.humanInHand = HumanInHand();
-  if (Forms(procedure, false, true, true, true)) t.humanLastAggressor = HumanHoldsTheLead();
-  if (Forms(procedure, true, true, false, true)) {
+  t.category = static_cast<int32_t>(Int(t.ownHandValue / 100));
+  t.pairRank = static_cast<int32_t>(Int(t.ownHandValue - 100));
+  if (beforeRiver && udtHand.lngBettingRound < kRiver) t.draws = FindGoodDraws(DrawReach::kHeadsUp);
+  if (beforeRiver) {
     t.coversHuman = CoversTheHuman(facing ? CoverStack::kAfterCall : CoverStack::kWholeStack,
                                    CoverGames::kTournamentLike);
-    t.humanMultiRaisedPreflop = udtHand.lngPreflopRaises > 2 &&
-                                udtHand.lngPreflopRaiserPosition != t.seat->lngPositionCode &&
-                                t.own < 110;
+    t.humanMultiRaisedPreflop = t.preflopRaises > 2 &&
+                                udtHand.lngPreflopRaiserPosition != t.Seat().lngPositionCode &&
+                                t.ownHandValue < 110;
   }
   return t;
 }
 
 bool CheckAndCallStep(const HeadsUpPostflopTerms& t, const CheckAndCallNotes& notes) {
-  if (!IsCheckAndCallPlan(t.seat->strAIPlan)) return false;
-  if (Int(t.own) < 100 + t.top) {
+  if (!IsCheckAndCallPlan(t.Seat().strAIPlan)) return false;
+  if (Int(t.ownHandValue) < 100 + t.boardRank[1]) {
     WritePlan("");
     WriteNote(notes.cancel);
     return false;
   }
-  if (t.own >= 300) return false;
+  if (t.ownHandValue >= 300) return false;
   SetCheck();
   WriteNote(notes.keep);
   return true;

@@ -1,6 +1,7 @@
 // The first action on the river of a hand dealt to two: plans from earlier streets, bluffs on
 // boards that look like a missed or completed draw, then the made-hand grid.
 #include "ai/common/computer_player_frame.h"
+#include "ai/common/made_hand_sections.h"
 #include "ai/headsup/postflop_decisions.h"
 #include "ai/headsup/river_first_action/river_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
@@ -10,40 +11,32 @@ namespace velmora {
 
 namespace {
 
-constexpr size_t kRiverCard = 5;
-
 HeadsUpRiverView ReadRiver() {
   HeadsUpRiverView v;
   v.t = ReadHeadsUpPostflopTerms(HeadsUpPostflopProcedure::kRiverFirstAction);
-  v.board = udtHand.dblBoardValue;
-  v.boardUnpaired = v.board < 100;
-  v.boardOnePair = v.board > 100 && v.board < 200;
-  v.boardTwoPair = v.board > 200 && v.board < 300;
-  v.riverMakesSuit = CardSuit(udtHand.lngBoardCards.at(kRiverCard)) == udtHand.lngBoardMaxSuit;
-  v.maxSuit = udtHand.lngBoardMaxSuitCount;
-  v.longestRun = udtHand.lngBoardLongestRun;
-  v.fourFlush = v.maxSuit == 4;
-  v.fourStraight = v.longestRun == 4;
-  v.gutshotBoard = udtHand.lngBoardGutshotRank > 0;
-  v.threeHigh = udtHand.booBoardThreeHighCards;
-  v.flopChecked = udtHand.booFlopCheckedAround;
-  v.turnChecked = udtHand.booTurnCheckedAround;
-  v.raises = udtHand.lngPostflopRaises;
-  v.first = !v.t.button;
-  v.humanActsAfter = ActsBeforeHuman(v.t);
-  v.lead = v.t.HoldsLead();
+  const HeadsUpPostflopTerms& t = v.t;
+  v.boardUnpaired = t.boardValue < 100;
+  v.boardOnePair = t.boardValue > 100 && t.boardValue < 200;
+  v.boardTwoPair = t.boardValue > 200 && t.boardValue < 300;
+  v.riverMakesSuit = t.streetCardSuit == t.maxSuit;
+  v.fourFlush = t.maxSuitCount == 4;
+  v.fourStraight = t.longestRun == 4;
+  v.gutshotBoard = t.gutshotRank > 0;
+  v.first = !t.button;
+  v.humanActsAfter = ActsBeforeHuman(t);
+  v.lead = t.HoldsLead();
   return v;
 }
 
 bool ShortStackPush(const HeadsUpRiverView& v) {
-  if (v.t.own <= 100 || v.t.stackInBigBlinds > 8 || v.raises > 1) return false;
+  if (v.t.ownHandValue <= 100 || v.t.stackInBigBlinds > 8 || v.t.postflopRaises > 1) return false;
   SetAllIn(v.t.stack);
   return true;
 }
 
 bool BluffTheCall(const HeadsUpRiverView& v) {
-  const std::string& plan = v.t.seat->strAIPlan;
-  if (!IsBluffingTheCallPlan(plan) || !v.t.humanLastAggressor) return false;
+  const std::string& plan = v.t.Seat().strAIPlan;
+  if (!IsBluffingTheCallPlan(plan) || !v.t.humanHoldsLead) return false;
   if (v.humanActsAfter && PercentRoll() <= v.t.gene) {
     BetBetween(65, 90);
     WriteNote(
@@ -66,8 +59,8 @@ bool BluffTheCall(const HeadsUpRiverView& v) {
 // False when the grid decides.
 bool ToughBluffs(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
-  if (t.own >= 100 && t.seat->lngHoleCardsUsed != 0) return false;
-  if (udtHand.lngPreflopRaises > 2 || v.raises > 1) {
+  if (t.ownHandValue >= 100 && t.Seat().lngHoleCardsUsed != 0) return false;
+  if (t.preflopRaises > 2 || t.postflopRaises > 1) {
     SetCheck();
     return true;
   }
@@ -79,17 +72,17 @@ bool ToughBluffs(const HeadsUpRiverView& v) {
       return true;
     }
   }
-  if (v.boardTwoPair && (v.turnChecked || t.button) && PercentRoll() <= 65) {
+  if (v.boardTwoPair && (t.turnChecked || t.button) && PercentRoll() <= 65) {
     BetBetween(75, 90);
     WriteNote(": Bluffing the two pair on board (HU:8902).");
     return true;
   }
-  if (v.flopChecked && v.turnChecked) {
+  if (t.flopChecked && t.turnChecked) {
     BetBetween(65, 90);
     return true;
   }
-  const bool afterRaise = v.turnChecked && v.first && v.raises != 0;
-  if (v.turnChecked && !afterRaise) {
+  const bool afterRaise = t.turnChecked && v.first && t.postflopRaises != 0;
+  if (t.turnChecked && !afterRaise) {
     if (t.button) {
       BetBetween(65, 80);
     } else {
@@ -98,7 +91,7 @@ bool ToughBluffs(const HeadsUpRiverView& v) {
     return true;
   }
   if (t.button && !afterRaise) {
-    if (v.raises != 0) return false;
+    if (t.postflopRaises != 0) return false;
     if (t.gene > 25 && v.fourFlush && v.riverMakesSuit) {
       BetBetween(50, 65);
       WriteNote(
@@ -106,7 +99,7 @@ bool ToughBluffs(const HeadsUpRiverView& v) {
           "card hitting the River (HU:38902).");
       return true;
     }
-    if (v.maxSuit < 3 && v.longestRun < 3 && !v.threeHigh && !v.gutshotBoard) {
+    if (t.maxSuitCount < 3 && t.longestRun < 3 && !t.threeHigh && !v.gutshotBoard) {
       BetBetween(50, 65);
       WriteNote(
           ": Bluffing after human checked river, and there have been no postflop raises, and "
@@ -115,8 +108,7 @@ bool ToughBluffs(const HeadsUpRiverView& v) {
     }
     return false;
   }
-  if (udtPreferences.lngHumanPlayerSkillLevel > 2 && v.maxSuit == 3 && v.riverMakesSuit &&
-      t.gene / 2.0 >= PercentRoll()) {
+  if (t.skill > 2 && t.maxSuitCount == 3 && v.riverMakesSuit && t.gene / 2.0 >= PercentRoll()) {
     BetBetween(65, 80);
     WriteNote(
         ": Bluffing into a good human player to represent the third flush card that just hit "
@@ -128,8 +120,8 @@ bool ToughBluffs(const HeadsUpRiverView& v) {
 
 bool DeadMoneyBluffs(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
-  if (!(t.own < 100 || t.seat->lngHoleCardsUsed == 0)) return false;
-  if ((v.flopChecked && v.turnChecked && t.gene > 25) || (v.turnChecked && PercentRoll() <= 25) ||
+  if (!(t.ownHandValue < 100 || t.Seat().lngHoleCardsUsed == 0)) return false;
+  if ((t.flopChecked && t.turnChecked && t.gene > 25) || (t.turnChecked && PercentRoll() <= 25) ||
       (t.button && PercentRoll() <= 15)) {
     BetBetween(35, 60);
     return true;
@@ -142,11 +134,38 @@ bool Bluffs(const HeadsUpRiverView& v) {
   return v.t.DeadMoney() ? DeadMoneyBluffs(v) : ToughBluffs(v);
 }
 
+void CheckSection(const HeadsUpRiverView&) {
+  SetCheck();
+}
+
+constexpr MadeHandSections<HeadsUpRiverView, void> kSections{
+    .highCard = CheckSection,
+    .overpair = RiverPairAboveOrOnTop,
+    .topPair = RiverPairAboveOrOnTop,
+    .lowerPair = RiverPairBelowTop,
+    .twoPair = RiverTwoPair,
+    .trips = RiverTrips,
+    .straight = RiverStraight,
+    .flush = RiverFlush,
+    .fullHouse = RiverFullHouse,
+    .quads = RiverQuads,
+    .straightFlush = RiverStraightFlush,
+    .beyond = CheckSection,
+};
+
+// Without a made hand every seat checks; with one, only a Tough, Aggressive or Dead Money seat
+// plays it (the computer playing the user's seat leaves no decision, which the exit makes a
+// check).
+void RiverMadeHandGrid(const HeadsUpRiverView& v) {
+  if (v.t.category != 0 && !v.t.ToughOrAggressive() && !v.t.DeadMoney()) return;
+  RunMadeHandSection(kSections, v.t.category, v.t.pairRank, v.t.boardRank[1], v);
+}
+
 }  // namespace
 
 bool HeadsUpRiverView::HumanKeepsCalling() const {
-  return t.humanInHand && humanActsAfter && udtHand.lngHumanPostflopCalls >= 2 && !flopChecked &&
-         !turnChecked;
+  return t.humanInHand && humanActsAfter && udtHand.lngHumanPostflopCalls >= 2 && !t.flopChecked &&
+         !t.turnChecked;
 }
 
 void DecideHeadsUpRiverFirstAction() {
@@ -159,13 +178,7 @@ void DecideHeadsUpRiverFirstAction() {
       "(HU:3341)."};
   const bool decided =
       ShortStackPush(v) || CheckAndCallStep(v.t, notes) || BluffTheCall(v) || Bluffs(v);
-  if (!decided) {
-    if (v.t.category <= 2) {
-      RiverGridLow(v);
-    } else {
-      RiverGridHigh(v);
-    }
-  }
+  if (!decided) RiverMadeHandGrid(v);
   ExitFirstAction(v.t.stack);
 }
 

@@ -27,7 +27,7 @@ void BetByPosition(const HeadsUpRiverView& v) {
 // First to act with the user holding the lead, an Aggressive seat may push a big pot.
 bool AggressivePush(const HeadsUpRiverView& v, double geneDivisor) {
   const int32_t r = PercentRoll();
-  if (!v.t.Aggressive() || !v.t.humanLastAggressor || !v.PotAtLeastBigBlinds(24) ||
+  if (!v.t.Aggressive() || !v.t.humanHoldsLead || !v.PotAtLeastBigBlinds(24) ||
       v.t.gene / geneDivisor < r) {
     return false;
   }
@@ -36,40 +36,43 @@ bool AggressivePush(const HeadsUpRiverView& v, double geneDivisor) {
 }
 
 bool BoardPlays(const HeadsUpRiverView& v) {
-  return v.t.seat->lngHoleCardsUsed == 0;
+  return v.t.Seat().lngHoleCardsUsed == 0;
 }
 
-void Trips(const HeadsUpRiverView& v) {
+}  // namespace
+
+void RiverTrips(const HeadsUpRiverView& v) {
   if (v.t.DeadMoney()) {
-    if (v.fourFlush || (v.fourStraight && v.raises > 1)) return SetCheck();
-    if (v.PotAtLeastBigBlinds(24) && v.raises >= 3) return SetAllIn(v.t.stack);
+    if (v.fourFlush || (v.fourStraight && v.t.postflopRaises > 1)) return SetCheck();
+    if (v.PotAtLeastBigBlinds(24) && v.t.postflopRaises >= 3) return SetAllIn(v.t.stack);
     return v.t.button ? Bet(60, 100) : Bet(50, 100);
   }
-  if (v.fourFlush) return v.raises <= 1 && v.turnChecked ? Bet(60, 75) : SetCheck();
-  if (v.fourStraight || udtHand.lngBoardGutshotRank > 8) {
-    return v.raises <= 2 ? Bet(50, 75) : SetCheck();
+  if (v.fourFlush) return v.t.postflopRaises <= 1 && v.t.turnChecked ? Bet(60, 75) : SetCheck();
+  if (v.fourStraight || v.t.gutshotRank > 8) {
+    return v.t.postflopRaises <= 2 ? Bet(50, 75) : SetCheck();
   }
-  if (v.t.button && (v.raises <= 2 || v.turnChecked)) return Bet(50, 75);
+  if (v.t.button && (v.t.postflopRaises <= 2 || v.t.turnChecked)) return Bet(50, 75);
   if (v.Safe()) return Bet(50, 85);
-  return v.raises > 2 ? SetCheck() : Bet(60, 75);
+  return v.t.postflopRaises > 2 ? SetCheck() : Bet(60, 75);
 }
 
-void Straight(const HeadsUpRiverView& v) {
+void RiverStraight(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
-  const int32_t topRank = t.seat->lngTopRank;
+  const int32_t topRank = t.Seat().lngTopRank;
   const int32_t straightTop = BoardStraightTop(BoardCardsOfStreet());
-  const bool boardStraight = v.longestRun == 5;
+  const bool boardStraight = t.longestRun == 5;
   if (t.DeadMoney()) {
-    if ((boardStraight && topRank <= t.top && topRank < straightTop) ||
-        (v.board >= 200 && v.board < 300) || v.fourFlush ||
-        (v.fourStraight && SortedBoardRank(2) >= 8 && topRank < straightTop) ||
-        udtHand.lngBoardGutshotRank > topRank) {
+    if ((boardStraight && topRank <= t.boardRank[1] && topRank < straightTop) ||
+        (t.boardValue >= 200 && t.boardValue < 300) || v.fourFlush ||
+        (v.fourStraight && t.boardRank[2] >= 8 && topRank < straightTop) ||
+        t.gutshotRank > topRank) {
       return SetCheck();
     }
     return Bet(45, 100);
   }
-  if (v.fourFlush) return v.raises <= 1 && v.turnChecked ? Bet(60, 75) : SetCheck();
-  if ((v.boardTwoPair && v.raises > 1) || (v.maxSuit == 3 && v.riverMakesSuit && v.raises > 2)) {
+  if (v.fourFlush) return t.postflopRaises <= 1 && t.turnChecked ? Bet(60, 75) : SetCheck();
+  if ((v.boardTwoPair && t.postflopRaises > 1) ||
+      (t.maxSuitCount == 3 && v.riverMakesSuit && t.postflopRaises > 2)) {
     return SetCheck();
   }
   if (boardStraight && BoardPlays(v)) {
@@ -80,84 +83,55 @@ void Straight(const HeadsUpRiverView& v) {
   if (!AggressivePush(v, 2)) Bet(45, 90);
 }
 
-void Flush(const HeadsUpRiverView& v) {
+void RiverFlush(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
-  const int32_t better = BetterFlushCards(*t.seat, BoardCardsOfStreet());
-  const bool noHoleCard = t.seat->lngFlushDrawRank == 0;
+  const int32_t better = BetterFlushCards(t.Seat(), BoardCardsOfStreet());
+  const bool noHoleCard = t.Seat().lngFlushDrawRank == 0;
   if (t.DeadMoney()) {
-    if (noHoleCard || v.boardTwoPair || (v.maxSuit >= 4 && better > 2)) return SetCheck();
+    if (noHoleCard || v.boardTwoPair || (t.maxSuitCount >= 4 && better > 2)) return SetCheck();
     return Bet(50, 100);
   }
-  if (v.boardTwoPair && v.raises > 1) return SetCheck();
+  if (v.boardTwoPair && t.postflopRaises > 1) return SetCheck();
   if (noHoleCard) {
     const bool lastAgainstHuman = t.humanInHand && ActsAfterHuman(t);
-    return lastAgainstHuman && v.raises <= 1 && PercentRoll() <= 50 ? Bet(65, 80) : SetCheck();
+    return lastAgainstHuman && t.postflopRaises <= 1 && PercentRoll() <= 50 ? Bet(65, 80)
+                                                                            : SetCheck();
   }
-  if (v.maxSuit >= 4 && better > 4 && v.raises > 0) return SetCheck();
+  if (t.maxSuitCount >= 4 && better > 4 && t.postflopRaises > 0) return SetCheck();
   if (t.button) return Bet(50, 75);
   if (!AggressivePush(v, 2)) Bet(50, 85);
 }
 
-// Trips on the board with a higher kicker than the seat's pair: the board's fraction beats the
-// hand's, read in exact digits.
-bool BoardTripsOutkickThePair(const HeadsUpRiverView& v) {
-  if (v.board < 300 || v.board >= 400) return false;
-  const int32_t boardFraction = HandValueDecimals(v.board, 8);
-  return boardFraction > HandValueDecimals(v.t.own, 8) && HandValueDecimals(v.board, 2) >= 10;
-}
-
-void FullHouse(const HeadsUpRiverView& v) {
+void RiverFullHouse(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
   if (BoardPlays(v)) {
     if (t.ToughOrAggressive() && t.humanInHand && PercentRoll() <= 70) return Bet(50, 75);
     return CheckWithPlan("CheckAndCallMaxPercentile075");
   }
   if (t.DeadMoney()) return Bet(45, 100);
-  if (v.board >= 200 && v.board < 300) {
-    const auto higherPair = static_cast<int32_t>(Int(v.board - 200));
-    if (higherPair != HoleRank(t, 1) && higherPair != HoleRank(t, 2) && v.raises > 1) {
+  if (t.boardValue >= 200 && t.boardValue < 300) {
+    const auto higherPair = static_cast<int32_t>(Int(t.boardValue - 200));
+    if (higherPair != t.hole1Rank && higherPair != t.hole2Rank && t.postflopRaises > 1) {
       return SetCheck();
     }
   }
-  if (BoardTripsOutkickThePair(v)) return t.humanInHand ? Bet(45, 60) : SetCheck();
+  if (BoardTripsOutkickTheSeat(t)) return t.humanInHand ? Bet(45, 60) : SetCheck();
   BetByPosition(v);
 }
 
-void Quads(const HeadsUpRiverView& v) {
+void RiverQuads(const HeadsUpRiverView& v) {
   if (!BoardPlays(v)) return v.t.DeadMoney() ? Bet(45, 100) : BetByPosition(v);
   if (v.t.DeadMoney()) return SetCheck();
-  const int32_t kicker = QuadsKicker(v.t.seat->dblHandValue);
-  if (kicker >= 12 + v.raises || kicker == 14) return Bet(45, 60);
+  const int32_t kicker = QuadsKicker(v.t.handValue);
+  if (kicker >= 12 + v.t.postflopRaises || kicker == 14) return Bet(45, 60);
   SetCheck();
 }
 
-void StraightFlush(const HeadsUpRiverView& v) {
+void RiverStraightFlush(const HeadsUpRiverView& v) {
   if (!BoardPlays(v)) return v.t.DeadMoney() ? Bet(45, 100) : BetByPosition(v);
   if (v.t.DeadMoney()) return SetCheck();
   if (v.t.humanInHand && PercentRoll() <= 70) return Bet(65, 120);
   SetCheck();
-}
-
-}  // namespace
-
-void RiverGridHigh(const HeadsUpRiverView& v) {
-  if (!v.t.ToughOrAggressive() && !v.t.DeadMoney()) return;
-  switch (v.t.category) {
-    case 3:
-      return Trips(v);
-    case 4:
-      return Straight(v);
-    case 5:
-      return Flush(v);
-    case 6:
-      return FullHouse(v);
-    case 7:
-      return Quads(v);
-    case 8:
-      return StraightFlush(v);
-    default:
-      return SetCheck();
-  }
 }
 
 }  // namespace velmora

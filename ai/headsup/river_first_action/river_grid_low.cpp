@@ -1,4 +1,4 @@
-// The river grid for high card, one pair and two pair.
+// The river grid for one pair and two pair.
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/river_first_action/river_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
@@ -25,100 +25,100 @@ bool GeneShare(const HeadsUpRiverView& v, double divisor, int32_t roll) {
   return v.t.gene / divisor >= roll;
 }
 
-bool TopPairOrOverpair(const HeadsUpRiverView& v, int32_t pairRank) {
+bool TopPairOrOverpair(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
   if (v.DrawCompleting()) {
-    return v.first && v.raises <= 1 && v.turnChecked ? Bet(60, 70) : Check();
+    return v.first && t.postflopRaises <= 1 && t.turnChecked ? Bet(60, 70) : Check();
   }
-  if (v.raises >= 3) {
+  if (t.postflopRaises >= 3) {
     CheckWithPlan("CheckAndCallMaxPercentile070");
     return true;
   }
-  if (v.raises == 2 && pairRank <= 12) {
+  if (t.postflopRaises == 2 && t.pairRank <= 12) {
     CheckWithPlan("CheckAndCallMaxPercentile075");
     return true;
   }
-  if (v.raises >= 1 && pairRank <= 11 && !v.turnChecked) return Check();
+  if (t.postflopRaises >= 1 && t.pairRank <= 11 && !t.turnChecked) return Check();
   if (v.HumanKeepsCalling()) return Check();
-  if (v.lead && !v.turnChecked && v.maxSuit >= 3 && v.riverMakesSuit && v.raises > 1) {
+  if (v.lead && !t.turnChecked && t.maxSuitCount >= 3 && v.riverMakesSuit && t.postflopRaises > 1) {
     return Check();
   }
-  if (t.button && (v.raises <= 1 || v.turnChecked)) {
+  if (t.button && (t.postflopRaises <= 1 || t.turnChecked)) {
     const int32_t r = PercentRoll();
     if (t.Aggressive() && v.PotAtLeastBigBlinds(24) && GeneShare(v, 3.5, r)) return AllIn(v);
     if (PercentRoll() <= t.gene) return Bet(65, 100);
   }
   if (v.Safe()) {
-    if (v.turnChecked) return Bet(50, 65);
-    return PercentRoll() <= 100 - 35 * v.raises ? Bet(50, 100) : Check();
+    if (t.turnChecked) return Bet(50, 65);
+    return PercentRoll() <= 100 - 35 * t.postflopRaises ? Bet(50, 100) : Check();
   }
-  if (v.raises <= 1) return Bet(50, 75);
+  if (t.postflopRaises <= 1) return Bet(50, 75);
   if (t.button) return Check();
   return PercentRoll() <= 95 ? Bet(45, 50) : Check();
 }
 
 // A first-to-act pair below the top card bets when it is the second or third pair of the
 // board and the streets before allow it.
-bool LowerPairFirstToAct(const HeadsUpRiverView& v, int32_t pairRank) {
+bool LowerPairFirstToAct(const HeadsUpRiverView& v) {
   const auto beats = [&](int32_t unpairedPlace) {
     const int32_t place = v.boardUnpaired ? unpairedPlace : unpairedPlace + 1;
-    return (v.boardUnpaired || v.boardOnePair) && pairRank >= SortedBoardRank(place);
+    return (v.boardUnpaired || v.boardOnePair) &&
+           v.t.pairRank >= v.t.boardRank.at(static_cast<size_t>(place));
   };
   if (beats(2)) {
-    if (v.turnChecked) return Bet(50, 65);
-    if (v.raises <= 1) return Bet(50, 75);
+    if (v.t.turnChecked) return Bet(50, 65);
+    if (v.t.postflopRaises <= 1) return Bet(50, 75);
   }
   if (beats(3)) {
-    if (v.turnChecked) return Bet(50, 65);
-    if (v.raises == 0) return Bet(50, 75);
+    if (v.t.turnChecked) return Bet(50, 65);
+    if (v.t.postflopRaises == 0) return Bet(50, 75);
   }
-  if (v.boardTwoPair || v.maxSuit >= 3 || v.longestRun >= 3 || v.threeHigh || !v.flopChecked ||
-      !v.turnChecked) {
+  if (v.boardTwoPair || v.t.maxSuitCount >= 3 || v.t.longestRun >= 3 || v.t.threeHigh ||
+      !v.t.flopChecked || !v.t.turnChecked) {
     return Check();
   }
   return PercentRoll() <= v.t.gene ? Bet(60, 75) : Check();
 }
 
-bool PairBelowTop(const HeadsUpRiverView& v, int32_t pairRank) {
+bool PairBelowTop(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
-  if (v.fourFlush && v.riverMakesSuit && t.humanInHand &&
-      udtPreferences.lngHumanPlayerSkillLevel > 1 && t.stackAbovePot && v.raises <= 1 &&
-      PercentRoll() <= t.gene) {
+  if (v.fourFlush && v.riverMakesSuit && t.humanInHand && t.skill > 1 && t.stackAbovePot &&
+      t.postflopRaises <= 1 && PercentRoll() <= t.gene) {
     BetBetween(65, 90);
     WriteNote(
         ": Making a dangerous bluff into human when the 4th suited card hit the River (HU:2220).");
     return true;
   }
-  if (v.DrawCompleting() || v.threeHigh) {
-    return v.first && v.raises <= 1 && v.turnChecked ? Bet(60, 75) : Check();
+  if (v.DrawCompleting() || t.threeHigh) {
+    return v.first && t.postflopRaises <= 1 && t.turnChecked ? Bet(60, 75) : Check();
   }
-  if (v.raises > 1 || udtEvent.lngCurrentTable != 1 || (!v.flopChecked && !v.turnChecked)) {
+  if (t.postflopRaises > 1 || !t.table1 || (!t.flopChecked && !t.turnChecked)) {
     return Check();
   }
-  if (v.lead && !v.turnChecked && v.maxSuit >= 3 && v.riverMakesSuit) return Check();
+  if (v.lead && !t.turnChecked && t.maxSuitCount >= 3 && v.riverMakesSuit) return Check();
   if (t.button) {
     const int32_t r = PercentRoll();
-    if (udtEvent.strGameType != "Cash Game" && t.Aggressive() && v.raises <= 1 &&
-        v.PotAtLeastBigBlinds(24) && GeneShare(v, 10, r)) {
+    if (t.tournamentLike && t.Aggressive() && t.postflopRaises <= 1 && v.PotAtLeastBigBlinds(24) &&
+        GeneShare(v, 10, r)) {
       return AllIn(v);
     }
-    return v.raises == 0 && v.turnChecked && pairRank >= 8 ? Bet(50, 75) : Check();
+    return t.postflopRaises == 0 && t.turnChecked && t.pairRank >= 8 ? Bet(50, 75) : Check();
   }
-  return LowerPairFirstToAct(v, pairRank);
+  return LowerPairFirstToAct(v);
 }
 
 bool DeadMoneyPair(const HeadsUpRiverView& v, bool topOrOver) {
   if (topOrOver) {
-    if (v.boardTwoPair || v.DrawCompleting() || v.raises >= 3) return Check();
+    if (v.boardTwoPair || v.DrawCompleting() || v.t.postflopRaises >= 3) return Check();
     return v.t.button ? Bet(35, 60) : Bet(50, 100);
   }
-  const bool quietBoard =
-      (v.board < 110 || v.board >= 300) && !v.fourFlush && !v.fourStraight && !v.gutshotBoard;
-  if (!quietBoard || v.raises >= 2) return Check();
-  if (v.t.humanInHand && v.t.button && v.turnChecked && PercentRoll() <= v.t.gene) {
+  const bool quietBoard = (v.t.boardValue < 110 || v.t.boardValue >= 300) && !v.fourFlush &&
+                          !v.fourStraight && !v.gutshotBoard;
+  if (!quietBoard || v.t.postflopRaises >= 2) return Check();
+  if (v.t.humanInHand && v.t.button && v.t.turnChecked && PercentRoll() <= v.t.gene) {
     return Bet(35, 60);
   }
-  if (v.flopChecked && v.turnChecked && PercentRoll() <= v.t.gene) return Bet(35, 60);
+  if (v.t.flopChecked && v.t.turnChecked && PercentRoll() <= v.t.gene) return Bet(35, 60);
   return Check();
 }
 
@@ -139,59 +139,57 @@ constexpr TwoPairProfile kOtherTwoPair{50, 60, 2, false, 3.5, 85, false};
 bool TwoPair(const HeadsUpRiverView& v, const TwoPairProfile& p) {
   const HeadsUpPostflopTerms& t = v.t;
   if (v.fourFlush) {
-    return v.raises <= 1 && v.turnChecked ? Bet(p.fourFlushP1, p.fourFlushP2) : Check();
+    return t.postflopRaises <= 1 && t.turnChecked ? Bet(p.fourFlushP1, p.fourFlushP2) : Check();
   }
-  if (v.raises >= p.checkFromRaises) return Check();
-  if (v.fourStraight || udtHand.lngBoardGutshotRank > 8) {
-    if (!p.straightBetNeedsFewRaises || v.raises <= 1) return Bet(50, 75);
+  if (t.postflopRaises >= p.checkFromRaises) return Check();
+  if (v.fourStraight || t.gutshotRank > 8) {
+    if (!p.straightBetNeedsFewRaises || t.postflopRaises <= 1) return Bet(50, 75);
     return Check();
   }
   if (v.HumanKeepsCalling()) return Check();
   if (t.button && PercentRoll() <= t.gene) return Bet(65, 100);
   if (v.Safe()) {
     const int32_t r = PercentRoll();
-    if (t.Aggressive() && t.humanLastAggressor && v.PotAtLeastBigBlinds(24) &&
+    if (t.Aggressive() && t.humanHoldsLead && v.PotAtLeastBigBlinds(24) &&
         GeneShare(v, p.allInGeneDivisor, r)) {
       return AllIn(v);
     }
     return Bet(50, p.safeP2);
   }
-  if (!p.lastRuleByPosition || v.raises <= 1) return Bet(50, 75);
+  if (!p.lastRuleByPosition || t.postflopRaises <= 1) return Bet(50, 75);
   if (t.button) return Check();
   return PercentRoll() <= 95 ? Bet(45, 60) : Check();
 }
 
 bool DeadMoneyTwoPair(const HeadsUpRiverView& v) {
-  if (v.boardTwoPair || v.DrawCompleting() || v.raises >= 3) return Check();
+  if (v.boardTwoPair || v.DrawCompleting() || v.t.postflopRaises >= 3) return Check();
   return v.t.button ? Bet(40, 75) : Bet(50, 100);
 }
 
 }  // namespace
 
-void RiverGridLow(const HeadsUpRiverView& v) {
-  const HeadsUpPostflopTerms& t = v.t;
-  if (t.category == 0) {
-    SetCheck();
-    return;
+void RiverPairAboveOrOnTop(const HeadsUpRiverView& v) {
+  if (v.t.DeadMoney()) {
+    DeadMoneyPair(v, true);
+  } else {
+    TopPairOrOverpair(v);
   }
-  if (!t.ToughOrAggressive() && !t.DeadMoney()) return;
-  if (t.category == 1) {
-    const auto pairRank = static_cast<int32_t>(Int(t.own - 100));
-    const bool topOrOver = pairRank >= t.top;
-    if (t.DeadMoney()) {
-      DeadMoneyPair(v, topOrOver);
-    } else if (topOrOver) {
-      TopPairOrOverpair(v, pairRank);
-    } else {
-      PairBelowTop(v, pairRank);
-    }
-    return;
+}
+
+void RiverPairBelowTop(const HeadsUpRiverView& v) {
+  if (v.t.DeadMoney()) {
+    DeadMoneyPair(v, false);
+  } else {
+    PairBelowTop(v);
   }
-  if (t.DeadMoney()) {
+}
+
+void RiverTwoPair(const HeadsUpRiverView& v) {
+  if (v.t.DeadMoney()) {
     DeadMoneyTwoPair(v);
-    return;
+  } else {
+    TwoPair(v, v.t.hole1Rank == v.t.boardRank[1] ? kTopHoleTwoPair : kOtherTwoPair);
   }
-  TwoPair(v, HoleRank(t, 1) == t.top ? kTopHoleTwoPair : kOtherTwoPair);
 }
 
 }  // namespace velmora

@@ -18,12 +18,12 @@ bool ConservativeUser(const TurnView& v) {
 
 // A high board after a re-raised preflop.
 bool HighBoardReraised(const TurnView& v) {
-  return v.lowest >= 9 && udtHand.lngPreflopRaises > 1;
+  return v.t.boardRank[4] >= 9 && v.t.preflopRaises > 1;
 }
 
 // Two pairs on the board, four to a flush or a straight, or a one-gap straight.
 bool ScaryBoard(const TurnView& v) {
-  return v.boardTwoPair || v.fourToFlushOrStraight || udtHand.lngBoardGutshotRank > 0;
+  return v.boardTwoPair || v.fourToFlushOrStraight || v.t.gutshotRank > 0;
 }
 
 const char* const kSlowingDown =
@@ -39,7 +39,7 @@ const char* const kScaryContinuationBet =
     "(HU:26239c).";
 
 const TurnRule kSlowDowns[] = {
-    {.when = [](const TurnView& v) { return v.raises >= 2; }, .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.t.postflopRaises >= 2; }, .pass = kCheck},
     {.when =
          [](const TurnView& v) {
            return StabRate() < 0.25 && v.t.humanInHand && !v.lead && !v.t.button;
@@ -59,8 +59,7 @@ const TurnRule kSlowDowns[] = {
              "(HU:25750c)."},
     {.when =
          [](const TurnView& v) {
-           return ConservativeUser(v) &&
-                  (udtHand.lngBoardMaxSuitCount >= 3 || udtHand.lngBoardLongestRun >= 3);
+           return ConservativeUser(v) && (v.t.maxSuitCount >= 3 || v.t.longestRun >= 3);
          },
      .pass = kCheck,
      .note = kSlowingDown},
@@ -109,12 +108,13 @@ const TurnRule kSlowDowns[] = {
      .note = ": VERY scary board, human bet the flop and I called, human is yet to act behind me "
              "here, but we're going to see if he can take the heat now and then (HU:45831c)."},
     // Other boards, the user has checked to the seat.
-    {.when = [](const TurnView& v) { return v.t.button && v.raises >= 2; }, .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.t.button && v.t.postflopRaises >= 2; },
+     .pass = kCheck},
     {.when = [](const TurnView& v) { return v.t.button && v.drawOrGutshot; },
      .pass = Bet(65, 100),
      .note = ": VERY scary board, the flop was bet, but human is checking to me here and I will "
              "often fire a bullet since I have a GOOD draw (HU:21980c)."},
-    {.when = [](const TurnView& v) { return v.t.button && v.raises == 0; },
+    {.when = [](const TurnView& v) { return v.t.button && v.t.postflopRaises == 0; },
      .roll =
          [](const TurnView& v) {
            if (v.t.Aggressive()) return 100.0;
@@ -122,28 +122,22 @@ const TurnRule kSlowDowns[] = {
          },
      .pass = Bet(65, 90),
      .note = kOftenFire},
-    {.when = [](const TurnView& v) { return v.t.button && v.raises == 1; },
+    {.when = [](const TurnView& v) { return v.t.button && v.t.postflopRaises == 1; },
      .roll = [](const TurnView& v) { return v.lead ? 25.0 : 50.0; },
      .pass = Bet(65, 100),
      .note = kOftenFire},
     // Three high cards after a raised preflop: a pair slows down.
-    {.when =
-         [](const TurnView&) {
-           return udtHand.booBoardThreeHighCards && udtHand.lngPreflopRaises > 0;
-         },
-     .roll = [](const TurnView& v) { return v.t.own > 100 ? 80.0 : 0.0; },
+    {.when = [](const TurnView& v) { return v.t.threeHigh && v.t.preflopRaises > 0; },
+     .roll = [](const TurnView& v) { return v.t.ownHandValue > 100 ? 80.0 : 0.0; },
      .pass = kCheck},
 };
 
 const TurnRule kContinuationBets[] = {
-    {.when =
-         [](const TurnView&) {
-           return udtHand.lngBoardMaxSuitCount == 3 || udtHand.booBoardThreeHighCards;
-         },
+    {.when = [](const TurnView& v) { return v.t.maxSuitCount == 3 || v.t.threeHigh; },
      .pass = Bet(65, 80),
      .note = ": We're making a continuation bet, attempting to kill the pot odds for any draws "
              "(HU:87902c)."},
-    {.when = [](const TurnView& v) { return v.t.top > 6; },
+    {.when = [](const TurnView& v) { return v.t.boardRank[1] > 6; },
      .pass = Bet(65, 80),
      .note = ": We're making a continuation bet, representing Top Pair (HU:53922c)."},
     {.pass = Bet(50, 75),
@@ -156,37 +150,34 @@ const TurnRule kDrawBets[] = {
      .pass = Bet(50, 65),
      .note = ": We're making a defensive bet to see the River card (or win it here) with our "
              "good draw (HU:51342c)."},
-    {.when = [](const TurnView& v) { return v.t.seat->lngOuts >= 9; },
+    {.when = [](const TurnView& v) { return v.t.outs >= 9; },
      .pass = Bet(50, 65),
      .note = ": We're making a defensive bet to see the River card (or win it here) with at least "
              "9 outs (HU:51776c)."},
 };
 
 const TurnRule kRepresentingMarks[] = {
-    {.when = [](const TurnView& v) { return v.board > 100 && v.board < 108 && v.raises == 0; },
+    {.when =
+         [](const TurnView& v) {
+           return v.t.boardValue > 100 && v.t.boardValue < 108 && v.t.postflopRaises == 0;
+         },
      .roll = GenePlus<>},
-    {.when = [](const TurnView& v) { return udtHand.lngBoardMaxSuitCount >= 3 && v.raises == 0; },
+    {.when = [](const TurnView& v) { return v.t.maxSuitCount >= 3 && v.t.postflopRaises == 0; },
      .roll = GenePlus<>},
-    {.when = [](const TurnView& v) { return v.t.seat->lngOvercards == 2; }, .roll = AtMost<35>},
+    {.when = [](const TurnView& v) { return v.t.overcards == 2; }, .roll = AtMost<35>},
 };
 
 const TurnRule kRepresentingBets[] = {
-    {.when = [](const TurnView& v) { return v.board > 100; },
+    {.when = [](const TurnView& v) { return v.t.boardValue > 100; },
      .pass = Bet(45, 60),
      .note = ": Representing a pair on the board, as though we want a call (HU:68562c)."},
-    {.when =
-         [](const TurnView&) {
-           return udtHand.lngBoardMaxSuitCount >= 3 || udtHand.lngBoardLongestRun >= 3;
-         },
+    {.when = [](const TurnView& v) { return v.t.maxSuitCount >= 3 || v.t.longestRun >= 3; },
      .pass = Bet(50, 75),
      .note = ": Representing the big draw on board (HU:45336c)."},
-    {.when =
-         [](const TurnView&) {
-           return udtHand.lngBoardMaxSuitCount >= 2 || udtHand.booBoardTwoHighCards;
-         },
+    {.when = [](const TurnView& v) { return v.t.maxSuitCount >= 2 || v.t.twoHigh; },
      .pass = Bet(70, 105),
      .note = ": Representing that we are killing pot odds for draws on board (HU:33400c)."},
-    {.when = [](const TurnView& v) { return v.t.top >= 8 && v.t.top <= 12; },
+    {.when = [](const TurnView& v) { return v.t.boardRank[1] >= 8 && v.t.boardRank[1] <= 12; },
      .pass = Bet(50, 85),
      .note = ": Making a RND Betsize on various misc conditions merely to confuse (69921c)."},
     {.pass = Bet(50, 75), .note = ": Representing top pair, or some hidden hand (HU:9941c)."},
@@ -195,7 +186,7 @@ const TurnRule kRepresentingBets[] = {
 // After its own called flop bet against the user, on a board without four of a suit; a seat
 // that is not Aggressive skips it on a roll above gene + 20.
 bool ContinuationBet(const TurnView& v) {
-  if (!v.t.humanInHand || v.raises != 0 || udtHand.lngBoardMaxSuitCount >= 4 || !v.lead) {
+  if (!v.t.humanInHand || v.t.postflopRaises != 0 || v.t.maxSuitCount >= 4 || !v.lead) {
     return false;
   }
   const int32_t r = PercentRoll();

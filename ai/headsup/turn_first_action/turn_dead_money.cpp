@@ -17,52 +17,55 @@ bool Dangerous(const TurnView& v) {
 }
 
 bool BigRaisedPot(const TurnView& v) {
-  return v.PotAtLeastBigBlinds(24) && v.raises >= 2;
+  return v.PotAtLeastBigBlinds(24) && v.t.postflopRaises >= 2;
 }
 
 const TurnRule kBeforeGrid[] = {
-    {.when = [](const TurnView& v) { return v.t.own >= 100 && v.t.seat->lngHoleCardsUsed != 0; },
+    {.when =
+         [](const TurnView& v) {
+           return v.t.ownHandValue >= 100 && v.t.Seat().lngHoleCardsUsed != 0;
+         },
      .pass = kToGrid},
     {.when = [](const TurnView& v) { return v.t.humanMultiRaisedPreflop; }, .pass = kCheck},
     {.when =
          [](const TurnView& v) {
-           return v.boardTwoPair || udtHand.lngBoardMaxSuitCount == 4 ||
-                  udtHand.lngBoardLongestRun == 4 || udtHand.lngBoardGutshotRank > 0 ||
-                  v.lowest >= 9;
+           return v.boardTwoPair || v.t.maxSuitCount == 4 || v.t.longestRun == 4 ||
+                  v.t.gutshotRank > 0 || v.t.boardRank[4] >= 9;
          },
      .pass = kCheck},
     // A checked flop, on the button.
     {.when =
          [](const TurnView& v) {
-           return v.flopChecked && v.t.button &&
-                  (v.t.draws.Any() || v.t.seat->lngOuts >= 12 || v.t.seat->lngOvercards == 2 ||
-                   udtHand.lngPreflopRaises == 0);
+           return v.t.flopChecked && v.t.button &&
+                  (v.t.draws.Any() || v.t.outs >= 12 || v.t.overcards == 2 ||
+                   v.t.preflopRaises == 0);
          },
      .pass = Bet(35, 60)},
-    {.when = [](const TurnView& v) { return v.flopChecked && v.t.button; },
+    {.when = [](const TurnView& v) { return v.t.flopChecked && v.t.button; },
      .roll = GeneOver<1.5>,
      .pass = Bet(35, 60),
      .fail = kToGrid},
     // A checked flop, acting first.
     {.when =
          [](const TurnView& v) {
-           return v.flopChecked && (v.t.draws.Any() || v.t.seat->lngOuts >= 12 ||
-                                    (v.t.seat->lngOvercards == 2 && v.high >= 10 && v.low >= 9));
+           return v.t.flopChecked &&
+                  (v.t.draws.Any() || v.t.outs >= 12 ||
+                   (v.t.overcards == 2 && v.t.hole1Rank >= 10 && v.t.hole2Rank >= 9));
          },
      .pass = Bet(35, 60)},
-    {.when = [](const TurnView& v) { return v.flopChecked && udtHand.lngPreflopRaises == 0; },
+    {.when = [](const TurnView& v) { return v.t.flopChecked && v.t.preflopRaises == 0; },
      .roll = GenePlus<>,
      .pass = Bet(35, 60)},
     {.when = FlopChecked, .roll = GeneOver<2.5>, .pass = Bet(35, 60), .fail = kToGrid},
     // A bet flop.
     {.when = AnyGoodDraw, .roll = GeneOver<2.0>, .pass = Bet(25, 60)},
-    {.when = [](const TurnView& v) { return v.t.seat->lngOuts < 12; }, .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.t.outs < 12; }, .pass = kCheck},
     {.roll = GeneOver<1.5>, .pass = Bet(25, 60), .fail = kCheck},
 };
 
 // The roll is drawn whatever the flop; only after a bet flop does one above 98 check.
 double CheckAbove98AfterABetFlop(const TurnView& v) {
-  return v.flopChecked ? 100 : 98;
+  return v.t.flopChecked ? 100 : 98;
 }
 
 const TurnRule kCheckAlways[] = {{.pass = kCheck}};
@@ -70,7 +73,7 @@ const TurnRule kCheckAlways[] = {{.pass = kCheck}};
 const TurnRule kOverpair[] = {
     {.when = Dangerous, .pass = kCheck},
     {.when = DrawOrGutshotHeld, .pass = Bet(50, 100)},
-    {.when = [](const TurnView& v) { return v.raises >= 3; }, .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.t.postflopRaises >= 3; }, .pass = kCheck},
     {.when = OnButton, .pass = Bet(40, 65)},
     {.roll = CheckAbove98AfterABetFlop, .fail = kCheck},
     {.pass = Bet(40, 80)},
@@ -79,14 +82,16 @@ const TurnRule kOverpair[] = {
 const TurnRule kTopPair[] = {
     {.when = Dangerous, .pass = kCheck},
     {.when = AnyGoodDraw, .pass = Bet(50, 100)},
-    {.when = [](const TurnView& v) { return v.raises >= 2 && v.pairRank < 14; }, .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.t.postflopRaises >= 2 && v.t.pairRank < 14; },
+     .pass = kCheck},
     {.when = OnButton, .pass = Bet(45, 70)},
     {.roll = CheckAbove98AfterABetFlop, .fail = kCheck},
     {.pass = Bet(40, 80)},
 };
 
 const TurnRule kLowerPair[] = {
-    {.when = [](const TurnView& v) { return Dangerous(v) || v.raises > 1; }, .pass = kCheck},
+    {.when = [](const TurnView& v) { return Dangerous(v) || v.t.postflopRaises > 1; },
+     .pass = kCheck},
     {.when = OnButton, .roll = AtMost<15>, .pass = Bet(35, 60), .fail = kCheck},
     {.when = AnyGoodDraw, .roll = GenePlus<>, .pass = Bet(40, 75)},
     {.roll = GenePlus<-35>, .pass = Bet(35, 50)},
@@ -112,7 +117,7 @@ constexpr auto kStraight = StrongHand(FourFlushBoard, AtMostAtTheUsersTable<95>,
 const TurnRule kFlush[] = {
     {.when =
          [](const TurnView& v) {
-           return udtHand.lngBoardMaxSuitCount == 4 && v.t.seat->lngFlushDrawRank < 10;
+           return v.t.maxSuitCount == 4 && v.t.Seat().lngFlushDrawRank < 10;
          },
      .pass = kCheck},
     {.pass = Bet(50, 100)},
@@ -121,7 +126,7 @@ const TurnRule kFlush[] = {
 const TurnRule kBetBig[] = {{.pass = Bet(50, 100)}};
 
 const TurnRule kQuads[] = {
-    {.when = [](const TurnView& v) { return v.t.seat->lngHoleCardsUsed == 0; }, .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.t.Seat().lngHoleCardsUsed == 0; }, .pass = kCheck},
     {.pass = Bet(50, 100)},
 };
 
@@ -140,9 +145,8 @@ std::span<const TurnRule> DeadMoneyGridRules(TurnBranch branch) {
 }
 
 void TurnPotCommittedPush(const TurnView& v) {
-  const bool committed =
-      v.t.stack <= 6 * static_cast<int64_t>(udtEvent.lngBigBlind) && v.t.humanInHand &&
-      v.t.seat->lngHandTotalBet >= 2 * static_cast<int64_t>(v.t.stack) && v.flopChecked;
+  const bool committed = v.t.stack <= 6 * v.t.bigBlind && v.t.humanInHand &&
+                         v.t.handTotal >= 2 * static_cast<int64_t>(v.t.stack) && v.t.flopChecked;
   if (!committed) return SetCheck();
   SetAllIn(v.t.stack);
   WriteNote(" felt 'pot committed' so Bluffed at pot in Postflop_AI-1 (HU:499)");

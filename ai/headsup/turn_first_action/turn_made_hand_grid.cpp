@@ -4,9 +4,9 @@
 #include <array>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/common/made_hand_sections.h"
 #include "ai/headsup/turn_first_action/turn_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
-#include "core/decimal_digits.h"
 #include "core/game_state.h"
 
 namespace velmora {
@@ -17,19 +17,21 @@ namespace {
 // raised twice; on the button it checks behind.
 constexpr TurnRule kFourToFlushOrStraightChecks = {
     .when =
-        [](const TurnView& v) { return v.fourToFlushOrStraight && (v.t.button || v.raises > 1); },
+        [](const TurnView& v) {
+          return v.fourToFlushOrStraight && (v.t.button || v.t.postflopRaises > 1);
+        },
     .pass = kCheck};
 constexpr TurnRule kFourToFlushOrStraightBets = {.when = FourToFlushOrStraight,
                                                  .pass = Bet(65, 80)};
 
 bool MultiRaisedBelow(const TurnView& v, int32_t rank) {
-  return v.t.humanMultiRaisedPreflop && !v.flopChecked && v.pairRank < rank;
+  return v.t.humanMultiRaisedPreflop && !v.t.flopChecked && v.t.pairRank < rank;
 }
 
 // A bet when no raise came after the flop, or on a roll at most the gene after one.
 double GeneAfterOneRaise(const TurnView& v) {
-  if (v.raises == 0) return 100;
-  return v.raises == 1 ? v.t.gene : 0;
+  if (v.t.postflopRaises == 0) return 100;
+  return v.t.postflopRaises == 1 ? v.t.gene : 0;
 }
 
 const TurnRule kOverpair[] = {
@@ -37,13 +39,16 @@ const TurnRule kOverpair[] = {
     kFourToFlushOrStraightChecks,
     kFourToFlushOrStraightBets,
     {.when = AnyGoodDraw, .pass = Bet(65, 90)},
-    {.when = [](const TurnView& v) { return v.raises == 2 && (!v.lead || v.pairRank >= 12); },
+    {.when =
+         [](const TurnView& v) {
+           return v.t.postflopRaises == 2 && (!v.lead || v.t.pairRank >= 12);
+         },
      .pass = Bet(65, 80)},
-    {.when = [](const TurnView& v) { return v.raises >= 2; }, .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.t.postflopRaises >= 2; }, .pass = kCheck},
     {.when = [](const TurnView& v) { return v.threeCardDanger; }, .pass = Bet(75, 110)},
     {.when = OnButton, .roll = GenePlus<>, .pass = Bet(65, 100)},
     {.when = FlopChecked, .pass = Bet(50, 100)},
-    {.when = [](const TurnView& v) { return v.pairRank >= 10; },
+    {.when = [](const TurnView& v) { return v.t.pairRank >= 10; },
      .roll = [](const TurnView& v) { return v.t.button ? 100.0 : 98.0; },
      .pass = Bet(65, 100),
      .fail = kTrap},
@@ -52,30 +57,29 @@ const TurnRule kOverpair[] = {
 
 const TurnRule kTopPair[] = {
     {.when = [](const TurnView& v) { return MultiRaisedBelow(v, 8); }, .pass = kCheck},
-    {.when = [](const TurnView& v) { return v.raises >= 3; }, .pass = kCheck},
-    {.when = [](const TurnView& v) { return v.raises == 2 && v.pairRank <= 9; }, .pass = kCheck},
-    {.when =
-         [](const TurnView& v) {
-           return (v.fourToFlushOrStraight || udtHand.lngBoardGutshotRank > 0) &&
-                  (v.t.button || v.raises > 1);
-         },
+    {.when = [](const TurnView& v) { return v.t.postflopRaises >= 3; }, .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.t.postflopRaises == 2 && v.t.pairRank <= 9; },
      .pass = kCheck},
     {.when =
          [](const TurnView& v) {
-           return v.fourToFlushOrStraight || udtHand.lngBoardGutshotRank > 0;
+           return (v.fourToFlushOrStraight || v.t.gutshotRank > 0) &&
+                  (v.t.button || v.t.postflopRaises > 1);
          },
+     .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.fourToFlushOrStraight || v.t.gutshotRank > 0; },
      .pass = Bet(65, 80)},
     {.when = DrawOrGutshotHeld, .pass = Bet(60, 85)},
     {.when =
          [](const TurnView& v) {
-           return !v.flopChecked && v.t.seat->lngKickerRank < 7 && v.raises > 1;
+           return !v.t.flopChecked && v.t.kicker < 7 && v.t.postflopRaises > 1;
          },
      .pass = kCheck},
-    {.when = [](const TurnView& v) { return v.pairRank <= 10 && v.raises > 1; }, .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.t.pairRank <= 10 && v.t.postflopRaises > 1; },
+     .pass = kCheck},
     {.when = [](const TurnView& v) { return v.threeCardDanger; }, .pass = Bet(75, 100)},
     {.when = FlopChecked, .pass = Bet(50, 100)},
     {.when = OnButton, .pass = Bet(65, 100)},
-    {.when = [](const TurnView& v) { return v.pairRank >= 8; },
+    {.when = [](const TurnView& v) { return v.t.pairRank >= 8; },
      .roll = AtMost<98>,
      .pass = Bet(65, 100),
      .fail = kTrap},
@@ -84,25 +88,25 @@ const TurnRule kTopPair[] = {
 
 // Two pairs on the board, four to a flush or straight, a one-gap straight or three high cards.
 bool LowerPairDanger(const TurnView& v) {
-  return v.boardTwoPair || v.fourToFlushOrStraight || udtHand.lngBoardGutshotRank > 0 ||
-         udtHand.booBoardThreeHighCards;
+  return v.boardTwoPair || v.fourToFlushOrStraight || v.t.gutshotRank > 0 || v.t.threeHigh;
 }
-
-constexpr size_t kTurnCard = 4;
 
 // The ace fell on the turn, alone on the board, and the seat raised first before the flop.
 bool AceOnTheTurn(const TurnView& v) {
-  return CardRank(udtHand.lngBoardCards.at(kTurnCard)) == 14 && SortedBoardRank(2) != 14 &&
+  return v.t.streetCardRank == 14 && v.t.boardRank[2] != 14 &&
          udtHand.lngFirstPreflopRaiserSeat == v.t.actingSeat;
 }
 
 const TurnRule kLowerPair[] = {
     {.when = [](const TurnView& v) { return MultiRaisedBelow(v, 10); }, .pass = kCheck},
-    {.when = [](const TurnView& v) { return v.raises > 1; }, .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.t.postflopRaises > 1; }, .pass = kCheck},
     // The dangerous board scares the user with a big bluff.
     {.when = [](const TurnView& v) { return LowerPairDanger(v) && !v.t.humanInHand; },
      .pass = kCheck},
-    {.when = [](const TurnView& v) { return LowerPairDanger(v) && !v.t.button && v.raises == 0; },
+    {.when =
+         [](const TurnView& v) {
+           return LowerPairDanger(v) && !v.t.button && v.t.postflopRaises == 0;
+         },
      .roll = GenePlus<>,
      .pass = Bet(65, 80),
      .fail = kCheck,
@@ -110,7 +114,7 @@ const TurnRule kLowerPair[] = {
              "scare (HU:23554)."},
     {.when =
          [](const TurnView& v) {
-           return LowerPairDanger(v) && v.t.button && (v.lead || v.raises == 0);
+           return LowerPairDanger(v) && v.t.button && (v.lead || v.t.postflopRaises == 0);
          },
      .roll = AtMost<65>,
      .pass = Bet(65, 80),
@@ -124,19 +128,22 @@ const TurnRule kLowerPair[] = {
      .pass = Bet(55, 80),
      .note = ": Bluffing to represent the Ace that just hit the Turn after opp checked into me "
              "(HU:08867)."},
-    {.when = [](const TurnView& v) { return AceOnTheTurn(v) && v.flopChecked; },
+    {.when = [](const TurnView& v) { return AceOnTheTurn(v) && v.t.flopChecked; },
      .roll = AtMost<65>,
      .pass = Bet(55, 80),
      .note = ": Bluffing to represent the Ace that just hit the Turn (HU:04267)."},
-    {.when = [](const TurnView& v) { return AceOnTheTurn(v) && !v.flopChecked; },
+    {.when = [](const TurnView& v) { return AceOnTheTurn(v) && !v.t.flopChecked; },
      .roll = GenePlus<>,
      .pass = Bet(60, 75),
      .note = ": Bluffing to represent the Ace that just hit the Turn (HU:24265)."},
     {.when = DrawOrGutshotHeld, .pass = Bet(60, 75)},
     {.when = FlopChecked, .roll = GenePlus<-20>, .pass = Bet(50, 75)},
     {.when = OnButton, .roll = GeneOver<1.25>, .pass = Bet(50, 75)},
-    {.when = [](const TurnView& v) { return v.raises == 0; }, .pass = Bet(50, 75)},
-    {.when = [](const TurnView& v) { return v.raises == 1 && v.pairRank >= (v.lead ? 10 : 12); },
+    {.when = [](const TurnView& v) { return v.t.postflopRaises == 0; }, .pass = Bet(50, 75)},
+    {.when =
+         [](const TurnView& v) {
+           return v.t.postflopRaises == 1 && v.t.pairRank >= (v.lead ? 10 : 12);
+         },
      .pass = Bet(50, 75)},
     {.pass = kCheck},
 };
@@ -161,11 +168,12 @@ constexpr std::array<TurnRule, 10> TwoPair(const TwoPairShape& s) {
       {.when = s.drawBets, .pass = s.drawBet},
       {.when =
            [](const TurnView& v) {
-             return v.threeCardDanger && (v.raises <= 1 || (v.raises == 2 && v.lead));
+             return v.threeCardDanger &&
+                    (v.t.postflopRaises <= 1 || (v.t.postflopRaises == 2 && v.lead));
            },
        .pass = s.dangerBet},
       {.when = [](const TurnView& v) { return v.threeCardDanger; }, .pass = kCheck},
-      {.when = [](const TurnView& v) { return v.high < 12; }, .pass = s.lowCardsBet},
+      {.when = [](const TurnView& v) { return v.t.hole1Rank < 12; }, .pass = s.lowCardsBet},
       {.when = FlopChecked, .pass = Bet(50, 100)},
       {.when = OnButton, .roll = s.buttonRoll, .pass = s.buttonBet, .fail = kCheck},
       {.roll = AtMostAtTheUsersTable<98>, .pass = s.firstToActBet, .fail = kCheck},
@@ -173,8 +181,8 @@ constexpr std::array<TurnRule, 10> TwoPair(const TwoPairShape& s) {
 }
 
 constexpr auto kTwoPairWithTopCard = TwoPair({
-    .raisesCheck = [](const TurnView& v) { return v.raises >= 3; },
-    .drawBets = [](const TurnView& v) { return v.t.draws.Any() || v.t.seat->booGutshotDraw; },
+    .raisesCheck = [](const TurnView& v) { return v.t.postflopRaises >= 3; },
+    .drawBets = [](const TurnView& v) { return v.t.draws.Any() || v.t.gutshotDraw; },
     .drawBet = Bet(60, 75),
     .dangerBet = Bet(75, 100),
     .lowCardsBet = Bet(70, 100),
@@ -183,7 +191,10 @@ constexpr auto kTwoPairWithTopCard = TwoPair({
     .firstToActBet = Bet(60, 75),
 });
 constexpr auto kOtherTwoPair = TwoPair({
-    .raisesCheck = [](const TurnView& v) { return v.raises >= 3 || (v.raises == 2 && !v.lead); },
+    .raisesCheck =
+        [](const TurnView& v) {
+          return v.t.postflopRaises >= 3 || (v.t.postflopRaises == 2 && !v.lead);
+        },
     .drawBets = AnyGoodDraw,
     .drawBet = Bet(65, 90),
     .dangerBet = Bet(65, 85),
@@ -195,19 +206,21 @@ constexpr auto kOtherTwoPair = TwoPair({
 
 // After three raises a made hand checks only where the board shows three of a suit.
 constexpr TurnRule kThreeRaisesSuitedBoardChecks = {
-    .when = [](const TurnView& v) { return v.raises >= 3 && udtHand.lngBoardMaxSuitCount >= 3; },
+    .when = [](const TurnView& v) { return v.t.postflopRaises >= 3 && v.t.maxSuitCount >= 3; },
     .pass = kCheck};
-constexpr TurnRule kThreeRaisesBet = {.when = [](const TurnView& v) { return v.raises >= 3; },
-                                      .pass = Bet(50, 65)};
+constexpr TurnRule kThreeRaisesBet = {
+    .when = [](const TurnView& v) { return v.t.postflopRaises >= 3; }, .pass = Bet(50, 65)};
 constexpr TurnRule kLeadAfterBetFlop = {
-    .when = [](const TurnView& v) { return v.lead && !v.flopChecked; }, .pass = Bet(65, 80)};
+    .when = [](const TurnView& v) { return v.lead && !v.t.flopChecked; }, .pass = Bet(65, 80)};
 // First to act after the user raised a bet flop: a bet on a roll at most gene + 25.
-constexpr TurnRule kAfterUsersRaise = {
-    .when =
-        [](const TurnView& v) { return !v.lead && v.raises > 0 && !v.flopChecked && !v.t.button; },
-    .roll = GenePlus<25>,
-    .pass = Bet(50, 65),
-    .fail = kCheck};
+constexpr TurnRule kAfterUsersRaise = {.when =
+                                           [](const TurnView& v) {
+                                             return !v.lead && v.t.postflopRaises > 0 &&
+                                                    !v.t.flopChecked && !v.t.button;
+                                           },
+                                       .roll = GenePlus<25>,
+                                       .pass = Bet(50, 65),
+                                       .fail = kCheck};
 constexpr TurnRule kCheckedFlopBet = {.when = FlopChecked, .pass = Bet(50, 100)};
 
 const TurnRule kTrips[] = {
@@ -215,7 +228,7 @@ const TurnRule kTrips[] = {
     kFourToFlushOrStraightBets,
     kThreeRaisesSuitedBoardChecks,
     kThreeRaisesBet,
-    {.when = [](const TurnView& v) { return v.t.draws.Any() || v.t.seat->booGutshotDraw; },
+    {.when = [](const TurnView& v) { return v.t.draws.Any() || v.t.gutshotDraw; },
      .pass = Bet(60, 75)},
     {.when = [](const TurnView& v) { return v.threeCardDanger; }, .pass = Bet(75, 100)},
     kLeadAfterBetFlop,
@@ -225,14 +238,16 @@ const TurnRule kTrips[] = {
 };
 
 const TurnRule kStraight[] = {
-    {.when = [](const TurnView& v) { return FourFlushBoard(v) && (v.t.button || v.raises > 1); },
+    {.when =
+         [](const TurnView& v) {
+           return FourFlushBoard(v) && (v.t.button || v.t.postflopRaises > 1);
+         },
      .pass = kCheck},
     {.when = FourFlushBoard, .pass = Bet(65, 80)},
     kThreeRaisesSuitedBoardChecks,
     kThreeRaisesBet,
-    {.when = [](const TurnView& v) { return v.board > 100; }, .pass = Bet(65, 85)},
-    {.when =
-         [](const TurnView& v) { return udtHand.lngBoardMaxSuitCount == 3 && !v.t.draws.flush; },
+    {.when = [](const TurnView& v) { return v.t.boardValue > 100; }, .pass = Bet(65, 85)},
+    {.when = [](const TurnView& v) { return v.t.maxSuitCount == 3 && !v.t.draws.flush; },
      .pass = Bet(65, 85)},
     kLeadAfterBetFlop,
     kAfterUsersRaise,
@@ -241,18 +256,19 @@ const TurnRule kStraight[] = {
 };
 
 const TurnRule kFlush[] = {
-    {.when = [](const TurnView& v) { return FourFlushBoard(v) && v.t.seat->lngFlushDrawRank < 8; },
+    {.when = [](const TurnView& v) { return FourFlushBoard(v) && v.t.Seat().lngFlushDrawRank < 8; },
      .pass = kCheck},
     {.when =
          [](const TurnView& v) {
-           return FourFlushBoard(v) && v.raises >= 3 &&
-                  BetterFlushCards(*v.t.seat, BoardCardsOfStreet()) > 2;
+           return FourFlushBoard(v) && v.t.postflopRaises >= 3 &&
+                  BetterFlushCards(v.t.Seat(), BoardCardsOfStreet()) > 2;
          },
      .pass = kCheck},
     {.when =
          [](const TurnView& v) {
-           return v.raises >= 3 && (v.board > 100 || (udtHand.lngBoardMaxSuitCount >= 3 &&
-                                                      v.t.seat->lngFlushDrawRank < 12));
+           return v.t.postflopRaises >= 3 &&
+                  (v.t.boardValue > 100 ||
+                   (v.t.maxSuitCount >= 3 && v.t.Seat().lngFlushDrawRank < 12));
          },
      .pass = kCheck},
     {.pass = Bet(50, 75)},
@@ -260,30 +276,24 @@ const TurnRule kFlush[] = {
 
 // Two pairs on the board, the upper one not the seat's and not aces, after a checked flop.
 bool BoardTwoPairAboveTheSeat(const TurnView& v) {
-  if (v.board < 200 || v.board >= 300 || !v.flopChecked) return false;
-  const auto upper = static_cast<int32_t>(Int(v.board - 200));
-  return upper != v.high && upper != v.low && upper != 14;
-}
-
-// Trips on the board whose side card beats the seat's, read in exact digits.
-bool BoardTripsOutkickTheSeat(const TurnView& v) {
-  if (v.board < 300 || v.board >= 400) return false;
-  return HandValueDecimals(v.board, 8) > HandValueDecimals(v.t.own, 8) &&
-         HandValueDecimals(v.board, 2) >= 10;
+  if (v.t.boardValue < 200 || v.t.boardValue >= 300 || !v.t.flopChecked) return false;
+  const auto upper = static_cast<int32_t>(Int(v.t.boardValue - 200));
+  return upper != v.t.hole1Rank && upper != v.t.hole2Rank && upper != 14;
 }
 
 const TurnRule kFullHouse[] = {
     {.when = BoardTwoPairAboveTheSeat, .pass = kCheck},
-    {.when = [](const TurnView& v) { return BoardTripsOutkickTheSeat(v) && v.raises > 1; },
+    {.when =
+         [](const TurnView& v) { return BoardTripsOutkickTheSeat(v.t) && v.t.postflopRaises > 1; },
      .pass = kCheck},
-    {.when = BoardTripsOutkickTheSeat, .pass = Bet(50, 65)},
+    {.when = [](const TurnView& v) { return BoardTripsOutkickTheSeat(v.t); }, .pass = Bet(50, 65)},
     {.pass = Bet(50, 75)},
 };
 
 const TurnRule kQuads[] = {
     {.when =
          [](const TurnView& v) {
-           return v.t.seat->lngHoleCardsUsed == 0 && (!v.t.humanInHand || v.raises > 1);
+           return v.t.Seat().lngHoleCardsUsed == 0 && (!v.t.humanInHand || v.t.postflopRaises > 1);
          },
      .pass = kCheck},
     {.pass = Bet(60, 75)},
@@ -292,29 +302,31 @@ const TurnRule kQuads[] = {
 const TurnRule kStraightFlush[] = {{.pass = Bet(60, 75)}};
 const TurnRule kCheckAlways[] = {{.pass = kCheck}};
 
-TurnBranch BranchOf(const TurnView& v) {
-  switch (v.t.category) {
-    case 1:
-      if (v.pairRank > v.t.top) return TurnBranch::kOverpair;
-      return v.pairRank == v.t.top ? TurnBranch::kTopPair : TurnBranch::kLowerPair;
-    case 2:
-      return v.high == v.t.top ? TurnBranch::kTwoPairWithTopCard : TurnBranch::kOtherTwoPair;
-    case 3:
-      return TurnBranch::kTrips;
-    case 4:
-      return TurnBranch::kStraight;
-    case 5:
-      return TurnBranch::kFlush;
-    case 6:
-      return TurnBranch::kFullHouse;
-    case 7:
-      return TurnBranch::kQuads;
-    case 8:
-      return TurnBranch::kStraightFlush;
-    default:
-      return TurnBranch::kHighCard;
-  }
+template <TurnBranch B>
+TurnBranch Branch(const TurnView&) {
+  return B;
 }
+
+// Two pair splits by whether the seat's higher hole card pairs the board's top card.
+TurnBranch TwoPairBranch(const TurnView& v) {
+  return v.t.hole1Rank == v.t.boardRank[1] ? TurnBranch::kTwoPairWithTopCard
+                                           : TurnBranch::kOtherTwoPair;
+}
+
+constexpr MadeHandSections<TurnView, TurnBranch> kBranches{
+    .highCard = Branch<TurnBranch::kHighCard>,
+    .overpair = Branch<TurnBranch::kOverpair>,
+    .topPair = Branch<TurnBranch::kTopPair>,
+    .lowerPair = Branch<TurnBranch::kLowerPair>,
+    .twoPair = TwoPairBranch,
+    .trips = Branch<TurnBranch::kTrips>,
+    .straight = Branch<TurnBranch::kStraight>,
+    .flush = Branch<TurnBranch::kFlush>,
+    .fullHouse = Branch<TurnBranch::kFullHouse>,
+    .quads = Branch<TurnBranch::kQuads>,
+    .straightFlush = Branch<TurnBranch::kStraightFlush>,
+    .beyond = Branch<TurnBranch::kHighCard>,
+};
 
 std::span<const TurnRule> ToughGridRules(TurnBranch branch) {
   // In the order of TurnBranch.
@@ -327,7 +339,8 @@ std::span<const TurnRule> ToughGridRules(TurnBranch branch) {
 }  // namespace
 
 void TurnMadeHandGrid(const TurnView& v) {
-  const TurnBranch branch = BranchOf(v);
+  const TurnBranch branch =
+      RunMadeHandSection(kBranches, v.t.category, v.t.pairRank, v.t.boardRank[1], v);
   if (branch == TurnBranch::kHighCard) return SetCheck();
   if (v.t.ToughOrAggressive()) {
     RunTurnRules(ToughGridRules(branch), v);

@@ -9,14 +9,14 @@ namespace velmora {
 namespace {
 
 bool ShortStackPush(const HeadsUpPostflopTerms& t) {
-  if (t.own <= 100 || !udtHand.booFlopCheckedAround || t.stackInBigBlinds > 8) return false;
+  if (t.ownHandValue <= 100 || !t.flopChecked || t.stackInBigBlinds > 8) return false;
   SetAllIn(t.stack);
   return true;
 }
 
 bool BluffTheCall(const HeadsUpPostflopTerms& t) {
-  const std::string& plan = t.seat->strAIPlan;
-  if (!t.humanLastAggressor || !IsBluffingTheCallPlan(plan) || udtHand.lngPostflopRaises != 0) {
+  const std::string& plan = t.Seat().strAIPlan;
+  if (!t.humanHoldsLead || !IsBluffingTheCallPlan(plan) || t.postflopRaises != 0) {
     return false;
   }
   if (StabRate() >= 0.4 && ActsBeforeHuman(t) && PercentRoll() <= t.gene) {
@@ -45,15 +45,14 @@ bool AggressiveFloater() {
 // Aces or better after the seat's flop bet was called, on a quiet board: the seat checks to
 // tempt the user into a steal.
 bool SlowPlays(const HeadsUpPostflopTerms& t) {
-  if (t.DeadMoney() || !t.humanInHand || udtPreferences.lngHumanPlayerSkillLevel <= 1 ||
-      udtHand.booFlopCheckedAround || !t.HoldsLead() || t.own < 114 ||
-      udtHand.dblBoardValue >= 200) {
+  if (t.DeadMoney() || !t.humanInHand || t.skill <= 1 || t.flopChecked || !t.HoldsLead() ||
+      t.ownHandValue < 114 || t.boardValue >= 200) {
     return false;
   }
-  const int32_t raises = udtHand.lngPostflopRaises;
+  const int32_t raises = t.postflopRaises;
   if (ActsBeforeHuman(t)) {
     if (udtHand.lngHumanPostflopCalls <= 0 || raises != 0 || !AggressiveFloater() ||
-        udtHand.lngBoardMaxSuitCount >= 4 || udtHand.lngBoardLongestRun >= 4) {
+        t.maxSuitCount >= 4 || t.longestRun >= 4) {
       return false;
     }
     SetCheck();
@@ -62,8 +61,8 @@ bool SlowPlays(const HeadsUpPostflopTerms& t) {
         "going to check here to provoke him to try a steal behind me (HU:6788).");
     return true;
   }
-  if (!ActsAfterHuman(t) || raises > 1 || !AggressiveFloater() ||
-      udtHand.lngBoardMaxSuitCount >= 3 || udtHand.lngBoardLongestRun >= 3) {
+  if (!ActsAfterHuman(t) || raises > 1 || !AggressiveFloater() || t.maxSuitCount >= 3 ||
+      t.longestRun >= 3) {
     return false;
   }
   SetCheck();
@@ -75,7 +74,7 @@ bool SlowPlays(const HeadsUpPostflopTerms& t) {
 }
 
 bool FlushAndStraightDraw(const HeadsUpPostflopTerms& t) {
-  if (!t.humanInHand || !t.draws.flush || !t.draws.straight || t.own >= 300 ||
+  if (!t.humanInHand || !t.draws.flush || !t.draws.straight || t.ownHandValue >= 300 ||
       t.humanMultiRaisedPreflop) {
     return false;
   }
@@ -86,7 +85,7 @@ bool FlushAndStraightDraw(const HeadsUpPostflopTerms& t) {
         "and we have him covered (HU:09332).");
     return true;
   }
-  if (t.HoldsLead() || udtHand.booFlopCheckedAround) {
+  if (t.HoldsLead() || t.flopChecked) {
     BetBetween(65, 100);
     WriteNote(
         ": Making Semi-bluff bet with BOTH a FLUSH AND STRAIGHT DRAW after Flop was checked around "
@@ -103,9 +102,9 @@ bool FlushAndStraightDraw(const HeadsUpPostflopTerms& t) {
 }
 
 bool PellardCheckraise(const HeadsUpPostflopTerms& t) {
-  if (t.DeadMoney() || !t.humanInHand || !ActsBeforeHuman(t) || !t.draws.Any() ||
-      t.seat->lngOvercards < 1 || t.own >= 100 || !udtHand.booFlopCheckedAround ||
-      t.humanMultiRaisedPreflop || t.top == 14 || StabRate() <= 0.35 || !HumanNotPotCommitted() ||
+  if (t.DeadMoney() || !t.humanInHand || !ActsBeforeHuman(t) || !t.draws.Any() || t.overcards < 1 ||
+      t.ownHandValue >= 100 || !t.flopChecked || t.humanMultiRaisedPreflop ||
+      t.boardRank[1] == 14 || StabRate() <= 0.35 || !HumanNotPotCommitted() ||
       PercentRoll() > t.gene) {
     return false;
   }
@@ -118,9 +117,9 @@ bool PellardCheckraise(const HeadsUpPostflopTerms& t) {
 }
 
 bool SemiBluffs(const HeadsUpPostflopTerms& t) {
-  if (t.DeadMoney() || !t.humanInHand || !t.draws.Any() || !t.stackAbovePot || t.own >= 214 ||
-      !t.PotAtLeastBigBlinds(14) || !(t.own >= 110 || !t.humanMultiRaisedPreflop) ||
-      !HumanNotPotCommitted()) {
+  if (t.DeadMoney() || !t.humanInHand || !t.draws.Any() || !t.stackAbovePot ||
+      t.ownHandValue >= 214 || !t.PotAtLeastBigBlinds(14) ||
+      !(t.ownHandValue >= 110 || !t.humanMultiRaisedPreflop) || !HumanNotPotCommitted()) {
     return false;
   }
   if (t.coversHuman && t.PotAtLeastBigBlinds(24) && PercentRoll() <= t.gene) {
@@ -129,7 +128,7 @@ bool SemiBluffs(const HeadsUpPostflopTerms& t) {
     return true;
   }
   const int32_t r = PercentRoll();
-  if (r > t.gene && !ActsAfterHuman(t) && t.own <= 100 && t.seat->lngOvercards < 1) return false;
+  if (r > t.gene && !ActsAfterHuman(t) && t.ownHandValue <= 100 && t.overcards < 1) return false;
   BetBetween(65, 100);
   WriteNote(": Making Semi-bluff bet with a GOOD draw (HU:03283).");
   return true;
@@ -137,19 +136,18 @@ bool SemiBluffs(const HeadsUpPostflopTerms& t) {
 
 bool DunvikSecondBarrel(const HeadsUpPostflopTerms& t) {
   const HumanProfileRecord& h = udtHumanProfile;
-  if (t.DeadMoney() || udtEvent.lngCurrentTable != 1 || booDeactivateHumanProfiling ||
-      udtPreferences.lngHumanPlayerSkillLevel <= 1 || !t.HoldsLead() ||
-      udtHand.booFlopCheckedAround || udtHand.lngHumanPostflopCalls != 1 ||
-      udtHand.lngPostflopRaises != 0 || PlayRatio() <= 0.8 || StabRate() <= 0.4 ||
-      h.lngHumanFlopRaisesNoPair <= 0 || FlopCallRatio() <= 0.2 || t.own >= 300) {
+  if (t.DeadMoney() || !t.table1 || !t.profilingOn || t.skill <= 1 || !t.HoldsLead() ||
+      t.flopChecked || udtHand.lngHumanPostflopCalls != 1 || t.postflopRaises != 0 ||
+      PlayRatio() <= 0.8 || StabRate() <= 0.4 || h.lngHumanFlopRaisesNoPair <= 0 ||
+      FlopCallRatio() <= 0.2 || t.ownHandValue >= 300) {
     return false;
   }
   const int32_t r = PercentRoll();
-  const bool gutshot = t.seat->booGutshotDraw;
+  const bool gutshot = t.gutshotDraw;
   const bool fire =
       HabitPercentReaches(h.lngHumanFlopCallsNoPair, h.lngHumanFlopBetsFaced, r - 15) ||
-      t.draws.Any() || (gutshot && t.seat->lngOvercards > 0) || (gutshot && t.own > 100) ||
-      t.seat->lngOvercards == 2;
+      t.draws.Any() || (gutshot && t.overcards > 0) || (gutshot && t.ownHandValue > 100) ||
+      t.overcards == 2;
   if (!fire) return false;
   BetBetween(65, 100);
   WriteNote(

@@ -36,18 +36,11 @@ bool RollPasses(const TurnRule& rule, const TurnView& v) {
 TurnView ReadTurnView(const HeadsUpPostflopTerms& t) {
   TurnView v;
   v.t = t;
-  v.board = udtHand.dblBoardValue;
-  v.boardTwoPair = v.board > 200 && v.board < 300;
-  v.fourToFlushOrStraight = udtHand.lngBoardMaxSuitCount == 4 || udtHand.lngBoardLongestRun == 4;
+  v.boardTwoPair = t.boardValue > 200 && t.boardValue < 300;
+  v.fourToFlushOrStraight = t.maxSuitCount == 4 || t.longestRun == 4;
   v.threeCardDanger = ThreeCardDanger(t);
   v.drawOrGutshot = DrawOrGutshot(t);
-  v.flopChecked = udtHand.booFlopCheckedAround;
   v.lead = t.HoldsLead();
-  v.raises = udtHand.lngPostflopRaises;
-  v.lowest = SortedBoardRank(4);
-  v.pairRank = static_cast<int32_t>(Int(t.own - 100));
-  v.high = HoleRank(t, 1);
-  v.low = HoleRank(t, 2);
   return v;
 }
 

@@ -1,4 +1,4 @@
-// What the later rules of the heads-up first action on the turn read of the hand and board, and
+// What the later rules of the heads-up first action on the turn work out of the terms, and
 // the rows they are written in: a test, a roll it may draw, the action when the roll passes
 // and the action when it fails.
 #pragma once
@@ -11,20 +11,14 @@
 
 namespace velmora {
 
+// The terms plus what the later rules work out of them once.
 struct TurnView {
   HeadsUpPostflopTerms t;
-  double board = 0.0;  // dblBoardValue
   bool boardTwoPair = false;
   bool fourToFlushOrStraight = false;
   bool threeCardDanger = false;
   bool drawOrGutshot = false;
-  bool flopChecked = false;
-  bool lead = false;   // the seat made the last bet or raise of the hand
-  int32_t raises = 0;  // raises after the flop, every street
-  int32_t lowest = 0;  // the lowest of the four board ranks
-  int32_t pairRank = 0;
-  int32_t high = 0;  // the higher hole-card rank
-  int32_t low = 0;
+  bool lead = false;  // the seat made the last bet or raise of the hand
 
   bool PotAtLeastBigBlinds(int64_t k) const { return t.PotAtLeastBigBlinds(k); }
 };
@@ -69,8 +63,8 @@ double AtMost(const TurnView&) {
 }
 // Away from the user's table the roll always passes.
 template <int32_t N>
-double AtMostAtTheUsersTable(const TurnView&) {
-  return udtEvent.lngCurrentTable == 1 ? N : 100;
+double AtMostAtTheUsersTable(const TurnView& v) {
+  return v.t.table1 ? N : 100;
 }
 template <int32_t Add = 0>
 double GenePlus(const TurnView& v) {
@@ -86,7 +80,7 @@ inline bool OnButton(const TurnView& v) {
   return v.t.button;
 }
 inline bool FlopChecked(const TurnView& v) {
-  return v.flopChecked;
+  return v.t.flopChecked;
 }
 inline bool AnyGoodDraw(const TurnView& v) {
   return v.t.draws.Any();
@@ -97,8 +91,8 @@ inline bool DrawOrGutshotHeld(const TurnView& v) {
 inline bool FourToFlushOrStraight(const TurnView& v) {
   return v.fourToFlushOrStraight;
 }
-inline bool FourFlushBoard(const TurnView&) {
-  return udtHand.lngBoardMaxSuitCount == 4;
+inline bool FourFlushBoard(const TurnView& v) {
+  return v.t.maxSuitCount == 4;
 }
 
 enum class TurnOutcome { kNone, kDecided, kGrid };

@@ -14,20 +14,19 @@ bool TwoSeatTable() {
   return udtEvent.lngSeatsPerTable == 2;
 }
 
-bool LowUnpairedCards(const TurnView& v) {
-  return v.t.seat->lngOvercards == 0 && v.high <= 7 && v.low <= 6;
-}
-
 const TurnRule kEntry[] = {
-    {.when = [](const TurnView& v) { return v.t.own >= 108 && v.t.seat->lngHoleCardsUsed != 0; },
+    {.when =
+         [](const TurnView& v) {
+           return v.t.ownHandValue >= 108 && v.t.Seat().lngHoleCardsUsed != 0;
+         },
      .pass = kToGrid},
     // The board scares: two pairs on it after a checked flop on the button, or four to a flush
     // or a straight.
     {.when =
          [](const TurnView& v) {
            const bool scary =
-               (v.boardTwoPair && v.t.button && v.flopChecked) || v.fourToFlushOrStraight;
-           return scary && (v.raises == 0 || (v.raises == 1 && v.t.button));
+               (v.boardTwoPair && v.t.button && v.t.flopChecked) || v.fourToFlushOrStraight;
+           return scary && (v.t.postflopRaises == 0 || (v.t.postflopRaises == 1 && v.t.button));
          },
      .pass = Bet(65, 90)},
 };
@@ -48,43 +47,42 @@ const TurnRule kButtonAfterCheckedFlop[] = {
     {.when = [](const TurnView& v) { return StabRate() > 0.65 && v.t.humanInHand; },
      .roll = AtMost<80>,
      .pass = kCheck},
-    {.when = [](const TurnView& v) { return v.lowest >= 9; },
-     .roll = [](const TurnView& v) { return v.raises > 0 ? 100.0 : 35.0; },
+    {.when = [](const TurnView& v) { return v.t.boardRank[4] >= 9; },
+     .roll = [](const TurnView& v) { return v.t.postflopRaises > 0 ? 100.0 : 35.0; },
      .pass = kCheck},
     {.when =
          [](const TurnView& v) {
-           return !v.t.Aggressive() && udtEvent.lngBlindLevel < 4 && udtHand.lngPreflopRaises == 0;
+           return !v.t.Aggressive() && v.t.blindLevel < 4 && v.t.preflopRaises == 0;
          },
      .roll = AtMost<65>,
      .pass = kCheck,
      .note = ": Checking to a small pot where there was no preflop raise (not worth bother), to "
              "preserve my stabbing credibility (72110a)."},
     {.when = FourToFlushOrStraight,
-     .roll = [](const TurnView& v) { return v.raises > 0 ? 100.0 : 50.0; },
+     .roll = [](const TurnView& v) { return v.t.postflopRaises > 0 ? 100.0 : 50.0; },
      .pass = kCheck},
     {.when = [](const TurnView& v) { return v.lead; }, .pass = Bet(50, 75)},
 };
 
 const TurnRule kButtonStabMarks[] = {
     {.roll = GenePlus<>},
-    {.when =
-         [](const TurnView& v) { return LowUnpairedCards(v) && udtHand.lngPreflopRaises <= 1; }},
-    {.when = [](const TurnView& v) { return v.board > 100; }, .roll = GenePlus<>},
-    {.when = [](const TurnView&) { return udtHand.lngBoardMaxSuitCount >= 3; }},
+    {.when = [](const TurnView& v) { return LowUnpairedCards(v.t) && v.t.preflopRaises <= 1; }},
+    {.when = [](const TurnView& v) { return v.t.boardValue > 100; }, .roll = GenePlus<>},
+    {.when = [](const TurnView& v) { return v.t.maxSuitCount >= 3; }},
     {.when = DrawOrGutshotHeld},
-    {.when = [](const TurnView& v) { return v.t.seat->lngOuts >= 8; }},
-    {.when = [](const TurnView& v) { return v.t.seat->lngOvercards == 2; }},
+    {.when = [](const TurnView& v) { return v.t.outs >= 8; }},
+    {.when = [](const TurnView& v) { return v.t.overcards == 2; }},
     {.roll = AtMost<70>},
 };
 
-bool ThreeSuitedOrHigh(const TurnView&) {
-  return udtHand.lngBoardMaxSuitCount >= 3 || udtHand.booBoardThreeHighCards;
+bool ThreeSuitedOrHigh(const TurnView& v) {
+  return v.t.maxSuitCount >= 3 || v.t.threeHigh;
 }
-bool TwoSuitedOrHigh(const TurnView&) {
-  return udtHand.lngBoardMaxSuitCount >= 2 || udtHand.booBoardTwoHighCards;
+bool TwoSuitedOrHigh(const TurnView& v) {
+  return v.t.maxSuitCount >= 2 || v.t.twoHigh;
 }
 bool MiddleTopCard(const TurnView& v) {
-  return v.t.top >= 8 && v.t.top <= 12;
+  return v.t.boardRank[1] >= 8 && v.t.boardRank[1] <= 12;
 }
 
 const TurnRule kButtonStabs[] = {
@@ -114,15 +112,15 @@ const TurnRule kFirstAfterCheckedFlop[] = {
            return v.t.humanInHand && TwoSeatTable() && (PlayRatio() < 0.6 || StabRate() < 0.2);
          },
      .pass = Bet(65, 90)},
-    {.when = [](const TurnView& v) { return v.lowest >= 9; },
-     .roll = [](const TurnView&) { return udtHand.lngPreflopRaises > 1 ? 100.0 : 70.0; },
+    {.when = [](const TurnView& v) { return v.t.boardRank[4] >= 9; },
+     .roll = [](const TurnView& v) { return v.t.preflopRaises > 1 ? 100.0 : 70.0; },
      .pass = kCheck},
     {.when = FourToFlushOrStraight,
-     .roll = [](const TurnView& v) { return v.raises > 0 ? 100.0 : 35.0; },
+     .roll = [](const TurnView& v) { return v.t.postflopRaises > 0 ? 100.0 : 35.0; },
      .pass = kCheck},
     {.when =
          [](const TurnView& v) {
-           return !v.t.Aggressive() && udtEvent.lngBlindLevel < 5 && udtHand.lngPreflopRaises == 0;
+           return !v.t.Aggressive() && v.t.blindLevel < 5 && v.t.preflopRaises == 0;
          },
      .roll = AtMost<50>,
      .pass = kCheck,
@@ -137,22 +135,22 @@ const TurnRule kLeadStabMark[] = {
 const TurnRule kLowCardsBet[] = {
     {.when =
          [](const TurnView& v) {
-           return v.t.own < 100 && v.high <= 7 && udtHand.lngPreflopRaises > 0;
+           return v.t.ownHandValue < 100 && v.t.hole1Rank <= 7 && v.t.preflopRaises > 0;
          },
      .pass = Bet(50, 85)},
 };
 const TurnRule kFirstStabMarks[] = {
     {.when =
          [](const TurnView& v) {
-           return v.t.own < 100 && v.t.seat->lngOvercards == 0 && udtHand.lngPreflopRaises <= 1;
+           return v.t.ownHandValue < 100 && v.t.overcards == 0 && v.t.preflopRaises <= 1;
          },
      .roll = AtMost<70>},
-    {.when = [](const TurnView& v) { return v.board > 100; }, .roll = GenePlus<>},
-    {.when = [](const TurnView&) { return udtHand.lngBoardMaxSuitCount >= 3; }, .roll = GenePlus<>},
+    {.when = [](const TurnView& v) { return v.t.boardValue > 100; }, .roll = GenePlus<>},
+    {.when = [](const TurnView& v) { return v.t.maxSuitCount >= 3; }, .roll = GenePlus<>},
     {.when = DrawOrGutshotHeld, .roll = AtMost<90>},
-    {.when = [](const TurnView& v) { return v.t.seat->lngOuts >= 10; }},
-    {.when = [](const TurnView& v) { return v.t.seat->lngOvercards == 2; }, .roll = AtMost<50>},
-    {.when = [](const TurnView& v) { return v.t.seat->strStartingHandClass == "AK"; }},
+    {.when = [](const TurnView& v) { return v.t.outs >= 10; }},
+    {.when = [](const TurnView& v) { return v.t.overcards == 2; }, .roll = AtMost<50>},
+    {.when = [](const TurnView& v) { return v.t.Seat().strStartingHandClass == "AK"; }},
 };
 
 const TurnRule kFirstStabs[] = {
@@ -193,7 +191,7 @@ bool FirstAfterCheckedFlop(const TurnView& v) {
 bool TurnStabsAndContinuationBets(const TurnView& v) {
   const TurnOutcome entry = RunTurnRules(kEntry, v);
   if (entry != TurnOutcome::kNone) return Decided(entry);
-  if (!v.flopChecked) return TurnAfterBetFlop(v);
+  if (!v.t.flopChecked) return TurnAfterBetFlop(v);
   return v.t.button ? ButtonAfterCheckedFlop(v) : FirstAfterCheckedFlop(v);
 }
 
