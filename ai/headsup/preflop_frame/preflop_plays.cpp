@@ -16,7 +16,7 @@ int64_t FixedRaise(const HeadsUpPreflopTerms& terms, int64_t k) {
 bool RunHandGrid(std::span<const HandGridRow> grid, DraftDecision& draft,
                  const HeadsUpPreflopTerms& terms) {
   for (const HandGridRow& row : grid) {
-    if (!row.matches(terms.hand)) continue;
+    if (!row.matches(terms)) continue;
     row.decide(draft, terms);
     return true;
   }
@@ -27,7 +27,7 @@ bool ClearsStackBand(const HeadsUpPreflopTerms& terms, std::span<const StackBand
   if (udtEvent.lngCurrentTable != 1) return false;
   for (const StackBand& band : bands) {
     if (CompareTimes(terms.stack, band.maxBigBlinds, udtEvent.lngBigBlind) <= 0) {
-      return Clears(terms.hand, band.bar);
+      return Clears(terms, band.bar);
     }
   }
   return false;
@@ -50,7 +50,7 @@ bool PressuresShortHuman(const HeadsUpPreflopTerms& terms, int32_t maxHumanBigBl
   const double share = static_cast<double>(terms.humanStack) / terms.stack;
   for (const ShareBand& band : bands) {
     if (share < band.belowShare) {
-      return Clears(terms.hand, band.bar) && PercentRoll() <= terms.gene;
+      return Clears(terms, band.bar) && PercentRoll() <= terms.gene;
     }
   }
   return false;
@@ -64,7 +64,7 @@ bool RedzoneDefence(const HeadsUpPreflopTerms& t, const EarlyShoves& shoves) {
     return false;
   }
   for (const RankBar& bar : shoves.redzoneHands) {
-    if (t.hand.first >= bar.minFirst && t.hand.second >= bar.minSecond) return true;
+    if (t.hole1Rank >= bar.minFirst && t.hole2Rank >= bar.minSecond) return true;
   }
   return false;
 }
