@@ -59,7 +59,7 @@ bool ShovesShortStackVsReraises(const Terms& t, const HandBar& upTo4Point5,
 }
 
 bool LaysDown(DraftDecision& d, const Terms& t, const RaiseFaced& r, const LayDowns& lay) {
-  if (!t.DeadMoney() && r.humanRaised && r.Above(lay.tightAbove) && t.handsPlayedRatio < 0.4 &&
+  if (!t.DeadMoney() && t.humanHoldsLead && r.Above(lay.tightAbove) && t.handsPlayedRatio < 0.4 &&
       udtEvent.lngSeatsPerTable == 2 && !Keeps(t, lay.tightKeeps)) {
     Decide(d, "Fold", 0, lay.tightNote);
     return true;
@@ -165,7 +165,7 @@ bool DefendsAgainstOverlyAggressiveUser(DraftDecision& d, const Terms& t, const 
   const std::string& marker =
       udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strBlindMarker;
   if (booDeactivateHumanProfiling || udtEvent.lngHandsDealt <= 25 || t.DeadMoney() ||
-      !r.humanRaised || (sa.bigBlindOnly && marker != "BB") || r.Above(Dec("5.6")) ||
+      !t.humanHoldsLead || (sa.bigBlindOnly && marker != "BB") || r.Above(Dec("5.6")) ||
       t.handsPlayedRatio <= 0.7 || t.limpRatio >= 0.2 || !(t.Aggressive() || t.Tough())) {
     return false;
   }
@@ -196,7 +196,7 @@ void CallsMinimalRaise(DraftDecision& d, const Terms& t, const RaiseFaced& r,
 
 bool CallsWeakAllInUser(DraftDecision& d, const Terms& t, const RaiseFaced& r,
                         bool (*calls)(const HeadsUpHand& h)) {
-  if (t.DeadMoney() || !r.humanRaised || !udtHand.booHumanAllIn ||
+  if (t.DeadMoney() || !t.humanHoldsLead || !udtHand.booHumanAllIn ||
       t.toCall <= 14LL * udtEvent.lngBigBlind || r.weakAllInRatio <= 0.6 || !calls(t)) {
     return false;
   }
@@ -219,7 +219,7 @@ bool ShovesPotCommitted(DraftDecision& d, const Terms& t, bool (*shoves)(const H
 }
 
 bool ShovesOverVeryLargeHumanReraise(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
-  if (!r.humanRaised || !r.Above(Dec("15.1"))) return false;
+  if (!t.humanHoldsLead || !r.Above(Dec("15.1"))) return false;
   const HeadsUpHand& h = t;
   const int32_t bb = t.stackBigBlinds;
   bool shoves = false;

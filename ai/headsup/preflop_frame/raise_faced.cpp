@@ -29,7 +29,6 @@ RaiseFaced ReadRaiseFaced(const RaiseReading& reading) {
   const int64_t unitBigBlinds =
       reading.unitBigBlinds > 0 ? reading.unitBigBlinds : udtHand.lngPreflopRaises + 1LL;
   r.unit = std::max<int64_t>(udtHand.lngCurrentBet, unitBigBlinds * bigBlind);
-  r.humanRaised = HumanHoldsTheLead();
   const auto raiser = static_cast<size_t>(udtHand.lngLastAggressorSeat);
   r.raiserAllIn =
       udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable)).lngStacks.at(raiser) == 0;

@@ -25,8 +25,8 @@ struct OddsLayDown {
 };
 
 constexpr std::array<OddsLayDown, 2> kLayDowns{{
-    {[](const Terms& t, const R& r) {
-       return t.Tough() && r.humanRaised && t.handsPlayedRatio < 0.4 &&
+    {[](const Terms& t, const R&) {
+       return t.Tough() && t.humanHoldsLead && t.handsPlayedRatio < 0.4 &&
               udtEvent.lngSeatsPerTable == 2;
      },
      InHundredths(Dec("2")),

@@ -68,7 +68,7 @@ bool ShortStacksLayDownsAndLargeRaises(DraftDecision& d, const Terms& t, const R
   }
   if (LaysDown(d, t, r, kLayDowns)) return true;
   if (!r.Above(Dec("4.1"))) return false;
-  if (r.humanRaised) return AnswersLargeHumanRaise(d, t, r, kLargeHumanRaise);
+  if (t.humanHoldsLead) return AnswersLargeHumanRaise(d, t, r, kLargeHumanRaise);
   AnswersLargeOtherRaise(d, t, r, kLargeOtherRaise);
   return true;
 }
