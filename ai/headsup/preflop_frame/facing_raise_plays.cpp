@@ -162,11 +162,10 @@ void AnswersLargeOtherRaise(DraftDecision& d, const Terms& t, const RaiseFaced& 
 
 bool DefendsAgainstOverlyAggressiveUser(DraftDecision& d, const Terms& t, const RaiseFaced& r,
                                         const SaDefence& sa) {
-  const std::string& marker =
-      udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strBlindMarker;
-  if (booDeactivateHumanProfiling || udtEvent.lngHandsDealt <= 25 || t.DeadMoney() ||
-      !t.humanHoldsLead || (sa.bigBlindOnly && marker != "BB") || r.Above(Dec("5.6")) ||
-      t.handsPlayedRatio <= 0.7 || t.limpRatio >= 0.2 || !(t.Aggressive() || t.Tough())) {
+  const std::string& marker = t.Seat().strBlindMarker;
+  if (!t.profilingOn || t.handsDealt <= 25 || t.DeadMoney() || !t.humanHoldsLead ||
+      (sa.bigBlindOnly && marker != "BB") || r.Above(Dec("5.6")) || t.handsPlayedRatio <= 0.7 ||
+      t.limpRatio >= 0.2 || !(t.Aggressive() || t.Tough())) {
     return false;
   }
   const SaSide& side = t.Aggressive() ? kAggressiveSaSide : kToughSaSide;
@@ -197,7 +196,7 @@ void CallsMinimalRaise(DraftDecision& d, const Terms& t, const RaiseFaced& r,
 bool CallsWeakAllInUser(DraftDecision& d, const Terms& t, const RaiseFaced& r,
                         bool (*calls)(const HeadsUpHand& h)) {
   if (t.DeadMoney() || !t.humanHoldsLead || !udtHand.booHumanAllIn ||
-      t.toCall <= 14LL * udtEvent.lngBigBlind || r.weakAllInRatio <= 0.6 || !calls(t)) {
+      t.toCall <= 14LL * t.bigBlind || r.weakAllInRatio <= 0.6 || !calls(t)) {
     return false;
   }
   Decide(d, "Call", t.toCall,
@@ -208,10 +207,8 @@ bool CallsWeakAllInUser(DraftDecision& d, const Terms& t, const RaiseFaced& r,
 
 bool ShovesPotCommitted(DraftDecision& d, const Terms& t, bool (*shoves)(const HeadsUpHand& h),
                         const char* note) {
-  const int64_t handTotal = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).lngHandTotalBet;
   // Chips in the hand at least twice the chips behind.
-  if (udtEvent.lngCurrentTable != 1 || t.stackBigBlinds > 12 || handTotal < 2LL * t.stack ||
-      !shoves(t)) {
+  if (!t.table1 || t.stackBigBlinds > 12 || t.handTotal < 2LL * t.stack || !shoves(t)) {
     return false;
   }
   Decide(d, "All-in", t.stack, note);
@@ -238,8 +235,7 @@ bool ShovesOverVeryLargeHumanReraise(DraftDecision& d, const Terms& t, const Rai
 
 void ShovesOverLargeBlinds(DraftDecision& d, const Terms& t, const BlindsTooLarge& blinds) {
   const HeadsUpHand& h = t;
-  if (d.word != "Fold" || (blinds.tableOneOnly && udtEvent.lngCurrentTable != 1) ||
-      udtEvent.lngBlindLevel < blinds.minLevel ||
+  if (d.word != "Fold" || (blinds.tableOneOnly && !t.table1) || t.blindLevel < blinds.minLevel ||
       !(h.key >= 1412 || (h.key >= 1311 && t.stackBigBlinds <= blinds.maxStackBigBlinds))) {
     return;
   }

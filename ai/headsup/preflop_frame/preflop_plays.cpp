@@ -10,7 +10,7 @@ int64_t DrawnRaise(const HeadsUpPreflopTerms& terms, float a, float b) {
 }
 
 int64_t FixedRaise(const HeadsUpPreflopTerms& terms, int64_t k) {
-  return terms.toCall + k * udtEvent.lngBigBlind;
+  return terms.toCall + k * terms.bigBlind;
 }
 
 bool RunHandGrid(std::span<const HandGridRow> grid, DraftDecision& draft,
@@ -24,9 +24,9 @@ bool RunHandGrid(std::span<const HandGridRow> grid, DraftDecision& draft,
 }
 
 bool ClearsStackBand(const HeadsUpPreflopTerms& terms, std::span<const StackBand> bands) {
-  if (udtEvent.lngCurrentTable != 1) return false;
+  if (!terms.table1) return false;
   for (const StackBand& band : bands) {
-    if (CompareTimes(terms.stack, band.maxBigBlinds, udtEvent.lngBigBlind) <= 0) {
+    if (CompareTimes(terms.stack, band.maxBigBlinds, terms.bigBlind) <= 0) {
       return Clears(terms, band.bar);
     }
   }
@@ -36,14 +36,14 @@ bool ClearsStackBand(const HeadsUpPreflopTerms& terms, std::span<const StackBand
 bool ShortStackShoves(const HeadsUpPreflopTerms& terms, Decimal postedBigBlinds,
                       std::span<const StackBand> bands) {
   const SeatRecord& seat = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
-  return (CompareTimes(terms.stack, postedBigBlinds, udtEvent.lngBigBlind) <= 0 &&
+  return (CompareTimes(terms.stack, postedBigBlinds, terms.bigBlind) <= 0 &&
           seat.lngHandTotalBet > 0) ||
          ClearsStackBand(terms, bands);
 }
 
 bool PressuresShortHuman(const HeadsUpPreflopTerms& terms, int32_t maxHumanBigBlinds,
                          std::span<const ShareBand> bands) {
-  if (terms.humanStack > static_cast<int64_t>(maxHumanBigBlinds) * udtEvent.lngBigBlind ||
+  if (terms.humanStack > static_cast<int64_t>(maxHumanBigBlinds) * terms.bigBlind ||
       !terms.coversHuman) {
     return false;
   }
@@ -59,8 +59,7 @@ bool PressuresShortHuman(const HeadsUpPreflopTerms& terms, int32_t maxHumanBigBl
 namespace {
 
 bool RedzoneDefence(const HeadsUpPreflopTerms& t, const EarlyShoves& shoves) {
-  if (udtEvent.strGameType == "Cash Game" || t.DeadMoney() || !t.humanInHand ||
-      t.mRatio > shoves.redzoneMaxM) {
+  if (t.cashGame || t.DeadMoney() || !t.humanInHand || t.mRatio > shoves.redzoneMaxM) {
     return false;
   }
   for (const RankBar& bar : shoves.redzoneHands) {

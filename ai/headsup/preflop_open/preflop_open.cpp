@@ -178,7 +178,7 @@ void AfterTheGrid(DraftDecision& d, const Terms& t) {
   if (t.humanInHand && (t.Aggressive() || PercentRoll() * 4 <= t.gene)) {
     d.Set("Raise", DrawnRaise(t, 2, 2));
     WriteNote(": Wildcard raise from button purely according to Aggro gene (HU:10906).");
-    if (PercentRoll() <= 20) d.amount += RollOneTo(2) * static_cast<int64_t>(udtEvent.lngBigBlind);
+    if (PercentRoll() <= 20) d.amount += RollOneTo(2) * t.bigBlind;
     return;
   }
   d.Set("Fold", 0);
@@ -216,8 +216,7 @@ DraftDecision OpenRules(const Terms& t) {
         "follow through (HU:23845).");
     return d;
   }
-  const std::string& marker =
-      udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strBlindMarker;
+  const std::string& marker = t.Seat().strBlindMarker;
   if (marker == "BB") {
     d.Set(t.toCall == 0 ? "Check" : "Fold", 0);
   } else if (marker != "SB") {

@@ -192,9 +192,8 @@ bool ReadsOfTheHuman(DraftDecision& d, const Terms& t) {
 DraftDecision VsLimpRules(const Terms& t) {
   DraftDecision d;
   if (EarlyRules(d, t)) return d;
-  const std::string& marker =
-      udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strBlindMarker;
-  if (marker != "BB" || (udtHand.lngPlayersAllIn > 0 && t.toCall == 0)) {
+  const std::string& marker = t.Seat().strBlindMarker;
+  if (marker != "BB" || (t.allIn > 0 && t.toCall == 0)) {
     Check(d);
   } else if (t.DeadMoney()) {
     RunHandGrid(kDeadMoneyGrid, d, t);
@@ -209,8 +208,7 @@ DraftDecision VsLimpRules(const Terms& t) {
 void DecideHeadsUpPreflopVsLimp() {
   const Terms terms = ReadHeadsUpPreflopTerms(CoverStack::kAfterCall);
   // Only the big blind with nothing to call has this option; the engine never asks another.
-  if (udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strBlindMarker != "BB" ||
-      terms.toCall != 0) {
+  if (terms.Seat().strBlindMarker != "BB" || terms.toCall != 0) {
     DeveloperStop("DecideHeadsUpPreflopVsLimp",
                   "asked of a seat that is not the big blind's option");
   }

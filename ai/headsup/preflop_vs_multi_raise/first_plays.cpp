@@ -44,7 +44,7 @@ bool LaysDownByOdds(DraftDecision& d, const Terms& t, const R& r) {
   const HeadsUpHand& h = t;
   for (const OddsLayDown& lay : kLayDowns) {
     if (!lay.applies(t, r)) continue;
-    const int64_t odds = PotOddsHundredths(udtHand.lngPot, FullToCall(), t.stack);
+    const int64_t odds = PotOddsHundredths(t.pot, FullToCall(), t.stack);
     const bool paid = odds >= InHundredths(Dec("2"));
     const bool keeps =
         (h.key >= 1411 || paid) && (!h.Pair() || h.key >= 10600 || odds >= lay.smallPairOdds);

@@ -25,8 +25,7 @@ bool AceQueenOrKing(const HeadsUpHand& h) {
 // In a tournament a short stack shoves eights or better and ace-queen or better.
 constexpr AnswerRow kShortStackShoves{[](const Terms& t, const R&) {
                                         return (t.key >= 10800 || AceQueenOrKing(t)) &&
-                                               udtEvent.strGameType != "Cash Game" &&
-                                               t.stackBigBlinds <= 12;
+                                               t.tournamentLike && t.stackBigBlinds <= 12;
                                       },
                                       false, Always<Answer::kAllIn>};
 // Nines or better shove once most of the starting chips are in or the stack is short.

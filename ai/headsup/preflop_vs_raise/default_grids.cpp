@@ -80,7 +80,7 @@ void DeadMoneyGrid(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
   const HeadsUpHand& h = t;
   if (h.Pair() || h.key == 1413) {
     const int32_t roll = PercentRoll();
-    if (udtHand.lngPot > 24LL * udtEvent.lngBigBlind && roll <= 35) {
+    if (t.pot > 24LL * t.bigBlind && roll <= 35) {
       d.Set("All-in", t.stack);
     } else if (roll > 90) {
       d.Set("Call", t.toCall);

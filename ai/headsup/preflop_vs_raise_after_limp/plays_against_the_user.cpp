@@ -33,9 +33,8 @@ constexpr ListRaises kRaises{
 
 // A tough seat now and then reraises the user with any two cards.
 bool QuindlePlay(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
-  if (!t.Tough() || booDeactivateHumanProfiling || udtEvent.lngHandsDealt <= 25 ||
-      !t.humanHoldsLead || t.gene >= 50 || t.stackBigBlinds < 20 || !r.Below(Dec("4.1")) ||
-      RollOneTo(8) != 1) {
+  if (!t.Tough() || !t.profilingOn || t.handsDealt <= 25 || !t.humanHoldsLead || t.gene >= 50 ||
+      t.stackBigBlinds < 20 || !r.Below(Dec("4.1")) || RollOneTo(8) != 1) {
     return false;
   }
   d.Set("Raise", UnitRaise(t, r, 1, 2));

@@ -39,8 +39,8 @@ constexpr std::array<AnswerRow, 8> kDeadMoneyAnswers{{
        return (k >= 1211 && k < 1300) || (k >= 1310 && k < 1400);
      },
      false, Always<Answer::kCall>},
-    {[](const Terms&, const R&) { return udtHand.lngLastRaiseSize > 5LL * udtEvent.lngBigBlind; },
-     true, FoldUnlessAbove95},
+    {[](const Terms& t, const R&) { return udtHand.lngLastRaiseSize > 5LL * t.bigBlind; }, true,
+     FoldUnlessAbove95},
     {[](const Terms& t, const R&) { return t.hole1Rank >= 10 && t.hole2Rank >= 10; }, false,
      Always<Answer::kCall>},
     {[](const Terms& t, const R&) { return t.Gap() <= 3 && t.hole1Rank >= 8; }, false,

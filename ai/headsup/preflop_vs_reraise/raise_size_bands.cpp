@@ -14,8 +14,8 @@ namespace {
 using Terms = HeadsUpPreflopTerms;
 using R = RaiseFaced;
 
-bool PotAbove24BigBlinds() {
-  return udtHand.lngPot > 24LL * udtEvent.lngBigBlind;
+bool PotAbove24BigBlinds(const Terms& t) {
+  return t.pot > 24LL * t.bigBlind;
 }
 
 // The grid raise goes by the last raise; the reads raise by units.
@@ -31,9 +31,8 @@ constexpr ListRaises kLargerRaises{
 constexpr AnswerRow kShovesWhenCommitted{
     [](const Terms& t, const R& r) {
       const HeadsUpHand& h = t;
-      return (h.key >= 10900 || h.key == 1412 || h.key == 1413) &&
-             udtEvent.strGameType != "Cash Game" &&
-             static_cast<int64_t>(t.stackBigBlinds) * udtEvent.lngBigBlind <= 2 * r.chips;
+      return (h.key >= 10900 || h.key == 1412 || h.key == 1413) && t.tournamentLike &&
+             static_cast<int64_t>(t.stackBigBlinds) * t.bigBlind <= 2 * r.chips;
     },
     false, Always<Answer::kAllIn>};
 
@@ -43,16 +42,16 @@ bool Key(const Terms& t, int64_t key) {
 
 // Tens or better: a shove now and then in a big pot, a call above 70, a reraise otherwise.
 template <int32_t kShoveRollAtMost>
-Answer TensOrBetterAnswer(int32_t roll, const Terms&, const R&) {
-  if (PotAbove24BigBlinds() && roll <= kShoveRollAtMost) return Answer::kAllIn;
+Answer TensOrBetterAnswer(int32_t roll, const Terms& t, const R&) {
+  if (PotAbove24BigBlinds(t) && roll <= kShoveRollAtMost) return Answer::kAllIn;
   return roll > 70 ? Answer::kCall : Answer::kRaise;
 }
 constexpr AnswerRow TensOrBetterRow(Answer (*answer)(int32_t, const Terms&, const R&)) {
   return {[](const Terms& t, const R&) { return t.key >= 11000; }, true, answer};
 }
 // Ace-king in a big pot shoves on 15 or less, and calls otherwise.
-Answer AceKingShovesOrCalls(int32_t roll, const Terms&, const R&) {
-  return PotAbove24BigBlinds() && roll <= 15 ? Answer::kAllIn : Answer::kCall;
+Answer AceKingShovesOrCalls(int32_t roll, const Terms& t, const R&) {
+  return PotAbove24BigBlinds(t) && roll <= 15 ? Answer::kAllIn : Answer::kCall;
 }
 constexpr AnswerRow kAceKingShovesOrCalls{[](const Terms& t, const R&) { return Key(t, 1413); },
                                           true, AceKingShovesOrCalls};
@@ -64,12 +63,12 @@ constexpr std::array<AnswerRow, 11> kSmallRows{{
     TensOrBetterRow(TensOrBetterAnswer<2>),
     {[](const Terms& t, const R&) { return Key(t, 1413); }, true,
      [](int32_t roll, const Terms& t, const R&) {
-       if (PotAbove24BigBlinds() && roll <= 2) return Answer::kAllIn;
+       if (PotAbove24BigBlinds(t) && roll <= 2) return Answer::kAllIn;
        return roll > t.gene ? Answer::kCall : Answer::kRaise;
      }},
     {[](const Terms& t, const R&) { return Key(t, 1412); }, true,
      [](int32_t roll, const Terms& t, const R&) {
-       if (PotAbove24BigBlinds() && roll <= 1 && t.coversHuman) return Answer::kAllIn;
+       if (PotAbove24BigBlinds(t) && roll <= 1 && t.coversHuman) return Answer::kAllIn;
        return roll > 15 ? Answer::kCall : Answer::kRaise;
      }},
     kPairCalls,
@@ -96,7 +95,7 @@ constexpr std::array<AnswerRow, 9> kBigRows{{
     kAceKingShovesOrCalls,
     {[](const Terms& t, const R&) { return Key(t, 1412); }, true,
      [](int32_t roll, const Terms& t, const R&) {
-       if (PotAbove24BigBlinds() && roll <= 2 && t.humanInHand) return Answer::kAllIn;
+       if (PotAbove24BigBlinds(t) && roll <= 2 && t.humanInHand) return Answer::kAllIn;
        return roll > 5 ? Answer::kCall : Answer::kRaise;
      }},
     kPairCalls,
@@ -115,7 +114,7 @@ constexpr std::array<AnswerRow, 7> kHugeRows{{
     kAceKingShovesOrCalls,
     {[](const Terms& t, const R&) { return Key(t, 1412); }, true,
      [](int32_t roll, const Terms& t, const R&) {
-       if (PotAbove24BigBlinds() && roll <= 2 && t.humanInHand) return Answer::kAllIn;
+       if (PotAbove24BigBlinds(t) && roll <= 2 && t.humanInHand) return Answer::kAllIn;
        if (roll > t.gene || t.stackBigBlinds < 50) return Answer::kCall;
        return Answer::kRaise;
      }},
@@ -138,8 +137,7 @@ constexpr std::array<AnswerRow, 9> kVeryHugeRows{{
     {[](const Terms& t, const R&) { return t.key >= 11000 || Key(t, 1413); }, false,
      Always<Answer::kAllIn>},
     {[](const Terms& t, const R& r) {
-       return t.key > 10800 && udtEvent.lngCurrentTable == 1 && r.AtMost(Dec("25.1")) &&
-              PotAbove24BigBlinds();
+       return t.key > 10800 && t.table1 && r.AtMost(Dec("25.1")) && PotAbove24BigBlinds(t);
      },
      false, Always<Answer::kAllIn>},
     {[](const Terms& t, const R& r) { return t.key >= 10800 && r.AtMost(Dec("21.1")); }, false,
