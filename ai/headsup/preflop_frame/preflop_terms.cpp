@@ -9,10 +9,10 @@ namespace {
 
 constexpr size_t kHumanSeat = 1;
 
-int64_t MRatio(int32_t stack) {
-  const int64_t orbit = static_cast<int64_t>(udtHand.lngPlayersDealtIn) * udtEvent.lngAnte +
-                        udtEvent.lngSmallBlind + udtEvent.lngBigBlind;
-  return static_cast<int64_t>(Round(static_cast<double>(stack) / static_cast<double>(orbit)));
+int64_t MRatio(const SituationReading& r) {
+  const int64_t orbit =
+      static_cast<int64_t>(r.dealtIn) * udtEvent.lngAnte + udtEvent.lngSmallBlind + r.bigBlind;
+  return static_cast<int64_t>(Round(static_cast<double>(r.stack) / static_cast<double>(orbit)));
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ HeadsUpPreflopTerms ReadHeadsUpPreflopTerms(CoverStack cover) {
   t.key = PreflopKey(t.handValue);
   t.toCall = ToCallCappedAtStack();
   t.stackBigBlinds = StackInBigBlinds(t.stack, t.bigBlind);
-  t.mRatio = MRatio(t.stack);
+  t.mRatio = MRatio(t);
   t.coversHuman = CoversTheHuman(cover, CoverGames::kTournamentLike);
   t.humanStack = table.lngStacks.at(kHumanSeat);  // read only where the seat covers the user
   t.handsPlayedRatio = PlayRatio();

@@ -39,7 +39,8 @@ struct RaiseFaced {
   bool Below(Decimal k) const;
 };
 
-RaiseFaced ReadRaiseFaced(const RaiseReading& reading);
+// Read with the terms of the same decision.
+RaiseFaced ReadRaiseFaced(const HeadsUpPreflopTerms& t, const RaiseReading& reading);
 
 // The to-call plus Round(Rnd x a + b) raise units.
 int64_t UnitRaise(const HeadsUpPreflopTerms& t, const RaiseFaced& r, float a, float b);
