@@ -31,6 +31,9 @@ struct HandBar {
 };
 bool Clears(const HeadsUpHand& hand, const HandBar& bar);
 
+// The terms only the heads-up preflop rules define. The to-call is capped at the stack (the
+// reading has none); the cover of the user is of the whole stack for the open and of what is
+// left after the call for the others, so it stays a term here.
 struct HeadsUpPreflopTerms : HeadsUpHand {
   int64_t toCall = 0;          // capped at the stack
   int32_t stackBigBlinds = 0;  // whole big blinds
