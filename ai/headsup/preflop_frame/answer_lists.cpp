@@ -50,7 +50,7 @@ bool RunAnswerRows(std::span<const AnswerRow> rows, DraftDecision& d, const Term
 
 void AnswersUserRead(DraftDecision& d, const Terms& t, const RaiseFaced& r, const UserRead& read,
                      const ListRaises& raises) {
-  const HeadsUpHand& h = t.hand;
+  const HeadsUpHand& h = t;
   if (read.traps != nullptr && read.traps(h) && PercentRoll() <= read.trapRollAtMost) {
     Decide(d, "Call", t.toCall, read.trapNote);
   } else if (read.premium(h)) {

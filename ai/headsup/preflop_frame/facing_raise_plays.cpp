@@ -11,7 +11,7 @@ using Terms = HeadsUpPreflopTerms;
 
 bool Keeps(const HeadsUpHand& h, const KeptHand& keep) {
   auto clears = [&h](const KeepBar& bar) {
-    return h.Pair() || h.first >= bar.minFirst || h.second >= bar.minSecond;
+    return h.Pair() || h.hole1Rank >= bar.minFirst || h.hole2Rank >= bar.minSecond;
   };
   return clears(keep.a) && clears(keep.b);
 }
@@ -59,13 +59,13 @@ bool ShovesShortStackVsReraises(const Terms& t, const HandBar& upTo4Point5,
 }
 
 bool LaysDown(DraftDecision& d, const Terms& t, const RaiseFaced& r, const LayDowns& lay) {
-  if (!t.DeadMoney() && r.humanRaised && r.Above(lay.tightAbove) && t.handsPlayedRatio < 0.4 &&
-      udtEvent.lngSeatsPerTable == 2 && !Keeps(t.hand, lay.tightKeeps)) {
+  if (!t.DeadMoney() && t.humanHoldsLead && r.Above(lay.tightAbove) && t.handsPlayedRatio < 0.4 &&
+      udtEvent.lngSeatsPerTable == 2 && !Keeps(t, lay.tightKeeps)) {
     Decide(d, "Fold", 0, lay.tightNote);
     return true;
   }
   if (t.gene == 0 && !t.Aggressive() && t.humanInHand && r.Above(Dec("1.5")) &&
-      t.handsPlayedRatio < 0.7 && !Keeps(t.hand, lay.rockKeeps)) {
+      t.handsPlayedRatio < 0.7 && !Keeps(t, lay.rockKeeps)) {
     Decide(d, "Fold", 0, lay.rockNote);
     return true;
   }
@@ -74,7 +74,7 @@ bool LaysDown(DraftDecision& d, const Terms& t, const RaiseFaced& r, const LayDo
 
 bool AnswersLargeHumanRaise(DraftDecision& d, const Terms& t, const RaiseFaced& r,
                             const LargeHumanRaise& large) {
-  const HeadsUpHand& h = t.hand;
+  const HeadsUpHand& h = t;
   if (t.DeadMoney()) {
     // The code of any pair is above ace-queen's, so every pair shoves here.
     if (h.key >= 1412) {
@@ -123,7 +123,7 @@ bool AnswersLargeHumanRaise(DraftDecision& d, const Terms& t, const RaiseFaced& 
 
 void AnswersLargeOtherRaise(DraftDecision& d, const Terms& t, const RaiseFaced& r,
                             const LargeOtherRaise& large) {
-  const HeadsUpHand& h = t.hand;
+  const HeadsUpHand& h = t;
   if (!t.DeadMoney()) {
     if (h.key == 1211 || h.key == 1312 || h.key >= 1410) {
       // gene / 10 >= roll: a gene of 100 raises on rolls 1 to 10.
@@ -149,7 +149,7 @@ void AnswersLargeOtherRaise(DraftDecision& d, const Terms& t, const RaiseFaced& 
     } else {
       Decide(d, "Raise", UnitRaise(t, r, 1, 1), push);
     }
-  } else if (h.key > 1308 || (h.first >= 10 && h.second >= 10)) {
+  } else if (h.key > 1308 || (h.hole1Rank >= 10 && h.hole2Rank >= 10)) {
     Decide(d, "Call", t.toCall,
            ": Special: Large opening raise by human, but we're passively calling with nice hand "
            "(HU:7198)");
@@ -162,16 +162,15 @@ void AnswersLargeOtherRaise(DraftDecision& d, const Terms& t, const RaiseFaced& 
 
 bool DefendsAgainstOverlyAggressiveUser(DraftDecision& d, const Terms& t, const RaiseFaced& r,
                                         const SaDefence& sa) {
-  const std::string& marker =
-      udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strBlindMarker;
-  if (booDeactivateHumanProfiling || udtEvent.lngHandsDealt <= 25 || t.DeadMoney() ||
-      !r.humanRaised || (sa.bigBlindOnly && marker != "BB") || r.Above(Dec("5.6")) ||
-      t.handsPlayedRatio <= 0.7 || t.limpRatio >= 0.2 || !(t.Aggressive() || t.Tough())) {
+  const std::string& marker = t.Seat().strBlindMarker;
+  if (!t.profilingOn || t.handsDealt <= 25 || t.DeadMoney() || !t.humanHoldsLead ||
+      (sa.bigBlindOnly && marker != "BB") || r.Above(Dec("5.6")) || t.handsPlayedRatio <= 0.7 ||
+      t.limpRatio >= 0.2 || !(t.Aggressive() || t.Tough())) {
     return false;
   }
   const SaSide& side = t.Aggressive() ? kAggressiveSaSide : kToughSaSide;
   const SaNotes& notes = t.Aggressive() ? sa.aggressive : sa.tough;
-  if (Clears(t.hand, side.raises)) {
+  if (Clears(t, side.raises)) {
     if (notes.shove != nullptr && PercentRoll() <= 10 && side.mayShove(t)) {
       Decide(d, "All-in", t.stack, notes.shove);
     } else {
@@ -179,7 +178,7 @@ bool DefendsAgainstOverlyAggressiveUser(DraftDecision& d, const Terms& t, const 
     }
     return true;
   }
-  if (!Clears(t.hand, side.calls)) return false;
+  if (!Clears(t, side.calls)) return false;
   Decide(d, "Call", t.toCall, notes.call);
   return true;
 }
@@ -188,7 +187,7 @@ void CallsMinimalRaise(DraftDecision& d, const Terms& t, const RaiseFaced& r,
                        const MinimalRaiseCall& call) {
   if (d.word != "Fold" || !t.humanInHand || t.stackBigBlinds < 18 ||
       (call.seldomLimper && t.limpRatio >= 0.2) || r.Above(call.atMost) ||
-      !(Clears(t.hand, call.hands[0]) || Clears(t.hand, call.hands[1]))) {
+      !(Clears(t, call.hands[0]) || Clears(t, call.hands[1]))) {
     return;
   }
   Decide(d, "Call", t.toCall, call.note);
@@ -196,8 +195,8 @@ void CallsMinimalRaise(DraftDecision& d, const Terms& t, const RaiseFaced& r,
 
 bool CallsWeakAllInUser(DraftDecision& d, const Terms& t, const RaiseFaced& r,
                         bool (*calls)(const HeadsUpHand& h)) {
-  if (t.DeadMoney() || !r.humanRaised || !udtHand.booHumanAllIn ||
-      t.toCall <= 14LL * udtEvent.lngBigBlind || r.weakAllInRatio <= 0.6 || !calls(t.hand)) {
+  if (t.DeadMoney() || !t.humanHoldsLead || !udtHand.booHumanAllIn ||
+      t.toCall <= 14LL * t.bigBlind || r.weakAllInRatio <= 0.6 || !calls(t)) {
     return false;
   }
   Decide(d, "Call", t.toCall,
@@ -208,10 +207,8 @@ bool CallsWeakAllInUser(DraftDecision& d, const Terms& t, const RaiseFaced& r,
 
 bool ShovesPotCommitted(DraftDecision& d, const Terms& t, bool (*shoves)(const HeadsUpHand& h),
                         const char* note) {
-  const int64_t handTotal = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).lngHandTotalBet;
   // Chips in the hand at least twice the chips behind.
-  if (udtEvent.lngCurrentTable != 1 || t.stackBigBlinds > 12 || handTotal < 2LL * t.stack ||
-      !shoves(t.hand)) {
+  if (!t.table1 || t.stackBigBlinds > 12 || t.handTotal < 2LL * t.stack || !shoves(t)) {
     return false;
   }
   Decide(d, "All-in", t.stack, note);
@@ -219,8 +216,8 @@ bool ShovesPotCommitted(DraftDecision& d, const Terms& t, bool (*shoves)(const H
 }
 
 bool ShovesOverVeryLargeHumanReraise(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
-  if (!r.humanRaised || !r.Above(Dec("15.1"))) return false;
-  const HeadsUpHand& h = t.hand;
+  if (!t.humanHoldsLead || !r.Above(Dec("15.1"))) return false;
+  const HeadsUpHand& h = t;
   const int32_t bb = t.stackBigBlinds;
   bool shoves = false;
   if (t.DeadMoney()) {
@@ -237,9 +234,8 @@ bool ShovesOverVeryLargeHumanReraise(DraftDecision& d, const Terms& t, const Rai
 }
 
 void ShovesOverLargeBlinds(DraftDecision& d, const Terms& t, const BlindsTooLarge& blinds) {
-  const HeadsUpHand& h = t.hand;
-  if (d.word != "Fold" || (blinds.tableOneOnly && udtEvent.lngCurrentTable != 1) ||
-      udtEvent.lngBlindLevel < blinds.minLevel ||
+  const HeadsUpHand& h = t;
+  if (d.word != "Fold" || (blinds.tableOneOnly && !t.table1) || t.blindLevel < blinds.minLevel ||
       !(h.key >= 1412 || (h.key >= 1311 && t.stackBigBlinds <= blinds.maxStackBigBlinds))) {
     return;
   }

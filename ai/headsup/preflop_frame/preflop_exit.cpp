@@ -24,8 +24,8 @@ void AddToRaise(DraftDecision& draft, const HeadsUpPreflopTerms& terms, HeadsUpP
     }
     return;
   }
-  if (udtEvent.lngCurrentTable != 1 || PercentRoll() != 1) return;
-  draft.amount += udtEvent.lngBigBlind;
+  if (!terms.table1 || PercentRoll() != 1) return;
+  draft.amount += terms.bigBlind;
   WriteNote(
       ": Human confusion: Making RND rare increase to the size of my preflop raise with any hand "
       "to disrupt any noticeable patterns in AI bet sizes (HU:8111).");
@@ -50,8 +50,7 @@ bool LeavesEarly(const DraftDecision& draft, HeadsUpPreflopExit exit) {
 
 void CloseHeadsUpPreflop(DraftDecision draft, const HeadsUpPreflopTerms& terms,
                          HeadsUpPreflopExit exit, PendingFoldPass openFoldPass) {
-  const bool bigBlind =
-      udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strBlindMarker == "BB";
+  const bool bigBlind = terms.Seat().strBlindMarker == "BB";
   if (exit == HeadsUpPreflopExit::kVsLimp && bigBlind && draft.word == "Call" &&
       terms.toCall == 0) {
     draft.Set("Check", 0);
@@ -74,8 +73,7 @@ void CloseHeadsUpPreflop(DraftDecision draft, const HeadsUpPreflopTerms& terms,
       exit == HeadsUpPreflopExit::kOpen ? ThresholdRounding::kHalfEven : ThresholdRounding::kFloor;
   int64_t amount = draft.amount;
   if (ReachesAllInThreshold(amount, terms.stack, Dec("0.85"), rounding)) amount = terms.stack;
-  if (exit == HeadsUpPreflopExit::kFacing && udtHand.lngPlayersAllIn == 1 &&
-      amount >= terms.toCall) {
+  if (exit == HeadsUpPreflopExit::kFacing && terms.allIn == 1 && amount >= terms.toCall) {
     amount = terms.toCall;
   }
   amount = CapAtStack(amount, terms.stack);

@@ -10,13 +10,13 @@ int64_t DrawnRaise(const HeadsUpPreflopTerms& terms, float a, float b) {
 }
 
 int64_t FixedRaise(const HeadsUpPreflopTerms& terms, int64_t k) {
-  return terms.toCall + k * udtEvent.lngBigBlind;
+  return terms.toCall + k * terms.bigBlind;
 }
 
 bool RunHandGrid(std::span<const HandGridRow> grid, DraftDecision& draft,
                  const HeadsUpPreflopTerms& terms) {
   for (const HandGridRow& row : grid) {
-    if (!row.matches(terms.hand)) continue;
+    if (!row.matches(terms)) continue;
     row.decide(draft, terms);
     return true;
   }
@@ -24,10 +24,10 @@ bool RunHandGrid(std::span<const HandGridRow> grid, DraftDecision& draft,
 }
 
 bool ClearsStackBand(const HeadsUpPreflopTerms& terms, std::span<const StackBand> bands) {
-  if (udtEvent.lngCurrentTable != 1) return false;
+  if (!terms.table1) return false;
   for (const StackBand& band : bands) {
-    if (CompareTimes(terms.stack, band.maxBigBlinds, udtEvent.lngBigBlind) <= 0) {
-      return Clears(terms.hand, band.bar);
+    if (CompareTimes(terms.stack, band.maxBigBlinds, terms.bigBlind) <= 0) {
+      return Clears(terms, band.bar);
     }
   }
   return false;
@@ -36,21 +36,21 @@ bool ClearsStackBand(const HeadsUpPreflopTerms& terms, std::span<const StackBand
 bool ShortStackShoves(const HeadsUpPreflopTerms& terms, Decimal postedBigBlinds,
                       std::span<const StackBand> bands) {
   const SeatRecord& seat = udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
-  return (CompareTimes(terms.stack, postedBigBlinds, udtEvent.lngBigBlind) <= 0 &&
+  return (CompareTimes(terms.stack, postedBigBlinds, terms.bigBlind) <= 0 &&
           seat.lngHandTotalBet > 0) ||
          ClearsStackBand(terms, bands);
 }
 
 bool PressuresShortHuman(const HeadsUpPreflopTerms& terms, int32_t maxHumanBigBlinds,
                          std::span<const ShareBand> bands) {
-  if (terms.humanStack > static_cast<int64_t>(maxHumanBigBlinds) * udtEvent.lngBigBlind ||
+  if (terms.humanStack > static_cast<int64_t>(maxHumanBigBlinds) * terms.bigBlind ||
       !terms.coversHuman) {
     return false;
   }
   const double share = static_cast<double>(terms.humanStack) / terms.stack;
   for (const ShareBand& band : bands) {
     if (share < band.belowShare) {
-      return Clears(terms.hand, band.bar) && PercentRoll() <= terms.gene;
+      return Clears(terms, band.bar) && PercentRoll() <= terms.gene;
     }
   }
   return false;
@@ -59,12 +59,11 @@ bool PressuresShortHuman(const HeadsUpPreflopTerms& terms, int32_t maxHumanBigBl
 namespace {
 
 bool RedzoneDefence(const HeadsUpPreflopTerms& t, const EarlyShoves& shoves) {
-  if (udtEvent.strGameType == "Cash Game" || t.DeadMoney() || !t.humanInHand ||
-      t.mRatio > shoves.redzoneMaxM) {
+  if (t.cashGame || t.DeadMoney() || !t.humanInHand || t.mRatio > shoves.redzoneMaxM) {
     return false;
   }
   for (const RankBar& bar : shoves.redzoneHands) {
-    if (t.hand.first >= bar.minFirst && t.hand.second >= bar.minSecond) return true;
+    if (t.hole1Rank >= bar.minFirst && t.hole2Rank >= bar.minSecond) return true;
   }
   return false;
 }

@@ -15,10 +15,9 @@ bool RaiseFaced::Below(Decimal k) const {
   return CompareTimes(chips, k, udtEvent.lngBigBlind) < 0;
 }
 
-RaiseFaced ReadRaiseFaced(const RaiseReading& reading) {
-  const int64_t bigBlind = udtEvent.lngBigBlind;
+RaiseFaced ReadRaiseFaced(const HeadsUpPreflopTerms& t, const RaiseReading& reading) {
   const int64_t fullToCall = FullToCall();
-  const int64_t stack = ActingStack();
+  const int64_t stack = t.stack;
   const int64_t lastRaise = udtHand.lngLastRaiseSize;
   RaiseFaced r;
   if (fullToCall > stack) {
@@ -27,9 +26,8 @@ RaiseFaced ReadRaiseFaced(const RaiseReading& reading) {
     r.chips = lastRaise;
   }
   const int64_t unitBigBlinds =
-      reading.unitBigBlinds > 0 ? reading.unitBigBlinds : udtHand.lngPreflopRaises + 1LL;
-  r.unit = std::max<int64_t>(udtHand.lngCurrentBet, unitBigBlinds * bigBlind);
-  r.humanRaised = HumanHoldsTheLead();
+      reading.unitBigBlinds > 0 ? reading.unitBigBlinds : t.preflopRaises + 1LL;
+  r.unit = std::max<int64_t>(udtHand.lngCurrentBet, unitBigBlinds * t.bigBlind);
   const auto raiser = static_cast<size_t>(udtHand.lngLastAggressorSeat);
   r.raiserAllIn =
       udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable)).lngStacks.at(raiser) == 0;

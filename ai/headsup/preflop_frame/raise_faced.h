@@ -1,5 +1,6 @@
-// The raise a heads-up preflop procedure answers: its size, the unit the answer raises by, who
-// made it, and the user's habits with raises.
+// The raise a heads-up preflop procedure answers: its size, the unit the answer raises by,
+// whether its maker is all-in, and the user's habits with raises. Whether the user made it is
+// the reading's `humanHoldsLead`.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +29,6 @@ inline constexpr RaiseReading kMultiRaiseReading{0, true};
 struct RaiseFaced {
   int64_t chips = 0;         // the raise in chips (`dblRaiseInBB` x BB), 0 with nothing to call
   int64_t unit = 0;          // a raise unit (`lngRaiseUnit`)
-  bool humanRaised = false;  // table 1, the user made the raise being answered
   bool raiserAllIn = false;  // the last aggressor has no chips behind
   double weakOversizedRatio = 0;  // the user's oversized open raises below king-queen
   double weakAllInRatio = 0;      // the user's preflop all-ins below king-queen
@@ -39,7 +39,8 @@ struct RaiseFaced {
   bool Below(Decimal k) const;
 };
 
-RaiseFaced ReadRaiseFaced(const RaiseReading& reading);
+// Read with the terms of the same decision.
+RaiseFaced ReadRaiseFaced(const HeadsUpPreflopTerms& t, const RaiseReading& reading);
 
 // The to-call plus Round(Rnd x a + b) raise units.
 int64_t UnitRaise(const HeadsUpPreflopTerms& t, const RaiseFaced& r, float a, float b);

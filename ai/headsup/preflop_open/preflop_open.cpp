@@ -25,7 +25,7 @@ constexpr EarlyShoves kEarlyShoves{
 
 bool AggressiveInPosition(const Terms& t) {
   if (!t.Aggressive() || !t.humanInHand) return false;
-  return PercentRoll() <= 90 || Clears(t.hand, {1210, 10, 9});
+  return PercentRoll() <= 90 || Clears(t, {1210, 10, 9});
 }
 
 void Call(DraftDecision& d, const Terms& t) {
@@ -42,12 +42,12 @@ constexpr std::array<HandGridRow, 7> kDeadMoneyGrid{{
      [](DraftDecision& d, const Terms& t) {
        PercentRoll() <= t.gene ? d.Set("Raise", DrawnRaise(t, 1, 2)) : Call(d, t);
      }},
-    {[](const HeadsUpHand& h) { return h.first >= 10 && h.second >= 10; },
+    {[](const HeadsUpHand& h) { return h.hole1Rank >= 10 && h.hole2Rank >= 10; },
      [](DraftDecision& d, const Terms& t) {
        PercentRoll() <= t.gene ? d.Set("Raise", DrawnRaise(t, 2, 1)) : Call(d, t);
      }},
     {[](const HeadsUpHand& h) { return h.suited; }, Call},
-    {[](const HeadsUpHand& h) { return h.first >= 5 && h.second >= 5; }, Call},
+    {[](const HeadsUpHand& h) { return h.hole1Rank >= 5 && h.hole2Rank >= 5; }, Call},
     {[](const HeadsUpHand& h) { return h.RankSum() >= 12; }, Call},
     {[](const HeadsUpHand&) { return true; },
      [](DraftDecision& d, const Terms& t) {
@@ -60,22 +60,22 @@ constexpr std::array<HandGridRow, 9> kButtonGrid{{
     {[](const HeadsUpHand& h) { return h.key >= 10800; },
      [](DraftDecision& d, const Terms& t) {
        const int32_t roll = PercentRoll();
-       !t.Aggressive() && roll > 90 - 2 * t.hand.first ? Call(d, t)
-                                                       : d.Set("Raise", DrawnRaise(t, 1, 3));
+       !t.Aggressive() && roll > 90 - 2 * t.hole1Rank ? Call(d, t)
+                                                      : d.Set("Raise", DrawnRaise(t, 1, 3));
      }},
     {[](const HeadsUpHand& h) { return h.Pair(); },
      [](DraftDecision& d, const Terms& t) { d.Set("Raise", DrawnRaise(t, 2, 2)); }},
-    {[](const HeadsUpHand& h) { return h.first == 14; },
+    {[](const HeadsUpHand& h) { return h.hole1Rank == 14; },
      [](DraftDecision& d, const Terms& t) {
-       PercentRoll() > t.hand.second + 80 ? Call(d, t) : d.Set("Raise", DrawnRaise(t, 2, 2));
+       PercentRoll() > t.hole2Rank + 80 ? Call(d, t) : d.Set("Raise", DrawnRaise(t, 2, 2));
      }},
-    {[](const HeadsUpHand& h) { return h.first == 13; },
+    {[](const HeadsUpHand& h) { return h.hole1Rank == 13; },
      [](DraftDecision& d, const Terms& t) {
-       PercentRoll() <= 2 * t.hand.second + 65 || t.hand.second >= 10
+       PercentRoll() <= 2 * t.hole2Rank + 65 || t.hole2Rank >= 10
            ? d.Set("Raise", DrawnRaise(t, 1, 2))
            : Call(d, t);
      }},
-    {[](const HeadsUpHand& h) { return h.first >= 10 && h.second >= 8; },
+    {[](const HeadsUpHand& h) { return h.hole1Rank >= 10 && h.hole2Rank >= 8; },
      [](DraftDecision& d, const Terms& t) {
        t.Aggressive() || PercentRoll() <= 95 ? d.Set("Raise", DrawnRaise(t, 1, 2)) : Call(d, t);
      }},
@@ -104,11 +104,11 @@ void TrapOrRaise(DraftDecision& d, const Terms& t, int32_t limit, const char* no
 // Reads of how loosely and how passively the user plays.
 bool ReadsOfTheHuman(DraftDecision& d, const Terms& t) {
   if (!t.humanInHand) return false;
-  const HeadsUpHand& h = t.hand;
+  const HeadsUpHand& h = t;
   const bool twoSeats = udtEvent.lngSeatsPerTable == 2;
   const bool trapHand = h.key >= 10800 || h.key == 1412 || h.key == 1413;
   if (t.handsPlayedRatio > 0.8 && t.limpRatio > 0.4 &&
-      (h.key == 1009 || h.key >= 1210 || (h.first >= 10 && h.second >= 10))) {
+      (h.key == 1009 || h.key >= 1210 || (h.hole1Rank >= 10 && h.hole2Rank >= 10))) {
     d.Set("Raise", DrawnRaise(t, 1, 3));
     WriteNote(
         ": Human plays too many hands (>80%), we're making him pay extra wehn we have quality "
@@ -178,7 +178,7 @@ void AfterTheGrid(DraftDecision& d, const Terms& t) {
   if (t.humanInHand && (t.Aggressive() || PercentRoll() * 4 <= t.gene)) {
     d.Set("Raise", DrawnRaise(t, 2, 2));
     WriteNote(": Wildcard raise from button purely according to Aggro gene (HU:10906).");
-    if (PercentRoll() <= 20) d.amount += RollOneTo(2) * static_cast<int64_t>(udtEvent.lngBigBlind);
+    if (PercentRoll() <= 20) d.amount += RollOneTo(2) * t.bigBlind;
     return;
   }
   d.Set("Fold", 0);
@@ -197,7 +197,7 @@ void SmallBlindRules(DraftDecision& d, const Terms& t) {
 // The limp trap: against a user who limps most pots, a deep seat limps what it would have folded.
 void LimpAgainstPassiveHuman(DraftDecision& d, const Terms& t) {
   if (!t.humanInHand || t.DeadMoney() || t.stackBigBlinds < 20 || t.limpRatio <= 0.65 ||
-      !Clears(t.hand, {1008, 5, 5})) {
+      !Clears(t, {1008, 5, 5})) {
     return;
   }
   Call(d, t);
@@ -216,8 +216,7 @@ DraftDecision OpenRules(const Terms& t) {
         "follow through (HU:23845).");
     return d;
   }
-  const std::string& marker =
-      udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strBlindMarker;
+  const std::string& marker = t.Seat().strBlindMarker;
   if (marker == "BB") {
     d.Set(t.toCall == 0 ? "Check" : "Fold", 0);
   } else if (marker != "SB") {

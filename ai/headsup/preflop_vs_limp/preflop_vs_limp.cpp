@@ -44,10 +44,11 @@ void CheckAboveRoll(DraftDecision& d, const Terms& t, int32_t limit, float a, fl
 
 constexpr std::array<HandGridRow, 3> kDeadMoneyGrid{{
     {[](const HeadsUpHand& h) {
-       return h.Pair() || (h.first == 14 && h.second >= 8) || (h.first == 13 && h.second >= 11);
+       return h.Pair() || (h.hole1Rank == 14 && h.hole2Rank >= 8) ||
+              (h.hole1Rank == 13 && h.hole2Rank >= 11);
      },
      [](DraftDecision& d, const Terms& t) { CheckAboveRoll(d, t, 90, 2, 2); }},
-    {[](const HeadsUpHand& h) { return h.first >= 10 && h.second >= 10; },
+    {[](const HeadsUpHand& h) { return h.hole1Rank >= 10 && h.hole2Rank >= 10; },
      [](DraftDecision& d, const Terms& t) { CheckAboveRoll(d, t, t.gene, 1, 2); }},
     {[](const HeadsUpHand&) { return true; },
      [](DraftDecision& d, const Terms& t) {
@@ -62,17 +63,17 @@ constexpr std::array<HandGridRow, 10> kBigBlindGrid{{
      [](DraftDecision& d, const Terms& t) { CheckUnlessAggressive(d, t, t.gene + 25, 1, 3); }},
     {[](const HeadsUpHand& h) { return h.Pair(); },
      [](DraftDecision& d, const Terms& t) { CheckUnlessAggressive(d, t, t.gene - 35, 1, 2); }},
-    {[](const HeadsUpHand& h) { return h.first == 14 && h.second >= 8; },
+    {[](const HeadsUpHand& h) { return h.hole1Rank == 14 && h.hole2Rank >= 8; },
      [](DraftDecision& d, const Terms& t) { CheckAboveRoll(d, t, 90, 1, 3); }},
-    {[](const HeadsUpHand& h) { return h.first == 14; },
+    {[](const HeadsUpHand& h) { return h.hole1Rank == 14; },
      [](DraftDecision& d, const Terms& t) { CheckUnlessAggressive(d, t, t.gene, 1, 2); }},
-    {[](const HeadsUpHand& h) { return h.first == 13 && h.second >= 10; },
+    {[](const HeadsUpHand& h) { return h.hole1Rank == 13 && h.hole2Rank >= 10; },
      [](DraftDecision& d, const Terms& t) { CheckAboveRoll(d, t, 90, 1, 3); }},
-    {[](const HeadsUpHand& h) { return h.first == 13; },
+    {[](const HeadsUpHand& h) { return h.hole1Rank == 13; },
      [](DraftDecision& d, const Terms& t) { CheckUnlessAggressive(d, t, t.gene, 1, 2); }},
     {[](const HeadsUpHand& h) { return h.key == 1009 || h.key == 1110 || h.key == 1211; },
      [](DraftDecision& d, const Terms& t) { CheckUnlessAggressive(d, t, 95, 1, 2); }},
-    {[](const HeadsUpHand& h) { return h.first >= 10 && h.second >= 10; },
+    {[](const HeadsUpHand& h) { return h.hole1Rank >= 10 && h.hole2Rank >= 10; },
      [](DraftDecision& d, const Terms& t) { CheckUnlessAggressive(d, t, t.gene, 1, 2); }},
     {[](const HeadsUpHand& h) { return h.Gap() <= 1; },
      [](DraftDecision& d, const Terms& t) { CheckUnlessAggressive(d, t, t.gene - 35, 1, 2); }},
@@ -86,7 +87,7 @@ constexpr std::array<HandGridRow, 10> kBigBlindGrid{{
 
 // The shoves, the Dead Money play and the early checks, for every seat and personality.
 bool EarlyRules(DraftDecision& d, const Terms& t) {
-  const HeadsUpHand& h = t.hand;
+  const HeadsUpHand& h = t;
   if (RunEarlyShoves(d, t, kEarlyShoves)) return true;
   if (!t.humanInHand) return false;
   if (t.handsPlayedRatio > 0.6 && t.limpRatio > 0.25) {
@@ -134,10 +135,10 @@ void AttackWithBigHand(DraftDecision& d, const Terms& t) {
 // Reads of the user, for a big blind that is not Dead Money.
 bool ReadsOfTheHuman(DraftDecision& d, const Terms& t) {
   if (!t.humanInHand) return false;
-  const HeadsUpHand& h = t.hand;
+  const HeadsUpHand& h = t;
   const bool twoSeats = udtEvent.lngSeatsPerTable == 2;
   if (t.handsPlayedRatio > 0.7 && t.limpRatio > 0.4 &&
-      (h.key == 1009 || h.key >= 1209 || (h.first >= 10 && h.second >= 10))) {
+      (h.key == 1009 || h.key >= 1209 || (h.hole1Rank >= 10 && h.hole2Rank >= 10))) {
     d.Set("Raise", DrawnRaise(t, 1, 3));
     WriteNote(
         ": Human plays too many hands (>75%), we're making him pay extra when we have quality "
@@ -191,9 +192,8 @@ bool ReadsOfTheHuman(DraftDecision& d, const Terms& t) {
 DraftDecision VsLimpRules(const Terms& t) {
   DraftDecision d;
   if (EarlyRules(d, t)) return d;
-  const std::string& marker =
-      udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strBlindMarker;
-  if (marker != "BB" || (udtHand.lngPlayersAllIn > 0 && t.toCall == 0)) {
+  const std::string& marker = t.Seat().strBlindMarker;
+  if (marker != "BB" || (t.allIn > 0 && t.toCall == 0)) {
     Check(d);
   } else if (t.DeadMoney()) {
     RunHandGrid(kDeadMoneyGrid, d, t);
@@ -208,8 +208,7 @@ DraftDecision VsLimpRules(const Terms& t) {
 void DecideHeadsUpPreflopVsLimp() {
   const Terms terms = ReadHeadsUpPreflopTerms(CoverStack::kAfterCall);
   // Only the big blind with nothing to call has this option; the engine never asks another.
-  if (udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat)).strBlindMarker != "BB" ||
-      terms.toCall != 0) {
+  if (terms.Seat().strBlindMarker != "BB" || terms.toCall != 0) {
     DeveloperStop("DecideHeadsUpPreflopVsLimp",
                   "asked of a seat that is not the big blind's option");
   }

@@ -25,8 +25,8 @@ struct OddsLayDown {
 };
 
 constexpr std::array<OddsLayDown, 2> kLayDowns{{
-    {[](const Terms& t, const R& r) {
-       return t.Tough() && r.humanRaised && t.handsPlayedRatio < 0.4 &&
+    {[](const Terms& t, const R&) {
+       return t.Tough() && t.humanHoldsLead && t.handsPlayedRatio < 0.4 &&
               udtEvent.lngSeatsPerTable == 2;
      },
      InHundredths(Dec("2")),
@@ -41,10 +41,10 @@ constexpr std::array<OddsLayDown, 2> kLayDowns{{
 }};
 
 bool LaysDownByOdds(DraftDecision& d, const Terms& t, const R& r) {
-  const HeadsUpHand& h = t.hand;
+  const HeadsUpHand& h = t;
   for (const OddsLayDown& lay : kLayDowns) {
     if (!lay.applies(t, r)) continue;
-    const int64_t odds = PotOddsHundredths(udtHand.lngPot, FullToCall(), t.stack);
+    const int64_t odds = PotOddsHundredths(t.pot, FullToCall(), t.stack);
     const bool paid = odds >= InHundredths(Dec("2"));
     const bool keeps =
         (h.key >= 1411 || paid) && (!h.Pair() || h.key >= 10600 || odds >= lay.smallPairOdds);
@@ -57,29 +57,27 @@ bool LaysDownByOdds(DraftDecision& d, const Terms& t, const R& r) {
 }
 
 constexpr std::array<AnswerRow, 12> kDeadMoneyAnswers{{
-    {[](const Terms& t, const R&) {
-       return t.hand.key >= 10700 || t.hand.key == 1412 || t.hand.key == 1413;
-     },
+    {[](const Terms& t, const R&) { return t.key >= 10700 || t.key == 1412 || t.key == 1413; },
      true,
      [](int32_t roll, const Terms&, const R&) {
        return roll > 98 ? Answer::kCall : Answer::kAllIn;
      }},
-    {[](const Terms& t, const R&) { return t.hand.Pair(); }, true,
+    {[](const Terms& t, const R&) { return t.Pair(); }, true,
      [](int32_t roll, const Terms& t, const R&) {
        return roll > t.gene || !t.humanInHand ? Answer::kCall : Answer::kAllIn;
      }},
     {[](const Terms&, const R& r) { return r.Above(Dec("18.1")); }, false, Always<Answer::kFold>},
-    {[](const Terms& t, const R&) { return t.hand.key >= 1410; }, false, Always<Answer::kCall>},
+    {[](const Terms& t, const R&) { return t.key >= 1410; }, false, Always<Answer::kCall>},
     {[](const Terms&, const R& r) { return r.Above(Dec("12.1")); }, false, Always<Answer::kFold>},
-    {[](const Terms& t, const R&) { return t.hand.key >= 1310; }, false, Always<Answer::kCall>},
-    {[](const Terms& t, const R&) { return t.hand.first >= 12 && t.hand.second >= 11; }, false,
+    {[](const Terms& t, const R&) { return t.key >= 1310; }, false, Always<Answer::kCall>},
+    {[](const Terms& t, const R&) { return t.hole1Rank >= 12 && t.hole2Rank >= 11; }, false,
      Always<Answer::kCall>},
     {[](const Terms&, const R& r) { return r.Above(Dec("8.1")); }, false, Always<Answer::kFold>},
-    {[](const Terms& t, const R&) { return t.hand.first >= 10 && t.hand.second >= 10; }, false,
+    {[](const Terms& t, const R&) { return t.hole1Rank >= 10 && t.hole2Rank >= 10; }, false,
      Always<Answer::kCall>},
-    {[](const Terms& t, const R&) { return t.hand.Gap() <= 3 && t.hand.first >= 8; }, false,
+    {[](const Terms& t, const R&) { return t.Gap() <= 3 && t.hole1Rank >= 8; }, false,
      Always<Answer::kCall>},
-    {[](const Terms& t, const R&) { return t.hand.first >= 13 && t.hand.suited; }, false,
+    {[](const Terms& t, const R&) { return t.hole1Rank >= 13 && t.suited; }, false,
      Always<Answer::kCall>},
     {[](const Terms&, const R&) { return true; }, false,
      [](int32_t, const Terms&, const R& r) {

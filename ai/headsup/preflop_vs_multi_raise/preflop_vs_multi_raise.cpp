@@ -19,7 +19,7 @@ constexpr BlindsTooLarge kBlindsTooLarge{
 
 void DecideHeadsUpPreflopVsMultiRaise() {
   const HeadsUpPreflopTerms terms = ReadHeadsUpPreflopTerms(CoverStack::kAfterCall);
-  const RaiseFaced raise = ReadRaiseFaced(kMultiRaiseReading);
+  const RaiseFaced raise = ReadRaiseFaced(terms, kMultiRaiseReading);
   DraftDecision draft;
   if (!MultiRaiseSpecialPlays(draft, terms, raise)) MultiRaiseBySize(draft, terms, raise);
   ShovesOverLargeBlinds(draft, terms, kBlindsTooLarge);

@@ -24,21 +24,20 @@ bool AceQueenOrKing(const HeadsUpHand& h) {
 
 // In a tournament a short stack shoves eights or better and ace-queen or better.
 constexpr AnswerRow kShortStackShoves{[](const Terms& t, const R&) {
-                                        return (t.hand.key >= 10800 || AceQueenOrKing(t.hand)) &&
-                                               udtEvent.strGameType != "Cash Game" &&
-                                               t.stackBigBlinds <= 12;
+                                        return (t.key >= 10800 || AceQueenOrKing(t)) &&
+                                               t.tournamentLike && t.stackBigBlinds <= 12;
                                       },
                                       false, Always<Answer::kAllIn>};
 // Nines or better shove once most of the starting chips are in or the stack is short.
 constexpr AnswerRow kCommittedShoves{
     [](const Terms& t, const R&) {
-      return t.hand.key >= 10900 && (CommitmentRatio() > 0.65 || t.stackBigBlinds <= 15);
+      return t.key >= 10900 && (CommitmentRatio() > 0.65 || t.stackBigBlinds <= 15);
     },
     false, Always<Answer::kAllIn>,
     ": SPECIAL: Feel pot committed while holding a big hand (HU:6876f)."};
 
 bool QueensOrAceKing(const Terms& t, const R&) {
-  return t.hand.key >= 11200 || t.hand.key == 1413;
+  return t.key >= 11200 || t.key == 1413;
 }
 bool JacksOrAceKing(const HeadsUpHand& h) {
   return h.key >= 11100 || h.key == 1413;
@@ -54,9 +53,9 @@ constexpr std::array<AnswerRow, 7> kBigRows{{
        return roll > 90 ? Answer::kCall : Answer::kRaise;
      }},
     kCommittedShoves,
-    {[](const Terms& t, const R&) { return t.hand.key >= 10800; }, false, Always<Answer::kCall>},
-    {[](const Terms& t, const R&) { return t.hand.key >= 1312; }, false, Always<Answer::kCall>},
-    {[](const Terms& t, const R&) { return t.hand.first >= 10 && t.hand.second >= 10; }, false,
+    {[](const Terms& t, const R&) { return t.key >= 10800; }, false, Always<Answer::kCall>},
+    {[](const Terms& t, const R&) { return t.key >= 1312; }, false, Always<Answer::kCall>},
+    {[](const Terms& t, const R&) { return t.hole1Rank >= 10 && t.hole2Rank >= 10; }, false,
      Always<Answer::kCall>},
     kFoldsTheRest,
 }};
@@ -73,24 +72,23 @@ constexpr std::array<AnswerRow, 4> kHugeRows{{
 
 constexpr std::array<AnswerRow, 4> kVeryHugeRows{{
     kShortStackShoves,
-    {[](const Terms& t, const R&) { return JacksOrAceKing(t.hand); }, false,
-     Always<Answer::kAllIn>},
+    {[](const Terms& t, const R&) { return JacksOrAceKing(t); }, false, Always<Answer::kAllIn>},
     kCommittedShoves,
     kFoldsTheRest,
 }};
 
 constexpr AnswerRow kBigRaiserAllIn{[](const Terms& t, const R& r) {
-                                      return r.raiserAllIn && Clears(t.hand, {1210, 10, 8});
+                                      return r.raiserAllIn && Clears(t, {1210, 10, 8});
                                     },
                                     false, Always<Answer::kCall>};
 constexpr AnswerRow kHugeRaiserAllIn{[](const Terms& t, const R& r) {
-                                       return r.raiserAllIn && Clears(t.hand, {1407, 11, 11});
+                                       return r.raiserAllIn && Clears(t, {1407, 11, 11});
                                      },
                                      false, Always<Answer::kCall>};
 
 bool BigQuality(const HeadsUpHand& h) {
   return h.key >= 10800 || (h.key >= 1410 && h.key < 10000) || h.key == 1312 ||
-         (h.first >= 12 && h.second >= 11);
+         (h.hole1Rank >= 12 && h.hole2Rank >= 11);
 }
 bool HugeQuality(const HeadsUpHand& h) {
   return h.key >= 10800 || (h.key >= 1412 && h.key < 10000);

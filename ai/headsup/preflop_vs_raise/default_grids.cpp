@@ -26,7 +26,7 @@ constexpr std::array<DefaultLine, 6> kDefaultGrid{{
     {[](const HeadsUpHand& h) { return h.key >= 10800; },
      [](int32_t roll, const Terms& t) { return !t.Aggressive() && roll > 90; }, 1, 2},
     {[](const HeadsUpHand& h) { return h.Pair() && h.key <= 10700; },
-     [](int32_t roll, const Terms& t) { return !t.Aggressive() && roll > 3 * t.hand.first; }, 1, 2},
+     [](int32_t roll, const Terms& t) { return !t.Aggressive() && roll > 3 * t.hole1Rank; }, 1, 2},
     {[](const HeadsUpHand& h) { return h.key >= 1410 || h.key == 1312; },
      [](int32_t roll, const Terms& t) { return !t.Aggressive() && roll > t.gene + 25; }, 2, 2},
     {[](const HeadsUpHand& h) { return h.key >= 1311; },
@@ -34,14 +34,14 @@ constexpr std::array<DefaultLine, 6> kDefaultGrid{{
        return roll > t.gene && (!t.Aggressive() || roll > t.gene + 25);
      },
      1, 2},
-    {[](const HeadsUpHand& h) { return h.first >= 8 && h.second >= 8; },
+    {[](const HeadsUpHand& h) { return h.hole1Rank >= 8 && h.hole2Rank >= 8; },
      [](int32_t roll, const Terms& t) {
        return roll * 3 > t.gene && (!t.Aggressive() || roll > t.gene + 25);  // roll > gene / 3
      },
      1, 2},
     {[](const HeadsUpHand& h) {
-       return (h.Gap() <= 3 && h.first >= 7) || (h.Gap() <= 3 && h.suited) ||
-              (h.suited && h.second >= 7);
+       return (h.Gap() <= 3 && h.hole1Rank >= 7) || (h.Gap() <= 3 && h.suited) ||
+              (h.suited && h.hole2Rank >= 7);
      },
      [](int32_t roll, const Terms&) { return roll > 5; }, 1, 2},
 }};
@@ -50,7 +50,7 @@ constexpr std::array<DefaultLine, 6> kDefaultGrid{{
 
 void DefaultGrid(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
   for (const DefaultLine& line : kDefaultGrid) {
-    if (!line.matches(t.hand)) continue;
+    if (!line.matches(t)) continue;
     if (line.calls(PercentRoll(), t)) {
       d.Set("Call", t.toCall);
     } else {
@@ -58,9 +58,9 @@ void DefaultGrid(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
     }
     return;
   }
-  const HeadsUpHand& h = t.hand;
+  const HeadsUpHand& h = t;
   const bool plays =
-      (h.first >= 6 && h.second >= 6) || (h.RankSum() >= 12 && h.suited) || h.Gap() <= 4;
+      (h.hole1Rank >= 6 && h.hole2Rank >= 6) || (h.RankSum() >= 12 && h.suited) || h.Gap() <= 4;
   if (r.Above(Dec("1.4")) || t.stackBigBlinds <= 12 || !plays) {
     d.Set("Fold", 0);
   } else {
@@ -69,7 +69,7 @@ void DefaultGrid(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
 }
 
 void LargeRaiseRemainder(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
-  if (r.Above(Dec("14")) && (t.hand.key >= 10900 || t.hand.key == 1413)) {
+  if (r.Above(Dec("14")) && (t.key >= 10900 || t.key == 1413)) {
     d.Set("All-in", t.stack);
   } else {
     d.Set("Fold", 0);
@@ -77,10 +77,10 @@ void LargeRaiseRemainder(DraftDecision& d, const Terms& t, const RaiseFaced& r) 
 }
 
 void DeadMoneyGrid(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
-  const HeadsUpHand& h = t.hand;
+  const HeadsUpHand& h = t;
   if (h.Pair() || h.key == 1413) {
     const int32_t roll = PercentRoll();
-    if (udtHand.lngPot > 24LL * udtEvent.lngBigBlind && roll <= 35) {
+    if (t.pot > 24LL * t.bigBlind && roll <= 35) {
       d.Set("All-in", t.stack);
     } else if (roll > 90) {
       d.Set("Call", t.toCall);
@@ -89,8 +89,8 @@ void DeadMoneyGrid(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
     }
   } else if (h.key == 1412) {
     d.Set("Raise", UnitRaise(t, r, 2, 1));
-  } else if (h.key >= 1210 || (h.first >= 10 && h.second >= 9) || (h.suited && h.Gap() <= 3) ||
-             (h.suited && h.second >= 7)) {
+  } else if (h.key >= 1210 || (h.hole1Rank >= 10 && h.hole2Rank >= 9) ||
+             (h.suited && h.Gap() <= 3) || (h.suited && h.hole2Rank >= 7)) {
     d.Set("Call", t.toCall);
   } else {
     d.Set("Fold", 0);

@@ -35,7 +35,7 @@ constexpr std::array<LargeRaiseCall, 5> kLargeRaiseCalls{{
 // mostly weak, or on to the reads.
 bool OversizedRaiserMove(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
   const double ratio = r.weakOversizedRatio;
-  const int64_t bigBlind = udtEvent.lngBigBlind;
+  const int64_t bigBlind = t.bigBlind;
   const auto size = CompareTimes(udtHand.lngLastRaiseSize, Dec("7.1"), bigBlind);
   if (!(ratio > 0.4 && (size > 0 || (size < 0 && ratio > 0.5)))) return false;
   d.Set("All-in", t.stack);
@@ -68,7 +68,7 @@ bool ShortStacksLayDownsAndLargeRaises(DraftDecision& d, const Terms& t, const R
   }
   if (LaysDown(d, t, r, kLayDowns)) return true;
   if (!r.Above(Dec("4.1"))) return false;
-  if (r.humanRaised) return AnswersLargeHumanRaise(d, t, r, kLargeHumanRaise);
+  if (t.humanHoldsLead) return AnswersLargeHumanRaise(d, t, r, kLargeHumanRaise);
   AnswersLargeOtherRaise(d, t, r, kLargeOtherRaise);
   return true;
 }

@@ -8,7 +8,7 @@ namespace velmora {
 
 void DecideHeadsUpPreflopVsRaise() {
   const HeadsUpPreflopTerms terms = ReadHeadsUpPreflopTerms(CoverStack::kAfterCall);
-  const RaiseFaced raise = ReadRaiseFaced(kOneRaiseReading);
+  const RaiseFaced raise = ReadRaiseFaced(terms, kOneRaiseReading);
   DraftDecision draft;
   if (!ShortStacksLayDownsAndLargeRaises(draft, terms, raise) &&
       !ReadsOfTheRaiser(draft, terms, raise)) {

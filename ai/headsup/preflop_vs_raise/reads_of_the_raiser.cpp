@@ -27,7 +27,7 @@ constexpr ListRaises kReadRaises{
 };
 
 bool QualityHand(const HeadsUpHand& h) {
-  return h.key == 1009 || h.key >= 1310 || (h.first >= 10 && h.second >= 10);
+  return h.key == 1009 || h.key >= 1310 || (h.hole1Rank >= 10 && h.hole2Rank >= 10);
 }
 
 bool QueensOrAceQueen(const HeadsUpHand& h) {
@@ -82,9 +82,9 @@ constexpr UserRead kTightUser{
 // The user's habits against a raise of at most 4.1 big blinds.
 bool HabitsOfTheUser(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
   if (!t.humanInHand) return false;
-  const HeadsUpHand& h = t.hand;
+  const HeadsUpHand& h = t;
   if (t.handsPlayedRatio > 0.7 && t.limpRatio < 0.2 &&
-      (h.key == 1009 || h.key >= 1210 || (h.first >= 10 && h.second >= 10))) {
+      (h.key == 1009 || h.key >= 1210 || (h.hole1Rank >= 10 && h.hole2Rank >= 10))) {
     d.Set("Raise", UnitRaise(t, r, 1, 2));
     WriteNote(
         ": Human trying to run over table, we're playing larger pots with our big "

@@ -30,66 +30,64 @@ constexpr Answer CallOrRaise(bool calls) {
 }
 
 constexpr std::array<AnswerRow, 12> kSmallRaiseGrid{{
-    {[](const Terms& t, const R&) { return t.hand.key >= 10800; }, true,
+    {[](const Terms& t, const R&) { return t.key >= 10800; }, true,
      [](int32_t roll, const Terms& t, const R&) {
        return CallOrRaise(!t.Aggressive() && roll > 90);
      }},
-    {[](const Terms& t, const R&) { return t.hand.Pair() && t.hand.key <= 10700; }, true,
+    {[](const Terms& t, const R&) { return t.Pair() && t.key <= 10700; }, true,
      [](int32_t roll, const Terms& t, const R&) {
-       return CallOrRaise(!t.Aggressive() && roll > 8 * t.hand.first);
+       return CallOrRaise(!t.Aggressive() && roll > 8 * t.hole1Rank);
      }},
-    {[](const Terms& t, const R&) { return t.hand.key >= 1410 || t.hand.key == 1312; }, true,
+    {[](const Terms& t, const R&) { return t.key >= 1410 || t.key == 1312; }, true,
      [](int32_t roll, const Terms& t, const R&) {
        return CallOrRaise(!t.Aggressive() && roll > t.gene);
      }},
-    {[](const Terms& t, const R&) { return t.hand.key >= 1311; }, true,
+    {[](const Terms& t, const R&) { return t.key >= 1311; }, true,
      [](int32_t roll, const Terms&, const R&) { return CallOrRaise(roll > 15); }},
-    {[](const Terms& t, const R&) { return t.hand.first >= 7 && t.hand.second >= 7; }, true,
+    {[](const Terms& t, const R&) { return t.hole1Rank >= 7 && t.hole2Rank >= 7; }, true,
      [](int32_t roll, const Terms&, const R&) { return CallOrRaise(roll > 5); }},
-    {[](const Terms& t, const R&) {
-       return t.hand.Gap() <= 3 && (t.hand.first >= 7 || t.hand.suited);
-     },
-     true, [](int32_t roll, const Terms&, const R&) { return CallOrRaise(roll > 5); }},
-    {[](const Terms& t, const R&) { return t.hand.suited && t.hand.second >= 6; }, false,
+    {[](const Terms& t, const R&) { return t.Gap() <= 3 && (t.hole1Rank >= 7 || t.suited); }, true,
+     [](int32_t roll, const Terms&, const R&) { return CallOrRaise(roll > 5); }},
+    {[](const Terms& t, const R&) { return t.suited && t.hole2Rank >= 6; }, false,
      Always<Answer::kCall>},
     {[](const Terms& t, const R& r) { return r.Above(Dec("1.5")) || t.stackBigBlinds <= 14; },
      false, Always<Answer::kFold>},
-    {[](const Terms& t, const R&) { return t.hand.first >= 5 && t.hand.second >= 5; }, false,
+    {[](const Terms& t, const R&) { return t.hole1Rank >= 5 && t.hole2Rank >= 5; }, false,
      Always<Answer::kCall>},
-    {[](const Terms& t, const R&) { return t.hand.suited && t.hand.RankSum() >= 12; }, false,
+    {[](const Terms& t, const R&) { return t.suited && t.RankSum() >= 12; }, false,
      Always<Answer::kCall>},
-    {[](const Terms& t, const R&) { return t.hand.Gap() <= 4; }, false, Always<Answer::kCall>},
+    {[](const Terms& t, const R&) { return t.Gap() <= 4; }, false, Always<Answer::kCall>},
     kFoldsTheRest,
 }};
 
 constexpr std::array<AnswerRow, 6> kLargerRaiseGrid{{
-    {[](const Terms& t, const R&) { return t.hand.key >= 10800; }, true,
+    {[](const Terms& t, const R&) { return t.key >= 10800; }, true,
      [](int32_t roll, const Terms& t, const R&) {
        return CallOrRaise(!t.Aggressive() && roll > 80);
      }},
-    {[](const Terms& t, const R&) { return t.hand.Pair(); }, false, Always<Answer::kCall>},
-    {[](const Terms& t, const R&) { return t.hand.key >= 1410 || t.hand.key == 1312; }, true,
+    {[](const Terms& t, const R&) { return t.Pair(); }, false, Always<Answer::kCall>},
+    {[](const Terms& t, const R&) { return t.key >= 1410 || t.key == 1312; }, true,
      [](int32_t roll, const Terms&, const R&) { return CallOrRaise(roll > 15); }},
-    {[](const Terms& t, const R&) { return t.hand.key >= 1311; }, true,
+    {[](const Terms& t, const R&) { return t.key >= 1311; }, true,
      [](int32_t roll, const Terms&, const R&) { return CallOrRaise(roll > 5); }},
-    {[](const Terms& t, const R&) { return t.hand.first >= 10 && t.hand.second >= 9; }, true,
+    {[](const Terms& t, const R&) { return t.hole1Rank >= 10 && t.hole2Rank >= 9; }, true,
      [](int32_t roll, const Terms&, const R&) { return CallOrRaise(roll > 5); }},
     kFoldsTheRest,
 }};
 
 constexpr std::array<AnswerRow, 7> kDeadMoneyGrid{{
-    {[](const Terms& t, const R&) { return t.hand.key > 10500 || t.hand.key == 1413; }, true,
+    {[](const Terms& t, const R&) { return t.key > 10500 || t.key == 1413; }, true,
      [](int32_t roll, const Terms&, const R&) {
        return roll <= 15 ? Answer::kAllIn : CallOrRaise(roll > 70);
      }},
-    {[](const Terms& t, const R&) { return t.hand.Pair() || t.hand.key == 1412; }, false,
+    {[](const Terms& t, const R&) { return t.Pair() || t.key == 1412; }, false,
      Always<Answer::kRaise>},
-    {[](const Terms& t, const R&) { return t.hand.key >= 1210; }, false, Always<Answer::kCall>},
-    {[](const Terms& t, const R&) { return t.hand.first >= 10 && t.hand.second >= 9; }, false,
+    {[](const Terms& t, const R&) { return t.key >= 1210; }, false, Always<Answer::kCall>},
+    {[](const Terms& t, const R&) { return t.hole1Rank >= 10 && t.hole2Rank >= 9; }, false,
      Always<Answer::kCall>},
-    {[](const Terms& t, const R&) { return t.hand.suited && t.hand.Gap() <= 3; }, false,
+    {[](const Terms& t, const R&) { return t.suited && t.Gap() <= 3; }, false,
      Always<Answer::kCall>},
-    {[](const Terms& t, const R&) { return t.hand.suited && t.hand.second >= 7; }, false,
+    {[](const Terms& t, const R&) { return t.suited && t.hole2Rank >= 7; }, false,
      Always<Answer::kCall>},
     kFoldsTheRest,
 }};

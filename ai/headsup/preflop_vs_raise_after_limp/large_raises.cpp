@@ -53,7 +53,7 @@ bool AfterLimpShortStacksLayDownsAndLargeRaises(DraftDecision& d, const HeadsUpP
     return true;
   }
   if (LaysDown(d, t, r, kLayDowns)) return true;
-  if (r.humanRaised && r.Above(Dec("6.1")))
+  if (t.humanHoldsLead && r.Above(Dec("6.1")))
     return AnswersLargeHumanRaise(d, t, r, kLargeHumanRaise);
   if (!r.Above(Dec("4.1"))) return false;
   AnswersLargeOtherRaise(d, t, r, kLargeOtherRaise);

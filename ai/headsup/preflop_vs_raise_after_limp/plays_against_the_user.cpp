@@ -33,8 +33,8 @@ constexpr ListRaises kRaises{
 
 // A tough seat now and then reraises the user with any two cards.
 bool QuindlePlay(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
-  if (!t.Tough() || booDeactivateHumanProfiling || udtEvent.lngHandsDealt <= 25 || !r.humanRaised ||
-      t.gene >= 50 || t.stackBigBlinds < 20 || !r.Below(Dec("4.1")) || RollOneTo(8) != 1) {
+  if (!t.Tough() || !t.profilingOn || t.handsDealt <= 25 || !t.humanHoldsLead || t.gene >= 50 ||
+      t.stackBigBlinds < 20 || !r.Below(Dec("4.1")) || RollOneTo(8) != 1) {
     return false;
   }
   d.Set("Raise", UnitRaise(t, r, 1, 2));
@@ -45,10 +45,10 @@ bool QuindlePlay(DraftDecision& d, const Terms& t, const RaiseFaced& r) {
 }
 
 bool CallsSmallRaise(const Terms& t, const RaiseFaced& r) {
-  const HeadsUpHand& h = t.hand;
+  const HeadsUpHand& h = t;
   return (h.Pair() && h.key <= 10700 && r.AtMost(Dec("1.6"))) ||
-         (r.AtMost(Dec("1.4")) && h.first >= 13) ||
-         (r.AtMost(Dec("1.4")) && h.first >= 10 && h.second >= 5);
+         (r.AtMost(Dec("1.4")) && h.hole1Rank >= 13) ||
+         (r.AtMost(Dec("1.4")) && h.hole1Rank >= 10 && h.hole2Rank >= 5);
 }
 
 bool PremiumPairOrAceKing(const HeadsUpHand& h) {
@@ -61,7 +61,7 @@ bool EightsOrAceQueen(const HeadsUpHand& h) {
   return h.key >= 10800 || h.key == 1412 || h.key == 1413;
 }
 bool SmallBandQuality(const HeadsUpHand& h) {
-  return h.key == 1009 || h.key >= 1310 || (h.first >= 10 && h.second >= 10);
+  return h.key == 1009 || h.key >= 1310 || (h.hole1Rank >= 10 && h.hole2Rank >= 10);
 }
 bool LargerBandQuality(const HeadsUpHand& h) {
   return Clears(h, {1311, 10, 10});
@@ -145,9 +145,9 @@ constexpr BandReads kLargerBandReads{
 };
 
 bool ReadsOfTheUser(DraftDecision& d, const Terms& t, const RaiseFaced& r, const BandReads& reads) {
-  const HeadsUpHand& h = t.hand;
+  const HeadsUpHand& h = t;
   if (t.handsPlayedRatio > 0.7 && t.humanInHand && t.limpRatio < 0.2 &&
-      (h.key == 1009 || h.key >= 1210 || (h.first >= 10 && h.second >= 10))) {
+      (h.key == 1009 || h.key >= 1210 || (h.hole1Rank >= 10 && h.hole2Rank >= 10))) {
     Answers(d, t, r, reads.runOverAnswer, kRaises);
     WriteNote(reads.runOverNote);
     return true;

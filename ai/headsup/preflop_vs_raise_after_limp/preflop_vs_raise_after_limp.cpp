@@ -8,7 +8,7 @@ namespace velmora {
 
 void DecideHeadsUpPreflopVsRaiseAfterLimp() {
   const HeadsUpPreflopTerms terms = ReadHeadsUpPreflopTerms(CoverStack::kAfterCall);
-  const RaiseFaced raise = ReadRaiseFaced(kOneRaiseReading);
+  const RaiseFaced raise = ReadRaiseFaced(terms, kOneRaiseReading);
   DraftDecision draft;
   if (!AfterLimpShortStacksLayDownsAndLargeRaises(draft, terms, raise) &&
       !AfterLimpPlaysAgainstTheUser(draft, terms, raise)) {

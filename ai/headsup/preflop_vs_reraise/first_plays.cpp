@@ -31,21 +31,21 @@ constexpr Answer FoldUnlessAbove95(int32_t roll, const Terms&, const R&) {
 }
 
 constexpr std::array<AnswerRow, 8> kDeadMoneyAnswers{{
-    {[](const Terms& t, const R&) { return t.hand.key == 1312 || t.hand.key >= 1411; }, false,
+    {[](const Terms& t, const R&) { return t.key == 1312 || t.key >= 1411; }, false,
      Always<Answer::kAllIn>},
     {[](const Terms&, const R& r) { return r.Above(Dec("8.5")); }, true, FoldUnlessAbove95},
     {[](const Terms& t, const R&) {
-       const int64_t k = t.hand.key;
+       const int64_t k = t.key;
        return (k >= 1211 && k < 1300) || (k >= 1310 && k < 1400);
      },
      false, Always<Answer::kCall>},
-    {[](const Terms&, const R&) { return udtHand.lngLastRaiseSize > 5LL * udtEvent.lngBigBlind; },
-     true, FoldUnlessAbove95},
-    {[](const Terms& t, const R&) { return t.hand.first >= 10 && t.hand.second >= 10; }, false,
+    {[](const Terms& t, const R&) { return udtHand.lngLastRaiseSize > 5LL * t.bigBlind; }, true,
+     FoldUnlessAbove95},
+    {[](const Terms& t, const R&) { return t.hole1Rank >= 10 && t.hole2Rank >= 10; }, false,
      Always<Answer::kCall>},
-    {[](const Terms& t, const R&) { return t.hand.Gap() <= 3 && t.hand.first >= 8; }, false,
+    {[](const Terms& t, const R&) { return t.Gap() <= 3 && t.hole1Rank >= 8; }, false,
      Always<Answer::kCall>},
-    {[](const Terms& t, const R&) { return t.hand.first >= 10 && t.hand.suited; }, false,
+    {[](const Terms& t, const R&) { return t.hole1Rank >= 10 && t.suited; }, false,
      Always<Answer::kCall>},
     kFoldsTheRest,
 }};

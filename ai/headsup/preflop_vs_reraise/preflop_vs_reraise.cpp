@@ -18,7 +18,7 @@ constexpr BlindsTooLarge kBlindsTooLarge{
 
 void DecideHeadsUpPreflopVsReraise() {
   const HeadsUpPreflopTerms terms = ReadHeadsUpPreflopTerms(CoverStack::kAfterCall);
-  const RaiseFaced raise = ReadRaiseFaced(kReraiseReading);
+  const RaiseFaced raise = ReadRaiseFaced(terms, kReraiseReading);
   DraftDecision draft;
   if (!ReraiseSpecialPlays(draft, terms, raise)) ReraiseBySize(draft, terms, raise);
   ShovesOverLargeBlinds(draft, terms, kBlindsTooLarge);

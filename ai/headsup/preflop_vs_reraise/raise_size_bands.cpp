@@ -14,8 +14,8 @@ namespace {
 using Terms = HeadsUpPreflopTerms;
 using R = RaiseFaced;
 
-bool PotAbove24BigBlinds() {
-  return udtHand.lngPot > 24LL * udtEvent.lngBigBlind;
+bool PotAbove24BigBlinds(const Terms& t) {
+  return t.pot > 24LL * t.bigBlind;
 }
 
 // The grid raise goes by the last raise; the reads raise by units.
@@ -30,33 +30,32 @@ constexpr ListRaises kLargerRaises{
 // In a tournament, a big hand whose half stack in big blinds is within the reraise shoves.
 constexpr AnswerRow kShovesWhenCommitted{
     [](const Terms& t, const R& r) {
-      const HeadsUpHand& h = t.hand;
-      return (h.key >= 10900 || h.key == 1412 || h.key == 1413) &&
-             udtEvent.strGameType != "Cash Game" &&
-             static_cast<int64_t>(t.stackBigBlinds) * udtEvent.lngBigBlind <= 2 * r.chips;
+      const HeadsUpHand& h = t;
+      return (h.key >= 10900 || h.key == 1412 || h.key == 1413) && t.tournamentLike &&
+             static_cast<int64_t>(t.stackBigBlinds) * t.bigBlind <= 2 * r.chips;
     },
     false, Always<Answer::kAllIn>};
 
 bool Key(const Terms& t, int64_t key) {
-  return t.hand.key == key;
+  return t.key == key;
 }
 
 // Tens or better: a shove now and then in a big pot, a call above 70, a reraise otherwise.
 template <int32_t kShoveRollAtMost>
-Answer TensOrBetterAnswer(int32_t roll, const Terms&, const R&) {
-  if (PotAbove24BigBlinds() && roll <= kShoveRollAtMost) return Answer::kAllIn;
+Answer TensOrBetterAnswer(int32_t roll, const Terms& t, const R&) {
+  if (PotAbove24BigBlinds(t) && roll <= kShoveRollAtMost) return Answer::kAllIn;
   return roll > 70 ? Answer::kCall : Answer::kRaise;
 }
 constexpr AnswerRow TensOrBetterRow(Answer (*answer)(int32_t, const Terms&, const R&)) {
-  return {[](const Terms& t, const R&) { return t.hand.key >= 11000; }, true, answer};
+  return {[](const Terms& t, const R&) { return t.key >= 11000; }, true, answer};
 }
 // Ace-king in a big pot shoves on 15 or less, and calls otherwise.
-Answer AceKingShovesOrCalls(int32_t roll, const Terms&, const R&) {
-  return PotAbove24BigBlinds() && roll <= 15 ? Answer::kAllIn : Answer::kCall;
+Answer AceKingShovesOrCalls(int32_t roll, const Terms& t, const R&) {
+  return PotAbove24BigBlinds(t) && roll <= 15 ? Answer::kAllIn : Answer::kCall;
 }
 constexpr AnswerRow kAceKingShovesOrCalls{[](const Terms& t, const R&) { return Key(t, 1413); },
                                           true, AceKingShovesOrCalls};
-constexpr AnswerRow kPairCalls{[](const Terms& t, const R&) { return t.hand.Pair(); }, false,
+constexpr AnswerRow kPairCalls{[](const Terms& t, const R&) { return t.Pair(); }, false,
                                Always<Answer::kCall>};
 
 constexpr std::array<AnswerRow, 11> kSmallRows{{
@@ -64,27 +63,25 @@ constexpr std::array<AnswerRow, 11> kSmallRows{{
     TensOrBetterRow(TensOrBetterAnswer<2>),
     {[](const Terms& t, const R&) { return Key(t, 1413); }, true,
      [](int32_t roll, const Terms& t, const R&) {
-       if (PotAbove24BigBlinds() && roll <= 2) return Answer::kAllIn;
+       if (PotAbove24BigBlinds(t) && roll <= 2) return Answer::kAllIn;
        return roll > t.gene ? Answer::kCall : Answer::kRaise;
      }},
     {[](const Terms& t, const R&) { return Key(t, 1412); }, true,
      [](int32_t roll, const Terms& t, const R&) {
-       if (PotAbove24BigBlinds() && roll <= 1 && t.coversHuman) return Answer::kAllIn;
+       if (PotAbove24BigBlinds(t) && roll <= 1 && t.coversHuman) return Answer::kAllIn;
        return roll > 15 ? Answer::kCall : Answer::kRaise;
      }},
     kPairCalls,
-    {[](const Terms& t, const R&) { return t.hand.first >= 8 && t.hand.second >= 8; }, false,
+    {[](const Terms& t, const R&) { return t.hole1Rank >= 8 && t.hole2Rank >= 8; }, false,
      Always<Answer::kCall>},
-    {[](const Terms& t, const R&) { return t.hand.Gap() <= 3 && t.hand.first >= 9; }, false,
+    {[](const Terms& t, const R&) { return t.Gap() <= 3 && t.hole1Rank >= 9; }, false,
      Always<Answer::kCall>},
-    {[](const Terms& t, const R&) {
-       return t.hand.first >= 7 && t.hand.second >= 7 && t.hand.suited;
-     },
+    {[](const Terms& t, const R&) { return t.hole1Rank >= 7 && t.hole2Rank >= 7 && t.suited; },
      false, Always<Answer::kCall>},
     {[](const Terms& t, const R& r) {
-       const HeadsUpHand& h = t.hand;
-       return r.AtMost(Dec("2.5")) &&
-              ((h.first >= 5 && h.second >= 5) || (h.RankSum() >= 12 && h.suited) || h.Gap() <= 4);
+       const HeadsUpHand& h = t;
+       return r.AtMost(Dec("2.5")) && ((h.hole1Rank >= 5 && h.hole2Rank >= 5) ||
+                                       (h.RankSum() >= 12 && h.suited) || h.Gap() <= 4);
      },
      false, Always<Answer::kCall>},
     {[](const Terms& t, const R& r) { return t.humanInHand && r.AtMost(Dec("1.2")); }, false,
@@ -98,37 +95,34 @@ constexpr std::array<AnswerRow, 9> kBigRows{{
     kAceKingShovesOrCalls,
     {[](const Terms& t, const R&) { return Key(t, 1412); }, true,
      [](int32_t roll, const Terms& t, const R&) {
-       if (PotAbove24BigBlinds() && roll <= 2 && t.humanInHand) return Answer::kAllIn;
+       if (PotAbove24BigBlinds(t) && roll <= 2 && t.humanInHand) return Answer::kAllIn;
        return roll > 5 ? Answer::kCall : Answer::kRaise;
      }},
     kPairCalls,
-    {[](const Terms& t, const R&) { return t.hand.first >= 11 && t.hand.second >= 10; }, false,
+    {[](const Terms& t, const R&) { return t.hole1Rank >= 11 && t.hole2Rank >= 10; }, false,
      Always<Answer::kCall>},
-    {[](const Terms& t, const R&) { return t.hand.Gap() <= 2 && t.hand.first >= 8; }, false,
+    {[](const Terms& t, const R&) { return t.Gap() <= 2 && t.hole1Rank >= 8; }, false,
      Always<Answer::kCall>},
-    {[](const Terms& t, const R&) {
-       return t.hand.first >= 8 && t.hand.second >= 8 && t.hand.suited;
-     },
+    {[](const Terms& t, const R&) { return t.hole1Rank >= 8 && t.hole2Rank >= 8 && t.suited; },
      false, Always<Answer::kCall>},
     kFoldsTheRest,
 }};
 
 constexpr std::array<AnswerRow, 7> kHugeRows{{
-    {[](const Terms& t, const R&) { return t.hand.key >= 11000; }, false,
-     Always<Answer::kReadRaise>},
-    {[](const Terms& t, const R&) { return t.hand.key >= 10700; }, false, Always<Answer::kCall>},
+    {[](const Terms& t, const R&) { return t.key >= 11000; }, false, Always<Answer::kReadRaise>},
+    {[](const Terms& t, const R&) { return t.key >= 10700; }, false, Always<Answer::kCall>},
     kAceKingShovesOrCalls,
     {[](const Terms& t, const R&) { return Key(t, 1412); }, true,
      [](int32_t roll, const Terms& t, const R&) {
-       if (PotAbove24BigBlinds() && roll <= 2 && t.humanInHand) return Answer::kAllIn;
+       if (PotAbove24BigBlinds(t) && roll <= 2 && t.humanInHand) return Answer::kAllIn;
        if (roll > t.gene || t.stackBigBlinds < 50) return Answer::kCall;
        return Answer::kRaise;
      }},
     {[](const Terms& t, const R&) { return Key(t, 1411) || Key(t, 1410) || Key(t, 1312); }, false,
      Always<Answer::kCall>},
     {[](const Terms& t, const R&) {
-       const HeadsUpHand& h = t.hand;
-       return h.Gap() <= 2 && h.first >= 10 && h.second >= 10 && h.suited;
+       const HeadsUpHand& h = t;
+       return h.Gap() <= 2 && h.hole1Rank >= 10 && h.hole2Rank >= 10 && h.suited;
      },
      false, Always<Answer::kCall>},
     kFoldsTheRest,
@@ -140,18 +134,17 @@ constexpr Answer CallsByGene(int32_t roll, const Terms& t, const R&) {
 }
 
 constexpr std::array<AnswerRow, 9> kVeryHugeRows{{
-    {[](const Terms& t, const R&) { return t.hand.key >= 11000 || Key(t, 1413); }, false,
+    {[](const Terms& t, const R&) { return t.key >= 11000 || Key(t, 1413); }, false,
      Always<Answer::kAllIn>},
     {[](const Terms& t, const R& r) {
-       return t.hand.key > 10800 && udtEvent.lngCurrentTable == 1 && r.AtMost(Dec("25.1")) &&
-              PotAbove24BigBlinds();
+       return t.key > 10800 && t.table1 && r.AtMost(Dec("25.1")) && PotAbove24BigBlinds(t);
      },
      false, Always<Answer::kAllIn>},
-    {[](const Terms& t, const R& r) { return t.hand.key >= 10800 && r.AtMost(Dec("21.1")); }, false,
+    {[](const Terms& t, const R& r) { return t.key >= 10800 && r.AtMost(Dec("21.1")); }, false,
      Always<Answer::kCall>},
-    {[](const Terms& t, const R& r) { return t.hand.key >= 10700 && r.AtMost(Dec("18.1")); }, false,
+    {[](const Terms& t, const R& r) { return t.key >= 10700 && r.AtMost(Dec("18.1")); }, false,
      Always<Answer::kCall>},
-    {[](const Terms& t, const R& r) { return t.hand.key >= 10600 && r.AtMost(Dec("15.5")); }, true,
+    {[](const Terms& t, const R& r) { return t.key >= 10600 && r.AtMost(Dec("15.5")); }, true,
      CallsByGene},
     {[](const Terms& t, const R& r) { return Key(t, 1412) && r.AtMost(Dec("20.1")); }, false,
      Always<Answer::kCall>},
@@ -165,12 +158,11 @@ constexpr std::array<AnswerRow, 9> kVeryHugeRows{{
 }};
 
 constexpr AnswerRow kBigRaiserAllIn{[](const Terms& t, const R& r) {
-                                      return r.raiserAllIn && t.hand.first >= 10 &&
-                                             t.hand.second >= 8;
+                                      return r.raiserAllIn && t.hole1Rank >= 10 && t.hole2Rank >= 8;
                                     },
                                     false, Always<Answer::kCall>};
 constexpr AnswerRow kHugeRaiserAllIn{[](const Terms& t, const R& r) {
-                                       return r.raiserAllIn && Clears(t.hand, {1208, 10, 10});
+                                       return r.raiserAllIn && Clears(t, {1208, 10, 10});
                                      },
                                      false, Always<Answer::kCall>};
 
@@ -214,12 +206,12 @@ bool SmallPremium(const HeadsUpHand& h) {
   return h.key >= 11000 || h.key == 1413;
 }
 bool SmallQuality(const HeadsUpHand& h) {
-  return h.Pair() || (h.first >= 10 && h.second >= 10) || (h.key >= 1311 && h.key < 1400) ||
+  return h.Pair() || (h.hole1Rank >= 10 && h.hole2Rank >= 10) || (h.key >= 1311 && h.key < 1400) ||
          (h.key >= 1408 && h.key < 10000);
 }
 bool BigQuality(const HeadsUpHand& h) {
   return h.key >= 10700 || (h.key >= 1410 && h.key < 10000) || h.key == 1312 ||
-         (h.first >= 11 && h.second >= 10);
+         (h.hole1Rank >= 11 && h.hole2Rank >= 10);
 }
 bool HugeQuality(const HeadsUpHand& h) {
   return h.key >= 10800 || (h.key >= 1411 && h.key < 10000);

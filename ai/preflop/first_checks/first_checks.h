@@ -4,27 +4,21 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
+#include "ai/common/situation_reading.h"
 #include "ai/preflop/frame/preflop_frame.h"
 
 namespace velmora::preflop {
 
-struct SpecialContext {
-  int32_t seat = 0;
-  int32_t stack = 0;
-  int64_t bigBlind = 0;
+// The shared reading (the seat's stack and personality, its hole ranks, the big blind, the
+// user's lead) plus what only these checks define.
+struct SpecialContext : SituationReading {
   int64_t toCall = 0;             // capped at the stack
   int64_t stackHundredthsBB = 0;  // the stack in big blinds to two decimals
   int64_t potOddsHundredths = 0;
-  std::string personality;
-  bool humanHoldsLead = false;
   bool coversHumanInTournament = false;
-  int64_t handKey = 0;  // PreflopKey of the two-card code
-  int32_t rank1 = 0;
-  int32_t rank2 = 0;
-  bool suited = false;
-  int32_t position = 0;
+  int64_t handKey = 0;   // PreflopKey of the two-card code
+  int32_t position = 0;  // the seat's position code
 };
 
 using SpecialAction = std::optional<PreflopAction>;
@@ -37,7 +31,7 @@ SpecialAction OversizedRaiseMoves(const SpecialContext& c);
 SpecialAction CallHumansShortAllIn(const SpecialContext& c);
 
 inline bool BothRanksAtLeast(const SpecialContext& c, int32_t high, int32_t low) {
-  return c.rank1 >= high && c.rank2 >= low;
+  return c.hole1Rank >= high && c.hole2Rank >= low;
 }
 // An ace with a kicker of `rank` or better: 14 + rank / 100 up to 14.13.
 inline bool AceWithKicker(const SpecialContext& c, int32_t rank) {

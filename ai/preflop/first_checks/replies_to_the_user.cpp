@@ -84,7 +84,7 @@ SpecialAction ShortAllInFewDealtIn(const SpecialContext& c) {
 }
 
 bool PlentyOfChips(const SpecialContext& c, int64_t stackAbove, bool enteredWithin) {
-  return StackAboveBigBlinds(c, stackAbove) && udtHand.lngPlayersInHand <= 4 && enteredWithin;
+  return StackAboveBigBlinds(c, stackAbove) && c.inHand <= 4 && enteredWithin;
 }
 
 std::string ToughCallNote(std::string_view bigBlinds, std::string_view tag) {
@@ -95,7 +95,7 @@ std::string ToughCallNote(std::string_view bigBlinds, std::string_view tag) {
 }
 
 SpecialAction ShortAllInManyDealtIn(const SpecialContext& c) {
-  const int32_t entered = udtHand.lngPlayersEntered;
+  const int32_t entered = c.entered;
   if (ToCallAgainst(c, Dec("2.5")) <= 0) {
     if (PlentyOfChips(c, 24, entered <= 3) || BothRanksAtLeast(c, 8, 8) || c.handKey > 1208) {
       return CallWithNote(
@@ -153,8 +153,7 @@ SpecialAction ShortAllInManyDealtIn(const SpecialContext& c) {
 SpecialAction IdiotDefence(const SpecialContext& c) {
   const HumanProfileRecord& p = udtHumanProfile;
   if (IsDeadMoney(c) || !c.humanHoldsLead || !udtHand.booHumanAllIn ||
-      ToCallAgainst(c, Dec("14")) <= 0 || udtHand.lngPreflopRaises > 2 ||
-      udtHand.lngPreflopRaiseCallers != 0 ||
+      ToCallAgainst(c, Dec("14")) <= 0 || c.preflopRaises > 2 || c.preflopCallers != 0 ||
       HabitRatio(p.lngHumanPreflopAllInsBelowKQ, p.lngHumanPreflopAllIns) <= 0.6) {
     return std::nullopt;
   }
@@ -170,8 +169,8 @@ SpecialAction OversizedRaiseMoves(const SpecialContext& c) {
   const HumanProfileRecord& p = udtHumanProfile;
   const double r = HabitRatio(p.lngHumanOversizedOpenRaisesBelowKQ, p.lngHumanOversizedOpenRaises);
   if (CompareTimes(udtHand.lngLastRaiseSize, Dec("4.1"), c.bigBlind) <= 0 || !c.humanHoldsLead ||
-      !ProfilingOn() || udtEvent.lngHandsDealt <= 20 || udtHand.lngPlayersDealtIn < 6 ||
-      udtHand.lngPreflopRaises != 1 || r <= 0.35 || udtHand.lngPreflopRaiseCallers != 0) {
+      !c.profilingOn || c.handsDealt <= 20 || c.dealtIn < 6 || c.preflopRaises != 1 || r <= 0.35 ||
+      c.preflopCallers != 0) {
     return std::nullopt;
   }
   const std::string ratio =
@@ -208,7 +207,7 @@ SpecialAction OversizedRaiseMoves(const SpecialContext& c) {
 
 SpecialAction CallHumansShortAllIn(const SpecialContext& c) {
   if (c.toCall <= 0 || !udtHand.booHumanAllIn || !c.coversHumanInTournament) return std::nullopt;
-  if (udtHand.lngPlayersDealtIn <= 3) return ShortAllInFewDealtIn(c);
+  if (c.dealtIn <= 3) return ShortAllInFewDealtIn(c);
   return ShortAllInManyDealtIn(c);
 }
 

@@ -1,7 +1,7 @@
 // The special checks that run before every preflop decision of a computer seat at table 1.
 #include "ai/common/computer_player_frame.h"
-#include "ai/preflop/preflop_decisions.h"
 #include "ai/preflop/first_checks/first_checks.h"
+#include "ai/preflop/preflop_decisions.h"
 #include "core/game_state.h"
 
 namespace velmora {
@@ -10,22 +10,13 @@ namespace preflop {
 
 SpecialContext ReadSpecialContext() {
   SpecialContext c;
-  c.seat = udtHand.lngActingSeat;
-  c.stack = ActingStack();
-  c.bigBlind = udtEvent.lngBigBlind;
+  static_cast<SituationReading&>(c) = ReadSituation();
   c.toCall = ToCallCappedAtStack();
   c.stackHundredthsBB = Hundredths(c.stack, c.bigBlind);
-  c.potOddsHundredths = PotOddsHundredths(udtHand.lngPot, FullToCall(), c.stack);
-  c.personality = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable))
-                      .strPersonalities.at(static_cast<size_t>(c.seat));
-  c.humanHoldsLead = HumanHoldsTheLead();
+  c.potOddsHundredths = PotOddsHundredths(c.pot, FullToCall(), c.stack);
   c.coversHumanInTournament = CoversTheHuman(CoverStack::kAfterCall, CoverGames::kTournamentLike);
-  const SeatRecord& seat = udtSeats.at(static_cast<size_t>(c.seat));
-  c.handKey = PreflopKey(seat.dblHandValue);
-  c.rank1 = udtCards.at(static_cast<size_t>(seat.lngHoleCards.at(1))).lngRank;
-  c.rank2 = udtCards.at(static_cast<size_t>(seat.lngHoleCards.at(2))).lngRank;
-  c.suited = seat.booSuited;
-  c.position = seat.lngPositionCode;
+  c.handKey = PreflopKey(c.handValue);
+  c.position = c.Seat().lngPositionCode;
   return c;
 }
 
@@ -50,7 +41,7 @@ void FinishSpecialCheck(const SpecialContext& c, PreflopAction action) {
   }
   int64_t amount = action.amount;
   if (FloorTimes(Dec("0.85"), c.stack) <= amount) amount = c.stack;
-  if (udtHand.lngPlayersAllIn == udtHand.lngPlayersInHand - 1 && amount >= c.toCall) {
+  if (c.allIn == c.inHand - 1 && amount >= c.toCall) {
     amount = c.toCall;
   }
   amount = CapAtStack(amount, c.stack);

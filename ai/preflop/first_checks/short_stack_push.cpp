@@ -27,7 +27,7 @@ bool NoRaise(const SpecialContext& c) {
 
 bool OneRaise(const SpecialContext& c) {
   const int64_t h = c.stackHundredthsBB;
-  const int32_t entered = udtHand.lngPlayersEntered;
+  const int32_t entered = c.entered;
   if (h <= InHundredths(Dec("3.5"))) return c.handKey >= 1210 || BothRanksAtLeast(c, 8, 8);
   if (h <= InHundredths(Dec("6.5"))) {
     if (entered == 1) return c.handKey >= 1311 || BothRanksAtLeast(c, 10, 8);
@@ -51,18 +51,17 @@ bool OneRaise(const SpecialContext& c) {
 }  // namespace
 
 SpecialAction ShortStackPush(const SpecialContext& c) {
-  if (udtEvent.strGameType == "Cash Game" || c.stackHundredthsBB > InHundredths(Dec("10"))) {
+  if (c.cashGame || c.stackHundredthsBB > InHundredths(Dec("10"))) {
     return std::nullopt;
   }
-  const SeatRecord& seat = udtSeats.at(static_cast<size_t>(c.seat));
-  if (c.stackHundredthsBB <= InHundredths(Dec("2")) && seat.lngHandTotalBet > 0) return Push(c);
+  if (c.stackHundredthsBB <= InHundredths(Dec("2")) && c.handTotal > 0) return Push(c);
   if (c.handKey >= 10800 || c.handKey == 1413) return Push(c);
   bool pushes = false;
-  if (udtHand.lngPlayersDealtIn <= 3) {
+  if (c.dealtIn <= 3) {
     pushes = FewDealtIn(c);
-  } else if (udtHand.lngPreflopRaises == 0) {
+  } else if (c.preflopRaises == 0) {
     pushes = NoRaise(c);
-  } else if (udtHand.lngPreflopRaises == 1) {
+  } else if (c.preflopRaises == 1) {
     pushes = OneRaise(c);
   } else {
     pushes = c.stackHundredthsBB <= InHundredths(Dec("2.5")) &&
