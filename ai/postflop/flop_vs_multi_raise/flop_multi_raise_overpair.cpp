@@ -17,7 +17,7 @@ constexpr const char* kLayingDown = ": Laying down big hand (Z0164).";
 
 // A big overpair that may call an overbet: a quiet board, nobody else in the raise.
 bool OverpairException(const V& v) {
-  return (v.board <= 108 || v.board >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
+  return (v.boardValue <= 108 || v.boardValue >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
          !udtHand.booBoardThreeHighCards && udtHand.lngPostflopRaiseCallers <= 0 &&
          v.f.playersToActAgain < 2 && udtHand.lngPostflopRaises <= 2 &&
          udtHand.lngPreflopRaises != 0 && v.pairRank >= 10;
@@ -27,8 +27,8 @@ const RuleRow<V> kOverpairRows[] = {
     {W::kAny,
      [](const V& v) {
        return v.f.humanInHand && v.OverTolerance() &&
-              v.pairRank >= udtHand.lngPostflopRaises + 10 && v.board < 110 &&
-              (v.f.goodDraw || v.seat->lngOuts >= 12);
+              v.pairRank >= udtHand.lngPostflopRaises + 10 && v.boardValue < 110 &&
+              (v.f.goodDraw || v.Seat().lngOuts >= 12);
      },
      A::kAllIn,
      ": Tolerance OVERRIDE ... Table 1 only (live human): I Have big pocket Overpair, AND I have "
@@ -36,7 +36,7 @@ const RuleRow<V> kOverpairRows[] = {
     {W::kToughOrAggressive,
      [](const V& v) {
        return v.AdjustedPotOdds() < InHundredths(Dec("2.0")) && v.OverTolerance() &&
-              !(OverpairException(v) && v.pairRank - v.top > 2) &&
+              !(OverpairException(v) && v.pairRank - v.boardRank[1] > 2) &&
               v.OddsBelow(InHundredths(Dec("4.0"))) && !v.f.goodDraw;
      },
      A::kFold, ": Laying down big hand (J7782)."},
@@ -75,8 +75,8 @@ const RuleRow<V> kOverpairRows[] = {
               (v.pairRank < 14 || v.f.raiseInBB >= 18.5) && !v.f.goodDraw;
      },
      A::kFold, ": Laying down big hand (Z0170)."},
-    {W::kToughOrAggressive, [](const V& v) { return v.board >= 110 && v.board < 200; }, A::kFold,
-     ": Laying down big hand (Z0171)."},
+    {W::kToughOrAggressive, [](const V& v) { return v.boardValue >= 110 && v.boardValue < 200; },
+     A::kFold, ": Laying down big hand (Z0171)."},
     {W::kToughOrAggressive,
      [](const V& v) {
        return v.boardDanger && (v.f.raiseInBB > 20 || v.pairRank < 14) && !v.f.goodDraw;
@@ -84,7 +84,8 @@ const RuleRow<V> kOverpairRows[] = {
      A::kFold, ": Laying down big hand (Z0174)."},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return v.PotAboveBB(24) && v.f.humanInHand && (v.pairRank - v.top > 2 || v.f.goodDraw);
+       return v.PotAboveBB(24) && v.f.humanInHand &&
+              (v.pairRank - v.boardRank[1] > 2 || v.f.goodDraw);
      },
      A::kAllIn},
     {W::kToughOrAggressive, [](const V&) { return true; }, A::kCall, nullptr, "CheckAndCallScary"},
@@ -103,7 +104,7 @@ void FlopMultiRaiseOverpair(V v, RaisedPotDecision& d) {
     v.tolerance -= std::abs(v.pairRank - 14) + (udtHand.lngPlayersEntered - 1) * 4;
   }
   if (v.f.goodDraw) v.tolerance += 6;
-  if (v.board > 100 && v.board < 110) v.tolerance += 6;
+  if (v.boardValue > 100 && v.boardValue < 110) v.tolerance += 6;
   // Any personality but the three folds once the override has passed.
   if (!RunRuleRows<V>(kOverpairRows, v, d)) Fold(d);
 }

@@ -16,7 +16,7 @@ constexpr const char* kBoardPair = ": Laying down big hand (Z0171).";
 
 // A big top pair with a good kicker heads-up on a quiet board may call an overbet.
 bool TopPairException(const V& v) {
-  return (v.board <= 109 || v.board >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
+  return (v.boardValue <= 109 || v.boardValue >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
          !udtHand.booBoardThreeHighCards && udtHand.lngPostflopRaiseCallers <= 0 &&
          v.f.playersToActAgain <= 0 && v.pairRank >= 13 && v.kicker >= 12 &&
          v.f.opponentsInHand <= 1;
@@ -24,7 +24,7 @@ bool TopPairException(const V& v) {
 
 // The Dead Money seat's exception to its overbet fold.
 bool DeadMoneyException(const V& v) {
-  return (v.board <= 108 || v.board >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
+  return (v.boardValue <= 108 || v.boardValue >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
          !udtHand.booBoardThreeHighCards && udtHand.lngPostflopRaiseCallers <= 0 &&
          v.f.playersToActAgain < 2 && v.pairRank >= 10 && v.kicker >= 10 &&
          v.f.opponentsInHand <= 1;
@@ -37,8 +37,8 @@ bool AceKingOrBetter(const V& v) {
 const RuleRow<V> kOverrideRows[] = {
     {W::kAny,
      [](const V& v) {
-       return v.f.humanInHand && v.OverTolerance() && v.board < 110 && v.pairRank >= 12 &&
-              v.kicker >= 13 && (v.f.goodDraw || v.seat->lngOuts >= 12);
+       return v.f.humanInHand && v.OverTolerance() && v.boardValue < 110 && v.pairRank >= 12 &&
+              v.kicker >= 13 && (v.f.goodDraw || v.Seat().lngOuts >= 12);
      },
      A::kAllIn,
      ": Tolerance OVERRIDE ... I Have big top pair (at least Q high), a kicker of A/K, AND I have "
@@ -74,7 +74,7 @@ const RuleRow<V> kTopPairRows[] = {
      [](const V& v) {
        return v.PotAboveBB(28) && v.f.humanIsLastAggressor && udtHand.lngPlayersInHand <= 3 &&
               v.pairRank >= 13 && v.kicker >= 13 &&
-              (v.f.goodDraw || (v.f.coverHuman && v.seat->booGutshotDraw &&
+              (v.f.goodDraw || (v.f.coverHuman && v.Seat().booGutshotDraw &&
                                 udtHumanProfile.lngHumanRaisesBelowTopPair > 0));
      },
      A::kAllIn},
@@ -104,8 +104,10 @@ const RuleRow<V> kTopPairRows[] = {
      A::kFold, ": Laying down big hand (Z0184)."},
     {W::kAny, [](const V& v) { return v.f.raiseInBB > 18 && v.f.playersToActAgain > 0; }, A::kFold,
      ": Laying down big hand to phantom 3rd player (Z0186)."},
-    {W::kAny, [](const V& v) { return v.board >= 109 && v.board < 200; }, A::kFold, kBoardPair},
-    {W::kAny, [](const V& v) { return v.board >= 100 && v.board < 300 && v.pairRank < 14; },
+    {W::kAny, [](const V& v) { return v.boardValue >= 109 && v.boardValue < 200; }, A::kFold,
+     kBoardPair},
+    {W::kAny,
+     [](const V& v) { return v.boardValue >= 100 && v.boardValue < 300 && v.pairRank < 14; },
      A::kFold, kBoardPair},
     {W::kAny, [](const V& v) { return !v.boardDanger; }, A::kCall},
     {W::kAny,
@@ -113,7 +115,7 @@ const RuleRow<V> kTopPairRows[] = {
        return v.PotAboveBB(28) && v.f.humanIsLastAggressor && v.f.coverHuman &&
               udtHand.lngPlayersInHand == 2 && v.pairRank >= 13 && v.kicker >= 13 &&
               udtHumanProfile.lngHumanRaisesBelowTopPair > 0 &&
-              (v.f.goodDraw || v.seat->booGutshotDraw || v.seat->lngOvercards > 0);
+              (v.f.goodDraw || v.Seat().booGutshotDraw || v.Seat().lngOvercards > 0);
      },
      A::kAllIn},
     {W::kAny,
@@ -138,7 +140,7 @@ const RuleRow<V> kDeadMoneyRows[] = {
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       if (v.board >= 108 && v.board < 300) return v.pairRank < 12 || v.kicker < 10;
+       if (v.boardValue >= 108 && v.boardValue < 300) return v.pairRank < 12 || v.kicker < 10;
        return v.pairRank >= 10 && v.kicker < 10;
      },
      A::kFold},

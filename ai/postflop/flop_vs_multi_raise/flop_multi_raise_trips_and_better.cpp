@@ -29,7 +29,7 @@ bool RunReraiseRead(const V& v, const ReraiseRead& read, RaisedPotDecision& d) {
     AllIn(v.f, d);
     return true;
   }
-  if (v.f.raiseInBB >= 12 && v.top <= 8 && read.pushes(v)) {
+  if (v.f.raiseInBB >= 12 && v.boardRank[1] <= 8 && read.pushes(v)) {
     AllIn(v.f, d);
     return true;
   }
@@ -112,7 +112,7 @@ void ProtectingRaise(const V& v, RaisedPotDecision& d) {
 
 void Straight(const V& v, RaisedPotDecision& d) {
   const int32_t maxStraight = BoardStraightTop(BoardCardsOfStreet());
-  const int32_t topRank = v.seat->lngTopRank;
+  const int32_t topRank = v.Seat().lngTopRank;
   WriteMadeStraightNote(topRank, maxStraight, "93013");
   if (v.Is("Dead Money")) {
     RollForStraightPlay(v, d);
@@ -120,9 +120,9 @@ void Straight(const V& v, RaisedPotDecision& d) {
   }
   const int32_t maxSuit = udtHand.lngBoardMaxSuitCount;
   const int32_t run = udtHand.lngBoardLongestRun;
-  if (maxSuit == 3 || (run == 3 && v.rank[2] >= 8 && topRank < maxStraight) ||
-      (v.rank[3] >= 10 && topRank < maxStraight) || maxSuit == 2 ||
-      (run == 2 && v.rank[2] >= 9 && topRank < 14)) {
+  if (maxSuit == 3 || (run == 3 && v.boardRank[2] >= 8 && topRank < maxStraight) ||
+      (v.boardRank[3] >= 10 && topRank < maxStraight) || maxSuit == 2 ||
+      (run == 2 && v.boardRank[2] >= 9 && topRank < 14)) {
     ProtectingRaise(v, d);
     return;
   }
@@ -131,7 +131,7 @@ void Straight(const V& v, RaisedPotDecision& d) {
     AllIn(v.f, d);
   } else if (v.Is("Aggressive")) {
     RollForStraightPlay(v, d);
-  } else if (topRank > v.top) {
+  } else if (topRank > v.boardRank[1]) {
     if (PercentRoll() > 90) {
       Call(v.f, d);
     } else {
@@ -145,7 +145,7 @@ void Straight(const V& v, RaisedPotDecision& d) {
 }
 
 void Flush(const V& v, RaisedPotDecision& d) {
-  const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
+  const int32_t better = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
   WriteMadeFlushNote(better, "89151");
   if (v.Is("Dead Money")) {
     AllIn(v.f, d);
@@ -200,7 +200,7 @@ void FullHouseOrBetter(const V& v, RaisedPotDecision& d) {
   if (udtHand.lngLastAggressorSeat == 1) {
     if (v.f.raiseInBB > 18) {
       AllIn(v.f, d);
-    } else if (v.ownRoundBet == 0 || v.seat->booOpenedBetting) {
+    } else if (v.ownRoundBet == 0 || v.Seat().booOpenedBetting) {
       Call(v.f, d);
     } else {
       AllIn(v.f, d);

@@ -17,18 +17,18 @@ constexpr const char* kLayingDownMultiway = ": Laying down big hand (Z3065).";
 constexpr const char* kLayingDownNothingIn = ": Laying down big hand (Z0165).";
 
 bool PairedBoard(const V& v) {
-  return v.board > 100 && v.board < 300;
+  return v.boardValue > 100 && v.boardValue < 300;
 }
 
 // Two pair that may call an overbet: an unpaired quiet board, a raised pot the user is in.
 bool ExceptionA(const V& v) {
-  return (v.board <= 100 || v.board >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
+  return (v.boardValue <= 100 || v.boardValue >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
          !udtHand.booBoardThreeHighCards && udtHand.lngPreflopRaiseCallers <= 0 &&
          udtHand.lngPreflopRaises != 0 && v.f.humanInHand;
 }
 
 bool ExceptionB(const V& v) {
-  return (v.board <= 108 || v.board >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
+  return (v.boardValue <= 108 || v.boardValue >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
          !udtHand.booBoardThreeHighCards && udtHand.lngPreflopRaiseCallers <= 0 &&
          udtHand.lngPreflopRaises != 0;
 }
@@ -47,7 +47,7 @@ bool CheapAdjustedOdds(const V& v) {
 const RuleRow<V> kTopTwoPairRows[] = {
     {W::kAny,
      [](const V& v) {
-       return v.board < 110 && v.OverTolerance() && (v.f.goodDraw || v.seat->lngOuts >= 12);
+       return v.boardValue < 110 && v.OverTolerance() && (v.f.goodDraw || v.Seat().lngOuts >= 12);
      },
      A::kAllIn,
      ": Tolerance OVERRIDE ... I Have two pair (with top pair), AND I have a GOOD Flush/Straight "
@@ -71,14 +71,14 @@ const RuleRow<V> kTopTwoPairRows[] = {
      A::kFold, kLayingDownNothingIn},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return Int(v.seat->dblHandValue) - 200 <= v.top && v.board > 100 && v.board < 200 &&
-              v.f.raiseInBB > 12.5 && udtHand.lngPreflopRaises > 1 && v.top < 12 &&
-              (udtHand.lngPlayersInHand > 2 || v.f.raiseInBB > 16.5);
+       return Int(v.Seat().dblHandValue) - 200 <= v.boardRank[1] && v.boardValue > 100 &&
+              v.boardValue < 200 && v.f.raiseInBB > 12.5 && udtHand.lngPreflopRaises > 1 &&
+              v.boardRank[1] < 12 && (udtHand.lngPlayersInHand > 2 || v.f.raiseInBB > 16.5);
      },
      A::kFold},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return v.board >= 110 && v.board < 200 &&
+       return v.boardValue >= 110 && v.boardValue < 200 &&
               (udtHand.lngPlayersInHand > 2 || v.f.raiseInBB > 18.5 || !v.f.humanIsLastAggressor);
      },
      A::kFold},
@@ -95,7 +95,8 @@ const RuleRow<V> kTopTwoPairRows[] = {
      A::kFold},
     {W::kToughOrAggressive, [](const V& v) { return v.f.stackInBB < 12; }, A::kAllIn},
     {W::kToughOrAggressive,
-     [](const V& v) { return v.f.humanInHand && v.PotAtLeastBB(24) && v.top < 12; }, A::kAllIn},
+     [](const V& v) { return v.f.humanInHand && v.PotAtLeastBB(24) && v.boardRank[1] < 12; },
+     A::kAllIn},
     {W::kToughOrAggressive, [](const V&) { return true; }, A::kCall},
     {W::kDeadMoney, [](const V& v) { return v.CommittedAgainstLeadWithDraw(); }, A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
@@ -112,8 +113,8 @@ const RuleRow<V> kTopTwoPairRows[] = {
 const RuleRow<V> kLowerTwoPairRows[] = {
     {W::kAny,
      [](const V& v) {
-       return v.board < 110 && v.f.humanInHand && v.OverTolerance() &&
-              (v.f.goodDraw || v.seat->lngOuts >= 12);
+       return v.boardValue < 110 && v.f.humanInHand && v.OverTolerance() &&
+              (v.f.goodDraw || v.Seat().lngOuts >= 12);
      },
      A::kAllIn,
      ": Tolerance OVERRIDE ... I Have two pair (two lower pair), AND I have a GOOD "
@@ -121,7 +122,7 @@ const RuleRow<V> kLowerTwoPairRows[] = {
     {W::kToughOrAggressive,
      [](const V& v) {
        return v.committed > 0.8 && v.f.humanIsLastAggressor &&
-              (v.f.goodDraw || v.seat->booGutshotDraw || v.seat->lngOvercards > 0);
+              (v.f.goodDraw || v.Seat().booGutshotDraw || v.Seat().lngOvercards > 0);
      },
      A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
@@ -146,12 +147,12 @@ const RuleRow<V> kLowerTwoPairRows[] = {
      A::kFold},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return v.board > 100 && v.board < 200 && v.f.raiseInBB > 14.5 &&
-              (v.top == 14 || udtHand.lngPreflopRaises > 1);
+       return v.boardValue > 100 && v.boardValue < 200 && v.f.raiseInBB > 14.5 &&
+              (v.boardRank[1] == 14 || udtHand.lngPreflopRaises > 1);
      },
      A::kFold},
-    {W::kToughOrAggressive, [](const V& v) { return v.board >= 110 && v.board < 200; }, A::kFold,
-     ": Laying down big hand (Z0171)."},
+    {W::kToughOrAggressive, [](const V& v) { return v.boardValue >= 110 && v.boardValue < 200; },
+     A::kFold, ": Laying down big hand (Z0171)."},
     {W::kToughOrAggressive, [](const V& v) { return v.ownRoundBet == 0 && v.f.raiseInBB >= 8.5; },
      A::kFold},
     {W::kToughOrAggressive,
@@ -163,12 +164,13 @@ const RuleRow<V> kLowerTwoPairRows[] = {
      [](const V& v) { return udtHand.booBoardThreeHighCards && v.f.raiseInBB > 32; }, A::kFold},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return v.board > 100 && v.board < 200 && v.f.raiseInBB > 8.5 &&
-              (v.top == 14 || udtHand.lngPreflopRaises > 1);
+       return v.boardValue > 100 && v.boardValue < 200 && v.f.raiseInBB > 8.5 &&
+              (v.boardRank[1] == 14 || udtHand.lngPreflopRaises > 1);
      },
      A::kCall},
     {W::kToughOrAggressive,
-     [](const V& v) { return v.PotAtLeastBB(24) && v.f.humanInHand && v.top <= 10; }, A::kAllIn},
+     [](const V& v) { return v.PotAtLeastBB(24) && v.f.humanInHand && v.boardRank[1] <= 10; },
+     A::kAllIn},
     {W::kToughOrAggressive, [](const V&) { return true; }, A::kCall},
     {W::kDeadMoney, [](const V& v) { return v.CommittedAgainstLeadWithDraw(); }, A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
@@ -192,8 +194,8 @@ const RuleRow<V> kLowerTwoPairRows[] = {
 
 void FlopMultiRaiseTwoPair(V v, RaisedPotDecision& d) {
   const int32_t firstHoleRank =
-      udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(1))).lngRank;
-  const bool withTopPair = firstHoleRank == v.top;
+      udtCards.at(static_cast<size_t>(v.Seat().lngHoleCards.at(1))).lngRank;
+  const bool withTopPair = firstHoleRank == v.boardRank[1];
   if (withTopPair) {
     v.tolerance = udtTolerances.lngToleranceTwoPairWithTopPair;
     if (firstHoleRank > 10) v.tolerance += (firstHoleRank - 10) * 2;

@@ -10,7 +10,7 @@ FlopMultiRaiseView ReadFlopMultiRaise(const RaisedPotFrame& frame) {
   FlopMultiRaiseView v{ReadMultiRaise(frame)};
   v.flushStraightDanger =
       (udtHand.lngBoardMaxSuitCount == 3 && !frame.goodFlushDraw) ||
-      (udtHand.lngBoardLongestRun == 3 && v.rank[3] >= 7 && !frame.goodStraightDraw);
+      (udtHand.lngBoardLongestRun == 3 && v.boardRank[3] >= 7 && !frame.goodStraightDraw);
   v.boardDanger = v.flushStraightDanger || udtHand.booBoardThreeHighCards;
   return v;
 }
@@ -27,9 +27,9 @@ bool FlopMultiRaiseRules(const RaisedPotFrame& frame, RaisedPotDecision& d) {
   }
   if (v.category == 0) {
     FlopMultiRaiseNoPair(v, d);
-  } else if (v.category == 1 && v.pairRank > v.top) {
+  } else if (v.category == 1 && v.pairRank > v.boardRank[1]) {
     FlopMultiRaiseOverpair(v, d);
-  } else if (v.category == 1 && v.pairRank == v.top) {
+  } else if (v.category == 1 && v.pairRank == v.boardRank[1]) {
     FlopMultiRaiseTopPair(v, d);
   } else if (v.category == 1) {
     FlopMultiRaiseLowerPair(v, d);

@@ -18,8 +18,8 @@ bool ToughOrAggressive(const V& v) {
 }
 
 bool UncoveredDrawBoard(const V& v) {
-  return (v.maxSuit == 3 && !v.f.goodFlushDraw) ||
-         (v.run == 3 && v.rank[3] >= 7 && !v.f.goodStraightDraw);
+  return (v.maxSuitCount == 3 && !v.f.goodFlushDraw) ||
+         (v.longestRun == 3 && v.boardRank[3] >= 7 && !v.f.goodStraightDraw);
 }
 
 bool UserReraisedPreflop(const V& v) {
@@ -27,7 +27,7 @@ bool UserReraisedPreflop(const V& v) {
 }
 
 bool OutsPayTheOdds(const V& v) {
-  return 4700 <= v.PotOdds() * (static_cast<int64_t>(v.seat->lngOuts) + 1);
+  return 4700 <= v.PotOdds() * (static_cast<int64_t>(v.Seat().lngOuts) + 1);
 }
 
 void RaisePlus(const V& v, D& d, const char* size, int64_t extra) {
@@ -54,22 +54,22 @@ bool BothDraws(const V& v, D& d) {
 // A GOOD draw against the live user who put chips in this round.
 bool SemiBluffs(const V& v, D& d) {
   const RaisedPotFrame& f = v.f;
-  if (v.deadMoney || !f.humanInHand || !v.tableOne || !udtSeats.at(1).booEnteredPot ||
+  if (v.deadMoney || !f.humanInHand || !v.table1 || !udtSeats.at(1).booEnteredPot ||
       udtHand.booHumanAllIn || !f.goodDraw || !f.stackOverPotAndCall) {
     return false;
   }
-  const int64_t lowOdds = v.cash ? InHundredths(Dec("2")) : InHundredths(Dec("2.5"));
-  if (!v.aggressive && v.own <= 100 && v.PotOdds() < lowOdds) return false;
-  if (v.own >= 214 || v.pot < v.BB(18)) return false;
-  if (v.own < 113 && f.dangerousPreflopRaises) return false;
+  const int64_t lowOdds = v.cashGame ? InHundredths(Dec("2")) : InHundredths(Dec("2.5"));
+  if (!v.aggressive && v.ownHandValue <= 100 && v.PotOdds() < lowOdds) return false;
+  if (v.ownHandValue >= 214 || v.pot < v.BB(18)) return false;
+  if (v.ownHandValue < 113 && f.dangerousPreflopRaises) return false;
   if (!(2 * v.humanChipsIn < v.humanStack)) return false;
-  const int32_t overcards = v.seat->lngOvercards;
+  const int32_t overcards = v.Seat().lngOvercards;
   if (f.coverHuman && overcards > 0 && v.pot >= v.BB(20)) {
     AllIn(f, d);
     WriteNote(": Special semi-bluffing human with a GOOD draw (12834).");
     return true;
   }
-  if ((v.own > 100 || overcards == 2) && v.pot >= v.BB(24)) {
+  if ((v.ownHandValue > 100 || overcards == 2) && v.pot >= v.BB(24)) {
     AllIn(f, d);
     WriteNote(
         ": Special semi-bluffing live human all-in with a GOOD draw and some other piece of the "
@@ -87,7 +87,8 @@ bool SemiBluffs(const V& v, D& d) {
 }
 
 bool RockFold(const V& v, D& d) {
-  if (!v.tableOne || v.aggressive || v.gene != 0 || v.dealtIn < 6 || v.own >= 100 + v.top) {
+  if (!v.table1 || v.aggressive || v.gene != 0 || v.dealtIn < 6 ||
+      v.ownHandValue >= 100 + v.boardRank[1]) {
     return false;
   }
   Fold(d);
@@ -96,7 +97,7 @@ bool RockFold(const V& v, D& d) {
 }
 
 bool BigDraw(const V& v) {
-  const SeatRecord& s = *v.seat;
+  const SeatRecord& s = v.Seat();
   return (s.booGoodFlushDraw && s.lngFlushDrawRank >= 7) || s.booGoodStraightDraw ||
          s.lngOuts >= 12;
 }
@@ -117,7 +118,7 @@ void BigDrawPlays(const V& v, D& d) {
         ": Shorthanded play ... Aggro coming over the top on a big Draw in all games (11214).");
   }
   const int32_t roll = PercentRoll();
-  if ((v.own > 100 && f.humanInHand && f.stackOverPotAndCall) || roll <= 15) {
+  if ((v.ownHandValue > 100 && f.humanInHand && f.stackOverPotAndCall) || roll <= 15) {
     RaiseBy(f, d, "Medium");
     return WriteNote(": Shorthanded play ... Coming over the top on a big Draw (28214).");
   }
@@ -132,26 +133,26 @@ bool LightRaisesReachRoll() {
 // Three or four dealt in, below two pair.
 bool ShortHanded(const V& v, D& d) {
   const RaisedPotFrame& f = v.f;
-  const SeatRecord& s = *v.seat;
+  const SeatRecord& s = v.Seat();
   if (CommitmentRatio() > 0.8 && f.humanIsLastAggressor &&
-      ((v.own > 100 && s.booGutshotDraw) || f.goodDraw)) {
+      ((v.ownHandValue > 100 && s.booGutshotDraw) || f.goodDraw)) {
     AllIn(f, d);
     WriteNote(
         ": I'm pot-committed on this hand, so going for it against human lead with a draw to "
         "back me up (E76477).");
     return true;
   }
-  if ((v.threeHigh && !s.booGoodStraightDraw) || (v.maxSuit == 3 && !s.booGoodFlushDraw)) {
-    if (v.own < 106 || (v.own < 112 && v.pairRank < v.top)) {
+  if ((v.threeHigh && !s.booGoodStraightDraw) || (v.maxSuitCount == 3 && !s.booGoodFlushDraw)) {
+    if (v.ownHandValue < 106 || (v.ownHandValue < 112 && v.pairRank < v.boardRank[1])) {
       Fold(d);
       return true;
     }
   }
-  if (v.board > 107 && v.board < 200 && v.own < 110) {
+  if (v.boardValue > 107 && v.boardValue < 200 && v.ownHandValue < 110) {
     Fold(d);
     return true;
   }
-  if (v.own > 100 && v.pairRank >= v.top) {
+  if (v.ownHandValue > 100 && v.pairRank >= v.boardRank[1]) {
     if ((HumanLightRaiseRate() > 0.1 && f.humanIsLastAggressor && f.coverHuman &&
          v.pot >= v.BB(24)) ||
         (v.aggressive && f.humanIsLastAggressor && v.gene > 50 && v.pot >= v.BB(24))) {
@@ -170,7 +171,7 @@ bool ShortHanded(const V& v, D& d) {
     BigDrawPlays(v, d);
     return true;
   }
-  if (v.own >= 111 && v.own < 115) {
+  if (v.ownHandValue >= 111 && v.ownHandValue < 115) {
     if (HumanLightRaiseRate() > 0.35 && f.humanIsLastAggressor && f.coverHuman &&
         v.pot >= v.BB(24)) {
       AllIn(f, d);
@@ -190,7 +191,7 @@ bool ShortHanded(const V& v, D& d) {
       return true;
     }
   }
-  if (v.own > 100 && f.humanIsLastAggressor && HumanLightRaiseRate() > 0.35 &&
+  if (v.ownHandValue > 100 && f.humanIsLastAggressor && HumanLightRaiseRate() > 0.35 &&
       LightRaisesReachRoll() && f.stackOverPotAndCall) {
     RaiseBy(f, d, "Small bluff");
     WriteNote(
@@ -232,7 +233,7 @@ constexpr std::array<MadeHandSection<V>, 9> kSections{
 bool OwnRules(const RaisedPotFrame& frame, D& d) {
   const V v = ReadRaisedPot(frame);
   if (BothDraws(v, d) || SemiBluffs(v, d) || RockFold(v, d)) return true;
-  if (!v.deadMoney && v.dealtIn <= 4 && v.own < 200 && ShortHanded(v, d)) return true;
+  if (!v.deadMoney && v.dealtIn <= 4 && v.ownHandValue < 200 && ShortHanded(v, d)) return true;
   PlayCategorySection(v, d, kSections, "DecideFlopVsRaise");
   return true;
 }

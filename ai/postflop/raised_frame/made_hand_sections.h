@@ -16,8 +16,8 @@ using MadeHandSection = void (*)(const View&, RaisedPotDecision&);
 template <typename View>
 void PlayOnePair(const View& v, RaisedPotDecision& d, MadeHandSection<View> overpair,
                  MadeHandSection<View> topPair, MadeHandSection<View> lowerPair) {
-  if (v.pairRank > v.top) return overpair(v, d);
-  if (v.pairRank == v.top) return topPair(v, d);
+  if (v.pairRank > v.boardRank[1]) return overpair(v, d);
+  if (v.pairRank == v.boardRank[1]) return topPair(v, d);
   lowerPair(v, d);
 }
 

@@ -23,28 +23,29 @@ bool RockFold(const V& v, RaisedPotDecision& d) {
 
 // One or two pair when few were dealt in.
 bool ShortHanded(const V& v, RaisedPotDecision& d) {
-  if (v.deadMoney || v.dealtIn > 4 || !(v.own > 100 && v.own < 300)) return false;
+  if (v.deadMoney || v.dealtIn > 4 || !(v.ownHandValue > 100 && v.ownHandValue < 300)) return false;
   const bool headsUp = v.inHand == 2;
   const bool overOneFour = v.OddsAbove(InHundredths(Dec("1.4")));
-  const bool overpair = v.own < 200 && v.pairRank > v.top;
-  if (v.maxSuit >= 4) {
+  const bool overpair = v.ownHandValue < 200 && v.pairRank > v.boardRank[1];
+  if (v.maxSuitCount >= 4) {
     Fold(d);
-  } else if (v.own >= 113 && v.f.humanIsLastAggressor && v.committed > 0.8) {
+  } else if (v.ownHandValue >= 113 && v.f.humanIsLastAggressor && v.committed > 0.8) {
     Call(v.f, d);
-  } else if ((v.board > 200 && v.board < 300) || v.run >= 4 || v.gutshot > 0) {
+  } else if ((v.boardValue > 200 && v.boardValue < 300) || v.longestRun >= 4 || v.gutshotRank > 0) {
     Fold(d);
-  } else if (v.raises == 2 && overOneFour && (v.own > 200 || (overpair && headsUp))) {
+  } else if (v.postflopRaises == 2 && overOneFour &&
+             (v.ownHandValue > 200 || (overpair && headsUp))) {
     AllIn(v.f, d);
-  } else if (v.raises == 2 && overOneFour && v.f.humanIsLastAggressor &&
+  } else if (v.postflopRaises == 2 && overOneFour && v.f.humanIsLastAggressor &&
              udtHumanProfile.lngHumanRaisesBelowTopPair == 0) {
     Fold(d);
-  } else if (v.raises == 2 && overOneFour && v.own < 200 && v.pairRank == v.top && v.kicker >= 12 &&
-             headsUp) {
+  } else if (v.postflopRaises == 2 && overOneFour && v.ownHandValue < 200 &&
+             v.pairRank == v.boardRank[1] && v.kicker >= 12 && headsUp) {
     Call(v.f, d);
     WritePlan("CheckAndCallMaxPercentile105");
-  } else if (v.raises == 3 && overOneFour && v.own > 200 && headsUp) {
+  } else if (v.postflopRaises == 3 && overOneFour && v.ownHandValue > 200 && headsUp) {
     AllIn(v.f, d);
-  } else if (v.raises == 3 && overOneFour && overpair && headsUp) {
+  } else if (v.postflopRaises == 3 && overOneFour && overpair && headsUp) {
     Call(v.f, d);
   } else {
     return false;

@@ -24,10 +24,10 @@ struct RiverVsRaiseView : RaisedPotView {
     return AdjustedPotOdds() < InHundredths(Dec("2")) && raise > tolerance;
   }
   // An open four from the seven up or a big gutshot on the board.
-  bool StraightDanger() const { return (run == 4 && rank[3] >= 7) || gutshot > 10; }
+  bool StraightDanger() const { return (longestRun == 4 && boardRank[3] >= 7) || gutshotRank > 10; }
   // The lower of two board pairs is tens or better.
-  bool LowBoardPairTensUp() const { return HandValueDecimals(board, 2) >= 10; }
-  bool Between(double low, double high) const { return board > low && board < high; }
+  bool LowBoardPairTensUp() const { return HandValueDecimals(boardValue, 2) >= 10; }
+  bool Between(double low, double high) const { return boardValue > low && boardValue < high; }
 };
 
 using V = RiverVsRaiseView;

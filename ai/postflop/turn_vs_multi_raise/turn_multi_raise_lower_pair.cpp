@@ -32,13 +32,14 @@ const RuleRow<V> kLowerPairRows[] = {
      kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
-       return (v.board >= 109 && v.board < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
+       return (v.boardValue >= 109 && v.boardValue < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
               udtHand.lngBoardLongestRun == 4 || udtHand.lngBoardGutshotRank > 0 || v.threeHigh;
      },
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.PotAtLeastBB(21) && v.f.humanIsLastAggressor && v.f.goodDraw && v.board < 110 &&
+       return v.PotAtLeastBB(21) && v.f.humanIsLastAggressor && v.f.goodDraw &&
+              v.boardValue < 110 &&
               (!v.OddsBelow(InHundredths(Dec("3"))) || v.committed > 0.85 ||
                10 * int64_t{v.f.stackInBB} < 51);
      },
@@ -58,15 +59,15 @@ const RuleRow<V> kLowerPairRows[] = {
 const RuleRow<V> kDeadMoneyRows[] = {
     {W::kAny,
      [](const V& v) {
-       return (v.board > 109 && v.board < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
+       return (v.boardValue > 109 && v.boardValue < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
               udtHand.lngBoardLongestRun == 4 || udtHand.lngBoardGutshotRank > 0;
      },
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.f.humanIsLastAggressor && v.f.goodDraw && v.board < 110 &&
+       return v.f.humanIsLastAggressor && v.f.goodDraw && v.boardValue < 110 &&
               (!v.OddsBelow(InHundredths(Dec("2"))) ||
-               v.seat->lngHandTotalBet >= 2 * int64_t{v.f.stack});
+               v.Seat().lngHandTotalBet >= 2 * int64_t{v.f.stack});
      },
      A::kAllIn,
      ": I have a GOOD draw, and due to the amount of action so far (or I am pot committed) feel "

@@ -11,8 +11,8 @@ using V = TurnMultiRaiseView;
 
 void ToughOrAggressive(const V& v, RaisedPotDecision& d) {
   const bool committed = v.committed > 0.85 || 10 * int64_t{v.f.stackInBB} < 51;
-  const bool drawing = v.f.goodDraw || v.seat->lngOuts >= 12 ||
-                       (v.seat->booGutshotDraw && v.seat->lngOvercards == 2);
+  const bool drawing = v.f.goodDraw || v.Seat().lngOuts >= 12 ||
+                       (v.Seat().booGutshotDraw && v.Seat().lngOvercards == 2);
   if (v.f.humanIsLastAggressor && udtHand.lngPlayersInHand == 2 && committed && drawing) {
     AllIn(v.f, d);
     WriteNote(
@@ -26,13 +26,13 @@ void ToughOrAggressive(const V& v, RaisedPotDecision& d) {
 
 bool DeadMoneyCalls(const V& v) {
   if (udtEvent.strGameType == "Cash Game" || !v.f.humanInHand || udtHand.lngPlayersInHand > 2 ||
-      (v.board > 108 && v.board < 300) || udtHand.lngBoardMaxSuitCount >= 3 ||
+      (v.boardValue > 108 && v.boardValue < 300) || udtHand.lngBoardMaxSuitCount >= 3 ||
       udtHand.lngBoardLongestRun >= 3 || udtHand.lngBoardGutshotRank > 0) {
     return false;
   }
   const bool price = (v.f.humanIsLastAggressor && !v.OddsBelow(InHundredths(Dec("2.4")))) ||
                      !v.OddsBelow(InHundredths(Dec("3.5")));
-  return price && (v.f.goodDraw || v.seat->lngOuts >= 10);
+  return price && (v.f.goodDraw || v.Seat().lngOuts >= 10);
 }
 
 }  // namespace

@@ -16,17 +16,18 @@ using A = RowAct;
 
 // Aces well above a quiet board after one raise on each street.
 bool CleanAces(const V& v) {
-  return v.pairRank == 14 && v.pairRank - v.top > 2 && (v.board <= 108 || v.board >= 300) &&
-         udtHand.lngBoardMaxSuitCount < 3 && !v.threeHigh && udtHand.lngBoardGutshotRank <= 0 &&
-         udtHand.lngPostflopRaises <= 2 && udtHand.lngPostflopRaiseCallers <= 0 &&
-         udtHand.lngPlayersEntered != 3 && udtHand.lngPreflopRaises != 0;
+  return v.pairRank == 14 && v.pairRank - v.boardRank[1] > 2 &&
+         (v.boardValue <= 108 || v.boardValue >= 300) && udtHand.lngBoardMaxSuitCount < 3 &&
+         !v.threeHigh && udtHand.lngBoardGutshotRank <= 0 && udtHand.lngPostflopRaises <= 2 &&
+         udtHand.lngPostflopRaiseCallers <= 0 && udtHand.lngPlayersEntered != 3 &&
+         udtHand.lngPreflopRaises != 0;
 }
 
 // A quiet board for a big overpair.
 bool CleanBoard(const V& v) {
-  return (v.board < 109 || v.board >= 300) && udtHand.lngBoardMaxSuitCount < 3 && !v.threeHigh &&
-         (udtHand.lngBoardLongestRun < 3 || v.rank[3] < 7) && udtHand.lngBoardGutshotRank <= 10 &&
-         udtHand.lngPostflopRaises <= 2 && v.pairRank >= 13 &&
+  return (v.boardValue < 109 || v.boardValue >= 300) && udtHand.lngBoardMaxSuitCount < 3 &&
+         !v.threeHigh && (udtHand.lngBoardLongestRun < 3 || v.boardRank[3] < 7) &&
+         udtHand.lngBoardGutshotRank <= 10 && udtHand.lngPostflopRaises <= 2 && v.pairRank >= 13 &&
          (!v.f.dangerousPreflopRaises || v.pairRank == 14) && udtHand.dblFirstBetPotRatio <= 0.55;
 }
 
@@ -35,13 +36,15 @@ bool BigFlopAction(const V& v) {
   if (!v.FlopChipsAtLeastBB(18)) return false;
   const bool headsUp = udtHand.lngPlayersInHand <= 2;
   const bool smallRaise = v.f.raiseInBB <= 18 && v.TurnChipsBelowBB(12);
-  const bool wellAbove = v.board < 110 && v.top <= v.pairRank - 3 && v.pairRank > 11 && headsUp;
+  const bool wellAbove =
+      v.boardValue < 110 && v.boardRank[1] <= v.pairRank - 3 && v.pairRank > 11 && headsUp;
   const bool clean = CleanBoard(v) && v.f.raiseInBB <= 20 && v.TurnChipsBelowBB(14) && headsUp;
   return !(smallRaise || wellAbove || clean);
 }
 
 bool OverAction(const V& v) {
-  return (v.HandTotalAboveBB(5 * int64_t{v.pairRank - v.top} + 25) || v.HandTotalAboveBB(50)) &&
+  return (v.HandTotalAboveBB(5 * int64_t{v.pairRank - v.boardRank[1]} + 25) ||
+          v.HandTotalAboveBB(50)) &&
          (v.f.raiseInBB > 24 || udtHand.lngPlayersInHand > 2 || udtHand.lngPostflopRaises > 2);
 }
 
@@ -51,7 +54,7 @@ bool AcesWithin(const V& v, double raise) {
 
 bool ScaryTurn(const V& v) {
   return (udtHand.lngBoardMaxSuitCount >= 3 && !v.f.goodFlushDraw) ||
-         (udtHand.lngBoardLongestRun >= 3 && v.rank[3] >= 7 && !v.f.goodStraightDraw) ||
+         (udtHand.lngBoardLongestRun >= 3 && v.boardRank[3] >= 7 && !v.f.goodStraightDraw) ||
          v.threeHigh;
 }
 
@@ -81,7 +84,7 @@ const RuleRow<V> kOverpairRows[] = {
      ": Laying down a small overpair to multi raises, worried about a higher overpair (98772)."},
     {W::kAny, [](const V& v) { return v.f.raiseInBB > 18 && v.TurnBet() == 0; }, A::kFold,
      ": Laying down big hand (Z0165)."},
-    {W::kAny, [](const V& v) { return v.board >= 110 && v.board < 200; }, A::kFold,
+    {W::kAny, [](const V& v) { return v.boardValue >= 110 && v.boardValue < 200; }, A::kFold,
      ": Laying down an overpair, worried about a high set on board (88879)."},
     {W::kAny,
      [](const V& v) {
@@ -127,8 +130,8 @@ const RuleRow<V> kDeadMoneyRows[] = {
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return ((v.board >= 200 && v.board < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
-               (udtHand.lngBoardLongestRun == 4 && v.rank[3] >= 7) ||
+       return ((v.boardValue >= 200 && v.boardValue < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
+               (udtHand.lngBoardLongestRun == 4 && v.boardRank[3] >= 7) ||
                udtHand.lngBoardGutshotRank >= 10) &&
               v.f.raiseInBB > 12;
      },
@@ -136,7 +139,8 @@ const RuleRow<V> kDeadMoneyRows[] = {
     {W::kAny, [](const V& v) { return v.CommittedAgainstLeadWithDraw(); }, A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
      "me up (E5629)."},
-    {W::kAny, [](const V& v) { return v.board >= 109 && v.board < 300 && v.OverTolerance(); },
+    {W::kAny,
+     [](const V& v) { return v.boardValue >= 109 && v.boardValue < 300 && v.OverTolerance(); },
      A::kFold},
     {W::kAny,
      [](const V& v) { return v.PotAtLeastBB(24) && v.pairRank >= 13 && PercentRoll() <= v.gene; },
@@ -152,7 +156,7 @@ void TurnMultiRaiseOverpair(V v, RaisedPotDecision& d) {
     v.tolerance -= std::abs(v.pairRank - 14) + 4 * (udtHand.lngPlayersEntered - 1);
   }
   if (v.f.goodDraw) v.tolerance += 6;
-  if (v.board > 100 && v.board < 110) v.tolerance += 8;
+  if (v.boardValue > 100 && v.boardValue < 110) v.tolerance += 8;
   RunRuleRows<V>(v.Is("Dead Money") ? std::span<const RuleRow<V>>(kDeadMoneyRows)
                                     : std::span<const RuleRow<V>>(kOverpairRows),
                  v, d);

@@ -16,7 +16,8 @@ bool OddsAtLeast(const V& v, int64_t hundredths) {
 }
 
 bool FourToFlushOrStraight(const V& v) {
-  return udtHand.lngBoardMaxSuitCount == 4 || (udtHand.lngBoardLongestRun == 4 && v.rank[3] >= 7);
+  return udtHand.lngBoardMaxSuitCount == 4 ||
+         (udtHand.lngBoardLongestRun == 4 && v.boardRank[3] >= 7);
 }
 
 bool HighGutshotOrHighCards(const V& v) {
@@ -51,7 +52,8 @@ void ThreeOfAKind(const V& v, RaisedPotDecision& d) {
   }
   if (v.FlopChipsAtLeastBB(50) && v.f.raiseInBB > 50 && !v.f.goodDraw &&
       (udtHand.lngBoardMaxSuitCount >= 3 || v.threeHigh ||
-       (udtHand.lngBoardLongestRun >= 3 && v.rank[3] >= 7) || udtHand.lngBoardGutshotRank >= 10)) {
+       (udtHand.lngBoardLongestRun >= 3 && v.boardRank[3] >= 7) ||
+       udtHand.lngBoardGutshotRank >= 10)) {
     Fold(d);
     WriteNote(kBigBetProtectionNote);
     return;
@@ -136,24 +138,25 @@ bool WeakToAFlush(const V& v) {
 
 // A paired board the straight calls on rather than raises.
 bool CallsOnThePairedBoard(const V& v, int32_t fourthFloor) {
-  return (Int(v.board) == 114 && v.rank[4] >= fourthFloor) ||
-         (v.board >= 110 && v.board < 114 && v.top == 14) ||
-         (v.board >= 110 && v.board < 115 && v.rank[3] >= 10);
+  return (Int(v.boardValue) == 114 && v.boardRank[4] >= fourthFloor) ||
+         (v.boardValue >= 110 && v.boardValue < 114 && v.boardRank[1] == 14) ||
+         (v.boardValue >= 110 && v.boardValue < 115 && v.boardRank[3] >= 10);
 }
 
 bool QuietEnoughToRaise(const V& v) {
-  return v.board < 110 && (v.board <= 100 || udtHand.lngPostflopRaises <= 2);
+  return v.boardValue < 110 && (v.boardValue <= 100 || udtHand.lngPostflopRaises <= 2);
 }
 
 void Straight(const V& v, RaisedPotDecision& d, const StraightReading& s) {
   const bool cheap = v.AdjustedPotOdds() < InHundredths(Dec("2"));
   const double raise = v.f.raiseInBB;
   const bool crowd = v.f.opponentsInHand > 1;
-  const bool topOfRun = udtHand.lngBoardLongestRun == 4 && v.top == s.made && s.BelowTheNuts();
+  const bool topOfRun =
+      udtHand.lngBoardLongestRun == 4 && v.boardRank[1] == s.made && s.BelowTheNuts();
   if (raise > s.tolerance && cheap && FoldOnOverbet(s)) {
     Fold(d);
   } else if (udtEvent.strGameType == "Cash Game" && v.FlopChipsAtLeastBB(50) && raise > 60 &&
-             ((v.board >= 210 && v.board < 300) || udtHand.lngBoardMaxSuitCount >= 3 ||
+             ((v.boardValue >= 210 && v.boardValue < 300) || udtHand.lngBoardMaxSuitCount >= 3 ||
               s.max > s.made)) {
     Fold(d);
     WriteNote(kBigBetProtectionNote);
@@ -189,7 +192,8 @@ void Straight(const V& v, RaisedPotDecision& d, const StraightReading& s) {
 
 void StraightDeadMoney(const V& v, RaisedPotDecision& d, const StraightReading& s) {
   const bool cheap = v.AdjustedPotOdds() < InHundredths(Dec("2"));
-  const bool topOfRun = udtHand.lngBoardLongestRun == 4 && v.top == s.made && s.BelowTheNuts();
+  const bool topOfRun =
+      udtHand.lngBoardLongestRun == 4 && v.boardRank[1] == s.made && s.BelowTheNuts();
   if (v.f.raiseInBB > s.tolerance + 10 && cheap && FoldOnOverbet(s)) {
     Fold(d);
   } else if (udtHand.lngBoardMaxSuitCount == 4) {
@@ -224,7 +228,7 @@ void TurnMultiRaiseSetOrStraight(const V& v, RaisedPotDecision& d) {
     }
     return;
   }
-  const StraightReading s{v.seat->lngTopRank, BoardStraightTop(BoardCardsOfStreet()),
+  const StraightReading s{v.Seat().lngTopRank, BoardStraightTop(BoardCardsOfStreet()),
                           static_cast<double>(udtTolerances.lngToleranceStraight)};
   WriteMadeStraightNote(s.made, s.max, "93014");
   if (v.Is("Dead Money")) {

@@ -14,23 +14,23 @@ using W = RowWho;
 using A = RowAct;
 
 bool CleanSpot(const V& v) {
-  return (v.board <= 100 || v.board >= 300) && udtHand.lngBoardMaxSuitCount < 3 && !v.threeHigh &&
-         udtHand.lngBoardGutshotRank <= 0 && v.pairRank > 12 && v.kicker > 12 &&
+  return (v.boardValue <= 100 || v.boardValue >= 300) && udtHand.lngBoardMaxSuitCount < 3 &&
+         !v.threeHigh && udtHand.lngBoardGutshotRank <= 0 && v.pairRank > 12 && v.kicker > 12 &&
          udtHand.lngPostflopRaiseCallers <= 0 && v.f.opponentsInHand <= 1;
 }
 
 bool CleanAces(const V& v) {
-  return (v.board < 108 || v.board >= 300) && udtHand.lngBoardMaxSuitCount < 3 && !v.threeHigh &&
-         (udtHand.lngBoardLongestRun < 3 || v.rank[3] < 7) && udtHand.lngBoardGutshotRank <= 0 &&
-         v.pairRank == 14 && udtHand.dblFirstBetPotRatio <= 0.5;
+  return (v.boardValue < 108 || v.boardValue >= 300) && udtHand.lngBoardMaxSuitCount < 3 &&
+         !v.threeHigh && (udtHand.lngBoardLongestRun < 3 || v.boardRank[3] < 7) &&
+         udtHand.lngBoardGutshotRank <= 0 && v.pairRank == 14 && udtHand.dblFirstBetPotRatio <= 0.5;
 }
 
 bool DangerousBoard(const V& v) {
-  return (v.board > 209 && v.board < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
+  return (v.boardValue > 209 && v.boardValue < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
          udtHand.lngBoardLongestRun == 4 || udtHand.lngBoardGutshotRank > 0 ||
          (v.threeHigh && !v.flopCheckedAround) ||
-         (v.board > 200 && v.board < 210 && udtHand.lngPostflopRaises > 2) ||
-         (v.board >= 109 && v.board < 200);
+         (v.boardValue > 200 && v.boardValue < 210 && udtHand.lngPostflopRaises > 2) ||
+         (v.boardValue >= 109 && v.boardValue < 200);
 }
 
 bool BigFlopAction(const V& v) {
@@ -42,7 +42,7 @@ bool BigFlopAction(const V& v) {
 
 bool ScareCard(const V& v) {
   return (udtHand.lngBoardMaxSuitCount == 3 && !v.f.goodFlushDraw) ||
-         (udtHand.lngBoardLongestRun == 3 && v.rank[3] >= 7 && !v.f.goodStraightDraw) ||
+         (udtHand.lngBoardLongestRun == 3 && v.boardRank[3] >= 7 && !v.f.goodStraightDraw) ||
          v.threeHigh;
 }
 
@@ -81,7 +81,8 @@ const RuleRow<V> kTopPairRows[] = {
      ": Laying down a small top pair to a large bet, worried about a higher overpair (94443)."},
     {W::kAny, [](const V& v) { return v.TurnBet() == 0; }, A::kFold,
      ": Laying down big hand (Z0165)."},
-    {W::kAny, [](const V& v) { return v.board > 100 && v.board < 300 && v.pairRank < 14; },
+    {W::kAny,
+     [](const V& v) { return v.boardValue > 100 && v.boardValue < 300 && v.pairRank < 14; },
      A::kFold, ": Laying down big hand (32110)."},
     {W::kAny,
      [](const V& v) { return !v.flopCheckedAround && !(v.pairRank == 14 && v.kicker >= 12); },
@@ -102,7 +103,7 @@ const RuleRow<V> kTopPairRows[] = {
               udtHand.lngPlayersInHand == 2 && udtHand.lngPostflopRaises == 2 && v.pairRank >= 13 &&
               v.kicker >= 13 && udtHumanProfile.lngHumanRaisesBelowTopPair > 0 &&
               PlayRatio() > 0.25 &&
-              (v.f.goodDraw || v.seat->booGutshotDraw || v.seat->lngOvercards > 0);
+              (v.f.goodDraw || v.Seat().booGutshotDraw || v.Seat().lngOvercards > 0);
      },
      A::kAllIn},
     {W::kAny, [](const V& v) { return AceKing(v) && v.f.raiseInBB <= 18.5; }, A::kCall},
@@ -110,13 +111,13 @@ const RuleRow<V> kTopPairRows[] = {
 };
 
 bool DeadMoneyException(const V& v) {
-  return (v.board <= 109 || v.board >= 300) && v.f.humanInHand && v.pairRank >= 11 &&
+  return (v.boardValue <= 109 || v.boardValue >= 300) && v.f.humanInHand && v.pairRank >= 11 &&
          v.kicker >= 13 && udtHand.lngBoardMaxSuitCount < 3 && udtHand.lngBoardGutshotRank <= 12 &&
          udtHand.lngPostflopRaiseCallers <= 0;
 }
 
 bool PairedOrDrawnBoard(const V& v) {
-  return (v.board >= 110 && v.board < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
+  return (v.boardValue >= 110 && v.boardValue < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
          udtHand.lngBoardLongestRun == 4 || udtHand.lngBoardGutshotRank > 0;
 }
 
@@ -148,7 +149,7 @@ const RuleRow<V> kDeadMoneyRows[] = {
      A::kAllIn},
     {W::kAny,
      [](const V& v) {
-       return v.f.raiseInBB <= v.seat->lngOuts + v.tolerance + Round(v.gene / 10.0);
+       return v.f.raiseInBB <= v.Seat().lngOuts + v.tolerance + Round(v.gene / 10.0);
      },
      A::kCall},
     {W::kAny, [](const V&) { return true; }, A::kFold},

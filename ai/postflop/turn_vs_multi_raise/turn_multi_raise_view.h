@@ -18,7 +18,7 @@ struct TurnMultiRaiseView : MultiRaiseView {
 
   bool FlopChipsAtLeastBB(int64_t n) const { return FlopBet() >= BB(n); }
   bool TurnChipsBelowBB(int64_t n) const { return TurnBet() < BB(n); }
-  bool HandTotalAboveBB(int64_t n) const { return HandTotal() > BB(n); }
+  bool HandTotalAboveBB(int64_t n) const { return handTotal > BB(n); }
   // Int(to-call / big blind).
   int64_t CallSizeBB() const { return f.toCall / bigBlind; }
   bool OutsPay() const { return OutsPayTheOdds(46); }

@@ -13,18 +13,19 @@ using V = TurnMultiRaiseView;
 
 bool MultiRaiseDanger(const V& v, bool withHighCards) {
   const int32_t raises = udtHand.lngPostflopRaises;
-  return (v.board > 209 && v.board < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
-         (udtHand.lngBoardLongestRun == 4 && v.rank[3] >= 7) || udtHand.lngBoardGutshotRank > 10 ||
+  return (v.boardValue > 209 && v.boardValue < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
+         (udtHand.lngBoardLongestRun == 4 && v.boardRank[3] >= 7) ||
+         udtHand.lngBoardGutshotRank > 10 ||
          (withHighCards && v.threeHigh && raises > 2 && !v.flopCheckedAround) ||
-         (v.board > 200 && v.board < 300 && raises > 2) ||
-         (v.board >= 109 && v.board < 200 && raises > 2);
+         (v.boardValue > 200 && v.boardValue < 300 && raises > 2) ||
+         (v.boardValue >= 109 && v.boardValue < 200 && raises > 2);
 }
 
 // A 2-3-4-5 board: anyone may hold the ace.
 bool WheelBoard(const RaisedPotFrame& frame, RaisedPotDecision& d) {
   const V v = ReadTurnMultiRaise(frame);
-  if (!(v.board < 100 && v.top == 5 && udtHand.lngBoardLongestRun == 4)) return false;
-  if (v.own >= 200 && v.committed >= 0.65) return false;
+  if (!(v.boardValue < 100 && v.boardRank[1] == 5 && udtHand.lngBoardLongestRun == 4)) return false;
+  if (v.ownHandValue >= 200 && v.committed >= 0.65) return false;
   return FoldWithNote(kWheelBoardFoldNote, d);
 }
 
@@ -42,7 +43,8 @@ bool RockFold(const V& v, RaisedPotDecision& d) {
       udtHand.lngPlayersDealtIn < 6) {
     return false;
   }
-  if (!(v.own < 100 + v.top || (v.own < 200 && v.HandTotalAboveBB(40)))) return false;
+  if (!(v.ownHandValue < 100 + v.boardRank[1] || (v.ownHandValue < 200 && v.HandTotalAboveBB(40))))
+    return false;
   Fold(d);
   WriteNote(": Special: Rock player folding less than top pair to any bet into us (67117).");
   return true;
@@ -50,34 +52,36 @@ bool RockFold(const V& v, RaisedPotDecision& d) {
 
 // One or two pair when few were dealt in.
 bool ShortTable(const V& v, RaisedPotDecision& d) {
-  if (v.Is("Dead Money") || udtHand.lngPlayersDealtIn >= 5 || !(v.own > 100 && v.own < 300)) {
+  if (v.Is("Dead Money") || udtHand.lngPlayersDealtIn >= 5 ||
+      !(v.ownHandValue > 100 && v.ownHandValue < 300)) {
     return false;
   }
   const bool headsUp = udtHand.lngPlayersInHand == 2;
   const bool overOneFour = v.OddsAbove(InHundredths(Dec("1.4")));
-  const int32_t ownPair = static_cast<int32_t>(Int(v.own)) - 100;
+  const int32_t ownPair = static_cast<int32_t>(Int(v.ownHandValue)) - 100;
   if (udtHand.lngBoardMaxSuitCount == 4) {
     Fold(d);
   } else if (v.committed > 0.8 && v.f.humanIsLastAggressor &&
-             (v.f.goodDraw || (v.own >= 113 && v.seat->booGutshotDraw))) {
+             (v.f.goodDraw || (v.ownHandValue >= 113 && v.Seat().booGutshotDraw))) {
     AllIn(v.f, d);
     WriteNote(
         ": I'm pot-committed on this hand, so going for it against human lead with a draw to "
         "back me up (E76111).");
-  } else if ((v.board > 200 && v.board < 300) || udtHand.lngBoardLongestRun == 4 ||
+  } else if ((v.boardValue > 200 && v.boardValue < 300) || udtHand.lngBoardLongestRun == 4 ||
              udtHand.lngBoardGutshotRank > 0) {
     Fold(d);
   } else if (udtHand.lngPostflopRaises == 2 && overOneFour &&
-             (v.own > 200 || (v.own < 200 && ownPair > v.top && headsUp))) {
+             (v.ownHandValue > 200 ||
+              (v.ownHandValue < 200 && ownPair > v.boardRank[1] && headsUp))) {
     AllIn(v.f, d);
   } else if (udtHand.lngPostflopRaises == 2 && overOneFour && v.f.humanIsLastAggressor &&
              udtHumanProfile.lngHumanRaisesBelowTopPair == 0) {
     Fold(d);
-  } else if (udtHand.lngPostflopRaises == 2 && overOneFour && v.own < 200 && ownPair == v.top &&
-             v.kicker >= 12 && headsUp) {
+  } else if (udtHand.lngPostflopRaises == 2 && overOneFour && v.ownHandValue < 200 &&
+             ownPair == v.boardRank[1] && v.kicker >= 12 && headsUp) {
     Call(v.f, d);
     WritePlan("CheckAndCallMaxPercentile105");
-  } else if (udtHand.lngPostflopRaises == 3 && overOneFour && v.own > 200 && headsUp) {
+  } else if (udtHand.lngPostflopRaises == 3 && overOneFour && v.ownHandValue > 200 && headsUp) {
     AllIn(v.f, d);
   } else {
     return false;
@@ -90,9 +94,9 @@ bool TurnMultiRaiseRules(const RaisedPotFrame& frame, RaisedPotDecision& d) {
   if (BothDraws(v, d) || RockFold(v, d) || ShortTable(v, d)) return true;
   if (v.category == 0) {
     TurnMultiRaiseNoPair(v, d);
-  } else if (v.category == 1 && v.pairRank > v.top) {
+  } else if (v.category == 1 && v.pairRank > v.boardRank[1]) {
     TurnMultiRaiseOverpair(v, d);
-  } else if (v.category == 1 && v.pairRank == v.top) {
+  } else if (v.category == 1 && v.pairRank == v.boardRank[1]) {
     TurnMultiRaiseTopPair(v, d);
   } else if (v.category == 1) {
     TurnMultiRaiseLowerPair(v, d);
@@ -115,8 +119,9 @@ TurnMultiRaiseView ReadTurnMultiRaise(const RaisedPotFrame& frame) {
   v.flopCheckedAround = udtHand.booFlopCheckedAround;
   v.danger = MultiRaiseDanger(v, true);
   v.dangerBesidesHighCards = MultiRaiseDanger(v, false);
-  v.scareBoard = (udtHand.lngBoardMaxSuitCount >= 3 && !frame.goodFlushDraw) ||
-                 (udtHand.lngBoardLongestRun >= 3 && v.rank[3] >= 7 && !frame.goodStraightDraw);
+  v.scareBoard =
+      (udtHand.lngBoardMaxSuitCount >= 3 && !frame.goodFlushDraw) ||
+      (udtHand.lngBoardLongestRun >= 3 && v.boardRank[3] >= 7 && !frame.goodStraightDraw);
   return v;
 }
 
