@@ -20,11 +20,10 @@ bool FlushAndStraightDraw(const V& v, RaisedPotDecision& d) {
 }
 
 bool SemiBluffTheHuman(const V& v, RaisedPotDecision& d) {
-  const int64_t oddsFloor =
-      udtEvent.strGameType == "Cash Game" ? InHundredths(Dec("2.0")) : InHundredths(Dec("2.5"));
+  const int64_t oddsFloor = v.cashGame ? InHundredths(Dec("2.0")) : InHundredths(Dec("2.5"));
   const bool weakAndCheap = !v.Is("Aggressive") && v.ownHandValue <= 100 && v.OddsBelow(oddsFloor);
-  if (v.Is("Dead Money") || !v.f.humanIsLastAggressor || udtHand.lngPlayersInHand != 2 ||
-      !v.f.goodDraw || weakAndCheap || !(v.ownHandValue >= 113 || !v.f.dangerousPreflopRaises) ||
+  if (v.Is("Dead Money") || !v.f.humanIsLastAggressor || v.inHand != 2 || !v.f.goodDraw ||
+      weakAndCheap || !(v.ownHandValue >= 113 || !v.f.dangerousPreflopRaises) ||
       !(v.ownHandValue > 100 || v.Seat().lngOvercards == 2)) {
     return false;
   }
@@ -36,8 +35,7 @@ bool SemiBluffTheHuman(const V& v, RaisedPotDecision& d) {
 }
 
 bool RockFold(const V& v, RaisedPotDecision& d) {
-  if (v.Is("Aggressive") || udtEvent.lngCurrentTable != 1 || v.gene != 0 ||
-      udtHand.lngPlayersDealtIn < 6 || v.ownHandValue >= 113) {
+  if (v.Is("Aggressive") || !v.table1 || v.gene != 0 || v.dealtIn < 6 || v.ownHandValue >= 113) {
     return false;
   }
   Fold(d);
@@ -47,11 +45,10 @@ bool RockFold(const V& v, RaisedPotDecision& d) {
 
 // One or two pair when few were dealt in.
 bool ShortHanded(const V& v, RaisedPotDecision& d) {
-  if (v.Is("Dead Money") || udtHand.lngPlayersDealtIn > 4 ||
-      !(v.ownHandValue > 100 && v.ownHandValue < 300)) {
+  if (v.Is("Dead Money") || v.dealtIn > 4 || !(v.ownHandValue > 100 && v.ownHandValue < 300)) {
     return false;
   }
-  const bool headsUp = udtHand.lngPlayersInHand == 2;
+  const bool headsUp = v.inHand == 2;
   if (v.committed > 0.8 && v.f.humanIsLastAggressor &&
       (v.f.goodDraw || (v.ownHandValue >= 108 && v.Seat().booGutshotDraw))) {
     AllIn(v.f, d);
@@ -61,7 +58,7 @@ bool ShortHanded(const V& v, RaisedPotDecision& d) {
     return true;
   }
   const int32_t ownPair = static_cast<int32_t>(Int(v.ownHandValue)) - 100;
-  if (udtHand.lngPostflopRaises == 2 && v.OddsAbove(InHundredths(Dec("1.4")))) {
+  if (v.postflopRaises == 2 && v.OddsAbove(InHundredths(Dec("1.4")))) {
     if (v.ownHandValue > 200 || (v.ownHandValue < 200 && ownPair > v.boardRank[1] && headsUp)) {
       AllIn(v.f, d);
       return true;
@@ -76,8 +73,8 @@ bool ShortHanded(const V& v, RaisedPotDecision& d) {
       return true;
     }
   }
-  if (udtHand.lngPostflopRaises == 3 && v.OddsAbove(InHundredths(Dec("1.4"))) &&
-      v.ownHandValue > 200 && headsUp) {
+  if (v.postflopRaises == 3 && v.OddsAbove(InHundredths(Dec("1.4"))) && v.ownHandValue > 200 &&
+      headsUp) {
     AllIn(v.f, d);
     return true;
   }

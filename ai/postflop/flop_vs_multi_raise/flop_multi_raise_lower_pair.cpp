@@ -45,13 +45,13 @@ const RuleRow<V> kLowerPairRows[] = {
      "compelled to play with human for my whole stack (67542)."},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return v.committed > 0.8 && v.f.humanIsLastAggressor && udtHand.lngPlayersInHand == 2 &&
+       return v.committed > 0.8 && v.f.humanIsLastAggressor && v.inHand == 2 &&
               (v.f.goodDraw || v.Seat().booGutshotDraw);
      },
      A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
      "me up (E5067)."},
-    {W::kToughOrAggressive, [](const V&) { return udtHand.lngPlayersInHand > 2; }, A::kFold},
+    {W::kToughOrAggressive, [](const V& v) { return v.inHand > 2; }, A::kFold},
     {W::kToughOrAggressive, [](const V& v) { return v.OutsPayTheOdds(47); }, A::kCall},
     {W::kToughOrAggressive, [](const V&) { return true; }, A::kFold},
     {W::kDeadMoney,
@@ -66,9 +66,7 @@ const RuleRow<V> kLowerPairRows[] = {
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
      "me up (E5556)."},
     {W::kDeadMoney,
-     [](const V& v) {
-       return udtHand.lngPlayersInHand <= 2 && v.pairRank >= 12 && v.OutsPayTheOdds(47);
-     },
+     [](const V& v) { return v.inHand <= 2 && v.pairRank >= 12 && v.OutsPayTheOdds(47); },
      A::kCall},
 };
 

@@ -8,14 +8,14 @@ namespace velmora {
 namespace {
 
 bool DeadMoneyCalls(const FlopMultiRaiseView& v) {
-  const bool headsUp = udtHand.lngPlayersInHand == 2;
+  const bool headsUp = v.inHand == 2;
   const bool bigDraw = v.f.goodDraw || v.Seat().lngOuts >= 12;
   const bool price = (v.f.humanIsLastAggressor && !v.OddsBelow(InHundredths(Dec("2.5")))) ||
                      !v.OddsBelow(InHundredths(Dec("3.5")));
   if (headsUp && bigDraw && price) return true;
-  return !v.OverTolerance() && udtEvent.strGameType != "Cash Game" && v.f.humanInHand && headsUp &&
-         (v.boardValue <= 108 || v.boardValue >= 300) && udtHand.lngBoardMaxSuitCount < 3 &&
-         udtHand.lngBoardLongestRun < 3 && udtHand.lngBoardGutshotRank <= 0 && v.OutsPayTheOdds(47);
+  return !v.OverTolerance() && v.tournamentLike && v.f.humanInHand && headsUp &&
+         (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount < 3 && v.longestRun < 3 &&
+         v.gutshotRank <= 0 && v.OutsPayTheOdds(47);
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ bool DeadMoneyCalls(const FlopMultiRaiseView& v) {
 void FlopMultiRaiseNoPair(FlopMultiRaiseView v, RaisedPotDecision& d) {
   v.tolerance = udtTolerances.lngToleranceBelowTopPair + Round(v.Seat().lngOuts / 2.0);
   if (v.Is("Tough") || v.Is("Aggressive")) {
-    const bool leadAlone = v.f.humanIsLastAggressor && udtHand.lngPlayersInHand == 2;
+    const bool leadAlone = v.f.humanIsLastAggressor && v.inHand == 2;
     const bool roomToFold = v.committed <= 0.85 && 10 * int64_t{v.f.stackInBB} >= 51;
     const bool drawing = v.f.goodDraw || v.Seat().lngOuts >= 9 ||
                          (v.Seat().booGutshotDraw && v.Seat().lngOvercards == 2);

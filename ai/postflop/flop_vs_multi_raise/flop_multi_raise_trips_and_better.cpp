@@ -19,7 +19,7 @@ struct ReraiseRead {
 
 // The user raised before the flop, re-raised there, and leads now.
 bool ReadApplies(const V& v) {
-  return v.f.humanIsLastAggressor && udtHand.lngPreflopRaises > 1 &&
+  return v.f.humanIsLastAggressor && v.preflopRaises > 1 &&
          udtHand.lngPreflopRaiserPosition == udtSeats.at(1).lngPositionCode;
 }
 
@@ -71,8 +71,8 @@ void ThreeOfAKind(const V& v, RaisedPotDecision& d) {
     return;
   }
   const bool others = v.f.opponentsInHand > 1;
-  if ((udtHand.lngBoardMaxSuitCount == 2 && !v.f.goodFlushDraw && others) ||
-      (udtHand.booBoardTwoHighCards && !v.f.goodStraightDraw && others)) {
+  if ((v.maxSuitCount == 2 && !v.f.goodFlushDraw && others) ||
+      (v.twoHigh && !v.f.goodStraightDraw && others)) {
     RaiseBy(v.f, d, "Medium");
     return;
   }
@@ -118,8 +118,8 @@ void Straight(const V& v, RaisedPotDecision& d) {
     RollForStraightPlay(v, d);
     return;
   }
-  const int32_t maxSuit = udtHand.lngBoardMaxSuitCount;
-  const int32_t run = udtHand.lngBoardLongestRun;
+  const int32_t maxSuit = v.maxSuitCount;
+  const int32_t run = v.longestRun;
   if (maxSuit == 3 || (run == 3 && v.boardRank[2] >= 8 && topRank < maxStraight) ||
       (v.boardRank[3] >= 10 && topRank < maxStraight) || maxSuit == 2 ||
       (run == 2 && v.boardRank[2] >= 9 && topRank < 14)) {
@@ -152,7 +152,7 @@ void Flush(const V& v, RaisedPotDecision& d) {
     return;
   }
   if (better > 0) {
-    if ((v.f.raiseInBB >= 12 && v.f.humanInHand) || udtHand.lngPostflopRaiseCallers > 0) {
+    if ((v.f.raiseInBB >= 12 && v.f.humanInHand) || v.raiseCallers > 0) {
       AllIn(v.f, d);
     } else {
       RaiseBy(v.f, d, v.OddsAbove(InHundredths(Dec("2"))) ? "Pot size" : "TakeItHere");

@@ -22,22 +22,20 @@ bool PairedBoard(const V& v) {
 
 // Two pair that may call an overbet: an unpaired quiet board, a raised pot the user is in.
 bool ExceptionA(const V& v) {
-  return (v.boardValue <= 100 || v.boardValue >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
-         !udtHand.booBoardThreeHighCards && udtHand.lngPreflopRaiseCallers <= 0 &&
-         udtHand.lngPreflopRaises != 0 && v.f.humanInHand;
+  return (v.boardValue <= 100 || v.boardValue >= 300) && v.maxSuitCount != 3 && !v.threeHigh &&
+         v.preflopCallers <= 0 && v.preflopRaises != 0 && v.f.humanInHand;
 }
 
 bool ExceptionB(const V& v) {
-  return (v.boardValue <= 108 || v.boardValue >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
-         !udtHand.booBoardThreeHighCards && udtHand.lngPreflopRaiseCallers <= 0 &&
-         udtHand.lngPreflopRaises != 0;
+  return (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount != 3 && !v.threeHigh &&
+         v.preflopCallers <= 0 && v.preflopRaises != 0;
 }
 
 // A board the Dead Money seat fears: paired, three-suited, three high cards, or a preflop
 // raise that was called or never made.
 bool DeadMoneyFears(const V& v) {
-  return PairedBoard(v) || udtHand.lngBoardMaxSuitCount == 3 || udtHand.booBoardThreeHighCards ||
-         udtHand.lngPreflopRaiseCallers > 0 || udtHand.lngPreflopRaises == 0;
+  return PairedBoard(v) || v.maxSuitCount == 3 || v.threeHigh || v.preflopCallers > 0 ||
+         v.preflopRaises == 0;
 }
 
 bool CheapAdjustedOdds(const V& v) {
@@ -62,30 +60,28 @@ const RuleRow<V> kTopTwoPairRows[] = {
               v.OddsBelow(InHundredths(Dec("2.0"))) && !v.f.goodDraw;
      },
      A::kFold},
-    {W::kToughOrAggressive, [](const V&) { return udtHand.lngPostflopRaises > 2; }, A::kFold,
-     kLayingDown},
+    {W::kToughOrAggressive, [](const V& v) { return v.postflopRaises > 2; }, A::kFold, kLayingDown},
     {W::kToughOrAggressive,
-     [](const V& v) { return udtHand.lngPlayersInHand > 2 && v.f.raiseInBB > 28 && !v.f.goodDraw; },
-     A::kFold, kLayingDownMultiway},
+     [](const V& v) { return v.inHand > 2 && v.f.raiseInBB > 28 && !v.f.goodDraw; }, A::kFold,
+     kLayingDownMultiway},
     {W::kToughOrAggressive, [](const V& v) { return v.ownRoundBet == 0 && v.f.raiseInBB > 20; },
      A::kFold, kLayingDownNothingIn},
     {W::kToughOrAggressive,
      [](const V& v) {
        return Int(v.Seat().dblHandValue) - 200 <= v.boardRank[1] && v.boardValue > 100 &&
-              v.boardValue < 200 && v.f.raiseInBB > 12.5 && udtHand.lngPreflopRaises > 1 &&
-              v.boardRank[1] < 12 && (udtHand.lngPlayersInHand > 2 || v.f.raiseInBB > 16.5);
+              v.boardValue < 200 && v.f.raiseInBB > 12.5 && v.preflopRaises > 1 &&
+              v.boardRank[1] < 12 && (v.inHand > 2 || v.f.raiseInBB > 16.5);
      },
      A::kFold},
     {W::kToughOrAggressive,
      [](const V& v) {
        return v.boardValue >= 110 && v.boardValue < 200 &&
-              (udtHand.lngPlayersInHand > 2 || v.f.raiseInBB > 18.5 || !v.f.humanIsLastAggressor);
+              (v.inHand > 2 || v.f.raiseInBB > 18.5 || !v.f.humanIsLastAggressor);
      },
      A::kFold},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return v.f.raiseInBB > 18 && v.f.playersToActAgain > 1 &&
-              !(v.f.goodDraw && udtEvent.lngCurrentTable == 1);
+       return v.f.raiseInBB > 18 && v.f.playersToActAgain > 1 && !(v.f.goodDraw && v.table1);
      },
      A::kFold},
     {W::kToughOrAggressive,
@@ -101,7 +97,7 @@ const RuleRow<V> kTopTwoPairRows[] = {
     {W::kDeadMoney, [](const V& v) { return v.CommittedAgainstLeadWithDraw(); }, A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
      "me up (E51431)."},
-    {W::kDeadMoney, [](const V& v) { return v.PotAboveBB(30) && udtHand.lngPostflopRaises <= 1; },
+    {W::kDeadMoney, [](const V& v) { return v.PotAboveBB(30) && v.postflopRaises <= 1; },
      A::kAllIn},
     {W::kDeadMoney,
      [](const V& v) { return v.f.raiseInBB <= v.tolerance + 8 || !CheapAdjustedOdds(v); },
@@ -133,22 +129,19 @@ const RuleRow<V> kLowerTwoPairRows[] = {
               v.OddsBelow(InHundredths(Dec("3.0"))) && !v.f.goodDraw;
      },
      A::kFold},
-    {W::kToughOrAggressive, [](const V&) { return udtHand.lngPostflopRaises > 2; }, A::kFold,
-     kLayingDown},
+    {W::kToughOrAggressive, [](const V& v) { return v.postflopRaises > 2; }, A::kFold, kLayingDown},
     {W::kToughOrAggressive, [](const V& v) { return v.ownRoundBet == 0 && v.f.raiseInBB > 12.5; },
      A::kFold, kLayingDownNothingIn},
-    {W::kToughOrAggressive, [](const V&) { return udtHand.lngPlayersInHand > 2; }, A::kFold,
-     kLayingDownMultiway},
+    {W::kToughOrAggressive, [](const V& v) { return v.inHand > 2; }, A::kFold, kLayingDownMultiway},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return v.f.playersToActAgain > 1 && v.f.raiseInBB > 10.5 &&
-              !(v.f.goodDraw && udtEvent.lngCurrentTable == 1);
+       return v.f.playersToActAgain > 1 && v.f.raiseInBB > 10.5 && !(v.f.goodDraw && v.table1);
      },
      A::kFold},
     {W::kToughOrAggressive,
      [](const V& v) {
        return v.boardValue > 100 && v.boardValue < 200 && v.f.raiseInBB > 14.5 &&
-              (v.boardRank[1] == 14 || udtHand.lngPreflopRaises > 1);
+              (v.boardRank[1] == 14 || v.preflopRaises > 1);
      },
      A::kFold},
     {W::kToughOrAggressive, [](const V& v) { return v.boardValue >= 110 && v.boardValue < 200; },
@@ -160,12 +153,11 @@ const RuleRow<V> kLowerTwoPairRows[] = {
        return v.flushStraightDanger && (v.f.raiseInBB > 28 || v.f.opponentsInHand > 2);
      },
      A::kFold},
-    {W::kToughOrAggressive,
-     [](const V& v) { return udtHand.booBoardThreeHighCards && v.f.raiseInBB > 32; }, A::kFold},
+    {W::kToughOrAggressive, [](const V& v) { return v.threeHigh && v.f.raiseInBB > 32; }, A::kFold},
     {W::kToughOrAggressive,
      [](const V& v) {
        return v.boardValue > 100 && v.boardValue < 200 && v.f.raiseInBB > 8.5 &&
-              (v.boardRank[1] == 14 || udtHand.lngPreflopRaises > 1);
+              (v.boardRank[1] == 14 || v.preflopRaises > 1);
      },
      A::kCall},
     {W::kToughOrAggressive,
@@ -183,8 +175,7 @@ const RuleRow<V> kLowerTwoPairRows[] = {
     {W::kDeadMoney,
      [](const V& v) {
        const int32_t roll = PercentRoll();
-       return roll > v.gene || !v.PotAboveBB(30) || v.f.raiseInBB <= 18 ||
-              udtHand.lngPostflopRaises > 2;
+       return roll > v.gene || !v.PotAboveBB(30) || v.f.raiseInBB <= 18 || v.postflopRaises > 2;
      },
      A::kCall},
     {W::kDeadMoney, [](const V&) { return true; }, A::kAllIn},

@@ -8,10 +8,9 @@ namespace velmora {
 
 FlopMultiRaiseView ReadFlopMultiRaise(const RaisedPotFrame& frame) {
   FlopMultiRaiseView v{ReadMultiRaise(frame)};
-  v.flushStraightDanger =
-      (udtHand.lngBoardMaxSuitCount == 3 && !frame.goodFlushDraw) ||
-      (udtHand.lngBoardLongestRun == 3 && v.boardRank[3] >= 7 && !frame.goodStraightDraw);
-  v.boardDanger = v.flushStraightDanger || udtHand.booBoardThreeHighCards;
+  v.flushStraightDanger = (v.maxSuitCount == 3 && !frame.goodFlushDraw) ||
+                          (v.longestRun == 3 && v.boardRank[3] >= 7 && !frame.goodStraightDraw);
+  v.boardDanger = v.flushStraightDanger || v.threeHigh;
   return v;
 }
 

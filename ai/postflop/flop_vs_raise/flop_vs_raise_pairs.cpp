@@ -206,8 +206,8 @@ constexpr const char* kOverbet = ": Overbet protection: I'm folding Top Pair (D7
 bool ToughTopPairLayDown(const V& v, double tol, D& d) {
   const RaisedPotFrame& f = v.f;
   const int32_t kicker = v.kicker;
-  if (UserLast(v) && RaisesBelowTopPair() == 0 && udtEvent.lngHandsDealt > 25 &&
-      PlayRatio() < 0.14 && v.pairRank >= 10 && kicker < 10) {
+  if (UserLast(v) && RaisesBelowTopPair() == 0 && v.handsDealt > 25 && PlayRatio() < 0.14 &&
+      v.pairRank >= 10 && kicker < 10) {
     Fold(d);
     return true;
   }

@@ -15,7 +15,7 @@ bool Good(const V& v) {
 
 bool DeadMoneySafe(const V& v) {
   return (v.boardValue <= 100 || v.boardValue >= 300) && v.maxSuitCount != 3 && !v.threeHigh &&
-         udtHand.lngPreflopRaiseCallers == 0 && v.preflopRaises != 0;
+         v.preflopCallers == 0 && v.preflopRaises != 0;
 }
 
 bool DrawOverride(const V& v, double tol) {
@@ -58,8 +58,7 @@ void ToughTwoPairWithTop(const V& v, double tol, D& d) {
 void ToughTwoLowerPair(const V& v, double tol, D& d) {
   const RaisedPotFrame& f = v.f;
   const bool safe = (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount != 3 &&
-                    !v.threeHigh && udtHand.lngPreflopRaiseCallers == 0 && v.preflopRaises != 0 &&
-                    f.humanInHand;
+                    !v.threeHigh && v.preflopCallers == 0 && v.preflopRaises != 0 && f.humanInHand;
   if (v.AdjustedPotOdds() < InHundredths(Dec("2")) && v.raise > tol && !safe &&
       v.PotOdds() < InHundredths(Dec("3")) && !Good(v)) {
     return Fold(d);
@@ -156,7 +155,7 @@ void ThreeOfAKind(const V& v, D& d) {
   if (UncoveredDrawBoard(v)) return AllIn(f, d);
   if (v.threeHigh) return RaiseBy(f, d, "TakeItHere");
   if (v.maxSuitCount == 2 && !f.goodFlushDraw) return RaiseBy(f, d, "Medium");
-  if (udtHand.booBoardTwoHighCards && !f.goodStraightDraw) return RaiseBy(f, d, "Medium");
+  if (v.twoHigh && !f.goodStraightDraw) return RaiseBy(f, d, "Medium");
   if (UserReraisedPreflop(v)) return AgainstReraiser(v, d);
   if (UserOpenedAndCalled(v) && PercentRoll() <= 100 - v.gene) return Call(f, d);
   const int32_t roll = PercentRoll();

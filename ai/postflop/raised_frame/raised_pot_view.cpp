@@ -24,7 +24,7 @@ int64_t RaisedPotView::TurnBet() const {
 }
 
 int64_t RaisedPotView::AdjustedPotOdds() const {
-  return f.potOddsHundredths - 100 * static_cast<int64_t>(udtHand.lngPreflopRaiseCallers);
+  return f.potOddsHundredths - 100 * static_cast<int64_t>(preflopCallers);
 }
 
 std::strong_ordering RaisedPotView::RaiseVsOver(int64_t tolerance, Decimal k) const {

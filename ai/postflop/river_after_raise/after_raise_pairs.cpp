@@ -294,7 +294,7 @@ constexpr const char* kHumanTraitsCall =
 const Ladder kTopPair[] = {
     {kAnySeat,
      [](const V& v) {
-       return UserLast(v) && RaisesBelowTopPair() == 0 && udtEvent.lngHandsDealt > 25 &&
+       return UserLast(v) && RaisesBelowTopPair() == 0 && v.handsDealt > 25 &&
               PlayRatio() < 0.125 && v.pairRank >= 10 && v.kicker < 10;
      },
      kFold, nullptr},

@@ -155,7 +155,7 @@ bool TopPairAcesException(const V& v) {
 bool BigActionException(const V& v) {
   return v.boardValue < 108 && v.maxSuitCount < 3 && !v.threeHigh &&
          (v.longestRun < 3 || v.boardRank[3] < 7) && v.gutshotRank <= 0 && v.pairRank >= 14 &&
-         udtHand.dblFirstBetPotRatio <= 0.5;
+         v.betRatio <= 0.5;
 }
 
 const RuleRow<V> kTopPairRows[] = {

@@ -205,8 +205,8 @@ bool TopPairScaryBoardFold(const V& v) {
 const Row kTopPair[] = {
     {W::kAny,
      [](const V& v) {
-       return UserLast(v) && RaisesBelowTopPair() == 0 && udtEvent.lngHandsDealt > 25 &&
-              PlayRatio() < 0.14 && v.pairRank >= 10 && v.kicker < 10;
+       return UserLast(v) && RaisesBelowTopPair() == 0 && v.handsDealt > 25 && PlayRatio() < 0.14 &&
+              v.pairRank >= 10 && v.kicker < 10;
      },
      A::kFold},
     {W::kAny,

@@ -39,11 +39,11 @@ void PushOrRandomRaise(const V& v, RaisedPotDecision& d) {
 void Flush(const V& v, RaisedPotDecision& d, int32_t better) {
   const double raise = v.f.raiseInBB;
   const int32_t rank = v.Seat().lngFlushDrawRank;
-  const bool fourSuited = udtHand.lngBoardMaxSuitCount == 4;
+  const bool fourSuited = v.maxSuitCount == 4;
   if (raise > udtTolerances.lngToleranceFlush && v.AdjustedPotOdds() < InHundredths(Dec("2")) &&
       better > 0 && (PairedBoard(v) || fourSuited)) {
     Fold(d);
-  } else if (udtEvent.strGameType == "Cash Game" && v.FlopChipsAtLeastBB(65) && raise > 65 &&
+  } else if (v.cashGame && v.FlopChipsAtLeastBB(65) && raise > 65 &&
              ((v.boardValue >= 210 && v.boardValue < 300) || better > 0)) {
     Fold(d);
     WriteNote(kBigBetProtectionNote);
@@ -52,7 +52,7 @@ void Flush(const V& v, RaisedPotDecision& d, int32_t better) {
   } else if (fourSuited && better > 0) {
     const int64_t limit =
         v.boardRank[1] == 14 ? RoundTimes(Dec("1.5"), rank) : RoundTimes(Dec("1.1"), rank);
-    if ((udtHand.lngPlayersInHand > 2 && better > 1) || raise > static_cast<double>(limit)) {
+    if ((v.inHand > 2 && better > 1) || raise > static_cast<double>(limit)) {
       Fold(d);
     } else if (raise <= 10 || better <= 1) {
       Call(v.f, d);
@@ -62,16 +62,16 @@ void Flush(const V& v, RaisedPotDecision& d, int32_t better) {
   } else if (better > 0 || (Int(v.boardValue) == 114 && v.boardRank[4] >= 10) ||
              (v.boardValue >= 110 && v.boardValue < 114 && v.boardRank[1] == 14) ||
              (v.boardValue >= 110 && v.boardValue < 115 && v.boardRank[3] >= 10) ||
-             !(v.boardValue < 110 && (v.boardValue <= 100 || udtHand.lngPostflopRaises <= 2)) ||
+             !(v.boardValue < 110 && (v.boardValue <= 100 || v.postflopRaises <= 2)) ||
              (v.boardValue >= 100 && raise >= 18)) {
     Call(v.f, d);
-  } else if (udtHand.lngBoardGutshotRank >= 12 || v.threeHigh) {
+  } else if (v.gutshotRank >= 12 || v.threeHigh) {
     RaiseBy(v.f, d, "Random size");
   } else {
     const int32_t roll = PercentRoll();
     if (v.Is("Aggressive")) {
       AllIn(v.f, d);
-    } else if (roll > 98 && udtEvent.lngCurrentTable == 1) {
+    } else if (roll > 98 && v.table1) {
       Call(v.f, d);
     } else {
       RaiseBy(v.f, d, "Random size");
@@ -82,7 +82,7 @@ void Flush(const V& v, RaisedPotDecision& d, int32_t better) {
 void FlushDeadMoney(const V& v, RaisedPotDecision& d, int32_t better) {
   const double raise = v.f.raiseInBB;
   const int32_t rank = v.Seat().lngFlushDrawRank;
-  const bool fourSuited = udtHand.lngBoardMaxSuitCount == 4;
+  const bool fourSuited = v.maxSuitCount == 4;
   if (raise > udtTolerances.lngToleranceFlush && v.AdjustedPotOdds() < InHundredths(Dec("2"))) {
     if (v.boardValue >= 110 && v.boardValue < 200 && better > 5) {
       Fold(d);

@@ -19,7 +19,7 @@ const RuleRow<V> kLowerPairRows[] = {
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.f.humanIsLastAggressor && v.flopCheckedAround &&
+       return v.f.humanIsLastAggressor && v.flopChecked &&
               udtHumanProfile.lngHumanFlopRaisesNoPair == 0 && v.pairRank <= 10;
      },
      A::kFold},
@@ -32,8 +32,8 @@ const RuleRow<V> kLowerPairRows[] = {
      kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
-       return (v.boardValue >= 109 && v.boardValue < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
-              udtHand.lngBoardLongestRun == 4 || udtHand.lngBoardGutshotRank > 0 || v.threeHigh;
+       return (v.boardValue >= 109 && v.boardValue < 300) || v.maxSuitCount == 4 ||
+              v.longestRun == 4 || v.gutshotRank > 0 || v.threeHigh;
      },
      A::kFold},
     {W::kAny,
@@ -46,7 +46,7 @@ const RuleRow<V> kLowerPairRows[] = {
      A::kAllIn,
      ": I have a GOOD draw, and due to the amount of action so far (or I am pot committed) feel "
      "compelled to play with human for my whole stack (67512)."},
-    {W::kAny, [](const V&) { return udtHand.lngPlayersInHand > 2; }, A::kFold},
+    {W::kAny, [](const V& v) { return v.inHand > 2; }, A::kFold},
     {W::kAny,
      [](const V& v) { return v.committed > 0.85 && v.f.humanIsLastAggressor && v.f.goodDraw; },
      A::kAllIn,
@@ -59,8 +59,8 @@ const RuleRow<V> kLowerPairRows[] = {
 const RuleRow<V> kDeadMoneyRows[] = {
     {W::kAny,
      [](const V& v) {
-       return (v.boardValue > 109 && v.boardValue < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
-              udtHand.lngBoardLongestRun == 4 || udtHand.lngBoardGutshotRank > 0;
+       return (v.boardValue > 109 && v.boardValue < 300) || v.maxSuitCount == 4 ||
+              v.longestRun == 4 || v.gutshotRank > 0;
      },
      A::kFold},
     {W::kAny,
@@ -74,8 +74,8 @@ const RuleRow<V> kDeadMoneyRows[] = {
      "compelled to play with human for my whole stack (34712)."},
     {W::kAny,
      [](const V& v) {
-       return udtHand.lngPlayersInHand > 2 || (v.flopCheckedAround && v.pairRank < 12) ||
-              (!v.flopCheckedAround && v.pairRank < 13);
+       return v.inHand > 2 || (v.flopChecked && v.pairRank < 12) ||
+              (!v.flopChecked && v.pairRank < 13);
      },
      A::kFold},
     {W::kAny, [](const V& v) { return v.OutsPay(); }, A::kCall},

@@ -27,18 +27,16 @@ bool DeadMoneyPriced(const V& v) {
 }
 
 bool QuietUnpairedBoard(const V& v) {
-  return (v.boardValue <= 100 || v.boardValue >= 300) && udtHand.lngBoardMaxSuitCount < 3 &&
-         !v.threeHigh && udtHand.lngBoardGutshotRank <= 0 && udtHand.lngPostflopRaiseCallers <= 0 &&
-         udtEvent.lngCurrentTable == 1;
+  return (v.boardValue <= 100 || v.boardValue >= 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+         v.gutshotRank <= 0 && v.raiseCallers <= 0 && v.table1;
 }
 
 bool TopTwoPairBigFlopAction(const V& v) {
   if (!v.FlopChipsAtLeastBB(20)) return false;
-  const bool headsUp = udtHand.lngPlayersInHand <= 2;
-  const bool clean = (v.boardValue < 110 || v.boardValue >= 300) &&
-                     udtHand.lngBoardMaxSuitCount < 3 && !v.threeHigh &&
-                     (udtHand.lngBoardLongestRun < 3 || v.boardRank[3] < 7) &&
-                     udtHand.lngBoardGutshotRank <= 10 && udtHand.dblFirstBetPotRatio <= 0.65;
+  const bool headsUp = v.inHand <= 2;
+  const bool clean = (v.boardValue < 110 || v.boardValue >= 300) && v.maxSuitCount < 3 &&
+                     !v.threeHigh && (v.longestRun < 3 || v.boardRank[3] < 7) &&
+                     v.gutshotRank <= 10 && v.betRatio <= 0.65;
   return !((v.f.raiseInBB <= 28 && v.TurnChipsBelowBB(18)) ||
            (v.boardValue < 110 && v.boardRank[1] != 14 && headsUp) ||
            (clean && v.f.raiseInBB <= 40 && v.TurnChipsBelowBB(20) && headsUp) || v.f.goodDraw);
@@ -51,9 +49,8 @@ const RuleRow<V> kTopTwoPairRows[] = {
      "me up (E8350)."},
     {W::kAny,
      [](const V& v) {
-       const bool clean = (v.boardValue <= 108 || v.boardValue >= 300) &&
-                          udtHand.lngBoardMaxSuitCount < 3 && !v.threeHigh &&
-                          udtHand.lngBoardGutshotRank <= 0 && udtHand.lngPostflopRaiseCallers <= 0;
+       const bool clean = (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount < 3 &&
+                          !v.threeHigh && v.gutshotRank <= 0 && v.raiseCallers <= 0;
        return CheapOverTolerance(v) && !clean && v.OddsBelow(InHundredths(Dec("2"))) &&
               !v.f.goodDraw;
      },
@@ -62,29 +59,26 @@ const RuleRow<V> kTopTwoPairRows[] = {
     {W::kAny,
      [](const V& v) {
        return v.HandTotalAboveBB(5 * int64_t{14 - v.boardRank[1]} + 35) &&
-              !(v.f.raiseInBB <= 40 && (v.f.raiseInBB <= 30 || udtHand.lngPlayersInHand <= 2));
+              !(v.f.raiseInBB <= 40 && (v.f.raiseInBB <= 30 || v.inHand <= 2));
      },
      A::kFold, ": Over-Action Protection, now facing another bet (OA:75545)."},
-    {W::kAny, [](const V&) { return udtHand.lngPostflopRaises > 2; }, A::kFold,
+    {W::kAny, [](const V& v) { return v.postflopRaises > 2; }, A::kFold,
      ": Laying down big hand (Z0164)."},
     {W::kAny,
      [](const V& v) {
-       return (v.f.raiseInBB > 14 && v.TurnBet() == 0) ||
-              (v.f.raiseInBB >= 14 && udtHand.lngPlayersInHand > 2);
+       return (v.f.raiseInBB > 14 && v.TurnBet() == 0) || (v.f.raiseInBB >= 14 && v.inHand > 2);
      },
      A::kFold},
     {W::kAny,
      [](const V& v) {
        return PairedBoard(v) && Int(v.Seat().dblHandValue) - 200 <= v.boardRank[1] &&
-              v.f.raiseInBB > 10.5 && udtHand.lngPreflopRaises > 1 &&
-              v.boardRank[1] < (v.flopCheckedAround ? 12 : 14) &&
-              (udtHand.lngPlayersInHand > 2 || v.f.raiseInBB > 18.5);
+              v.f.raiseInBB > 10.5 && v.preflopRaises > 1 &&
+              v.boardRank[1] < (v.flopChecked ? 12 : 14) && (v.inHand > 2 || v.f.raiseInBB > 18.5);
      },
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.boardValue >= 110 && v.boardValue < 200 &&
-              (v.f.raiseInBB > 32 || udtHand.lngPlayersInHand > 2);
+       return v.boardValue >= 110 && v.boardValue < 200 && (v.f.raiseInBB > 32 || v.inHand > 2);
      },
      A::kFold, ": Laying down bug hand, worried about a high set on board (89821)."},
     {W::kAny, [](const V& v) { return v.scareBoard && v.CallSizeBB() > v.tolerance; }, A::kFold},
@@ -123,11 +117,10 @@ const RuleRow<V> kTopTwoPairDeadMoneyRows[] = {
 
 bool OtherTwoPairBigFlopAction(const V& v) {
   if (!v.FlopChipsAtLeastBB(18)) return false;
-  const bool headsUp = udtHand.lngPlayersInHand <= 2;
-  const bool clean = (v.boardValue < 109 || v.boardValue >= 300) &&
-                     udtHand.lngBoardMaxSuitCount < 3 && !v.threeHigh &&
-                     (udtHand.lngBoardLongestRun < 3 || v.boardRank[3] < 7) &&
-                     udtHand.lngBoardGutshotRank <= 8 && udtHand.dblFirstBetPotRatio <= 0.6;
+  const bool headsUp = v.inHand <= 2;
+  const bool clean = (v.boardValue < 109 || v.boardValue >= 300) && v.maxSuitCount < 3 &&
+                     !v.threeHigh && (v.longestRun < 3 || v.boardRank[3] < 7) &&
+                     v.gutshotRank <= 8 && v.betRatio <= 0.6;
   return !((v.f.raiseInBB <= 20 && v.TurnChipsBelowBB(16)) ||
            (v.boardValue < 109 && v.boardRank[1] != 14 && v.boardRank[3] < 10 && headsUp) ||
            (clean && v.f.raiseInBB <= 20 && v.TurnChipsBelowBB(14) && headsUp));
@@ -136,9 +129,8 @@ bool OtherTwoPairBigFlopAction(const V& v) {
 const RuleRow<V> kOtherTwoPairRows[] = {
     {W::kAny,
      [](const V& v) {
-       return v.boardValue >= 109 || udtHand.lngBoardMaxSuitCount == 4 ||
-              udtHand.lngBoardLongestRun == 4 || udtHand.lngBoardGutshotRank > 0 ||
-              (v.threeHigh && !v.flopCheckedAround);
+       return v.boardValue >= 109 || v.maxSuitCount == 4 || v.longestRun == 4 ||
+              v.gutshotRank > 0 || (v.threeHigh && !v.flopChecked);
      },
      A::kFold},
     {W::kAny, [](const V& v) { return v.committed > 0.8 && v.f.humanIsLastAggressor; }, A::kAllIn,
@@ -146,10 +138,9 @@ const RuleRow<V> kOtherTwoPairRows[] = {
      "me up (E0345)."},
     {W::kAny,
      [](const V& v) {
-       const bool clean = v.boardValue <= 108 && udtHand.lngBoardMaxSuitCount < 3 && !v.threeHigh &&
-                          udtHand.lngBoardGutshotRank <= 0 &&
-                          udtHand.lngPostflopRaiseCallers <= 0 && v.f.humanInHand &&
-                          udtHand.lngPlayersEntered <= 2;
+       const bool clean = v.boardValue <= 108 && v.maxSuitCount < 3 && !v.threeHigh &&
+                          v.gutshotRank <= 0 && v.raiseCallers <= 0 && v.f.humanInHand &&
+                          v.entered <= 2;
        return CheapOverTolerance(v) && !clean && v.OddsBelow(InHundredths(Dec("3"))) &&
               !v.f.goodDraw;
      },
@@ -159,19 +150,16 @@ const RuleRow<V> kOtherTwoPairRows[] = {
      [](const V& v) {
        return v.HandTotalAboveBB(5 * int64_t{14 - v.boardRank[1]} + 30) &&
               !(v.f.raiseInBB <= 28 && (v.f.raiseInBB <= 24 || v.boardRank[1] < 13) &&
-                (v.f.raiseInBB <= 20 || udtHand.lngPlayersInHand <= 2));
+                (v.f.raiseInBB <= 20 || v.inHand <= 2));
      },
      A::kFold, ": Over-Action Protection, now facing another bet (OA:5643)."},
-    {W::kAny,
-     [](const V& v) {
-       return v.f.raiseInBB > 10 && (v.TurnBet() == 0 || udtHand.lngPlayersInHand > 2);
-     },
+    {W::kAny, [](const V& v) { return v.f.raiseInBB > 10 && (v.TurnBet() == 0 || v.inHand > 2); },
      A::kFold},
     {W::kAny,
      [](const V& v) {
        return PairedBoard(v) && v.f.raiseInBB > 16.5 &&
-              (v.boardRank[1] == 14 || (!v.flopCheckedAround && v.boardRank[1] >= 13) ||
-               udtHand.lngPreflopRaises > 1);
+              (v.boardRank[1] == 14 || (!v.flopChecked && v.boardRank[1] >= 13) ||
+               v.preflopRaises > 1);
      },
      A::kFold},
     {W::kAny, [](const V& v) { return v.scareBoard && v.CallSizeBB() > v.tolerance; }, A::kFold},
@@ -204,8 +192,7 @@ const RuleRow<V> kOtherTwoPairDeadMoneyRows[] = {
     {W::kAny,
      [](const V& v) {
        const int32_t roll = PercentRoll();
-       return roll <= v.gene && v.PotAboveBB(30) && v.f.raiseInBB > 18 &&
-              udtHand.lngPostflopRaises <= 2;
+       return roll <= v.gene && v.PotAboveBB(30) && v.f.raiseInBB > 18 && v.postflopRaises <= 2;
      },
      A::kAllIn},
     {W::kAny, [](const V&) { return true; }, A::kCall},
@@ -214,8 +201,8 @@ const RuleRow<V> kOtherTwoPairDeadMoneyRows[] = {
 const RuleRow<V> kTopTwoPairOverride{
     W::kAny,
     [](const V& v) {
-      return v.boardValue < 110 && v.f.humanInHand && v.OverTolerance() &&
-             udtHand.lngBoardMaxSuitCount < 4 && (v.f.goodDraw || v.Seat().lngOuts >= 12);
+      return v.boardValue < 110 && v.f.humanInHand && v.OverTolerance() && v.maxSuitCount < 4 &&
+             (v.f.goodDraw || v.Seat().lngOuts >= 12);
     },
     A::kAllIn,
     ": Tolerance OVERRIDE ... I Have two pair (with top pair), AND I have a GOOD Flush/Straight "

@@ -7,7 +7,6 @@
 namespace velmora {
 
 struct TurnMultiRaiseView : MultiRaiseView {
-  bool flopCheckedAround = false;
   // The board after many raises: two pair of nines or better, four of a suit, four in a row
   // from the seven up, a high gutshot, or high cards, two pair or a pair after three raises.
   bool danger = false;

@@ -12,11 +12,10 @@ namespace {
 using V = TurnMultiRaiseView;
 
 bool MultiRaiseDanger(const V& v, bool withHighCards) {
-  const int32_t raises = udtHand.lngPostflopRaises;
-  return (v.boardValue > 209 && v.boardValue < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
-         (udtHand.lngBoardLongestRun == 4 && v.boardRank[3] >= 7) ||
-         udtHand.lngBoardGutshotRank > 10 ||
-         (withHighCards && v.threeHigh && raises > 2 && !v.flopCheckedAround) ||
+  const int32_t raises = v.postflopRaises;
+  return (v.boardValue > 209 && v.boardValue < 300) || v.maxSuitCount == 4 ||
+         (v.longestRun == 4 && v.boardRank[3] >= 7) || v.gutshotRank > 10 ||
+         (withHighCards && v.threeHigh && raises > 2 && !v.flopChecked) ||
          (v.boardValue > 200 && v.boardValue < 300 && raises > 2) ||
          (v.boardValue >= 109 && v.boardValue < 200 && raises > 2);
 }
@@ -24,7 +23,7 @@ bool MultiRaiseDanger(const V& v, bool withHighCards) {
 // A 2-3-4-5 board: anyone may hold the ace.
 bool WheelBoard(const RaisedPotFrame& frame, RaisedPotDecision& d) {
   const V v = ReadTurnMultiRaise(frame);
-  if (!(v.boardValue < 100 && v.boardRank[1] == 5 && udtHand.lngBoardLongestRun == 4)) return false;
+  if (!(v.boardValue < 100 && v.boardRank[1] == 5 && v.longestRun == 4)) return false;
   if (v.ownHandValue >= 200 && v.committed >= 0.65) return false;
   return FoldWithNote(kWheelBoardFoldNote, d);
 }
@@ -39,8 +38,7 @@ bool BothDraws(const V& v, RaisedPotDecision& d) {
 }
 
 bool RockFold(const V& v, RaisedPotDecision& d) {
-  if (udtEvent.lngCurrentTable != 1 || v.Is("Aggressive") || v.gene != 0 ||
-      udtHand.lngPlayersDealtIn < 6) {
+  if (!v.table1 || v.Is("Aggressive") || v.gene != 0 || v.dealtIn < 6) {
     return false;
   }
   if (!(v.ownHandValue < 100 + v.boardRank[1] || (v.ownHandValue < 200 && v.HandTotalAboveBB(40))))
@@ -52,14 +50,13 @@ bool RockFold(const V& v, RaisedPotDecision& d) {
 
 // One or two pair when few were dealt in.
 bool ShortTable(const V& v, RaisedPotDecision& d) {
-  if (v.Is("Dead Money") || udtHand.lngPlayersDealtIn >= 5 ||
-      !(v.ownHandValue > 100 && v.ownHandValue < 300)) {
+  if (v.Is("Dead Money") || v.dealtIn >= 5 || !(v.ownHandValue > 100 && v.ownHandValue < 300)) {
     return false;
   }
-  const bool headsUp = udtHand.lngPlayersInHand == 2;
+  const bool headsUp = v.inHand == 2;
   const bool overOneFour = v.OddsAbove(InHundredths(Dec("1.4")));
   const int32_t ownPair = static_cast<int32_t>(Int(v.ownHandValue)) - 100;
-  if (udtHand.lngBoardMaxSuitCount == 4) {
+  if (v.maxSuitCount == 4) {
     Fold(d);
   } else if (v.committed > 0.8 && v.f.humanIsLastAggressor &&
              (v.f.goodDraw || (v.ownHandValue >= 113 && v.Seat().booGutshotDraw))) {
@@ -67,21 +64,20 @@ bool ShortTable(const V& v, RaisedPotDecision& d) {
     WriteNote(
         ": I'm pot-committed on this hand, so going for it against human lead with a draw to "
         "back me up (E76111).");
-  } else if ((v.boardValue > 200 && v.boardValue < 300) || udtHand.lngBoardLongestRun == 4 ||
-             udtHand.lngBoardGutshotRank > 0) {
+  } else if ((v.boardValue > 200 && v.boardValue < 300) || v.longestRun == 4 || v.gutshotRank > 0) {
     Fold(d);
-  } else if (udtHand.lngPostflopRaises == 2 && overOneFour &&
+  } else if (v.postflopRaises == 2 && overOneFour &&
              (v.ownHandValue > 200 ||
               (v.ownHandValue < 200 && ownPair > v.boardRank[1] && headsUp))) {
     AllIn(v.f, d);
-  } else if (udtHand.lngPostflopRaises == 2 && overOneFour && v.f.humanIsLastAggressor &&
+  } else if (v.postflopRaises == 2 && overOneFour && v.f.humanIsLastAggressor &&
              udtHumanProfile.lngHumanRaisesBelowTopPair == 0) {
     Fold(d);
-  } else if (udtHand.lngPostflopRaises == 2 && overOneFour && v.ownHandValue < 200 &&
+  } else if (v.postflopRaises == 2 && overOneFour && v.ownHandValue < 200 &&
              ownPair == v.boardRank[1] && v.kicker >= 12 && headsUp) {
     Call(v.f, d);
     WritePlan("CheckAndCallMaxPercentile105");
-  } else if (udtHand.lngPostflopRaises == 3 && overOneFour && v.ownHandValue > 200 && headsUp) {
+  } else if (v.postflopRaises == 3 && overOneFour && v.ownHandValue > 200 && headsUp) {
     AllIn(v.f, d);
   } else {
     return false;
@@ -116,12 +112,10 @@ bool TurnMultiRaiseRules(const RaisedPotFrame& frame, RaisedPotDecision& d) {
 
 TurnMultiRaiseView ReadTurnMultiRaise(const RaisedPotFrame& frame) {
   V v{ReadMultiRaise(frame)};
-  v.flopCheckedAround = udtHand.booFlopCheckedAround;
   v.danger = MultiRaiseDanger(v, true);
   v.dangerBesidesHighCards = MultiRaiseDanger(v, false);
-  v.scareBoard =
-      (udtHand.lngBoardMaxSuitCount >= 3 && !frame.goodFlushDraw) ||
-      (udtHand.lngBoardLongestRun >= 3 && v.boardRank[3] >= 7 && !frame.goodStraightDraw);
+  v.scareBoard = (v.maxSuitCount >= 3 && !frame.goodFlushDraw) ||
+                 (v.longestRun >= 3 && v.boardRank[3] >= 7 && !frame.goodStraightDraw);
   return v;
 }
 

@@ -224,7 +224,7 @@ constexpr const char* kTopPairDanger = ": Laying down top pair to dangerous cond
 
 const Rung kTopPair[] = {
     {[](const V& v) {
-       return v.UserLast() && RaisesBelowTopPair() == 0 && udtEvent.lngHandsDealt > 25 &&
+       return v.UserLast() && RaisesBelowTopPair() == 0 && v.handsDealt > 25 &&
               PlayRatio() < 0.14 && v.pairRank >= 10 && v.kicker < 10;
      },
      kFold},
