@@ -24,7 +24,7 @@ bool SemiBluffTheHuman(const V& v, RaisedPotDecision& d) {
   const bool weakAndCheap = !v.Is("Aggressive") && v.ownHandValue <= 100 && v.OddsBelow(oddsFloor);
   if (v.Is("Dead Money") || !v.f.humanIsLastAggressor || v.inHand != 2 || !v.f.goodDraw ||
       weakAndCheap || !(v.ownHandValue >= 113 || !v.f.dangerousPreflopRaises) ||
-      !(v.ownHandValue > 100 || v.Seat().lngOvercards == 2)) {
+      !(v.ownHandValue > 100 || v.overcards == 2)) {
     return false;
   }
   AllIn(v.f, d);
@@ -50,7 +50,7 @@ bool ShortHanded(const V& v, RaisedPotDecision& d) {
   }
   const bool headsUp = v.inHand == 2;
   if (v.committed > 0.8 && v.f.humanIsLastAggressor &&
-      (v.f.goodDraw || (v.ownHandValue >= 108 && v.Seat().booGutshotDraw))) {
+      (v.f.goodDraw || (v.ownHandValue >= 108 && v.gutshotDraw))) {
     AllIn(v.f, d);
     WriteNote(
         ": I'm pot-committed on this hand, so going for it against human lead with a draw to "

@@ -15,7 +15,7 @@ using A = RowAct;
 // Most of the stack is already in, or the pot pays for the push: not both cheap odds and more
 // than half the chips put in still behind.
 bool WorthTheStack(const V& v, int64_t oddsHundredths) {
-  const bool stackBehind = v.Seat().lngHandTotalBet < 2 * int64_t{v.f.stack};
+  const bool stackBehind = v.handTotal < 2 * int64_t{v.f.stack};
   return !(v.OddsBelow(oddsHundredths) && stackBehind);
 }
 
@@ -46,7 +46,7 @@ const RuleRow<V> kLowerPairRows[] = {
     {W::kToughOrAggressive,
      [](const V& v) {
        return v.committed > 0.8 && v.f.humanIsLastAggressor && v.inHand == 2 &&
-              (v.f.goodDraw || v.Seat().booGutshotDraw);
+              (v.f.goodDraw || v.gutshotDraw);
      },
      A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "

@@ -9,7 +9,7 @@ namespace {
 
 bool DeadMoneyCalls(const FlopMultiRaiseView& v) {
   const bool headsUp = v.inHand == 2;
-  const bool bigDraw = v.f.goodDraw || v.Seat().lngOuts >= 12;
+  const bool bigDraw = v.f.goodDraw || v.outs >= 12;
   const bool price = (v.f.humanIsLastAggressor && !v.OddsBelow(InHundredths(Dec("2.5")))) ||
                      !v.OddsBelow(InHundredths(Dec("3.5")));
   if (headsUp && bigDraw && price) return true;
@@ -21,12 +21,11 @@ bool DeadMoneyCalls(const FlopMultiRaiseView& v) {
 }  // namespace
 
 void FlopMultiRaiseNoPair(FlopMultiRaiseView v, RaisedPotDecision& d) {
-  v.tolerance = udtTolerances.lngToleranceBelowTopPair + Round(v.Seat().lngOuts / 2.0);
+  v.tolerance = udtTolerances.lngToleranceBelowTopPair + Round(v.outs / 2.0);
   if (v.Is("Tough") || v.Is("Aggressive")) {
     const bool leadAlone = v.f.humanIsLastAggressor && v.inHand == 2;
     const bool roomToFold = v.committed <= 0.85 && 10 * int64_t{v.f.stackInBB} >= 51;
-    const bool drawing = v.f.goodDraw || v.Seat().lngOuts >= 9 ||
-                         (v.Seat().booGutshotDraw && v.Seat().lngOvercards == 2);
+    const bool drawing = v.f.goodDraw || v.outs >= 9 || (v.gutshotDraw && v.overcards == 2);
     if (!leadAlone || roomToFold || !drawing) {
       Fold(d);
       return;

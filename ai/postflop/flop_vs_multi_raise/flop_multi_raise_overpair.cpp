@@ -26,7 +26,7 @@ const RuleRow<V> kOverpairRows[] = {
     {W::kAny,
      [](const V& v) {
        return v.f.humanInHand && v.OverTolerance() && v.pairRank >= v.postflopRaises + 10 &&
-              v.boardValue < 110 && (v.f.goodDraw || v.Seat().lngOuts >= 12);
+              v.boardValue < 110 && (v.f.goodDraw || v.outs >= 12);
      },
      A::kAllIn,
      ": Tolerance OVERRIDE ... Table 1 only (live human): I Have big pocket Overpair, AND I have "

@@ -36,7 +36,7 @@ const RuleRow<V> kOverrideRows[] = {
     {W::kAny,
      [](const V& v) {
        return v.f.humanInHand && v.OverTolerance() && v.boardValue < 110 && v.pairRank >= 12 &&
-              v.kicker >= 13 && (v.f.goodDraw || v.Seat().lngOuts >= 12);
+              v.kicker >= 13 && (v.f.goodDraw || v.outs >= 12);
      },
      A::kAllIn,
      ": Tolerance OVERRIDE ... I Have big top pair (at least Q high), a kicker of A/K, AND I have "
@@ -69,8 +69,8 @@ const RuleRow<V> kTopPairRows[] = {
      [](const V& v) {
        return v.PotAboveBB(28) && v.f.humanIsLastAggressor && v.inHand <= 3 && v.pairRank >= 13 &&
               v.kicker >= 13 &&
-              (v.f.goodDraw || (v.f.coverHuman && v.Seat().booGutshotDraw &&
-                                udtHumanProfile.lngHumanRaisesBelowTopPair > 0));
+              (v.f.goodDraw ||
+               (v.f.coverHuman && v.gutshotDraw && udtHumanProfile.lngHumanRaisesBelowTopPair > 0));
      },
      A::kAllIn},
     {W::kAny,
@@ -101,7 +101,7 @@ const RuleRow<V> kTopPairRows[] = {
        return v.PotAboveBB(28) && v.f.humanIsLastAggressor && v.f.coverHuman && v.inHand == 2 &&
               v.pairRank >= 13 && v.kicker >= 13 &&
               udtHumanProfile.lngHumanRaisesBelowTopPair > 0 &&
-              (v.f.goodDraw || v.Seat().booGutshotDraw || v.Seat().lngOvercards > 0);
+              (v.f.goodDraw || v.gutshotDraw || v.overcards > 0);
      },
      A::kAllIn},
     {W::kAny,

@@ -45,7 +45,7 @@ bool CheapAdjustedOdds(const V& v) {
 const RuleRow<V> kTopTwoPairRows[] = {
     {W::kAny,
      [](const V& v) {
-       return v.boardValue < 110 && v.OverTolerance() && (v.f.goodDraw || v.Seat().lngOuts >= 12);
+       return v.boardValue < 110 && v.OverTolerance() && (v.f.goodDraw || v.outs >= 12);
      },
      A::kAllIn,
      ": Tolerance OVERRIDE ... I Have two pair (with top pair), AND I have a GOOD Flush/Straight "
@@ -68,7 +68,7 @@ const RuleRow<V> kTopTwoPairRows[] = {
      A::kFold, kLayingDownNothingIn},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return Int(v.Seat().dblHandValue) - 200 <= v.boardRank[1] && v.boardValue > 100 &&
+       return Int(v.handValue) - 200 <= v.boardRank[1] && v.boardValue > 100 &&
               v.boardValue < 200 && v.f.raiseInBB > 12.5 && v.preflopRaises > 1 &&
               v.boardRank[1] < 12 && (v.inHand > 2 || v.f.raiseInBB > 16.5);
      },
@@ -110,7 +110,7 @@ const RuleRow<V> kLowerTwoPairRows[] = {
     {W::kAny,
      [](const V& v) {
        return v.boardValue < 110 && v.f.humanInHand && v.OverTolerance() &&
-              (v.f.goodDraw || v.Seat().lngOuts >= 12);
+              (v.f.goodDraw || v.outs >= 12);
      },
      A::kAllIn,
      ": Tolerance OVERRIDE ... I Have two pair (two lower pair), AND I have a GOOD "
@@ -118,7 +118,7 @@ const RuleRow<V> kLowerTwoPairRows[] = {
     {W::kToughOrAggressive,
      [](const V& v) {
        return v.committed > 0.8 && v.f.humanIsLastAggressor &&
-              (v.f.goodDraw || v.Seat().booGutshotDraw || v.Seat().lngOvercards > 0);
+              (v.f.goodDraw || v.gutshotDraw || v.overcards > 0);
      },
      A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
@@ -184,8 +184,7 @@ const RuleRow<V> kLowerTwoPairRows[] = {
 }  // namespace
 
 void FlopMultiRaiseTwoPair(V v, RaisedPotDecision& d) {
-  const int32_t firstHoleRank =
-      udtCards.at(static_cast<size_t>(v.Seat().lngHoleCards.at(1))).lngRank;
+  const int32_t firstHoleRank = v.hole1Rank;
   const bool withTopPair = firstHoleRank == v.boardRank[1];
   if (withTopPair) {
     v.tolerance = udtTolerances.lngToleranceTwoPairWithTopPair;

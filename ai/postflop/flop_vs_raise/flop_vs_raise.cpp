@@ -27,7 +27,7 @@ bool UserReraisedPreflop(const V& v) {
 }
 
 bool OutsPayTheOdds(const V& v) {
-  return 4700 <= v.PotOdds() * (static_cast<int64_t>(v.Seat().lngOuts) + 1);
+  return 4700 <= v.PotOdds() * (static_cast<int64_t>(v.outs) + 1);
 }
 
 void RaisePlus(const V& v, D& d, const char* size, int64_t extra) {
@@ -63,7 +63,7 @@ bool SemiBluffs(const V& v, D& d) {
   if (v.ownHandValue >= 214 || v.pot < v.BB(18)) return false;
   if (v.ownHandValue < 113 && f.dangerousPreflopRaises) return false;
   if (!(2 * v.humanChipsIn < v.humanStack)) return false;
-  const int32_t overcards = v.Seat().lngOvercards;
+  const int32_t overcards = v.overcards;
   if (f.coverHuman && overcards > 0 && v.pot >= v.BB(20)) {
     AllIn(f, d);
     WriteNote(": Special semi-bluffing human with a GOOD draw (12834).");

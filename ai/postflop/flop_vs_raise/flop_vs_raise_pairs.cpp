@@ -14,7 +14,7 @@ int32_t GeneOver(const V& v, double k) {
 }
 
 int32_t Outs(const V& v) {
-  return v.Seat().lngOuts;
+  return v.outs;
 }
 
 bool Good(const V& v) {
@@ -372,8 +372,8 @@ void ToughBelowTopPair(const V& v, double tol, D& d) {
       return WriteNote(": Smooth calling human on a GOOD draw with a piece of the board (61114).");
     }
   }
-  if (v.Seat().booGutshotDraw && f.humanHyperAggressive && RaisesBelowTopPair() > 0 &&
-      v.inHand == 3 && f.stackOverPotAndCall &&
+  if (v.gutshotDraw && f.humanHyperAggressive && RaisesBelowTopPair() > 0 && v.inHand == 3 &&
+      f.stackOverPotAndCall &&
       HabitPercentReaches(h.lngHumanRaisesBelowTopPair, h.lngHumanBetsFacedBelowTopPair,
                           PercentRoll()) &&
       PercentRoll() <= v.gene) {

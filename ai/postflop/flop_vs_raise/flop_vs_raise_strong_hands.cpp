@@ -19,7 +19,7 @@ bool DeadMoneySafe(const V& v) {
 }
 
 bool DrawOverride(const V& v, double tol) {
-  return v.boardValue < 110 && v.raise > tol && (Good(v) || v.Seat().lngOuts >= 12);
+  return v.boardValue < 110 && v.raise > tol && (Good(v) || v.outs >= 12);
 }
 
 void CallOrFold(const V& v, bool call, D& d) {
@@ -29,7 +29,7 @@ void CallOrFold(const V& v, bool call, D& d) {
 
 void ToughTwoPairWithTop(const V& v, double tol, D& d) {
   const RaisedPotFrame& f = v.f;
-  const int32_t higherPair = static_cast<int32_t>(Int(v.Seat().dblHandValue) - 200);
+  const int32_t higherPair = static_cast<int32_t>(Int(v.handValue) - 200);
   const bool safe = (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount != 3 &&
                     !v.threeHigh && v.preflopRaises != 0;
   if (v.AdjustedPotOdds() < InHundredths(Dec("2")) && v.raise > tol && !safe &&

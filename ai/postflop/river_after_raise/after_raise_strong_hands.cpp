@@ -64,9 +64,8 @@ const Ladder kTwoPairWithTop[] = {
     {kAnySeat,
      [](const V& v) {
        return v.boardValue > 100 && v.boardValue < 200 &&
-              v.boardRank[1] <= Int(v.Seat().dblHandValue) - 200 && v.raise > 10.5 &&
-              v.preflopRaises > 1 && v.boardRank[1] < 12 &&
-              (v.raise > 24 || v.postflopRaises > 1 || v.inHand > 2);
+              v.boardRank[1] <= Int(v.handValue) - 200 && v.raise > 10.5 && v.preflopRaises > 1 &&
+              v.boardRank[1] < 12 && (v.raise > 24 || v.postflopRaises > 1 || v.inHand > 2);
      },
      kFold, nullptr},
     {kAnySeat, [](const V& v) { return v.maxSuitCount == 4; }, kFold, nullptr},
@@ -546,7 +545,7 @@ void FullHouse(const V& v, D& d) {
 void FourOfAKind(const V& v, D& d) {
   if (v.Seat().lngHoleCardsUsed == 0) {
     // The evaluator keeps the kicker of quads in the value's decimals.
-    const int32_t kicker = QuadsKicker(v.Seat().dblHandValue);
+    const int32_t kicker = QuadsKicker(v.handValue);
     if (!v.f.humanInHand) {
       if (kicker == 14) return RaiseBy(v.f, d, "Small bluff");
       return Fold(d);

@@ -66,8 +66,7 @@ const RuleRow<V> kDeadMoneyRows[] = {
     {W::kAny,
      [](const V& v) {
        return v.f.humanIsLastAggressor && v.f.goodDraw && v.boardValue < 110 &&
-              (!v.OddsBelow(InHundredths(Dec("2"))) ||
-               v.Seat().lngHandTotalBet >= 2 * int64_t{v.f.stack});
+              (!v.OddsBelow(InHundredths(Dec("2"))) || v.handTotal >= 2 * int64_t{v.f.stack});
      },
      A::kAllIn,
      ": I have a GOOD draw, and due to the amount of action so far (or I am pot committed) feel "

@@ -11,8 +11,7 @@ using V = TurnMultiRaiseView;
 
 void ToughOrAggressive(const V& v, RaisedPotDecision& d) {
   const bool committed = v.committed > 0.85 || 10 * int64_t{v.f.stackInBB} < 51;
-  const bool drawing = v.f.goodDraw || v.Seat().lngOuts >= 12 ||
-                       (v.Seat().booGutshotDraw && v.Seat().lngOvercards == 2);
+  const bool drawing = v.f.goodDraw || v.outs >= 12 || (v.gutshotDraw && v.overcards == 2);
   if (v.f.humanIsLastAggressor && v.inHand == 2 && committed && drawing) {
     AllIn(v.f, d);
     WriteNote(
@@ -32,7 +31,7 @@ bool DeadMoneyCalls(const V& v) {
   }
   const bool price = (v.f.humanIsLastAggressor && !v.OddsBelow(InHundredths(Dec("2.4")))) ||
                      !v.OddsBelow(InHundredths(Dec("3.5")));
-  return price && (v.f.goodDraw || v.Seat().lngOuts >= 10);
+  return price && (v.f.goodDraw || v.outs >= 10);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ const RuleRow<V> kTopPairRows[] = {
        return v.PotAboveBB(28) && v.f.humanIsLastAggressor && v.f.coverHuman && v.inHand == 2 &&
               v.postflopRaises == 2 && v.pairRank >= 13 && v.kicker >= 13 &&
               udtHumanProfile.lngHumanRaisesBelowTopPair > 0 && PlayRatio() > 0.25 &&
-              (v.f.goodDraw || v.Seat().booGutshotDraw || v.Seat().lngOvercards > 0);
+              (v.f.goodDraw || v.gutshotDraw || v.overcards > 0);
      },
      A::kAllIn},
     {W::kAny, [](const V& v) { return AceKing(v) && v.f.raiseInBB <= 18.5; }, A::kCall},
@@ -139,9 +139,7 @@ const RuleRow<V> kDeadMoneyRows[] = {
      },
      A::kAllIn},
     {W::kAny,
-     [](const V& v) {
-       return v.f.raiseInBB <= v.Seat().lngOuts + v.tolerance + Round(v.gene / 10.0);
-     },
+     [](const V& v) { return v.f.raiseInBB <= v.outs + v.tolerance + Round(v.gene / 10.0); },
      A::kCall},
     {W::kAny, [](const V&) { return true; }, A::kFold},
 };

@@ -71,9 +71,9 @@ const RuleRow<V> kTopTwoPairRows[] = {
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return PairedBoard(v) && Int(v.Seat().dblHandValue) - 200 <= v.boardRank[1] &&
-              v.f.raiseInBB > 10.5 && v.preflopRaises > 1 &&
-              v.boardRank[1] < (v.flopChecked ? 12 : 14) && (v.inHand > 2 || v.f.raiseInBB > 18.5);
+       return PairedBoard(v) && Int(v.handValue) - 200 <= v.boardRank[1] && v.f.raiseInBB > 10.5 &&
+              v.preflopRaises > 1 && v.boardRank[1] < (v.flopChecked ? 12 : 14) &&
+              (v.inHand > 2 || v.f.raiseInBB > 18.5);
      },
      A::kFold},
     {W::kAny,
@@ -202,7 +202,7 @@ const RuleRow<V> kTopTwoPairOverride{
     W::kAny,
     [](const V& v) {
       return v.boardValue < 110 && v.f.humanInHand && v.OverTolerance() && v.maxSuitCount < 4 &&
-             (v.f.goodDraw || v.Seat().lngOuts >= 12);
+             (v.f.goodDraw || v.outs >= 12);
     },
     A::kAllIn,
     ": Tolerance OVERRIDE ... I Have two pair (with top pair), AND I have a GOOD Flush/Straight "
@@ -211,7 +211,7 @@ const RuleRow<V> kTopTwoPairOverride{
 }  // namespace
 
 void TurnMultiRaiseTwoPair(V v, RaisedPotDecision& d) {
-  const int32_t higherHole = udtCards.at(static_cast<size_t>(v.Seat().lngHoleCards.at(1))).lngRank;
+  const int32_t higherHole = v.hole1Rank;
   const bool deadMoney = v.Is("Dead Money");
   if (higherHole == v.boardRank[1]) {
     v.tolerance = udtTolerances.lngToleranceTwoPairWithTopPair;

@@ -59,7 +59,7 @@ bool ShortTable(const V& v, RaisedPotDecision& d) {
   if (v.maxSuitCount == 4) {
     Fold(d);
   } else if (v.committed > 0.8 && v.f.humanIsLastAggressor &&
-             (v.f.goodDraw || (v.ownHandValue >= 113 && v.Seat().booGutshotDraw))) {
+             (v.f.goodDraw || (v.ownHandValue >= 113 && v.gutshotDraw))) {
     AllIn(v.f, d);
     WriteNote(
         ": I'm pot-committed on this hand, so going for it against human lead with a draw to "

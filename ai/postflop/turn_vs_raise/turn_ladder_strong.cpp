@@ -374,7 +374,7 @@ void FullHouse(const V& v, D& d) {
 void FourOfAKind(const V& v, D& d) {
   if (v.Seat().lngHoleCardsUsed == 0) {
     // The evaluator keeps the kicker of quads in the value's decimals.
-    if (QuadsKicker(v.Seat().dblHandValue) == 14) return RaiseBy(v.f, d, "Random size");
+    if (QuadsKicker(v.handValue) == 14) return RaiseBy(v.f, d, "Random size");
     return Fold(d);
   }
   MonsterLadder(v, kMonsterTail, d);
