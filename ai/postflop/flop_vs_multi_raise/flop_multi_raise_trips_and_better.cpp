@@ -57,7 +57,32 @@ constexpr ReraiseRead kStraightRead{[](const V& v) { return PotAndRollAtMost(v, 
 constexpr ReraiseRead kNutsRead{[](const V& v) { return PotAndRollAtMost(v, 70); }, 14,
                                 [](const V&) { return 70; }};
 
-void ThreeOfAKind(const V& v, RaisedPotDecision& d) {
+// All-in on a big pot and a low roll, call on a high one, otherwise a raise of random size.
+void RollForStraightPlay(const V& v, RaisedPotDecision& d) {
+  const int32_t roll = PercentRoll();
+  if (v.PotAtLeastBB(24) && roll <= 35) {
+    AllIn(v.f, d);
+  } else if (roll > 70) {
+    Call(v.f, d);
+  } else {
+    RaiseBy(v.f, d, "Random size");
+  }
+}
+
+// A raise that charges the draws: TakeItHere plus the pot while the raise is small and the
+// price good, all-in otherwise.
+void ProtectingRaise(const V& v, RaisedPotDecision& d) {
+  if (v.f.raiseInBB < 18 && v.OddsAbove(InHundredths(Dec("2")))) {
+    RaiseBy(v.f, d, "TakeItHere");
+    d.amount += udtHand.lngPot;
+  } else {
+    AllIn(v.f, d);
+  }
+}
+
+}  // namespace
+
+void FlopMultiRaiseThreeOfAKind(const V& v, RaisedPotDecision& d) {
   if (v.Is("Dead Money")) {
     AllIn(v.f, d);
     return;
@@ -87,30 +112,7 @@ void ThreeOfAKind(const V& v, RaisedPotDecision& d) {
   }
 }
 
-// All-in on a big pot and a low roll, call on a high one, otherwise a raise of random size.
-void RollForStraightPlay(const V& v, RaisedPotDecision& d) {
-  const int32_t roll = PercentRoll();
-  if (v.PotAtLeastBB(24) && roll <= 35) {
-    AllIn(v.f, d);
-  } else if (roll > 70) {
-    Call(v.f, d);
-  } else {
-    RaiseBy(v.f, d, "Random size");
-  }
-}
-
-// A raise that charges the draws: TakeItHere plus the pot while the raise is small and the
-// price good, all-in otherwise.
-void ProtectingRaise(const V& v, RaisedPotDecision& d) {
-  if (v.f.raiseInBB < 18 && v.OddsAbove(InHundredths(Dec("2")))) {
-    RaiseBy(v.f, d, "TakeItHere");
-    d.amount += udtHand.lngPot;
-  } else {
-    AllIn(v.f, d);
-  }
-}
-
-void Straight(const V& v, RaisedPotDecision& d) {
+void FlopMultiRaiseStraight(const V& v, RaisedPotDecision& d) {
   const int32_t maxStraight = BoardStraightTop(BoardCardsOfStreet());
   const int32_t topRank = v.Seat().lngTopRank;
   WriteMadeStraightNote(topRank, maxStraight, "93013");
@@ -144,7 +146,7 @@ void Straight(const V& v, RaisedPotDecision& d) {
   }
 }
 
-void Flush(const V& v, RaisedPotDecision& d) {
+void FlopMultiRaiseFlush(const V& v, RaisedPotDecision& d) {
   const int32_t better = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
   WriteMadeFlushNote(better, "89151");
   if (v.Is("Dead Money")) {
@@ -169,7 +171,7 @@ void Flush(const V& v, RaisedPotDecision& d) {
 }
 
 // Full house, four of a kind and straight flush.
-void FullHouseOrBetter(const V& v, RaisedPotDecision& d) {
+void FlopMultiRaiseFullHouseOrBetter(const V& v, RaisedPotDecision& d) {
   const bool quads = v.category == 7;
   if (v.Is("Dead Money")) {
     const bool push = v.category == 6 ? v.f.humanInHand : v.PotAtLeastBB(24) && v.f.humanInHand;
@@ -216,25 +218,6 @@ void FullHouseOrBetter(const V& v, RaisedPotDecision& d) {
     }
   }
   Call(v.f, d);
-}
-
-}  // namespace
-
-void FlopMultiRaiseTripsAndBetter(const V& v, RaisedPotDecision& d) {
-  switch (v.category) {
-    case 3:
-      ThreeOfAKind(v, d);
-      break;
-    case 4:
-      Straight(v, d);
-      break;
-    case 5:
-      Flush(v, d);
-      break;
-    default:
-      FullHouseOrBetter(v, d);
-      break;
-  }
 }
 
 }  // namespace velmora

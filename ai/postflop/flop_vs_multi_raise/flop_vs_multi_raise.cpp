@@ -2,6 +2,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/facing_raises_decisions.h"
 #include "ai/postflop/flop_vs_multi_raise/flop_multi_raise_sections.h"
+#include "ai/postflop/raised_frame/made_hand_sections.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -16,27 +17,30 @@ FlopMultiRaiseView ReadFlopMultiRaise(const RaisedPotFrame& frame) {
 
 namespace {
 
+using V = FlopMultiRaiseView;
+
+constexpr RaisedPotSections<V> kSections{
+    .highCard = Section<V, FlopMultiRaiseNoPair>,
+    .overpair = Section<V, FlopMultiRaiseOverpair>,
+    .topPair = Section<V, FlopMultiRaiseTopPair>,
+    .lowerPair = Section<V, FlopMultiRaiseLowerPair>,
+    .twoPair = Section<V, FlopMultiRaiseTwoPair>,
+    .trips = Section<V, FlopMultiRaiseThreeOfAKind>,
+    .straight = Section<V, FlopMultiRaiseStraight>,
+    .flush = Section<V, FlopMultiRaiseFlush>,
+    .fullHouse = Section<V, FlopMultiRaiseFullHouseOrBetter>,
+    .quads = Section<V, FlopMultiRaiseFullHouseOrBetter>,
+    .straightFlush = Section<V, FlopMultiRaiseFullHouseOrBetter>,
+    // No valid hand value gets here; the decision ends as the error tail ends it.
+    .beyond = [](const SectionCall<V>&) {
+      DeveloperStop("DecideFlopVsMultiRaise", "a hand category outside 0 to 8");
+      throw RuntimeError(errInvalidProcedureCall, "hand category outside 0 to 8");
+    }};
+
 bool FlopMultiRaiseRules(const RaisedPotFrame& frame, RaisedPotDecision& d) {
   const FlopMultiRaiseView v = ReadFlopMultiRaise(frame);
   if (FlopMultiRaiseSpecialPlays(v, d)) return true;
-  if (v.category < 0 || v.category > 8) {
-    // No valid hand value gets here; the decision ends as the error tail ends it.
-    DeveloperStop("DecideFlopVsMultiRaise", "a hand category outside 0 to 8");
-    throw RuntimeError(errInvalidProcedureCall, "hand category outside 0 to 8");
-  }
-  if (v.category == 0) {
-    FlopMultiRaiseNoPair(v, d);
-  } else if (v.category == 1 && v.pairRank > v.boardRank[1]) {
-    FlopMultiRaiseOverpair(v, d);
-  } else if (v.category == 1 && v.pairRank == v.boardRank[1]) {
-    FlopMultiRaiseTopPair(v, d);
-  } else if (v.category == 1) {
-    FlopMultiRaiseLowerPair(v, d);
-  } else if (v.category == 2) {
-    FlopMultiRaiseTwoPair(v, d);
-  } else {
-    FlopMultiRaiseTripsAndBetter(v, d);
-  }
+  PlayMadeHandSection(kSections, v, d);
   return true;
 }
 

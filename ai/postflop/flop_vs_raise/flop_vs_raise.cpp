@@ -1,6 +1,5 @@
 // The flop facing a bet and one raise, for a seat that did not open, in a hand dealt to three
 // or more.
-#include <array>
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/after_one_raise_decisions.h"
@@ -222,19 +221,25 @@ bool ShortHanded(const V& v, D& d) {
   return false;
 }
 
-void OnePair(const V& v, D& d) {
-  PlayOnePair<V>(v, d, Overpair, TopPair, BelowTopPair);
-}
-
-constexpr std::array<MadeHandSection<V>, 9> kSections{
-    NoPair, OnePair,           TwoPair,           ThreeOfAKind,     Straight,
-    Flush,  FullHouseOrBetter, FullHouseOrBetter, FullHouseOrBetter};
+constexpr RaisedPotSections<V> kSections{
+    .highCard = Section<V, NoPair>,
+    .overpair = Section<V, Overpair>,
+    .topPair = Section<V, TopPair>,
+    .lowerPair = Section<V, BelowTopPair>,
+    .twoPair = Section<V, TwoPair>,
+    .trips = Section<V, ThreeOfAKind>,
+    .straight = Section<V, Straight>,
+    .flush = Section<V, Flush>,
+    .fullHouse = Section<V, FullHouseOrBetter>,
+    .quads = Section<V, FullHouseOrBetter>,
+    .straightFlush = Section<V, FullHouseOrBetter>,
+    .beyond = [](const SectionCall<V>& c) { FoldOutsideCategories("DecideFlopVsRaise", c.d); }};
 
 bool OwnRules(const RaisedPotFrame& frame, D& d) {
   const V v = ReadRaisedPot(frame);
   if (BothDraws(v, d) || SemiBluffs(v, d) || RockFold(v, d)) return true;
   if (!v.deadMoney && v.dealtIn <= 4 && v.ownHandValue < 200 && ShortHanded(v, d)) return true;
-  PlayCategorySection(v, d, kSections, "DecideFlopVsRaise");
+  PlayMadeHandSection(kSections, v, d);
   return true;
 }
 

@@ -1,6 +1,5 @@
 // The river after the seat's own opening bet was raised once, in a hand dealt to three or
 // more.
-#include <array>
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/after_one_raise_decisions.h"
@@ -133,19 +132,27 @@ bool ShortHanded(const RaisedPotView& v, D& d) {
   return false;
 }
 
-void OnePair(const RaisedPotView& v, D& d) {
-  PlayOnePair<RaisedPotView>(v, d, Overpair, TopPair, LowerPair);
-}
-
-constexpr std::array<MadeHandSection<RaisedPotView>, 9> kSections{
-    HighCard, OnePair,   TwoPair,     ThreeOfAKind, Straight,
-    Flush,    FullHouse, FourOfAKind, StraightFlush};
+constexpr RaisedPotSections<RaisedPotView> kSections{
+    .highCard = Section<RaisedPotView, HighCard>,
+    .overpair = Section<RaisedPotView, Overpair>,
+    .topPair = Section<RaisedPotView, TopPair>,
+    .lowerPair = Section<RaisedPotView, LowerPair>,
+    .twoPair = Section<RaisedPotView, TwoPair>,
+    .trips = Section<RaisedPotView, ThreeOfAKind>,
+    .straight = Section<RaisedPotView, Straight>,
+    .flush = Section<RaisedPotView, Flush>,
+    .fullHouse = Section<RaisedPotView, FullHouse>,
+    .quads = Section<RaisedPotView, FourOfAKind>,
+    .straightFlush = Section<RaisedPotView, StraightFlush>,
+    .beyond = [](const SectionCall<RaisedPotView>& c) {
+      FoldOutsideCategories("DecideRiverAfterBetRaised", c.d);
+    }};
 
 bool OwnRules(const RaisedPotFrame& frame, D& d) {
   const RaisedPotView v = ReadRaisedPot(frame);
   if (RockFold(v, d) || AceFlushBluff(v, d)) return true;
   if (!v.deadMoney && v.dealtIn < 5 && v.ownHandValue < 200 && ShortHanded(v, d)) return true;
-  PlayCategorySection(v, d, kSections, "DecideRiverAfterBetRaised");
+  PlayMadeHandSection(kSections, v, d);
   return true;
 }
 

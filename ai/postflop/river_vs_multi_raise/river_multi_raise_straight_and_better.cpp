@@ -187,7 +187,39 @@ void FlushDeadMoney(const V& v, RaisedPotDecision& d, int32_t better) {
   }
 }
 
-void FullHouse(const V& v, RaisedPotDecision& d) {
+// Dead Money pushes; the others climb the push ladder.
+void AllInOrPushLadder(const V& v, RaisedPotDecision& d) {
+  if (v.deadMoney) {
+    AllIn(v.f, d);
+  } else {
+    PushLadder(v, d);
+  }
+}
+
+}  // namespace
+
+void RiverMultiRaiseStraight(const V& v, RaisedPotDecision& d) {
+  const Straight s{v.Seat().lngTopRank, BoardStraightTop(BoardCardsOfStreet()),
+                   static_cast<double>(udtTolerances.lngToleranceStraight)};
+  WriteMadeStraightNote(s.made, s.max, "93015");
+  if (v.deadMoney) {
+    StraightDeadMoney(v, d, s);
+  } else {
+    StraightMain(v, d, s);
+  }
+}
+
+void RiverMultiRaiseFlush(const V& v, RaisedPotDecision& d) {
+  const int32_t better = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
+  WriteMadeFlushNote(better, "89181");
+  if (v.deadMoney) {
+    FlushDeadMoney(v, d, better);
+  } else {
+    FlushMain(v, d, better);
+  }
+}
+
+void RiverMultiRaiseFullHouse(const V& v, RaisedPotDecision& d) {
   const double raise = v.f.raiseInBB;
   const int32_t boardPair = static_cast<int32_t>(Int(v.boardValue - 200));
   const int64_t boardSide = FractionDigits(v.boardValue);
@@ -217,57 +249,21 @@ void FullHouse(const V& v, RaisedPotDecision& d) {
   }
 }
 
-}  // namespace
+void RiverMultiRaiseFourOfAKind(const V& v, RaisedPotDecision& d) {
+  if (v.Seat().lngHoleCardsUsed == 0) {
+    // Four of a kind on the board: only the ace as kicker plays on.
+    PlayBoardQuads(v, d);
+  } else {
+    AllInOrPushLadder(v, d);
+  }
+}
 
-void RiverMultiRaiseStraightOrBetter(const V& v, RaisedPotDecision& d) {
-  switch (v.category) {
-    case 4: {
-      const Straight s{v.Seat().lngTopRank, BoardStraightTop(BoardCardsOfStreet()),
-                       static_cast<double>(udtTolerances.lngToleranceStraight)};
-      WriteMadeStraightNote(s.made, s.max, "93015");
-      if (v.deadMoney) {
-        StraightDeadMoney(v, d, s);
-      } else {
-        StraightMain(v, d, s);
-      }
-      break;
-    }
-    case 5: {
-      const int32_t better = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
-      WriteMadeFlushNote(better, "89181");
-      if (v.deadMoney) {
-        FlushDeadMoney(v, d, better);
-      } else {
-        FlushMain(v, d, better);
-      }
-      break;
-    }
-    case 6:
-      FullHouse(v, d);
-      break;
-    case 7:
-      if (v.Seat().lngHoleCardsUsed == 0) {
-        // Four of a kind on the board: only the ace as kicker plays on.
-        PlayBoardQuads(v, d);
-      } else if (v.deadMoney) {
-        AllIn(v.f, d);
-      } else {
-        PushLadder(v, d);
-      }
-      break;
-    default:
-      if (v.Seat().lngHoleCardsUsed == 0) {
-        if (v.f.humanInHand) {
-          Call(v.f, d);
-        } else {
-          Fold(d);
-        }
-      } else if (v.deadMoney) {
-        AllIn(v.f, d);
-      } else {
-        PushLadder(v, d);
-      }
-      break;
+void RiverMultiRaiseStraightFlush(const V& v, RaisedPotDecision& d) {
+  if (v.Seat().lngHoleCardsUsed != 0) return AllInOrPushLadder(v, d);
+  if (v.f.humanInHand) {
+    Call(v.f, d);
+  } else {
+    Fold(d);
   }
 }
 

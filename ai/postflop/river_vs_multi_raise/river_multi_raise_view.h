@@ -34,6 +34,10 @@ RiverMultiRaiseView ReadRiverMultiRaise(const RaisedPotFrame& frame);
 // The river's sections; each ends with a decision.
 void RiverMultiRaiseOnePair(RiverMultiRaiseView v, RaisedPotDecision& d);
 void RiverMultiRaiseTwoPairOrSet(RiverMultiRaiseView v, RaisedPotDecision& d);
-void RiverMultiRaiseStraightOrBetter(const RiverMultiRaiseView& v, RaisedPotDecision& d);
+void RiverMultiRaiseStraight(const RiverMultiRaiseView& v, RaisedPotDecision& d);
+void RiverMultiRaiseFlush(const RiverMultiRaiseView& v, RaisedPotDecision& d);
+void RiverMultiRaiseFullHouse(const RiverMultiRaiseView& v, RaisedPotDecision& d);
+void RiverMultiRaiseFourOfAKind(const RiverMultiRaiseView& v, RaisedPotDecision& d);
+void RiverMultiRaiseStraightFlush(const RiverMultiRaiseView& v, RaisedPotDecision& d);
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/facing_raises_decisions.h"
 #include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/raised_frame/made_hand_sections.h"
 #include "ai/postflop/raised_frame/river_plays.h"
 #include "ai/postflop/river_vs_multi_raise/river_multi_raise_view.h"
 
@@ -53,21 +54,25 @@ bool ShortHanded(const V& v, RaisedPotDecision& d) {
   return true;
 }
 
+constexpr RaisedPotSections<V> kSections{
+    .highCard = [](const SectionCall<V>& c) { Fold(c.d); },  // no pair folds for everyone
+    .overpair = Section<V, RiverMultiRaiseOnePair>,
+    .topPair = Section<V, RiverMultiRaiseOnePair>,
+    .lowerPair = Section<V, RiverMultiRaiseOnePair>,
+    .twoPair = Section<V, RiverMultiRaiseTwoPairOrSet>,
+    .trips = Section<V, RiverMultiRaiseTwoPairOrSet>,
+    .straight = Section<V, RiverMultiRaiseStraight>,
+    .flush = Section<V, RiverMultiRaiseFlush>,
+    .fullHouse = Section<V, RiverMultiRaiseFullHouse>,
+    .quads = Section<V, RiverMultiRaiseFourOfAKind>,
+    .straightFlush = Section<V, RiverMultiRaiseStraightFlush>,
+    .beyond =
+        [](const SectionCall<V>& c) { FoldOutsideCategories("DecideRiverVsMultiRaise", c.d); }};
+
 bool RiverMultiRaiseRules(const RaisedPotFrame& frame, RaisedPotDecision& d) {
   const V v = ReadRiverMultiRaise(frame);
   if (RockFold(v, d) || ShortHanded(v, d)) return true;
-  if (v.category == 1) {
-    RiverMultiRaiseOnePair(v, d);
-  } else if (v.category == 2 || v.category == 3) {
-    RiverMultiRaiseTwoPairOrSet(v, d);
-  } else if (v.category >= 4 && v.category <= 8) {
-    RiverMultiRaiseStraightOrBetter(v, d);
-  } else {
-    if (v.category != 0) {
-      DeveloperStop("DecideRiverVsMultiRaise", "a hand category outside 0 to 8");
-    }
-    Fold(d);  // no pair folds for every personality
-  }
+  PlayMadeHandSection(kSections, v, d);
   return true;
 }
 

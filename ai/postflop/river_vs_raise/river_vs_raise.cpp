@@ -1,6 +1,5 @@
 // The river facing a bet and one raise, for a seat that did not open, in a hand dealt to three
 // or more.
-#include <array>
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/after_one_raise_decisions.h"
@@ -119,12 +118,19 @@ void NoPair(const V&, D& d) {
   Fold(d);
 }
 
-void OnePair(const V& v, D& d) {
-  PlayOnePair<V>(v, d, Overpair, TopPair, LowerPair);
-}
-
-constexpr std::array<MadeHandSection<V>, 9> kSections{
-    NoPair, OnePair, TwoPair, ThreeOfAKind, Straight, Flush, FullHouse, FourOfAKind, StraightFlush};
+constexpr RaisedPotSections<V> kSections{
+    .highCard = Section<V, NoPair>,
+    .overpair = Section<V, Overpair>,
+    .topPair = Section<V, TopPair>,
+    .lowerPair = Section<V, LowerPair>,
+    .twoPair = Section<V, TwoPair>,
+    .trips = Section<V, ThreeOfAKind>,
+    .straight = Section<V, Straight>,
+    .flush = Section<V, Flush>,
+    .fullHouse = Section<V, FullHouse>,
+    .quads = Section<V, FourOfAKind>,
+    .straightFlush = Section<V, StraightFlush>,
+    .beyond = [](const SectionCall<V>& c) { FoldOutsideCategories("DecideRiverVsRaise", c.d); }};
 
 bool OwnRules(const RaisedPotFrame& frame, D& d) {
   const V v = ReadRiverVsRaise(frame);
@@ -134,7 +140,7 @@ bool OwnRules(const RaisedPotFrame& frame, D& d) {
     return true;
   }
   if (!v.deadMoney && v.dealtIn < 5 && v.ownHandValue < 200 && ShortHanded(v, d)) return true;
-  PlayCategorySection(v, d, kSections, "DecideRiverVsRaise");
+  PlayMadeHandSection(kSections, v, d);
   return true;
 }
 

@@ -117,7 +117,19 @@ void FlushDeadMoney(const V& v, RaisedPotDecision& d, int32_t better) {
   }
 }
 
-void FullHouse(const V& v, RaisedPotDecision& d) {
+}  // namespace
+
+void TurnMultiRaiseFlush(const V& v, RaisedPotDecision& d) {
+  const int32_t better = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
+  WriteMadeFlushNote(better, "89161");
+  if (v.Is("Dead Money")) {
+    FlushDeadMoney(v, d, better);
+  } else {
+    Flush(v, d, better);
+  }
+}
+
+void TurnMultiRaiseFullHouse(const V& v, RaisedPotDecision& d) {
   if (!v.Is("Tough") && !v.Is("Aggressive")) {
     DeadMoneyMonster(v, d);
     return;
@@ -161,41 +173,20 @@ void FullHouse(const V& v, RaisedPotDecision& d) {
   }
 }
 
-}  // namespace
+void TurnMultiRaiseFourOfAKind(const V& v, RaisedPotDecision& d) {
+  if (v.Seat().lngHoleCardsUsed == 0) {
+    // The board holds the four: only the ace as kicker plays on.
+    PlayBoardQuads(v, d);
+  } else {
+    TurnMultiRaiseStraightFlush(v, d);
+  }
+}
 
-void TurnMultiRaiseFlushOrBetter(const V& v, RaisedPotDecision& d) {
-  const bool toughOrAggressive = v.Is("Tough") || v.Is("Aggressive");
-  switch (v.category) {
-    case 5: {
-      const int32_t better = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
-      WriteMadeFlushNote(better, "89161");
-      if (v.Is("Dead Money")) {
-        FlushDeadMoney(v, d, better);
-      } else {
-        Flush(v, d, better);
-      }
-      break;
-    }
-    case 6:
-      FullHouse(v, d);
-      break;
-    case 7:
-      if (v.Seat().lngHoleCardsUsed == 0) {
-        // The board holds the four: only the ace as kicker plays on.
-        PlayBoardQuads(v, d);
-      } else if (toughOrAggressive) {
-        PushOrRandomRaise(v, d);
-      } else {
-        DeadMoneyMonster(v, d);
-      }
-      break;
-    default:
-      if (toughOrAggressive) {
-        PushOrRandomRaise(v, d);
-      } else {
-        DeadMoneyMonster(v, d);
-      }
-      break;
+void TurnMultiRaiseStraightFlush(const V& v, RaisedPotDecision& d) {
+  if (v.Is("Tough") || v.Is("Aggressive")) {
+    PushOrRandomRaise(v, d);
+  } else {
+    DeadMoneyMonster(v, d);
   }
 }
 

@@ -32,6 +32,9 @@ void TurnMultiRaiseTopPair(TurnMultiRaiseView v, RaisedPotDecision& d);
 void TurnMultiRaiseLowerPair(const TurnMultiRaiseView& v, RaisedPotDecision& d);
 void TurnMultiRaiseTwoPair(TurnMultiRaiseView v, RaisedPotDecision& d);
 void TurnMultiRaiseSetOrStraight(const TurnMultiRaiseView& v, RaisedPotDecision& d);
-void TurnMultiRaiseFlushOrBetter(const TurnMultiRaiseView& v, RaisedPotDecision& d);
+void TurnMultiRaiseFlush(const TurnMultiRaiseView& v, RaisedPotDecision& d);
+void TurnMultiRaiseFullHouse(const TurnMultiRaiseView& v, RaisedPotDecision& d);
+void TurnMultiRaiseFourOfAKind(const TurnMultiRaiseView& v, RaisedPotDecision& d);
+void TurnMultiRaiseStraightFlush(const TurnMultiRaiseView& v, RaisedPotDecision& d);
 
 }  // namespace velmora

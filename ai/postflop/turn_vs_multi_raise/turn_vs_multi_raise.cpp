@@ -3,6 +3,7 @@
 #include "ai/postflop/facing_raises_decisions.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/frame/postflop_notes.h"
+#include "ai/postflop/raised_frame/made_hand_sections.h"
 #include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
 
 namespace velmora {
@@ -85,26 +86,23 @@ bool ShortTable(const V& v, RaisedPotDecision& d) {
   return true;
 }
 
+constexpr RaisedPotSections<V> kSections{.highCard = Section<V, TurnMultiRaiseNoPair>,
+                                         .overpair = Section<V, TurnMultiRaiseOverpair>,
+                                         .topPair = Section<V, TurnMultiRaiseTopPair>,
+                                         .lowerPair = Section<V, TurnMultiRaiseLowerPair>,
+                                         .twoPair = Section<V, TurnMultiRaiseTwoPair>,
+                                         .trips = Section<V, TurnMultiRaiseSetOrStraight>,
+                                         .straight = Section<V, TurnMultiRaiseSetOrStraight>,
+                                         .flush = Section<V, TurnMultiRaiseFlush>,
+                                         .fullHouse = Section<V, TurnMultiRaiseFullHouse>,
+                                         .quads = Section<V, TurnMultiRaiseFourOfAKind>,
+                                         .straightFlush = Section<V, TurnMultiRaiseStraightFlush>,
+                                         .beyond = [](const SectionCall<V>& c) { Fold(c.d); }};
+
 bool TurnMultiRaiseRules(const RaisedPotFrame& frame, RaisedPotDecision& d) {
   const V v = ReadTurnMultiRaise(frame);
   if (BothDraws(v, d) || RockFold(v, d) || ShortTable(v, d)) return true;
-  if (v.category == 0) {
-    TurnMultiRaiseNoPair(v, d);
-  } else if (v.category == 1 && v.pairRank > v.boardRank[1]) {
-    TurnMultiRaiseOverpair(v, d);
-  } else if (v.category == 1 && v.pairRank == v.boardRank[1]) {
-    TurnMultiRaiseTopPair(v, d);
-  } else if (v.category == 1) {
-    TurnMultiRaiseLowerPair(v, d);
-  } else if (v.category == 2) {
-    TurnMultiRaiseTwoPair(v, d);
-  } else if (v.category == 3 || v.category == 4) {
-    TurnMultiRaiseSetOrStraight(v, d);
-  } else if (v.category >= 5 && v.category <= 8) {
-    TurnMultiRaiseFlushOrBetter(v, d);
-  } else {
-    Fold(d);
-  }
+  PlayMadeHandSection(kSections, v, d);
   return true;
 }
 

@@ -1,6 +1,5 @@
 // The turn facing a bet and one raise, for a seat that did not open, in a hand dealt to three
 // or more.
-#include <array>
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/after_one_raise_decisions.h"
@@ -72,12 +71,20 @@ bool SemiBluffs(const TurnView& v, D& d) {
   return false;
 }
 
-void OnePair(const TurnView& v, D& d) {
-  PlayOnePair<TurnView>(v, d, Overpair, TopPair, BelowTopPair);
-}
-
-constexpr std::array<MadeHandSection<TurnView>, 9> kSections{
-    NoPair, OnePair, TwoPair, ThreeOfAKind, Straight, Flush, FullHouse, FourOfAKind, StraightFlush};
+constexpr RaisedPotSections<TurnView> kSections{.highCard = Section<TurnView, NoPair>,
+                                                .overpair = Section<TurnView, Overpair>,
+                                                .topPair = Section<TurnView, TopPair>,
+                                                .lowerPair = Section<TurnView, BelowTopPair>,
+                                                .twoPair = Section<TurnView, TwoPair>,
+                                                .trips = Section<TurnView, ThreeOfAKind>,
+                                                .straight = Section<TurnView, Straight>,
+                                                .flush = Section<TurnView, Flush>,
+                                                .fullHouse = Section<TurnView, FullHouse>,
+                                                .quads = Section<TurnView, FourOfAKind>,
+                                                .straightFlush = Section<TurnView, StraightFlush>,
+                                                .beyond = [](const SectionCall<TurnView>& c) {
+                                                  FoldOutsideCategories("DecideTurnVsRaise", c.d);
+                                                }};
 
 bool OwnRules(const RaisedPotFrame& frame, D& d) {
   const TurnView v{ReadRaisedPot(frame)};
@@ -88,7 +95,7 @@ bool OwnRules(const RaisedPotFrame& frame, D& d) {
     return true;
   }
   if (!v.deadMoney && v.dealtIn <= 4 && v.ownHandValue < 200 && ShortHanded(v, d)) return true;
-  PlayCategorySection(v, d, kSections, "DecideTurnVsRaise");
+  PlayMadeHandSection(kSections, v, d);
   return true;
 }
 
