@@ -114,7 +114,7 @@ void FlopMultiRaiseThreeOfAKind(const V& v, RaisedPotDecision& d) {
 
 void FlopMultiRaiseStraight(const V& v, RaisedPotDecision& d) {
   const int32_t maxStraight = BoardStraightTop(BoardCardsOfStreet());
-  const int32_t topRank = v.Seat().lngTopRank;
+  const int32_t topRank = v.straightTop;
   WriteMadeStraightNote(topRank, maxStraight, "93013");
   if (v.Is("Dead Money")) {
     RollForStraightPlay(v, d);

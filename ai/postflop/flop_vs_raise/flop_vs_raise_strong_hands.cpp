@@ -166,7 +166,7 @@ void ThreeOfAKind(const V& v, D& d) {
 
 void Straight(const V& v, D& d) {
   const RaisedPotFrame& f = v.f;
-  const int32_t ownTop = v.Seat().lngTopRank;
+  const int32_t ownTop = v.straightTop;
   const int32_t maxTop = BoardStraightTop(BoardCardsOfStreet());
   WriteNote(": I have a MADE Straight at a rank of " + std::to_string(ownTop) +
             " on a board where the maximum straight size is a rank of  " + std::to_string(maxTop) +

@@ -373,7 +373,7 @@ void DeadMoneyStraight(const V& v, int32_t ownTop, int32_t maxTop, D& d) {
 
 void Straight(const V& v, D& d) {
   const RaisedPotFrame& f = v.f;
-  const int32_t ownTop = v.Seat().lngTopRank;
+  const int32_t ownTop = v.straightTop;
   const int32_t maxTop = BoardStraightTop(BoardCardsOfStreet());
   WriteNote(": I have a MADE Straight at a rank of " + std::to_string(ownTop) +
             " on a board where the maximum straight size is a rank of  " + std::to_string(maxTop) +
@@ -392,7 +392,7 @@ void Straight(const V& v, D& d) {
   }
   if (v.boardValue > 200 && v.boardValue < 215 && StraightFoldsToBoardTwoPair(v)) return Fold(d);
   if (v.maxSuitCount == 4) return Fold(d);
-  if (v.longestRun == 5 && v.Seat().lngHoleCardsUsed == 0 && ownTop < maxTop) {
+  if (v.longestRun == 5 && v.holeCardsUsed == 0 && ownTop < maxTop) {
     if (ownTop > 9) return Fold(d);
     return BoardStraightAgainstUser(v, d);
   }
@@ -445,7 +445,7 @@ void FlushFacesBoardTwoPair(const V& v, int32_t better, D& d) {
 }
 
 void DeadMoneyFlush(const V& v, int32_t better, D& d) {
-  const int32_t drawRank = v.Seat().lngFlushDrawRank;
+  const int32_t drawRank = v.flushDrawRank;
   if (v.raise > udtTolerances.lngToleranceFlush + 10 &&
       v.AdjustedPotOdds() < InHundredths(Dec("2")) &&
       ((v.boardValue > 200 && v.boardValue < 300) || better > 0)) {
@@ -493,7 +493,7 @@ void Flush(const V& v, D& d) {
     Fold(d);
     return WriteNote(kBigBetProtectionNote);
   }
-  const int32_t drawRank = v.Seat().lngFlushDrawRank;
+  const int32_t drawRank = v.flushDrawRank;
   if (drawRank == 0) return Fold(d);
   if (v.boardValue > 200 && v.boardValue < 215) return FlushFacesBoardTwoPair(v, better, d);
   if (UserLast(v) && v.maxSuitCount >= 4 && better == 0 && v.pot >= v.BB(24) && f.outstackHuman) {
@@ -527,7 +527,7 @@ int64_t Fraction(double value) {
 }  // namespace
 
 void FullHouse(const V& v, D& d) {
-  if (v.Seat().lngHoleCardsUsed == 0) return CallOrFold(v, UserLast(v) && v.raiseCallers == 0, d);
+  if (v.holeCardsUsed == 0) return CallOrFold(v, UserLast(v) && v.raiseCallers == 0, d);
   if (v.deadMoney) return DeadMoneyPush(v, d);
   if (v.boardValue >= 210 && v.boardValue < 300) {
     const int32_t p = static_cast<int32_t>(Int(v.boardValue - 200));
@@ -543,7 +543,7 @@ void FullHouse(const V& v, D& d) {
 }
 
 void FourOfAKind(const V& v, D& d) {
-  if (v.Seat().lngHoleCardsUsed == 0) {
+  if (v.holeCardsUsed == 0) {
     // The evaluator keeps the kicker of quads in the value's decimals.
     const int32_t kicker = QuadsKicker(v.handValue);
     if (!v.f.humanInHand) {
@@ -559,7 +559,7 @@ void FourOfAKind(const V& v, D& d) {
 }
 
 void StraightFlush(const V& v, D& d) {
-  if (v.Seat().lngHoleCardsUsed == 0) return Call(v.f, d);
+  if (v.holeCardsUsed == 0) return Call(v.f, d);
   if (v.deadMoney) return DeadMoneyPush(v, d);
   FinishStrongHand(v, d);
 }

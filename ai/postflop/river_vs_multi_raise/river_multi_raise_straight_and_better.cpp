@@ -65,8 +65,7 @@ void StraightMain(const V& v, RaisedPotDecision& d, const Straight& s) {
     WriteNote(": Laying down huge hand to dangerous conditions (AI:1744).");
   } else if (v.committed > 0.8 && v.f.humanIsLastAggressor) {
     Call(v.f, d);
-  } else if (v.longestRun == 5 && v.Seat().lngHoleCardsUsed == 0 && belowNuts &&
-             v.ExceptHeadsUp(6.5)) {
+  } else if (v.longestRun == 5 && v.holeCardsUsed == 0 && belowNuts && v.ExceptHeadsUp(6.5)) {
     Fold(d);
     WriteNote(": Laying down huge hand to dangerous conditions (AI:9883).");
   } else if (v.gutshotRank > s.made &&
@@ -126,7 +125,7 @@ void CallSmallRaiseAtTableOne(const V& v, RaisedPotDecision& d, bool callWithin)
 
 void FlushMain(const V& v, RaisedPotDecision& d, int32_t better) {
   const double raise = v.f.raiseInBB;
-  const int32_t rank = v.Seat().lngFlushDrawRank;
+  const int32_t rank = v.flushDrawRank;
   const bool lowerPairTenUp = HandValueDecimals(v.boardValue, 2) >= 10;
   const int64_t limit =
       v.boardRank[1] == 14 ? RoundTimes(Dec("1.5"), rank) : RoundTimes(Dec("1.1"), rank);
@@ -165,7 +164,7 @@ void FlushMain(const V& v, RaisedPotDecision& d, int32_t better) {
 
 void FlushDeadMoney(const V& v, RaisedPotDecision& d, int32_t better) {
   const double raise = v.f.raiseInBB;
-  const int32_t rank = v.Seat().lngFlushDrawRank;
+  const int32_t rank = v.flushDrawRank;
   if (raise > udtTolerances.lngToleranceFlush + 10 && v.CheapAdjusted() &&
       ((v.boardValue > 200 && v.boardValue < 300) || better > 0)) {
     Fold(d);
@@ -199,7 +198,7 @@ void AllInOrPushLadder(const V& v, RaisedPotDecision& d) {
 }  // namespace
 
 void RiverMultiRaiseStraight(const V& v, RaisedPotDecision& d) {
-  const Straight s{v.Seat().lngTopRank, BoardStraightTop(BoardCardsOfStreet()),
+  const Straight s{v.straightTop, BoardStraightTop(BoardCardsOfStreet()),
                    static_cast<double>(udtTolerances.lngToleranceStraight)};
   WriteMadeStraightNote(s.made, s.max, "93015");
   if (v.deadMoney) {
@@ -223,7 +222,7 @@ void RiverMultiRaiseFullHouse(const V& v, RaisedPotDecision& d) {
   const double raise = v.f.raiseInBB;
   const int32_t boardPair = static_cast<int32_t>(Int(v.boardValue - 200));
   const int64_t boardSide = FractionDigits(v.boardValue);
-  if (v.Seat().lngHoleCardsUsed == 0) {
+  if (v.holeCardsUsed == 0) {
     Fold(d);
   } else if (v.deadMoney) {
     AllIn(v.f, d);
@@ -250,7 +249,7 @@ void RiverMultiRaiseFullHouse(const V& v, RaisedPotDecision& d) {
 }
 
 void RiverMultiRaiseFourOfAKind(const V& v, RaisedPotDecision& d) {
-  if (v.Seat().lngHoleCardsUsed == 0) {
+  if (v.holeCardsUsed == 0) {
     // Four of a kind on the board: only the ace as kicker plays on.
     PlayBoardQuads(v, d);
   } else {
@@ -259,7 +258,7 @@ void RiverMultiRaiseFourOfAKind(const V& v, RaisedPotDecision& d) {
 }
 
 void RiverMultiRaiseStraightFlush(const V& v, RaisedPotDecision& d) {
-  if (v.Seat().lngHoleCardsUsed != 0) return AllInOrPushLadder(v, d);
+  if (v.holeCardsUsed != 0) return AllInOrPushLadder(v, d);
   if (v.f.humanInHand) {
     Call(v.f, d);
   } else {

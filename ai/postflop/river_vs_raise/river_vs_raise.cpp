@@ -15,11 +15,8 @@ namespace river_raise {
 
 V ReadRiverVsRaise(const RaisedPotFrame& frame) {
   V v{ReadRaisedPot(frame)};
-  v.madeTop = v.Seat().lngTopRank;
   v.boardBestTop = BoardStraightTop(BoardCardsOfStreet());
   v.betterFlush = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
-  v.flushDrawRank = v.Seat().lngFlushDrawRank;
-  v.holeCardsUsed = v.Seat().lngHoleCardsUsed;
   return v;
 }
 

@@ -68,7 +68,7 @@ const Row kThreeOfAKindDeadMoney[] = {
 // ---- Straight ------------------------------------------------------------------------------
 
 bool BelowBoardBest(const V& v) {
-  return v.madeTop < v.boardBestTop;
+  return v.straightTop < v.boardBestTop;
 }
 
 // Two pair on the board: the higher the pairs, the sooner the straight lays down.
@@ -87,13 +87,13 @@ bool OpenFourAboveEight(const V& v) {
 
 bool UnderTheOpenFour(const V& v) {
   const size_t n = v.boardRank[1] - v.boardRank[2] > 1 ? 2 : 1;
-  return v.madeTop <= v.boardRank.at(n);
+  return v.straightTop <= v.boardRank.at(n);
 }
 
 bool StraightCallsBoard(const V& v) {
   return (v.boardValue >= 109 && v.boardValue < 300) || v.maxSuitCount >= 3 ||
          (v.longestRun >= 3 && v.boardRank[3] >= 8 && BelowBoardBest(v)) ||
-         v.gutshotRank > v.madeTop || (Int(v.boardValue) == 114 && v.boardRank[4] >= 8) ||
+         v.gutshotRank > v.straightTop || (Int(v.boardValue) == 114 && v.boardRank[4] >= 8) ||
          (v.boardValue >= 110 && v.boardValue < 114 && v.boardRank[1] == 14) ||
          (v.boardValue >= 110 && v.boardValue < 115 && v.boardRank[3] >= 10);
 }
@@ -104,13 +104,13 @@ const Row kStraight[] = {
        const bool pairedBoard =
            ValueDigits(v.boardValue) >= ValueDigits(110.09) && v.boardValue < 300;
        return v.OverTolerance() && (pairedBoard || v.maxSuitCount >= 3 ||
-                                    v.gutshotRank > v.madeTop || BelowBoardBest(v));
+                                    v.gutshotRank > v.straightTop || BelowBoardBest(v));
      },
      A::kFold},
     {W::kAny,
      [](const V& v) {
        const bool safe = !(v.boardValue >= 210 && v.boardValue < 300) && v.maxSuitCount < 3 &&
-                         v.boardBestTop <= v.madeTop;
+                         v.boardBestTop <= v.straightTop;
        return v.FlopOrTurnBetReached(50) && v.cashGame && v.raise > 60 && !safe;
      },
      A::kFold, kBigBetProtectionNote},
@@ -121,8 +121,8 @@ const Row kStraight[] = {
               (v.longestRun == 5 && v.holeCardsUsed == 0 && BelowBoardBest(v));
      },
      A::kFold},
-    {W::kAny, [](const V& v) { return v.gutshotRank > v.madeTop && v.raise <= 14; }, A::kCall},
-    {W::kAny, [](const V& v) { return v.gutshotRank > v.madeTop; }, A::kFold},
+    {W::kAny, [](const V& v) { return v.gutshotRank > v.straightTop && v.raise <= 14; }, A::kCall},
+    {W::kAny, [](const V& v) { return v.gutshotRank > v.straightTop; }, A::kFold},
     {W::kAny,
      [](const V& v) {
        return v.maxSuitCount >= 3 && BelowBoardBest(v) &&
@@ -142,11 +142,11 @@ const Row kStraight[] = {
     {W::kAny, [](const V& v) { return v.Between(200, 300) || BelowBoardBest(v); }, A::kCall},
     {W::kAny,
      [](const V& v) {
-       return v.aggressive && UserLast(v) && v.pot >= v.BB(24) && v.madeTop == v.boardBestTop &&
+       return v.aggressive && UserLast(v) && v.pot >= v.BB(24) && v.straightTop == v.boardBestTop &&
               v.f.outstackHuman;
      },
      A::kAllIn},
-    {W::kAny, [](const V& v) { return v.madeTop != v.boardBestTop; }, A::kCall},
+    {W::kAny, [](const V& v) { return v.straightTop != v.boardBestTop; }, A::kCall},
     // The user opened the betting and someone else raised him.
     {W::kAny,
      [](const V& v) {
@@ -161,7 +161,7 @@ const Row kStraightDeadMoney[] = {
     {W::kAny,
      [](const V& v) {
        return v.OverTolerance() &&
-              (v.boardValue > 200 || v.maxSuitCount >= 3 || v.gutshotRank > v.madeTop);
+              (v.boardValue > 200 || v.maxSuitCount >= 3 || v.gutshotRank > v.straightTop);
      },
      A::kFold},
     {W::kAny,
@@ -174,7 +174,7 @@ const Row kStraightDeadMoney[] = {
      [](const V& v) {
        return (v.boardValue >= 100 && v.boardValue < 300) || v.maxSuitCount >= 3 ||
               (v.longestRun >= 3 && v.boardRank[3] >= 10 && BelowBoardBest(v)) ||
-              v.gutshotRank > v.madeTop || v.madeTop != v.boardBestTop;
+              v.gutshotRank > v.straightTop || v.straightTop != v.boardBestTop;
      },
      A::kCall},
     {W::kAny, Always, A::kAllIn},
@@ -293,7 +293,7 @@ void ThreeOfAKind(const V& v, D& d) {
 }
 
 void Straight(const V& v, D& d) {
-  WriteMadeStraightNote(v.madeTop, v.boardBestTop, "93012");
+  WriteMadeStraightNote(v.straightTop, v.boardBestTop, "93012");
   PlayRows(Pick(v.deadMoney, kStraightDeadMoney, kStraight), v, udtTolerances.lngToleranceStraight,
            d);
 }

@@ -13,11 +13,8 @@
 namespace velmora::river_raise {
 
 struct RiverVsRaiseView : RaisedPotView {
-  int32_t madeTop = 0;        // the top card of the seat's straight
-  int32_t boardBestTop = 0;   // the top card of the best straight the board allows
-  int32_t betterFlush = 0;    // hidden cards that make a better flush than the seat's
-  int32_t flushDrawRank = 0;  // the seat's highest card of the flush suit
-  int32_t holeCardsUsed = 0;  // 0: the board plays
+  int32_t boardBestTop = 0;  // the top card of the best straight the board allows
+  int32_t betterFlush = 0;   // hidden cards that make a better flush than the seat's
 
   // Beyond the section's call tolerance at a short price.
   bool OverTolerance() const {

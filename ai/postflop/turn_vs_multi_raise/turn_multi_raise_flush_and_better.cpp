@@ -38,7 +38,7 @@ void PushOrRandomRaise(const V& v, RaisedPotDecision& d) {
 
 void Flush(const V& v, RaisedPotDecision& d, int32_t better) {
   const double raise = v.f.raiseInBB;
-  const int32_t rank = v.Seat().lngFlushDrawRank;
+  const int32_t rank = v.flushDrawRank;
   const bool fourSuited = v.maxSuitCount == 4;
   if (raise > udtTolerances.lngToleranceFlush && v.AdjustedPotOdds() < InHundredths(Dec("2")) &&
       better > 0 && (PairedBoard(v) || fourSuited)) {
@@ -81,7 +81,7 @@ void Flush(const V& v, RaisedPotDecision& d, int32_t better) {
 
 void FlushDeadMoney(const V& v, RaisedPotDecision& d, int32_t better) {
   const double raise = v.f.raiseInBB;
-  const int32_t rank = v.Seat().lngFlushDrawRank;
+  const int32_t rank = v.flushDrawRank;
   const bool fourSuited = v.maxSuitCount == 4;
   if (raise > udtTolerances.lngToleranceFlush && v.AdjustedPotOdds() < InHundredths(Dec("2"))) {
     if (v.boardValue >= 110 && v.boardValue < 200 && better > 5) {
@@ -174,7 +174,7 @@ void TurnMultiRaiseFullHouse(const V& v, RaisedPotDecision& d) {
 }
 
 void TurnMultiRaiseFourOfAKind(const V& v, RaisedPotDecision& d) {
-  if (v.Seat().lngHoleCardsUsed == 0) {
+  if (v.holeCardsUsed == 0) {
     // The board holds the four: only the ace as kicker plays on.
     PlayBoardQuads(v, d);
   } else {

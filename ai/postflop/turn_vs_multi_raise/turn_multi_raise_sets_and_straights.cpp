@@ -222,7 +222,7 @@ void TurnMultiRaiseSetOrStraight(const V& v, RaisedPotDecision& d) {
     }
     return;
   }
-  const StraightReading s{v.Seat().lngTopRank, BoardStraightTop(BoardCardsOfStreet()),
+  const StraightReading s{v.straightTop, BoardStraightTop(BoardCardsOfStreet()),
                           static_cast<double>(udtTolerances.lngToleranceStraight)};
   WriteMadeStraightNote(s.made, s.max, "93014");
   if (v.Is("Dead Money")) {

@@ -176,7 +176,7 @@ const Rung kStraightDeadMoney[] = {
 // ---- Flush ---------------------------------------------------------------------------------
 
 int32_t FlushRank(const V& v) {
-  return v.Seat().lngFlushDrawRank;
+  return v.flushDrawRank;
 }
 
 // The raise faced above k times the seat's flush card, rounded half to even.
@@ -372,7 +372,7 @@ void FullHouse(const V& v, D& d) {
 }
 
 void FourOfAKind(const V& v, D& d) {
-  if (v.Seat().lngHoleCardsUsed == 0) {
+  if (v.holeCardsUsed == 0) {
     // The evaluator keeps the kicker of quads in the value's decimals.
     if (QuadsKicker(v.handValue) == 14) return RaiseBy(v.f, d, "Random size");
     return Fold(d);

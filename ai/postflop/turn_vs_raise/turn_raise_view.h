@@ -18,7 +18,6 @@ struct TurnView : RaisedPotView {
 
   int32_t highPair = 0;      // two pair: Int(dblHandValue) - 200
   bool userOpened = false;   // the user made this round's opening bet
-  int32_t straightTop = 0;   // a made straight's top rank
   int32_t maxStraight = 0;   // the highest straight the board allows
   int32_t betterFlush = 0;   // a made flush: hidden cards of the suit that beat it
   mutable int32_t roll = 0;  // the last roll drawn
