@@ -97,8 +97,7 @@ bool RockFold(const V& v, D& d) {
 
 bool BigDraw(const V& v) {
   const SeatRecord& s = v.Seat();
-  return (s.booGoodFlushDraw && s.lngFlushDrawRank >= 7) || s.booGoodStraightDraw ||
-         s.lngOuts >= 12;
+  return (s.booGoodFlushDraw && v.flushDrawRank >= 7) || s.booGoodStraightDraw || v.outs >= 12;
 }
 
 // Coming over the top on a big draw; always decides.
@@ -134,7 +133,7 @@ bool ShortHanded(const V& v, D& d) {
   const RaisedPotFrame& f = v.f;
   const SeatRecord& s = v.Seat();
   if (CommitmentRatio() > 0.8 && f.humanIsLastAggressor &&
-      ((v.ownHandValue > 100 && s.booGutshotDraw) || f.goodDraw)) {
+      ((v.ownHandValue > 100 && v.gutshotDraw) || f.goodDraw)) {
     AllIn(f, d);
     WriteNote(
         ": I'm pot-committed on this hand, so going for it against human lead with a draw to "
@@ -200,7 +199,7 @@ bool ShortHanded(const V& v, D& d) {
     return true;
   }
   if (v.PotOdds() >= InHundredths(Dec("3")) && f.humanIsLastAggressor &&
-      (s.lngOvercards == 2 || (s.lngOvercards == 1 && s.booGutshotDraw))) {
+      (v.overcards == 2 || (v.overcards == 1 && v.gutshotDraw))) {
     if (LightRaisesReachRoll() && f.stackOverPotAndCall) {
       RaiseBy(f, d, "Small bluff");
       WriteNote(

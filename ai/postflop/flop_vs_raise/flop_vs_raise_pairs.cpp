@@ -13,10 +13,6 @@ int32_t GeneOver(const V& v, double k) {
   return static_cast<int32_t>(Round(v.gene / k));
 }
 
-int32_t Outs(const V& v) {
-  return v.outs;
-}
-
 bool Good(const V& v) {
   return v.f.goodDraw;
 }
@@ -39,11 +35,10 @@ bool OddsBelow(const V& v, Decimal k) {
 
 void NoPair(const V& v, D& d) {
   const RaisedPotFrame& f = v.f;
-  const SeatRecord& s = v.Seat();
-  const double tol = udtTolerances.lngToleranceBelowTopPair + Round(Outs(v) / 2.0);
+  const double tol = udtTolerances.lngToleranceBelowTopPair + Round(v.outs / 2.0);
   if (ToughOrAggressive(v)) {
     if (UserLast(v) && v.inHand == 2 && (CommitmentRatio() > 0.85 || f.stackInBB <= 5) &&
-        (Good(v) || Outs(v) >= 9 || (s.booGutshotDraw && s.lngOvercards == 2))) {
+        (Good(v) || v.outs >= 9 || (v.gutshotDraw && v.overcards == 2))) {
       AllIn(f, d);
       return WriteNote(
           ": The vast majority of my chips were already in the middle, so we're pushing all-in "
@@ -52,7 +47,7 @@ void NoPair(const V& v, D& d) {
     return Fold(d);
   }
   if (!v.deadMoney) return Fold(d);
-  if ((Good(v) || Outs(v) >= 12) &&
+  if ((Good(v) || v.outs >= 12) &&
       !(v.raise > 12 && (!UserLast(v) || OddsBelow(v, Dec("2.4"))) && OddsBelow(v, Dec("4")))) {
     return Call(f, d);
   }
@@ -186,7 +181,7 @@ void Overpair(const V& v, D& d) {
   if (v.pairRank < 12) tol -= std::abs(v.pairRank - 14) + 2 * (v.entered - 1);
   if (Good(v)) tol += 6;
   if (v.boardValue > 100 && v.boardValue < 110) tol += 6;
-  if (v.raise > tol && v.boardValue < 110 && v.pairRank >= 12 && (Good(v) || Outs(v) >= 12)) {
+  if (v.raise > tol && v.boardValue < 110 && v.pairRank >= 12 && (Good(v) || v.outs >= 12)) {
     AllIn(v.f, d);
     return WriteNote(
         ": Tolerance OVERRIDE ... I Have big pocket Overpair, AND I have a GOOD Flush/Straight "
@@ -291,7 +286,7 @@ void ToughTopPair(const V& v, double tol, D& d) {
     return Call(f, d);
   }
   const int32_t roll = PercentRoll();
-  if (Good(v) || Outs(v) >= 10) return Call(f, d);
+  if (Good(v) || v.outs >= 10) return Call(f, d);
   if (v.gene / 5.0 >= roll) return RaiseBy(f, d, "Tease");
   Call(f, d);
 }
@@ -325,10 +320,10 @@ void TopPair(const V& v, D& d) {
   if (v.kicker > 10) tol += v.kicker - 10;
   if (v.kicker < 10 && v.pairRank >= 10) tol += 10 - v.kicker;
   if (Good(v)) tol += 4;
-  if (Outs(v) > 14) tol += Outs(v) - 14;
+  if (v.outs > 14) tol += v.outs - 14;
   if (v.boardValue > 100 && v.boardValue < 110 && Int(v.boardValue) < 100 + v.pairRank) tol += 3;
   if (v.raise > tol && v.boardValue < 110 && v.pairRank >= 10 && v.kicker >= 13 &&
-      (Good(v) || Outs(v) >= 12)) {
+      (Good(v) || v.outs >= 12)) {
     AllIn(v.f, d);
     return WriteNote(
         ": Tolerance OVERRIDE ... I Have big top pair (at least 10 high), a kicker of A/K, AND I "
@@ -390,7 +385,7 @@ void ToughBelowTopPair(const V& v, double tol, D& d) {
     return Fold(d);
   }
   if (RaisesBelowTopPair() > 0 && v.PotOdds() >= InHundredths(Dec("4.5"))) {
-    if ((Good(v) || Outs(v) >= 12) && v.PotOdds() >= InHundredths(Dec("4")) && v.boardValue < 100) {
+    if ((Good(v) || v.outs >= 12) && v.PotOdds() >= InHundredths(Dec("4")) && v.boardValue < 100) {
       return Call(f, d);
     }
     if (((v.boardValue < 100 && v.pairRank >= v.boardRank[2]) ||
@@ -409,8 +404,8 @@ void DeadMoneyBelowTopPair(const V& v, double tol, D& d) {
   if (tol + 10 < v.raise && !SafeBelowTop(v)) return Fold(d);
   if (v.pairRank <= 10) return Fold(d);
   if (f.humanInHand && v.PotOdds() >= InHundredths(Dec("2.5"))) {
-    if (Outs(v) >= 9 || Good(v) || s.booGoodStraightDraw || s.booGutshotDraw ||
-        (s.booGoodFlushDraw && (s.lngFlushDrawRank >= 8 || v.maxSuitCount < 3)) ||
+    if (v.outs >= 9 || Good(v) || s.booGoodStraightDraw || v.gutshotDraw ||
+        (s.booGoodFlushDraw && (v.flushDrawRank >= 8 || v.maxSuitCount < 3)) ||
         (v.raise <= 10 && v.pairRank >= 11) ||
         (v.PotOdds() >= InHundredths(Dec("4")) && UserLast(v))) {
       return Call(f, d);
@@ -426,7 +421,7 @@ void BelowTopPair(const V& v, D& d) {
   double tol = udtTolerances.lngToleranceBelowTopPair;
   if (v.pairRank > 10) tol += v.pairRank - 10;
   if (Good(v)) tol += 4;
-  if (Outs(v) > 14) tol += Outs(v) - 14;
+  if (v.outs > 14) tol += v.outs - 14;
   if (v.deadMoney) return DeadMoneyBelowTopPair(v, tol, d);
   ToughBelowTopPair(v, tol, d);
 }

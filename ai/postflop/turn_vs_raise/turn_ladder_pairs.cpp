@@ -469,7 +469,7 @@ const Rung kBelowTopPairDeadMoney[] = {
        const SeatRecord& s = v.Seat();
        return v.f.humanInHand && !v.OddsBelow(Dec("2.5")) &&
               (v.outs >= 9 || v.Good() || s.booGoodStraightDraw || v.gutshotDraw ||
-               (s.booGoodFlushDraw && s.lngFlushDrawRank >= 8) ||
+               (s.booGoodFlushDraw && v.flushDrawRank >= 8) ||
                (s.booGoodFlushDraw && v.maxSuitCount < 3) ||
                (v.raise <= 10 && v.flopChecked && v.pairRank >= 11) ||
                (!v.OddsBelow(Dec("4")) && v.UserLast()));

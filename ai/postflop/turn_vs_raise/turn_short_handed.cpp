@@ -22,8 +22,7 @@ bool BoardTwoPair(const TurnView& v) {
 // A big draw of the seat's own: a high flush draw, an open-ended straight draw or many outs.
 bool DrawStrength(const TurnView& v) {
   const SeatRecord& s = v.Seat();
-  return (s.booGoodFlushDraw && s.lngFlushDrawRank >= 10) || s.booGoodStraightDraw ||
-         s.lngOuts >= 12;
+  return (s.booGoodFlushDraw && v.flushDrawRank >= 10) || s.booGoodStraightDraw || v.outs >= 12;
 }
 
 void RaiseWith(const TurnView& v, D& d, const char* size, const char* note) {
