@@ -136,11 +136,8 @@ void TurnMultiRaiseFullHouse(const V& v, RaisedPotDecision& d) {
   }
   const double raise = v.f.raiseInBB;
   const int32_t boardPair = static_cast<int32_t>(Int(v.boardValue - 200));
-  const auto holeRank = [&v](size_t i) {
-    return udtCards.at(static_cast<size_t>(v.Seat().lngHoleCards.at(i))).lngRank;
-  };
-  if (v.boardValue >= 210 && v.boardValue < 300 && holeRank(1) != boardPair &&
-      holeRank(2) != boardPair) {
+  if (v.boardValue >= 210 && v.boardValue < 300 && v.hole1Rank != boardPair &&
+      v.hole2Rank != boardPair) {
     if (boardPair == 14 && (raise > 10 || v.f.opponentsInHand > 1)) {
       Fold(d);
     } else if (raise <= 14) {
