@@ -1,8 +1,8 @@
-// What the own rules of the raised-pot procedures read beside the frame: the seat's hand, the
-// board's texture, the betting so far and the user's reads, taken once per decision.
+// What the own rules of the raised-pot procedures read beside the frame: the shared reading of
+// the situation and the few terms only these rules define, read afresh when a group of the
+// procedure's own rules starts.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 
@@ -20,14 +20,14 @@ struct RaisedPotView : SituationReading {
   int32_t category = 0;
   int32_t pairRank = 0;            // Int(ownHandValue - 100): the pair's rank in category 1
   int64_t betRatioHundredths = 0;  // the reading's bet ratio as shown, two decimals
-  bool deadMoney = false;
+  bool deadMoney = false;          // the acting seat's personality, as the frame took it
   bool aggressive = false;
-  int32_t humanPostflopCalls = 0;
+  int32_t humanPostflopCalls = 0;  // `lngHumanPostflopCalls`: the user's calls since the flop
   // The user's chips in this hand and stack, read at table 1 only (zero elsewhere).
   int64_t humanChipsIn = 0;
   int64_t humanStack = 0;
   int64_t raiseChips = 0;  // the raise faced, as the frame counts it in big blinds
-  double raise = 0.0;      // dblRaiseInBB
+  double raise = 0.0;      // the frame's raise in big blinds, under the rules' short name
   double tolerance = 0.0;  // the call tolerance of the section being played, in big blinds
 
   int64_t BB(int64_t k) const { return k * bigBlind; }
