@@ -68,9 +68,9 @@ const RuleRow<V> kTopTwoPairRows[] = {
      A::kFold, kLayingDownNothingIn},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return Int(v.handValue) - 200 <= v.boardRank[1] && v.boardValue > 100 &&
-              v.boardValue < 200 && v.f.raiseInBB > 12.5 && v.preflopRaises > 1 &&
-              v.boardRank[1] < 12 && (v.inHand > 2 || v.f.raiseInBB > 16.5);
+       return v.highPair <= v.boardRank[1] && v.boardValue > 100 && v.boardValue < 200 &&
+              v.f.raiseInBB > 12.5 && v.preflopRaises > 1 && v.boardRank[1] < 12 &&
+              (v.inHand > 2 || v.f.raiseInBB > 16.5);
      },
      A::kFold},
     {W::kToughOrAggressive,

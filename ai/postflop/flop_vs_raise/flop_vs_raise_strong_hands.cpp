@@ -29,7 +29,6 @@ void CallOrFold(const V& v, bool call, D& d) {
 
 void ToughTwoPairWithTop(const V& v, double tol, D& d) {
   const RaisedPotFrame& f = v.f;
-  const int32_t higherPair = static_cast<int32_t>(Int(v.handValue) - 200);
   const bool safe = (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount != 3 &&
                     !v.threeHigh && v.preflopRaises != 0;
   if (v.AdjustedPotOdds() < InHundredths(Dec("2")) && v.raise > tol && !safe &&
@@ -37,7 +36,7 @@ void ToughTwoPairWithTop(const V& v, double tol, D& d) {
     return Fold(d);
   }
   const bool pairedBoardBelowTop =
-      higherPair <= v.boardRank[1] && v.boardValue > 100 && v.boardValue < 200;
+      v.highPair <= v.boardRank[1] && v.boardValue > 100 && v.boardValue < 200;
   if (pairedBoardBelowTop && v.raise > 14.5 && v.preflopRaises > 1 && v.boardRank[1] < 12)
     return Fold(d);
   if (v.boardValue >= 110 && v.boardValue < 200 && v.raise > 24) return Fold(d);

@@ -48,6 +48,7 @@ RaisedPotView ReadRaisedPot(const RaisedPotFrame& frame) {
   RaisedPotView v{ReadSituation(), frame};
   v.category = static_cast<int32_t>(Int(v.ownHandValue / 100));
   v.pairRank = static_cast<int32_t>(Int(v.ownHandValue - 100));
+  v.highPair = static_cast<int32_t>(Int(v.handValue) - 200);
   v.betRatioHundredths = RatioHundredths(v.betRatio);
   v.deadMoney = frame.personality == "Dead Money";
   v.aggressive = frame.personality == "Aggressive";

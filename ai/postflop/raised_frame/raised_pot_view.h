@@ -19,6 +19,7 @@ struct RaisedPotView : SituationReading {
   const RaisedPotFrame& f;
   int32_t category = 0;
   int32_t pairRank = 0;            // Int(ownHandValue - 100): the pair's rank in category 1
+  int32_t highPair = 0;            // Int(handValue) - 200: the higher pair's rank of two pair
   int64_t betRatioHundredths = 0;  // the reading's bet ratio as shown, two decimals
   bool deadMoney = false;          // the acting seat's personality, as the frame took it
   bool aggressive = false;

@@ -63,9 +63,9 @@ const Ladder kTwoPairWithTop[] = {
      kFold, ": Over-Action Protection, now facing another bet (OA:75545)."},
     {kAnySeat,
      [](const V& v) {
-       return v.boardValue > 100 && v.boardValue < 200 &&
-              v.boardRank[1] <= Int(v.handValue) - 200 && v.raise > 10.5 && v.preflopRaises > 1 &&
-              v.boardRank[1] < 12 && (v.raise > 24 || v.postflopRaises > 1 || v.inHand > 2);
+       return v.boardValue > 100 && v.boardValue < 200 && v.boardRank[1] <= v.highPair &&
+              v.raise > 10.5 && v.preflopRaises > 1 && v.boardRank[1] < 12 &&
+              (v.raise > 24 || v.postflopRaises > 1 || v.inHand > 2);
      },
      kFold, nullptr},
     {kAnySeat, [](const V& v) { return v.maxSuitCount == 4; }, kFold, nullptr},

@@ -89,7 +89,7 @@ const RuleRow<V> kTopTwoPairRows[] = {
      A::kFold, kNeitherChecked},
     {W::kAny,
      [](const V& v) {
-       return PairedBoard(v) && Int(v.handValue) - 200 <= v.boardRank[1] && v.f.raiseInBB > 14.5 &&
+       return PairedBoard(v) && v.highPair <= v.boardRank[1] && v.f.raiseInBB > 14.5 &&
               v.preflopRaises > 1 &&
               (v.boardRank[1] < 12 || (!v.turnChecked && v.boardRank[1] < 14)) &&
               (v.f.raiseInBB > 21 || v.inHand > 2);

@@ -22,7 +22,7 @@ bool OverActionChips(const V& v, int64_t base) {
 
 // The seat's higher pair is the board's top card or lower, on a paired board.
 bool PairedBoardBelowTop(const V& v) {
-  return Int(v.handValue) - 200 <= v.boardRank[1] && v.Between(100, 200);
+  return v.highPair <= v.boardRank[1] && v.Between(100, 200);
 }
 
 // ---- Two pair with top pair ----------------------------------------------------------------

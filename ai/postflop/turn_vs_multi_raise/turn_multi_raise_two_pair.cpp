@@ -71,7 +71,7 @@ const RuleRow<V> kTopTwoPairRows[] = {
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return PairedBoard(v) && Int(v.handValue) - 200 <= v.boardRank[1] && v.f.raiseInBB > 10.5 &&
+       return PairedBoard(v) && v.highPair <= v.boardRank[1] && v.f.raiseInBB > 10.5 &&
               v.preflopRaises > 1 && v.boardRank[1] < (v.flopChecked ? 12 : 14) &&
               (v.inHand > 2 || v.f.raiseInBB > 18.5);
      },

@@ -5,7 +5,6 @@
 namespace velmora::turn_raise {
 
 TurnView::TurnView(const RaisedPotView& base) : RaisedPotView(base) {
-  highPair = static_cast<int32_t>(Int(handValue) - 200);
   userOpened = UserOpened(*this);
 }
 

@@ -16,7 +16,6 @@ using D = RaisedPotDecision;
 struct TurnView : RaisedPotView {
   explicit TurnView(const RaisedPotView& base);
 
-  int32_t highPair = 0;      // two pair: Int(dblHandValue) - 200
   bool userOpened = false;   // the user made this round's opening bet
   int32_t maxStraight = 0;   // the highest straight the board allows
   int32_t betterFlush = 0;   // a made flush: hidden cards of the suit that beat it
