@@ -37,6 +37,9 @@ SituationReading ReadSituation() {
   r.outs = seat.lngOuts;
   r.overcards = seat.lngOvercards;
   r.gutshotDraw = seat.booGutshotDraw;
+  r.holeCardsUsed = seat.lngHoleCardsUsed;
+  r.straightTop = seat.lngTopRank;
+  r.flushDrawRank = seat.lngFlushDrawRank;
 
   const int32_t round = udtHand.lngBettingRound;
   if (round > kPreflop) {

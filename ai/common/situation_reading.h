@@ -31,10 +31,13 @@ struct SituationReading {
   int32_t hole2Rank = 0;
   int32_t hole2Suit = 0;
   bool suited = false;
-  int32_t kicker = 0;        // `lngKickerRank`
-  int32_t outs = 0;          // `lngOuts`
-  int32_t overcards = 0;     // `lngOvercards`
-  bool gutshotDraw = false;  // `booGutshotDraw`
+  int32_t kicker = 0;         // `lngKickerRank`
+  int32_t outs = 0;           // `lngOuts`
+  int32_t overcards = 0;      // `lngOvercards`
+  bool gutshotDraw = false;   // `booGutshotDraw`
+  int32_t holeCardsUsed = 0;  // `lngHoleCardsUsed`: 0 when the board plays the hand
+  int32_t straightTop = 0;    // `lngTopRank`: the top card of its straight, made or drawn
+  int32_t flushDrawRank = 0;  // `lngFlushDrawRank`: the highest hole card of the flush suit
 
   // The board of the street being played; all zero before the flop.
   double boardValue = 0;               // `dblBoardValue`

@@ -20,12 +20,11 @@ bool FlushAndStraightDraw(const V& v, RaisedPotDecision& d) {
 }
 
 bool SemiBluffTheHuman(const V& v, RaisedPotDecision& d) {
-  const int64_t oddsFloor =
-      udtEvent.strGameType == "Cash Game" ? InHundredths(Dec("2.0")) : InHundredths(Dec("2.5"));
-  const bool weakAndCheap = !v.Is("Aggressive") && v.own <= 100 && v.OddsBelow(oddsFloor);
-  if (v.Is("Dead Money") || !v.f.humanIsLastAggressor || udtHand.lngPlayersInHand != 2 ||
-      !v.f.goodDraw || weakAndCheap || !(v.own >= 113 || !v.f.dangerousPreflopRaises) ||
-      !(v.own > 100 || v.seat->lngOvercards == 2)) {
+  const int64_t oddsFloor = v.cashGame ? InHundredths(Dec("2.0")) : InHundredths(Dec("2.5"));
+  const bool weakAndCheap = !v.Is("Aggressive") && v.ownHandValue <= 100 && v.OddsBelow(oddsFloor);
+  if (v.Is("Dead Money") || !v.f.humanIsLastAggressor || v.inHand != 2 || !v.f.goodDraw ||
+      weakAndCheap || !(v.ownHandValue >= 113 || !v.f.dangerousPreflopRaises) ||
+      !(v.ownHandValue > 100 || v.overcards == 2)) {
     return false;
   }
   AllIn(v.f, d);
@@ -36,8 +35,7 @@ bool SemiBluffTheHuman(const V& v, RaisedPotDecision& d) {
 }
 
 bool RockFold(const V& v, RaisedPotDecision& d) {
-  if (v.Is("Aggressive") || udtEvent.lngCurrentTable != 1 || v.gene != 0 ||
-      udtHand.lngPlayersDealtIn < 6 || v.own >= 113) {
+  if (v.Is("Aggressive") || !v.table1 || v.gene != 0 || v.dealtIn < 6 || v.ownHandValue >= 113) {
     return false;
   }
   Fold(d);
@@ -47,21 +45,21 @@ bool RockFold(const V& v, RaisedPotDecision& d) {
 
 // One or two pair when few were dealt in.
 bool ShortHanded(const V& v, RaisedPotDecision& d) {
-  if (v.Is("Dead Money") || udtHand.lngPlayersDealtIn > 4 || !(v.own > 100 && v.own < 300)) {
+  if (v.Is("Dead Money") || v.dealtIn > 4 || !(v.ownHandValue > 100 && v.ownHandValue < 300)) {
     return false;
   }
-  const bool headsUp = udtHand.lngPlayersInHand == 2;
+  const bool headsUp = v.inHand == 2;
   if (v.committed > 0.8 && v.f.humanIsLastAggressor &&
-      (v.f.goodDraw || (v.own >= 108 && v.seat->booGutshotDraw))) {
+      (v.f.goodDraw || (v.ownHandValue >= 108 && v.gutshotDraw))) {
     AllIn(v.f, d);
     WriteNote(
         ": I'm pot-committed on this hand, so going for it against human lead with a draw to "
         "back me up (E76611).");
     return true;
   }
-  const int32_t ownPair = static_cast<int32_t>(Int(v.own)) - 100;
-  if (udtHand.lngPostflopRaises == 2 && v.OddsAbove(InHundredths(Dec("1.4")))) {
-    if (v.own > 200 || (v.own < 200 && ownPair > v.top && headsUp)) {
+  const int32_t ownPair = static_cast<int32_t>(Int(v.ownHandValue)) - 100;
+  if (v.postflopRaises == 2 && v.OddsAbove(InHundredths(Dec("1.4")))) {
+    if (v.ownHandValue > 200 || (v.ownHandValue < 200 && ownPair > v.boardRank[1] && headsUp)) {
       AllIn(v.f, d);
       return true;
     }
@@ -69,13 +67,13 @@ bool ShortHanded(const V& v, RaisedPotDecision& d) {
       Fold(d);
       return true;
     }
-    if (v.own < 200 && ownPair == v.top && v.kicker >= 12 && headsUp) {
+    if (v.ownHandValue < 200 && ownPair == v.boardRank[1] && v.kicker >= 12 && headsUp) {
       Call(v.f, d);
       WritePlan("CheckAndCallMaxPercentile105");
       return true;
     }
   }
-  if (udtHand.lngPostflopRaises == 3 && v.OddsAbove(InHundredths(Dec("1.4"))) && v.own > 200 &&
+  if (v.postflopRaises == 3 && v.OddsAbove(InHundredths(Dec("1.4"))) && v.ownHandValue > 200 &&
       headsUp) {
     AllIn(v.f, d);
     return true;

@@ -15,7 +15,7 @@ using A = RowAct;
 // Most of the stack is already in, or the pot pays for the push: not both cheap odds and more
 // than half the chips put in still behind.
 bool WorthTheStack(const V& v, int64_t oddsHundredths) {
-  const bool stackBehind = v.seat->lngHandTotalBet < 2 * int64_t{v.f.stack};
+  const bool stackBehind = v.handTotal < 2 * int64_t{v.f.stack};
   return !(v.OddsBelow(oddsHundredths) && stackBehind);
 }
 
@@ -37,7 +37,7 @@ const RuleRow<V> kLowerPairRows[] = {
      A::kFold},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return LeadAlone(v) && v.f.goodDraw && v.PotAtLeastBB(24) && v.board < 110 &&
+       return LeadAlone(v) && v.f.goodDraw && v.PotAtLeastBB(24) && v.boardValue < 110 &&
               WorthTheStack(v, InHundredths(Dec("3.0")));
      },
      A::kAllIn,
@@ -45,18 +45,18 @@ const RuleRow<V> kLowerPairRows[] = {
      "compelled to play with human for my whole stack (67542)."},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return v.committed > 0.8 && v.f.humanIsLastAggressor && udtHand.lngPlayersInHand == 2 &&
-              (v.f.goodDraw || v.seat->booGutshotDraw);
+       return v.committed > 0.8 && v.f.humanIsLastAggressor && v.inHand == 2 &&
+              (v.f.goodDraw || v.gutshotDraw);
      },
      A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
      "me up (E5067)."},
-    {W::kToughOrAggressive, [](const V&) { return udtHand.lngPlayersInHand > 2; }, A::kFold},
+    {W::kToughOrAggressive, [](const V& v) { return v.inHand > 2; }, A::kFold},
     {W::kToughOrAggressive, [](const V& v) { return v.OutsPayTheOdds(47); }, A::kCall},
     {W::kToughOrAggressive, [](const V&) { return true; }, A::kFold},
     {W::kDeadMoney,
      [](const V& v) {
-       return v.f.humanIsLastAggressor && v.f.goodDraw && v.board < 110 &&
+       return v.f.humanIsLastAggressor && v.f.goodDraw && v.boardValue < 110 &&
               WorthTheStack(v, InHundredths(Dec("2.0")));
      },
      A::kAllIn,
@@ -66,9 +66,7 @@ const RuleRow<V> kLowerPairRows[] = {
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
      "me up (E5556)."},
     {W::kDeadMoney,
-     [](const V& v) {
-       return udtHand.lngPlayersInHand <= 2 && v.pairRank >= 12 && v.OutsPayTheOdds(47);
-     },
+     [](const V& v) { return v.inHand <= 2 && v.pairRank >= 12 && v.OutsPayTheOdds(47); },
      A::kCall},
 };
 

@@ -8,25 +8,24 @@ namespace velmora {
 namespace {
 
 bool DeadMoneyCalls(const FlopMultiRaiseView& v) {
-  const bool headsUp = udtHand.lngPlayersInHand == 2;
-  const bool bigDraw = v.f.goodDraw || v.seat->lngOuts >= 12;
+  const bool headsUp = v.inHand == 2;
+  const bool bigDraw = v.f.goodDraw || v.outs >= 12;
   const bool price = (v.f.humanIsLastAggressor && !v.OddsBelow(InHundredths(Dec("2.5")))) ||
                      !v.OddsBelow(InHundredths(Dec("3.5")));
   if (headsUp && bigDraw && price) return true;
-  return !v.OverTolerance() && udtEvent.strGameType != "Cash Game" && v.f.humanInHand && headsUp &&
-         (v.board <= 108 || v.board >= 300) && udtHand.lngBoardMaxSuitCount < 3 &&
-         udtHand.lngBoardLongestRun < 3 && udtHand.lngBoardGutshotRank <= 0 && v.OutsPayTheOdds(47);
+  return !v.OverTolerance() && v.tournamentLike && v.f.humanInHand && headsUp &&
+         (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount < 3 && v.longestRun < 3 &&
+         v.gutshotRank <= 0 && v.OutsPayTheOdds(47);
 }
 
 }  // namespace
 
 void FlopMultiRaiseNoPair(FlopMultiRaiseView v, RaisedPotDecision& d) {
-  v.tolerance = udtTolerances.lngToleranceBelowTopPair + Round(v.seat->lngOuts / 2.0);
+  v.tolerance = udtTolerances.lngToleranceBelowTopPair + Round(v.outs / 2.0);
   if (v.Is("Tough") || v.Is("Aggressive")) {
-    const bool leadAlone = v.f.humanIsLastAggressor && udtHand.lngPlayersInHand == 2;
+    const bool leadAlone = v.f.humanIsLastAggressor && v.inHand == 2;
     const bool roomToFold = v.committed <= 0.85 && 10 * int64_t{v.f.stackInBB} >= 51;
-    const bool drawing = v.f.goodDraw || v.seat->lngOuts >= 9 ||
-                         (v.seat->booGutshotDraw && v.seat->lngOvercards == 2);
+    const bool drawing = v.f.goodDraw || v.outs >= 9 || (v.gutshotDraw && v.overcards == 2);
     if (!leadAlone || roomToFold || !drawing) {
       Fold(d);
       return;

@@ -17,18 +17,16 @@ constexpr const char* kLayingDown = ": Laying down big hand (Z0164).";
 
 // A big overpair that may call an overbet: a quiet board, nobody else in the raise.
 bool OverpairException(const V& v) {
-  return (v.board <= 108 || v.board >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
-         !udtHand.booBoardThreeHighCards && udtHand.lngPostflopRaiseCallers <= 0 &&
-         v.f.playersToActAgain < 2 && udtHand.lngPostflopRaises <= 2 &&
-         udtHand.lngPreflopRaises != 0 && v.pairRank >= 10;
+  return (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount != 3 && !v.threeHigh &&
+         v.raiseCallers <= 0 && v.f.playersToActAgain < 2 && v.postflopRaises <= 2 &&
+         v.preflopRaises != 0 && v.pairRank >= 10;
 }
 
 const RuleRow<V> kOverpairRows[] = {
     {W::kAny,
      [](const V& v) {
-       return v.f.humanInHand && v.OverTolerance() &&
-              v.pairRank >= udtHand.lngPostflopRaises + 10 && v.board < 110 &&
-              (v.f.goodDraw || v.seat->lngOuts >= 12);
+       return v.f.humanInHand && v.OverTolerance() && v.pairRank >= v.postflopRaises + 10 &&
+              v.boardValue < 110 && (v.f.goodDraw || v.outs >= 12);
      },
      A::kAllIn,
      ": Tolerance OVERRIDE ... Table 1 only (live human): I Have big pocket Overpair, AND I have "
@@ -36,7 +34,7 @@ const RuleRow<V> kOverpairRows[] = {
     {W::kToughOrAggressive,
      [](const V& v) {
        return v.AdjustedPotOdds() < InHundredths(Dec("2.0")) && v.OverTolerance() &&
-              !(OverpairException(v) && v.pairRank - v.top > 2) &&
+              !(OverpairException(v) && v.pairRank - v.boardRank[1] > 2) &&
               v.OddsBelow(InHundredths(Dec("4.0"))) && !v.f.goodDraw;
      },
      A::kFold, ": Laying down big hand (J7782)."},
@@ -45,38 +43,33 @@ const RuleRow<V> kOverpairRows[] = {
     {W::kToughOrAggressive,
      [](const V& v) {
        return v.f.raiseInBB > 14 && v.f.dangerousPreflopRaises && v.pairRank < 12 &&
-              (v.f.raiseInBB > 18 || udtHand.lngPlayersInHand > 2);
+              (v.f.raiseInBB > 18 || v.inHand > 2);
      },
      A::kFold,
      ": Laying down an overpair with a dangerous board and dangerous preflop raises (PR:4444)."},
-    {W::kToughOrAggressive, [](const V&) { return udtEvent.lngCurrentTable != 1; }, A::kFold,
-     kLayingDown},
-    {W::kToughOrAggressive, [](const V&) { return udtHand.lngPostflopRaises > 2; }, A::kFold,
-     kLayingDown},
+    {W::kToughOrAggressive, [](const V& v) { return !v.table1; }, A::kFold, kLayingDown},
+    {W::kToughOrAggressive, [](const V& v) { return v.postflopRaises > 2; }, A::kFold, kLayingDown},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return udtHand.lngPlayersInHand > 2 && (v.f.raiseInBB > 21 || v.pairRank < 14) &&
-              !v.f.goodDraw;
+       return v.inHand > 2 && (v.f.raiseInBB > 21 || v.pairRank < 14) && !v.f.goodDraw;
      },
      A::kFold, ": Laying down big hand (Z0173)."},
     {W::kToughOrAggressive, [](const V& v) { return v.ownRoundBet == 0 && v.f.raiseInBB > 18; },
      A::kFold, ": Laying down big hand (Z0165)."},
-    {W::kToughOrAggressive, [](const V& v) { return v.pairRank < udtHand.lngPostflopRaises + 8; },
-     A::kFold,
+    {W::kToughOrAggressive, [](const V& v) { return v.pairRank < v.postflopRaises + 8; }, A::kFold,
      ": Laying down a small overpair to multi raises, worried about a higher overpair (98772)."},
     {W::kToughOrAggressive, [](const V& v) { return v.OverpairWithDrawIntoLightRaiser(); },
      A::kAllIn, kOverpairIntoUserNote},
-    {W::kToughOrAggressive,
-     [](const V& v) { return udtHand.lngPostflopRaiseCallers > 0 && v.pairRank < 14; }, A::kFold,
-     ": Laying down big hand (Z0168)."},
+    {W::kToughOrAggressive, [](const V& v) { return v.raiseCallers > 0 && v.pairRank < 14; },
+     A::kFold, ": Laying down big hand (Z0168)."},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return (v.f.playersToActAgain > 0 || udtHand.lngPostflopRaiseCallers > 0) &&
+       return (v.f.playersToActAgain > 0 || v.raiseCallers > 0) &&
               (v.pairRank < 14 || v.f.raiseInBB >= 18.5) && !v.f.goodDraw;
      },
      A::kFold, ": Laying down big hand (Z0170)."},
-    {W::kToughOrAggressive, [](const V& v) { return v.board >= 110 && v.board < 200; }, A::kFold,
-     ": Laying down big hand (Z0171)."},
+    {W::kToughOrAggressive, [](const V& v) { return v.boardValue >= 110 && v.boardValue < 200; },
+     A::kFold, ": Laying down big hand (Z0171)."},
     {W::kToughOrAggressive,
      [](const V& v) {
        return v.boardDanger && (v.f.raiseInBB > 20 || v.pairRank < 14) && !v.f.goodDraw;
@@ -84,7 +77,8 @@ const RuleRow<V> kOverpairRows[] = {
      A::kFold, ": Laying down big hand (Z0174)."},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return v.PotAboveBB(24) && v.f.humanInHand && (v.pairRank - v.top > 2 || v.f.goodDraw);
+       return v.PotAboveBB(24) && v.f.humanInHand &&
+              (v.pairRank - v.boardRank[1] > 2 || v.f.goodDraw);
      },
      A::kAllIn},
     {W::kToughOrAggressive, [](const V&) { return true; }, A::kCall, nullptr, "CheckAndCallScary"},
@@ -100,10 +94,10 @@ const RuleRow<V> kOverpairRows[] = {
 void FlopMultiRaiseOverpair(V v, RaisedPotDecision& d) {
   v.tolerance = udtTolerances.lngToleranceOverpair;
   if (v.pairRank < 12) {
-    v.tolerance -= std::abs(v.pairRank - 14) + (udtHand.lngPlayersEntered - 1) * 4;
+    v.tolerance -= std::abs(v.pairRank - 14) + (v.entered - 1) * 4;
   }
   if (v.f.goodDraw) v.tolerance += 6;
-  if (v.board > 100 && v.board < 110) v.tolerance += 6;
+  if (v.boardValue > 100 && v.boardValue < 110) v.tolerance += 6;
   // Any personality but the three folds once the override has passed.
   if (!RunRuleRows<V>(kOverpairRows, v, d)) Fold(d);
 }

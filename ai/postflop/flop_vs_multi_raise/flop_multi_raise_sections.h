@@ -15,6 +15,10 @@ void FlopMultiRaiseOverpair(FlopMultiRaiseView v, RaisedPotDecision& d);
 void FlopMultiRaiseTopPair(FlopMultiRaiseView v, RaisedPotDecision& d);
 void FlopMultiRaiseLowerPair(const FlopMultiRaiseView& v, RaisedPotDecision& d);
 void FlopMultiRaiseTwoPair(FlopMultiRaiseView v, RaisedPotDecision& d);
-void FlopMultiRaiseTripsAndBetter(const FlopMultiRaiseView& v, RaisedPotDecision& d);
+void FlopMultiRaiseThreeOfAKind(const FlopMultiRaiseView& v, RaisedPotDecision& d);
+void FlopMultiRaiseStraight(const FlopMultiRaiseView& v, RaisedPotDecision& d);
+void FlopMultiRaiseFlush(const FlopMultiRaiseView& v, RaisedPotDecision& d);
+// Full house, four of a kind and straight flush.
+void FlopMultiRaiseFullHouseOrBetter(const FlopMultiRaiseView& v, RaisedPotDecision& d);
 
 }  // namespace velmora

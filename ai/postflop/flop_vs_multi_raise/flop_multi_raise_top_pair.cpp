@@ -16,17 +16,15 @@ constexpr const char* kBoardPair = ": Laying down big hand (Z0171).";
 
 // A big top pair with a good kicker heads-up on a quiet board may call an overbet.
 bool TopPairException(const V& v) {
-  return (v.board <= 109 || v.board >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
-         !udtHand.booBoardThreeHighCards && udtHand.lngPostflopRaiseCallers <= 0 &&
-         v.f.playersToActAgain <= 0 && v.pairRank >= 13 && v.kicker >= 12 &&
+  return (v.boardValue <= 109 || v.boardValue >= 300) && v.maxSuitCount != 3 && !v.threeHigh &&
+         v.raiseCallers <= 0 && v.f.playersToActAgain <= 0 && v.pairRank >= 13 && v.kicker >= 12 &&
          v.f.opponentsInHand <= 1;
 }
 
 // The Dead Money seat's exception to its overbet fold.
 bool DeadMoneyException(const V& v) {
-  return (v.board <= 108 || v.board >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
-         !udtHand.booBoardThreeHighCards && udtHand.lngPostflopRaiseCallers <= 0 &&
-         v.f.playersToActAgain < 2 && v.pairRank >= 10 && v.kicker >= 10 &&
+  return (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount != 3 && !v.threeHigh &&
+         v.raiseCallers <= 0 && v.f.playersToActAgain < 2 && v.pairRank >= 10 && v.kicker >= 10 &&
          v.f.opponentsInHand <= 1;
 }
 
@@ -37,8 +35,8 @@ bool AceKingOrBetter(const V& v) {
 const RuleRow<V> kOverrideRows[] = {
     {W::kAny,
      [](const V& v) {
-       return v.f.humanInHand && v.OverTolerance() && v.board < 110 && v.pairRank >= 12 &&
-              v.kicker >= 13 && (v.f.goodDraw || v.seat->lngOuts >= 12);
+       return v.f.humanInHand && v.OverTolerance() && v.boardValue < 110 && v.pairRank >= 12 &&
+              v.kicker >= 13 && (v.f.goodDraw || v.outs >= 12);
      },
      A::kAllIn,
      ": Tolerance OVERRIDE ... I Have big top pair (at least Q high), a kicker of A/K, AND I have "
@@ -59,29 +57,24 @@ const RuleRow<V> kTopPairRows[] = {
     {W::kAny, [](const V& v) { return v.DangerousRaisesOverSmallTopPair(); }, A::kFold,
      kTopPairPreflopDangerNote},
     {W::kAny,
-     [](const V& v) {
-       return udtHand.lngPostflopRaises == 2 &&
-              !(AceKingOrBetter(v) && udtHand.lngPlayersInHand <= 2);
-     },
+     [](const V& v) { return v.postflopRaises == 2 && !(AceKingOrBetter(v) && v.inHand <= 2); },
      A::kFold, ": Laying down big hand (Z0178)."},
-    {W::kAny, [](const V&) { return udtHand.lngPostflopRaises > 2; }, A::kFold,
+    {W::kAny, [](const V& v) { return v.postflopRaises > 2; }, A::kFold,
      ": Laying down big hand (23577)."},
-    {W::kAny, [](const V& v) { return v.pairRank < udtHand.lngPostflopRaises + 10; }, A::kFold,
+    {W::kAny, [](const V& v) { return v.pairRank < v.postflopRaises + 10; }, A::kFold,
      ": Laying down a small top pair to a large bet, worried about a higher overpair (94443)."},
     {W::kAny, [](const V& v) { return v.ownRoundBet == 0; }, A::kFold,
      ": Laying down big hand (Z0165)."},
     {W::kAny,
      [](const V& v) {
-       return v.PotAboveBB(28) && v.f.humanIsLastAggressor && udtHand.lngPlayersInHand <= 3 &&
-              v.pairRank >= 13 && v.kicker >= 13 &&
-              (v.f.goodDraw || (v.f.coverHuman && v.seat->booGutshotDraw &&
-                                udtHumanProfile.lngHumanRaisesBelowTopPair > 0));
+       return v.PotAboveBB(28) && v.f.humanIsLastAggressor && v.inHand <= 3 && v.pairRank >= 13 &&
+              v.kicker >= 13 &&
+              (v.f.goodDraw ||
+               (v.f.coverHuman && v.gutshotDraw && udtHumanProfile.lngHumanRaisesBelowTopPair > 0));
      },
      A::kAllIn},
     {W::kAny,
-     [](const V& v) {
-       return udtHand.lngPlayersInHand > 2 && !(v.f.raiseInBB <= 10.5 && AceKingOrBetter(v));
-     },
+     [](const V& v) { return v.inHand > 2 && !(v.f.raiseInBB <= 10.5 && AceKingOrBetter(v)); },
      A::kFold, ": Laying down big hand (Z0179)."},
     {W::kAny,
      [](const V& v) {
@@ -89,31 +82,26 @@ const RuleRow<V> kTopPairRows[] = {
               !(v.f.raiseInBB <= 12 && v.pairRank >= 13 && v.kicker >= 13);
      },
      A::kFold, ": Laying down big hand (Z0180)."},
-    {W::kAny,
-     [](const V& v) {
-       return udtEvent.strGameType == "Cash Game" && v.f.raiseInBB > 14 && !AceKingOrBetter(v);
-     },
+    {W::kAny, [](const V& v) { return v.cashGame && v.f.raiseInBB > 14 && !AceKingOrBetter(v); },
      A::kFold, ": Laying down big hand (Z0181)."},
     {W::kAny, [](const V& v) { return v.WeakKickerFacingRaise(); }, A::kFold,
      ": Laying down big hand (Z0183)."},
-    {W::kAny,
-     [](const V&) {
-       return udtHand.lngPostflopRaiseCallers > 0 ||
-              (udtHand.lngPlayersEntered > 2 && udtHand.lngPlayersInHand > 2);
-     },
+    {W::kAny, [](const V& v) { return v.raiseCallers > 0 || (v.entered > 2 && v.inHand > 2); },
      A::kFold, ": Laying down big hand (Z0184)."},
     {W::kAny, [](const V& v) { return v.f.raiseInBB > 18 && v.f.playersToActAgain > 0; }, A::kFold,
      ": Laying down big hand to phantom 3rd player (Z0186)."},
-    {W::kAny, [](const V& v) { return v.board >= 109 && v.board < 200; }, A::kFold, kBoardPair},
-    {W::kAny, [](const V& v) { return v.board >= 100 && v.board < 300 && v.pairRank < 14; },
+    {W::kAny, [](const V& v) { return v.boardValue >= 109 && v.boardValue < 200; }, A::kFold,
+     kBoardPair},
+    {W::kAny,
+     [](const V& v) { return v.boardValue >= 100 && v.boardValue < 300 && v.pairRank < 14; },
      A::kFold, kBoardPair},
     {W::kAny, [](const V& v) { return !v.boardDanger; }, A::kCall},
     {W::kAny,
      [](const V& v) {
-       return v.PotAboveBB(28) && v.f.humanIsLastAggressor && v.f.coverHuman &&
-              udtHand.lngPlayersInHand == 2 && v.pairRank >= 13 && v.kicker >= 13 &&
+       return v.PotAboveBB(28) && v.f.humanIsLastAggressor && v.f.coverHuman && v.inHand == 2 &&
+              v.pairRank >= 13 && v.kicker >= 13 &&
               udtHumanProfile.lngHumanRaisesBelowTopPair > 0 &&
-              (v.f.goodDraw || v.seat->booGutshotDraw || v.seat->lngOvercards > 0);
+              (v.f.goodDraw || v.gutshotDraw || v.overcards > 0);
      },
      A::kAllIn},
     {W::kAny,
@@ -138,7 +126,7 @@ const RuleRow<V> kDeadMoneyRows[] = {
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       if (v.board >= 108 && v.board < 300) return v.pairRank < 12 || v.kicker < 10;
+       if (v.boardValue >= 108 && v.boardValue < 300) return v.pairRank < 12 || v.kicker < 10;
        return v.pairRank >= 10 && v.kicker < 10;
      },
      A::kFold},

@@ -19,7 +19,7 @@ struct ReraiseRead {
 
 // The user raised before the flop, re-raised there, and leads now.
 bool ReadApplies(const V& v) {
-  return v.f.humanIsLastAggressor && udtHand.lngPreflopRaises > 1 &&
+  return v.f.humanIsLastAggressor && v.preflopRaises > 1 &&
          udtHand.lngPreflopRaiserPosition == udtSeats.at(1).lngPositionCode;
 }
 
@@ -29,7 +29,7 @@ bool RunReraiseRead(const V& v, const ReraiseRead& read, RaisedPotDecision& d) {
     AllIn(v.f, d);
     return true;
   }
-  if (v.f.raiseInBB >= 12 && v.top <= 8 && read.pushes(v)) {
+  if (v.f.raiseInBB >= 12 && v.boardRank[1] <= 8 && read.pushes(v)) {
     AllIn(v.f, d);
     return true;
   }
@@ -57,36 +57,6 @@ constexpr ReraiseRead kStraightRead{[](const V& v) { return PotAndRollAtMost(v, 
 constexpr ReraiseRead kNutsRead{[](const V& v) { return PotAndRollAtMost(v, 70); }, 14,
                                 [](const V&) { return 70; }};
 
-void ThreeOfAKind(const V& v, RaisedPotDecision& d) {
-  if (v.Is("Dead Money")) {
-    AllIn(v.f, d);
-    return;
-  }
-  if (!v.Is("Tough") && !v.Is("Aggressive")) {
-    Fold(d);
-    return;
-  }
-  if (v.boardDanger) {
-    AllIn(v.f, d);
-    return;
-  }
-  const bool others = v.f.opponentsInHand > 1;
-  if ((udtHand.lngBoardMaxSuitCount == 2 && !v.f.goodFlushDraw && others) ||
-      (udtHand.booBoardTwoHighCards && !v.f.goodStraightDraw && others)) {
-    RaiseBy(v.f, d, "Medium");
-    return;
-  }
-  if (RunReraiseRead(v, kTripsRead, d)) return;
-  const int32_t roll = PercentRoll();
-  if ((v.Is("Aggressive") && v.PotAtLeastBB(25)) || (roll <= v.gene && v.PotAtLeastBB(40))) {
-    AllIn(v.f, d);
-  } else if (roll > 90) {
-    Call(v.f, d);
-  } else {
-    RaiseBy(v.f, d, "Medium");
-  }
-}
-
 // All-in on a big pot and a low roll, call on a high one, otherwise a raise of random size.
 void RollForStraightPlay(const V& v, RaisedPotDecision& d) {
   const int32_t roll = PercentRoll();
@@ -110,19 +80,51 @@ void ProtectingRaise(const V& v, RaisedPotDecision& d) {
   }
 }
 
-void Straight(const V& v, RaisedPotDecision& d) {
+}  // namespace
+
+void FlopMultiRaiseThreeOfAKind(const V& v, RaisedPotDecision& d) {
+  if (v.Is("Dead Money")) {
+    AllIn(v.f, d);
+    return;
+  }
+  if (!v.Is("Tough") && !v.Is("Aggressive")) {
+    Fold(d);
+    return;
+  }
+  if (v.boardDanger) {
+    AllIn(v.f, d);
+    return;
+  }
+  const bool others = v.f.opponentsInHand > 1;
+  if ((v.maxSuitCount == 2 && !v.f.goodFlushDraw && others) ||
+      (v.twoHigh && !v.f.goodStraightDraw && others)) {
+    RaiseBy(v.f, d, "Medium");
+    return;
+  }
+  if (RunReraiseRead(v, kTripsRead, d)) return;
+  const int32_t roll = PercentRoll();
+  if ((v.Is("Aggressive") && v.PotAtLeastBB(25)) || (roll <= v.gene && v.PotAtLeastBB(40))) {
+    AllIn(v.f, d);
+  } else if (roll > 90) {
+    Call(v.f, d);
+  } else {
+    RaiseBy(v.f, d, "Medium");
+  }
+}
+
+void FlopMultiRaiseStraight(const V& v, RaisedPotDecision& d) {
   const int32_t maxStraight = BoardStraightTop(BoardCardsOfStreet());
-  const int32_t topRank = v.seat->lngTopRank;
+  const int32_t topRank = v.straightTop;
   WriteMadeStraightNote(topRank, maxStraight, "93013");
   if (v.Is("Dead Money")) {
     RollForStraightPlay(v, d);
     return;
   }
-  const int32_t maxSuit = udtHand.lngBoardMaxSuitCount;
-  const int32_t run = udtHand.lngBoardLongestRun;
-  if (maxSuit == 3 || (run == 3 && v.rank[2] >= 8 && topRank < maxStraight) ||
-      (v.rank[3] >= 10 && topRank < maxStraight) || maxSuit == 2 ||
-      (run == 2 && v.rank[2] >= 9 && topRank < 14)) {
+  const int32_t maxSuit = v.maxSuitCount;
+  const int32_t run = v.longestRun;
+  if (maxSuit == 3 || (run == 3 && v.boardRank[2] >= 8 && topRank < maxStraight) ||
+      (v.boardRank[3] >= 10 && topRank < maxStraight) || maxSuit == 2 ||
+      (run == 2 && v.boardRank[2] >= 9 && topRank < 14)) {
     ProtectingRaise(v, d);
     return;
   }
@@ -131,7 +133,7 @@ void Straight(const V& v, RaisedPotDecision& d) {
     AllIn(v.f, d);
   } else if (v.Is("Aggressive")) {
     RollForStraightPlay(v, d);
-  } else if (topRank > v.top) {
+  } else if (topRank > v.boardRank[1]) {
     if (PercentRoll() > 90) {
       Call(v.f, d);
     } else {
@@ -144,15 +146,15 @@ void Straight(const V& v, RaisedPotDecision& d) {
   }
 }
 
-void Flush(const V& v, RaisedPotDecision& d) {
-  const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
+void FlopMultiRaiseFlush(const V& v, RaisedPotDecision& d) {
+  const int32_t better = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
   WriteMadeFlushNote(better, "89151");
   if (v.Is("Dead Money")) {
     AllIn(v.f, d);
     return;
   }
   if (better > 0) {
-    if ((v.f.raiseInBB >= 12 && v.f.humanInHand) || udtHand.lngPostflopRaiseCallers > 0) {
+    if ((v.f.raiseInBB >= 12 && v.f.humanInHand) || v.raiseCallers > 0) {
       AllIn(v.f, d);
     } else {
       RaiseBy(v.f, d, v.OddsAbove(InHundredths(Dec("2"))) ? "Pot size" : "TakeItHere");
@@ -169,7 +171,7 @@ void Flush(const V& v, RaisedPotDecision& d) {
 }
 
 // Full house, four of a kind and straight flush.
-void FullHouseOrBetter(const V& v, RaisedPotDecision& d) {
+void FlopMultiRaiseFullHouseOrBetter(const V& v, RaisedPotDecision& d) {
   const bool quads = v.category == 7;
   if (v.Is("Dead Money")) {
     const bool push = v.category == 6 ? v.f.humanInHand : v.PotAtLeastBB(24) && v.f.humanInHand;
@@ -200,7 +202,7 @@ void FullHouseOrBetter(const V& v, RaisedPotDecision& d) {
   if (udtHand.lngLastAggressorSeat == 1) {
     if (v.f.raiseInBB > 18) {
       AllIn(v.f, d);
-    } else if (v.ownRoundBet == 0 || v.seat->booOpenedBetting) {
+    } else if (v.ownRoundBet == 0 || v.Seat().booOpenedBetting) {
       Call(v.f, d);
     } else {
       AllIn(v.f, d);
@@ -216,25 +218,6 @@ void FullHouseOrBetter(const V& v, RaisedPotDecision& d) {
     }
   }
   Call(v.f, d);
-}
-
-}  // namespace
-
-void FlopMultiRaiseTripsAndBetter(const V& v, RaisedPotDecision& d) {
-  switch (v.category) {
-    case 3:
-      ThreeOfAKind(v, d);
-      break;
-    case 4:
-      Straight(v, d);
-      break;
-    case 5:
-      Flush(v, d);
-      break;
-    default:
-      FullHouseOrBetter(v, d);
-      break;
-  }
 }
 
 }  // namespace velmora

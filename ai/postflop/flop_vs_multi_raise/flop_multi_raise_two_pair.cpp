@@ -17,27 +17,25 @@ constexpr const char* kLayingDownMultiway = ": Laying down big hand (Z3065).";
 constexpr const char* kLayingDownNothingIn = ": Laying down big hand (Z0165).";
 
 bool PairedBoard(const V& v) {
-  return v.board > 100 && v.board < 300;
+  return v.boardValue > 100 && v.boardValue < 300;
 }
 
 // Two pair that may call an overbet: an unpaired quiet board, a raised pot the user is in.
 bool ExceptionA(const V& v) {
-  return (v.board <= 100 || v.board >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
-         !udtHand.booBoardThreeHighCards && udtHand.lngPreflopRaiseCallers <= 0 &&
-         udtHand.lngPreflopRaises != 0 && v.f.humanInHand;
+  return (v.boardValue <= 100 || v.boardValue >= 300) && v.maxSuitCount != 3 && !v.threeHigh &&
+         v.preflopCallers <= 0 && v.preflopRaises != 0 && v.f.humanInHand;
 }
 
 bool ExceptionB(const V& v) {
-  return (v.board <= 108 || v.board >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
-         !udtHand.booBoardThreeHighCards && udtHand.lngPreflopRaiseCallers <= 0 &&
-         udtHand.lngPreflopRaises != 0;
+  return (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount != 3 && !v.threeHigh &&
+         v.preflopCallers <= 0 && v.preflopRaises != 0;
 }
 
 // A board the Dead Money seat fears: paired, three-suited, three high cards, or a preflop
 // raise that was called or never made.
 bool DeadMoneyFears(const V& v) {
-  return PairedBoard(v) || udtHand.lngBoardMaxSuitCount == 3 || udtHand.booBoardThreeHighCards ||
-         udtHand.lngPreflopRaiseCallers > 0 || udtHand.lngPreflopRaises == 0;
+  return PairedBoard(v) || v.maxSuitCount == 3 || v.threeHigh || v.preflopCallers > 0 ||
+         v.preflopRaises == 0;
 }
 
 bool CheapAdjustedOdds(const V& v) {
@@ -47,7 +45,7 @@ bool CheapAdjustedOdds(const V& v) {
 const RuleRow<V> kTopTwoPairRows[] = {
     {W::kAny,
      [](const V& v) {
-       return v.board < 110 && v.OverTolerance() && (v.f.goodDraw || v.seat->lngOuts >= 12);
+       return v.boardValue < 110 && v.OverTolerance() && (v.f.goodDraw || v.outs >= 12);
      },
      A::kAllIn,
      ": Tolerance OVERRIDE ... I Have two pair (with top pair), AND I have a GOOD Flush/Straight "
@@ -62,30 +60,28 @@ const RuleRow<V> kTopTwoPairRows[] = {
               v.OddsBelow(InHundredths(Dec("2.0"))) && !v.f.goodDraw;
      },
      A::kFold},
-    {W::kToughOrAggressive, [](const V&) { return udtHand.lngPostflopRaises > 2; }, A::kFold,
-     kLayingDown},
+    {W::kToughOrAggressive, [](const V& v) { return v.postflopRaises > 2; }, A::kFold, kLayingDown},
     {W::kToughOrAggressive,
-     [](const V& v) { return udtHand.lngPlayersInHand > 2 && v.f.raiseInBB > 28 && !v.f.goodDraw; },
-     A::kFold, kLayingDownMultiway},
+     [](const V& v) { return v.inHand > 2 && v.f.raiseInBB > 28 && !v.f.goodDraw; }, A::kFold,
+     kLayingDownMultiway},
     {W::kToughOrAggressive, [](const V& v) { return v.ownRoundBet == 0 && v.f.raiseInBB > 20; },
      A::kFold, kLayingDownNothingIn},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return Int(v.seat->dblHandValue) - 200 <= v.top && v.board > 100 && v.board < 200 &&
-              v.f.raiseInBB > 12.5 && udtHand.lngPreflopRaises > 1 && v.top < 12 &&
-              (udtHand.lngPlayersInHand > 2 || v.f.raiseInBB > 16.5);
+       return v.highPair <= v.boardRank[1] && v.boardValue > 100 && v.boardValue < 200 &&
+              v.f.raiseInBB > 12.5 && v.preflopRaises > 1 && v.boardRank[1] < 12 &&
+              (v.inHand > 2 || v.f.raiseInBB > 16.5);
      },
      A::kFold},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return v.board >= 110 && v.board < 200 &&
-              (udtHand.lngPlayersInHand > 2 || v.f.raiseInBB > 18.5 || !v.f.humanIsLastAggressor);
+       return v.boardValue >= 110 && v.boardValue < 200 &&
+              (v.inHand > 2 || v.f.raiseInBB > 18.5 || !v.f.humanIsLastAggressor);
      },
      A::kFold},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return v.f.raiseInBB > 18 && v.f.playersToActAgain > 1 &&
-              !(v.f.goodDraw && udtEvent.lngCurrentTable == 1);
+       return v.f.raiseInBB > 18 && v.f.playersToActAgain > 1 && !(v.f.goodDraw && v.table1);
      },
      A::kFold},
     {W::kToughOrAggressive,
@@ -95,12 +91,13 @@ const RuleRow<V> kTopTwoPairRows[] = {
      A::kFold},
     {W::kToughOrAggressive, [](const V& v) { return v.f.stackInBB < 12; }, A::kAllIn},
     {W::kToughOrAggressive,
-     [](const V& v) { return v.f.humanInHand && v.PotAtLeastBB(24) && v.top < 12; }, A::kAllIn},
+     [](const V& v) { return v.f.humanInHand && v.PotAtLeastBB(24) && v.boardRank[1] < 12; },
+     A::kAllIn},
     {W::kToughOrAggressive, [](const V&) { return true; }, A::kCall},
     {W::kDeadMoney, [](const V& v) { return v.CommittedAgainstLeadWithDraw(); }, A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
      "me up (E51431)."},
-    {W::kDeadMoney, [](const V& v) { return v.PotAboveBB(30) && udtHand.lngPostflopRaises <= 1; },
+    {W::kDeadMoney, [](const V& v) { return v.PotAboveBB(30) && v.postflopRaises <= 1; },
      A::kAllIn},
     {W::kDeadMoney,
      [](const V& v) { return v.f.raiseInBB <= v.tolerance + 8 || !CheapAdjustedOdds(v); },
@@ -112,8 +109,8 @@ const RuleRow<V> kTopTwoPairRows[] = {
 const RuleRow<V> kLowerTwoPairRows[] = {
     {W::kAny,
      [](const V& v) {
-       return v.board < 110 && v.f.humanInHand && v.OverTolerance() &&
-              (v.f.goodDraw || v.seat->lngOuts >= 12);
+       return v.boardValue < 110 && v.f.humanInHand && v.OverTolerance() &&
+              (v.f.goodDraw || v.outs >= 12);
      },
      A::kAllIn,
      ": Tolerance OVERRIDE ... I Have two pair (two lower pair), AND I have a GOOD "
@@ -121,7 +118,7 @@ const RuleRow<V> kLowerTwoPairRows[] = {
     {W::kToughOrAggressive,
      [](const V& v) {
        return v.committed > 0.8 && v.f.humanIsLastAggressor &&
-              (v.f.goodDraw || v.seat->booGutshotDraw || v.seat->lngOvercards > 0);
+              (v.f.goodDraw || v.gutshotDraw || v.overcards > 0);
      },
      A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
@@ -132,26 +129,23 @@ const RuleRow<V> kLowerTwoPairRows[] = {
               v.OddsBelow(InHundredths(Dec("3.0"))) && !v.f.goodDraw;
      },
      A::kFold},
-    {W::kToughOrAggressive, [](const V&) { return udtHand.lngPostflopRaises > 2; }, A::kFold,
-     kLayingDown},
+    {W::kToughOrAggressive, [](const V& v) { return v.postflopRaises > 2; }, A::kFold, kLayingDown},
     {W::kToughOrAggressive, [](const V& v) { return v.ownRoundBet == 0 && v.f.raiseInBB > 12.5; },
      A::kFold, kLayingDownNothingIn},
-    {W::kToughOrAggressive, [](const V&) { return udtHand.lngPlayersInHand > 2; }, A::kFold,
-     kLayingDownMultiway},
+    {W::kToughOrAggressive, [](const V& v) { return v.inHand > 2; }, A::kFold, kLayingDownMultiway},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return v.f.playersToActAgain > 1 && v.f.raiseInBB > 10.5 &&
-              !(v.f.goodDraw && udtEvent.lngCurrentTable == 1);
+       return v.f.playersToActAgain > 1 && v.f.raiseInBB > 10.5 && !(v.f.goodDraw && v.table1);
      },
      A::kFold},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return v.board > 100 && v.board < 200 && v.f.raiseInBB > 14.5 &&
-              (v.top == 14 || udtHand.lngPreflopRaises > 1);
+       return v.boardValue > 100 && v.boardValue < 200 && v.f.raiseInBB > 14.5 &&
+              (v.boardRank[1] == 14 || v.preflopRaises > 1);
      },
      A::kFold},
-    {W::kToughOrAggressive, [](const V& v) { return v.board >= 110 && v.board < 200; }, A::kFold,
-     ": Laying down big hand (Z0171)."},
+    {W::kToughOrAggressive, [](const V& v) { return v.boardValue >= 110 && v.boardValue < 200; },
+     A::kFold, ": Laying down big hand (Z0171)."},
     {W::kToughOrAggressive, [](const V& v) { return v.ownRoundBet == 0 && v.f.raiseInBB >= 8.5; },
      A::kFold},
     {W::kToughOrAggressive,
@@ -159,16 +153,16 @@ const RuleRow<V> kLowerTwoPairRows[] = {
        return v.flushStraightDanger && (v.f.raiseInBB > 28 || v.f.opponentsInHand > 2);
      },
      A::kFold},
-    {W::kToughOrAggressive,
-     [](const V& v) { return udtHand.booBoardThreeHighCards && v.f.raiseInBB > 32; }, A::kFold},
+    {W::kToughOrAggressive, [](const V& v) { return v.threeHigh && v.f.raiseInBB > 32; }, A::kFold},
     {W::kToughOrAggressive,
      [](const V& v) {
-       return v.board > 100 && v.board < 200 && v.f.raiseInBB > 8.5 &&
-              (v.top == 14 || udtHand.lngPreflopRaises > 1);
+       return v.boardValue > 100 && v.boardValue < 200 && v.f.raiseInBB > 8.5 &&
+              (v.boardRank[1] == 14 || v.preflopRaises > 1);
      },
      A::kCall},
     {W::kToughOrAggressive,
-     [](const V& v) { return v.PotAtLeastBB(24) && v.f.humanInHand && v.top <= 10; }, A::kAllIn},
+     [](const V& v) { return v.PotAtLeastBB(24) && v.f.humanInHand && v.boardRank[1] <= 10; },
+     A::kAllIn},
     {W::kToughOrAggressive, [](const V&) { return true; }, A::kCall},
     {W::kDeadMoney, [](const V& v) { return v.CommittedAgainstLeadWithDraw(); }, A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
@@ -181,8 +175,7 @@ const RuleRow<V> kLowerTwoPairRows[] = {
     {W::kDeadMoney,
      [](const V& v) {
        const int32_t roll = PercentRoll();
-       return roll > v.gene || !v.PotAboveBB(30) || v.f.raiseInBB <= 18 ||
-              udtHand.lngPostflopRaises > 2;
+       return roll > v.gene || !v.PotAboveBB(30) || v.f.raiseInBB <= 18 || v.postflopRaises > 2;
      },
      A::kCall},
     {W::kDeadMoney, [](const V&) { return true; }, A::kAllIn},
@@ -191,9 +184,8 @@ const RuleRow<V> kLowerTwoPairRows[] = {
 }  // namespace
 
 void FlopMultiRaiseTwoPair(V v, RaisedPotDecision& d) {
-  const int32_t firstHoleRank =
-      udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(1))).lngRank;
-  const bool withTopPair = firstHoleRank == v.top;
+  const int32_t firstHoleRank = v.hole1Rank;
+  const bool withTopPair = firstHoleRank == v.boardRank[1];
   if (withTopPair) {
     v.tolerance = udtTolerances.lngToleranceTwoPairWithTopPair;
     if (firstHoleRank > 10) v.tolerance += (firstHoleRank - 10) * 2;

@@ -2,42 +2,45 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/facing_raises_decisions.h"
 #include "ai/postflop/flop_vs_multi_raise/flop_multi_raise_sections.h"
+#include "ai/postflop/raised_frame/made_hand_sections.h"
 #include "platform/runtime.h"
 
 namespace velmora {
 
 FlopMultiRaiseView ReadFlopMultiRaise(const RaisedPotFrame& frame) {
   FlopMultiRaiseView v{ReadMultiRaise(frame)};
-  v.flushStraightDanger =
-      (udtHand.lngBoardMaxSuitCount == 3 && !frame.goodFlushDraw) ||
-      (udtHand.lngBoardLongestRun == 3 && v.rank[3] >= 7 && !frame.goodStraightDraw);
-  v.boardDanger = v.flushStraightDanger || udtHand.booBoardThreeHighCards;
+  v.flushStraightDanger = (v.maxSuitCount == 3 && !frame.goodFlushDraw) ||
+                          (v.longestRun == 3 && v.boardRank[3] >= 7 && !frame.goodStraightDraw);
+  v.boardDanger = v.flushStraightDanger || v.threeHigh;
   return v;
 }
 
 namespace {
 
+using V = FlopMultiRaiseView;
+
+constexpr RaisedPotSections<V> kSections{
+    .highCard = Section<V, FlopMultiRaiseNoPair>,
+    .overpair = Section<V, FlopMultiRaiseOverpair>,
+    .topPair = Section<V, FlopMultiRaiseTopPair>,
+    .lowerPair = Section<V, FlopMultiRaiseLowerPair>,
+    .twoPair = Section<V, FlopMultiRaiseTwoPair>,
+    .trips = Section<V, FlopMultiRaiseThreeOfAKind>,
+    .straight = Section<V, FlopMultiRaiseStraight>,
+    .flush = Section<V, FlopMultiRaiseFlush>,
+    .fullHouse = Section<V, FlopMultiRaiseFullHouseOrBetter>,
+    .quads = Section<V, FlopMultiRaiseFullHouseOrBetter>,
+    .straightFlush = Section<V, FlopMultiRaiseFullHouseOrBetter>,
+    // No valid hand value gets here; the decision ends as the error tail ends it.
+    .beyond = [](const SectionCall<V>&) {
+      DeveloperStop("DecideFlopVsMultiRaise", "a hand category outside 0 to 8");
+      throw RuntimeError(errInvalidProcedureCall, "hand category outside 0 to 8");
+    }};
+
 bool FlopMultiRaiseRules(const RaisedPotFrame& frame, RaisedPotDecision& d) {
   const FlopMultiRaiseView v = ReadFlopMultiRaise(frame);
   if (FlopMultiRaiseSpecialPlays(v, d)) return true;
-  if (v.category < 0 || v.category > 8) {
-    // No valid hand value gets here; the decision ends as the error tail ends it.
-    DeveloperStop("DecideFlopVsMultiRaise", "a hand category outside 0 to 8");
-    throw RuntimeError(errInvalidProcedureCall, "hand category outside 0 to 8");
-  }
-  if (v.category == 0) {
-    FlopMultiRaiseNoPair(v, d);
-  } else if (v.category == 1 && v.pairRank > v.top) {
-    FlopMultiRaiseOverpair(v, d);
-  } else if (v.category == 1 && v.pairRank == v.top) {
-    FlopMultiRaiseTopPair(v, d);
-  } else if (v.category == 1) {
-    FlopMultiRaiseLowerPair(v, d);
-  } else if (v.category == 2) {
-    FlopMultiRaiseTwoPair(v, d);
-  } else {
-    FlopMultiRaiseTripsAndBetter(v, d);
-  }
+  PlayMadeHandSection(kSections, v, d);
   return true;
 }
 

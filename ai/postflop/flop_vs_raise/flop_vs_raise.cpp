@@ -1,6 +1,5 @@
 // The flop facing a bet and one raise, for a seat that did not open, in a hand dealt to three
 // or more.
-#include <array>
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/after_one_raise_decisions.h"
@@ -18,8 +17,8 @@ bool ToughOrAggressive(const V& v) {
 }
 
 bool UncoveredDrawBoard(const V& v) {
-  return (v.maxSuit == 3 && !v.f.goodFlushDraw) ||
-         (v.run == 3 && v.rank[3] >= 7 && !v.f.goodStraightDraw);
+  return (v.maxSuitCount == 3 && !v.f.goodFlushDraw) ||
+         (v.longestRun == 3 && v.boardRank[3] >= 7 && !v.f.goodStraightDraw);
 }
 
 bool UserReraisedPreflop(const V& v) {
@@ -27,7 +26,7 @@ bool UserReraisedPreflop(const V& v) {
 }
 
 bool OutsPayTheOdds(const V& v) {
-  return 4700 <= v.PotOdds() * (static_cast<int64_t>(v.seat->lngOuts) + 1);
+  return 4700 <= v.PotOdds() * (static_cast<int64_t>(v.outs) + 1);
 }
 
 void RaisePlus(const V& v, D& d, const char* size, int64_t extra) {
@@ -54,22 +53,22 @@ bool BothDraws(const V& v, D& d) {
 // A GOOD draw against the live user who put chips in this round.
 bool SemiBluffs(const V& v, D& d) {
   const RaisedPotFrame& f = v.f;
-  if (v.deadMoney || !f.humanInHand || !v.tableOne || !udtSeats.at(1).booEnteredPot ||
+  if (v.deadMoney || !f.humanInHand || !v.table1 || !udtSeats.at(1).booEnteredPot ||
       udtHand.booHumanAllIn || !f.goodDraw || !f.stackOverPotAndCall) {
     return false;
   }
-  const int64_t lowOdds = v.cash ? InHundredths(Dec("2")) : InHundredths(Dec("2.5"));
-  if (!v.aggressive && v.own <= 100 && v.PotOdds() < lowOdds) return false;
-  if (v.own >= 214 || v.pot < v.BB(18)) return false;
-  if (v.own < 113 && f.dangerousPreflopRaises) return false;
+  const int64_t lowOdds = v.cashGame ? InHundredths(Dec("2")) : InHundredths(Dec("2.5"));
+  if (!v.aggressive && v.ownHandValue <= 100 && v.PotOdds() < lowOdds) return false;
+  if (v.ownHandValue >= 214 || v.pot < v.BB(18)) return false;
+  if (v.ownHandValue < 113 && f.dangerousPreflopRaises) return false;
   if (!(2 * v.humanChipsIn < v.humanStack)) return false;
-  const int32_t overcards = v.seat->lngOvercards;
+  const int32_t overcards = v.overcards;
   if (f.coverHuman && overcards > 0 && v.pot >= v.BB(20)) {
     AllIn(f, d);
     WriteNote(": Special semi-bluffing human with a GOOD draw (12834).");
     return true;
   }
-  if ((v.own > 100 || overcards == 2) && v.pot >= v.BB(24)) {
+  if ((v.ownHandValue > 100 || overcards == 2) && v.pot >= v.BB(24)) {
     AllIn(f, d);
     WriteNote(
         ": Special semi-bluffing live human all-in with a GOOD draw and some other piece of the "
@@ -87,7 +86,8 @@ bool SemiBluffs(const V& v, D& d) {
 }
 
 bool RockFold(const V& v, D& d) {
-  if (!v.tableOne || v.aggressive || v.gene != 0 || v.dealtIn < 6 || v.own >= 100 + v.top) {
+  if (!v.table1 || v.aggressive || v.gene != 0 || v.dealtIn < 6 ||
+      v.ownHandValue >= 100 + v.boardRank[1]) {
     return false;
   }
   Fold(d);
@@ -96,9 +96,8 @@ bool RockFold(const V& v, D& d) {
 }
 
 bool BigDraw(const V& v) {
-  const SeatRecord& s = *v.seat;
-  return (s.booGoodFlushDraw && s.lngFlushDrawRank >= 7) || s.booGoodStraightDraw ||
-         s.lngOuts >= 12;
+  const SeatRecord& s = v.Seat();
+  return (s.booGoodFlushDraw && v.flushDrawRank >= 7) || s.booGoodStraightDraw || v.outs >= 12;
 }
 
 // Coming over the top on a big draw; always decides.
@@ -117,7 +116,7 @@ void BigDrawPlays(const V& v, D& d) {
         ": Shorthanded play ... Aggro coming over the top on a big Draw in all games (11214).");
   }
   const int32_t roll = PercentRoll();
-  if ((v.own > 100 && f.humanInHand && f.stackOverPotAndCall) || roll <= 15) {
+  if ((v.ownHandValue > 100 && f.humanInHand && f.stackOverPotAndCall) || roll <= 15) {
     RaiseBy(f, d, "Medium");
     return WriteNote(": Shorthanded play ... Coming over the top on a big Draw (28214).");
   }
@@ -132,26 +131,26 @@ bool LightRaisesReachRoll() {
 // Three or four dealt in, below two pair.
 bool ShortHanded(const V& v, D& d) {
   const RaisedPotFrame& f = v.f;
-  const SeatRecord& s = *v.seat;
+  const SeatRecord& s = v.Seat();
   if (CommitmentRatio() > 0.8 && f.humanIsLastAggressor &&
-      ((v.own > 100 && s.booGutshotDraw) || f.goodDraw)) {
+      ((v.ownHandValue > 100 && v.gutshotDraw) || f.goodDraw)) {
     AllIn(f, d);
     WriteNote(
         ": I'm pot-committed on this hand, so going for it against human lead with a draw to "
         "back me up (E76477).");
     return true;
   }
-  if ((v.threeHigh && !s.booGoodStraightDraw) || (v.maxSuit == 3 && !s.booGoodFlushDraw)) {
-    if (v.own < 106 || (v.own < 112 && v.pairRank < v.top)) {
+  if ((v.threeHigh && !s.booGoodStraightDraw) || (v.maxSuitCount == 3 && !s.booGoodFlushDraw)) {
+    if (v.ownHandValue < 106 || (v.ownHandValue < 112 && v.pairRank < v.boardRank[1])) {
       Fold(d);
       return true;
     }
   }
-  if (v.board > 107 && v.board < 200 && v.own < 110) {
+  if (v.boardValue > 107 && v.boardValue < 200 && v.ownHandValue < 110) {
     Fold(d);
     return true;
   }
-  if (v.own > 100 && v.pairRank >= v.top) {
+  if (v.ownHandValue > 100 && v.pairRank >= v.boardRank[1]) {
     if ((HumanLightRaiseRate() > 0.1 && f.humanIsLastAggressor && f.coverHuman &&
          v.pot >= v.BB(24)) ||
         (v.aggressive && f.humanIsLastAggressor && v.gene > 50 && v.pot >= v.BB(24))) {
@@ -170,7 +169,7 @@ bool ShortHanded(const V& v, D& d) {
     BigDrawPlays(v, d);
     return true;
   }
-  if (v.own >= 111 && v.own < 115) {
+  if (v.ownHandValue >= 111 && v.ownHandValue < 115) {
     if (HumanLightRaiseRate() > 0.35 && f.humanIsLastAggressor && f.coverHuman &&
         v.pot >= v.BB(24)) {
       AllIn(f, d);
@@ -190,7 +189,7 @@ bool ShortHanded(const V& v, D& d) {
       return true;
     }
   }
-  if (v.own > 100 && f.humanIsLastAggressor && HumanLightRaiseRate() > 0.35 &&
+  if (v.ownHandValue > 100 && f.humanIsLastAggressor && HumanLightRaiseRate() > 0.35 &&
       LightRaisesReachRoll() && f.stackOverPotAndCall) {
     RaiseBy(f, d, "Small bluff");
     WriteNote(
@@ -200,7 +199,7 @@ bool ShortHanded(const V& v, D& d) {
     return true;
   }
   if (v.PotOdds() >= InHundredths(Dec("3")) && f.humanIsLastAggressor &&
-      (s.lngOvercards == 2 || (s.lngOvercards == 1 && s.booGutshotDraw))) {
+      (v.overcards == 2 || (v.overcards == 1 && v.gutshotDraw))) {
     if (LightRaisesReachRoll() && f.stackOverPotAndCall) {
       RaiseBy(f, d, "Small bluff");
       WriteNote(
@@ -221,19 +220,25 @@ bool ShortHanded(const V& v, D& d) {
   return false;
 }
 
-void OnePair(const V& v, D& d) {
-  PlayOnePair<V>(v, d, Overpair, TopPair, BelowTopPair);
-}
-
-constexpr std::array<MadeHandSection<V>, 9> kSections{
-    NoPair, OnePair,           TwoPair,           ThreeOfAKind,     Straight,
-    Flush,  FullHouseOrBetter, FullHouseOrBetter, FullHouseOrBetter};
+constexpr RaisedPotSections<V> kSections{
+    .highCard = Section<V, NoPair>,
+    .overpair = Section<V, Overpair>,
+    .topPair = Section<V, TopPair>,
+    .lowerPair = Section<V, BelowTopPair>,
+    .twoPair = Section<V, TwoPair>,
+    .trips = Section<V, ThreeOfAKind>,
+    .straight = Section<V, Straight>,
+    .flush = Section<V, Flush>,
+    .fullHouse = Section<V, FullHouseOrBetter>,
+    .quads = Section<V, FullHouseOrBetter>,
+    .straightFlush = Section<V, FullHouseOrBetter>,
+    .beyond = [](const SectionCall<V>& c) { FoldOutsideCategories("DecideFlopVsRaise", c.d); }};
 
 bool OwnRules(const RaisedPotFrame& frame, D& d) {
   const V v = ReadRaisedPot(frame);
   if (BothDraws(v, d) || SemiBluffs(v, d) || RockFold(v, d)) return true;
-  if (!v.deadMoney && v.dealtIn <= 4 && v.own < 200 && ShortHanded(v, d)) return true;
-  PlayCategorySection(v, d, kSections, "DecideFlopVsRaise");
+  if (!v.deadMoney && v.dealtIn <= 4 && v.ownHandValue < 200 && ShortHanded(v, d)) return true;
+  PlayMadeHandSection(kSections, v, d);
   return true;
 }
 

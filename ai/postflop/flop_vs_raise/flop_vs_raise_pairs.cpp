@@ -13,10 +13,6 @@ int32_t GeneOver(const V& v, double k) {
   return static_cast<int32_t>(Round(v.gene / k));
 }
 
-int32_t Outs(const V& v) {
-  return v.seat->lngOuts;
-}
-
 bool Good(const V& v) {
   return v.f.goodDraw;
 }
@@ -39,11 +35,10 @@ bool OddsBelow(const V& v, Decimal k) {
 
 void NoPair(const V& v, D& d) {
   const RaisedPotFrame& f = v.f;
-  const SeatRecord& s = *v.seat;
-  const double tol = udtTolerances.lngToleranceBelowTopPair + Round(Outs(v) / 2.0);
+  const double tol = udtTolerances.lngToleranceBelowTopPair + Round(v.outs / 2.0);
   if (ToughOrAggressive(v)) {
     if (UserLast(v) && v.inHand == 2 && (CommitmentRatio() > 0.85 || f.stackInBB <= 5) &&
-        (Good(v) || Outs(v) >= 9 || (s.booGutshotDraw && s.lngOvercards == 2))) {
+        (Good(v) || v.outs >= 9 || (v.gutshotDraw && v.overcards == 2))) {
       AllIn(f, d);
       return WriteNote(
           ": The vast majority of my chips were already in the middle, so we're pushing all-in "
@@ -52,12 +47,14 @@ void NoPair(const V& v, D& d) {
     return Fold(d);
   }
   if (!v.deadMoney) return Fold(d);
-  if ((Good(v) || Outs(v) >= 12) &&
+  if ((Good(v) || v.outs >= 12) &&
       !(v.raise > 12 && (!UserLast(v) || OddsBelow(v, Dec("2.4"))) && OddsBelow(v, Dec("4")))) {
     return Call(f, d);
   }
-  if (v.raise > tol || (v.board > 109 && v.board < 300) || (v.maxSuit >= 3 && !f.goodFlushDraw) ||
-      (v.run >= 3 && v.rank[3] >= 7 && !f.goodStraightDraw) || v.threeHigh || !OutsPayTheOdds(v)) {
+  if (v.raise > tol || (v.boardValue > 109 && v.boardValue < 300) ||
+      (v.maxSuitCount >= 3 && !f.goodFlushDraw) ||
+      (v.longestRun >= 3 && v.boardRank[3] >= 7 && !f.goodStraightDraw) || v.threeHigh ||
+      !OutsPayTheOdds(v)) {
     return Fold(d);
   }
   Call(f, d);
@@ -69,7 +66,8 @@ namespace {
 
 // Big reraise into the user with an overpair or top pair and a GOOD draw; may not decide.
 bool ReraiseUserWithDraw(const V& v, D& d) {
-  if (!(v.board < 100 && Good(v) && UserLast(v) && RaisesBelowTopPair() > 0 && v.pairRank >= 12)) {
+  if (!(v.boardValue < 100 && Good(v) && UserLast(v) && RaisesBelowTopPair() > 0 &&
+        v.pairRank >= 12)) {
     return false;
   }
   const int32_t roll = PercentRoll();
@@ -92,8 +90,9 @@ bool ReraiseUserWithDraw(const V& v, D& d) {
 
 void ToughOverpair(const V& v, double tol, D& d) {
   const RaisedPotFrame& f = v.f;
-  const bool safe = v.pairRank - v.top > 2 && (v.board <= 108 || v.board >= 300) &&
-                    v.maxSuit != 3 && !v.threeHigh && v.callers == 0 && v.preflopRaises != 0;
+  const bool safe = v.pairRank - v.boardRank[1] > 2 &&
+                    (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount != 3 &&
+                    !v.threeHigh && v.raiseCallers == 0 && v.preflopRaises != 0;
   if (v.AdjustedPotOdds() < InHundredths(Dec("2")) && v.raise > tol && !safe &&
       OddsBelow(v, Dec("3")) && !Good(v)) {
     Fold(d);
@@ -106,13 +105,13 @@ void ToughOverpair(const V& v, double tol, D& d) {
         ": Laying down an overpair with a dangerous board and dangerous preflop raises "
         "(PR:4444).");
   }
-  if ((v.callers > 0 || v.entered > 2) && v.pairRank < 12 &&
+  if ((v.raiseCallers > 0 || v.entered > 2) && v.pairRank < 12 &&
       v.raise > v.pairRank + GeneOver(v, 10) && !Good(v)) {
     Fold(d);
     return WriteNote(": Laying down big hand (Z0101).");
   }
-  if (v.board >= 110 && v.board < 200 && v.raise > 18 &&
-      (f.opponentsInHand > 2 || v.callers > 0 || v.entered > 2) &&
+  if (v.boardValue >= 110 && v.boardValue < 200 && v.raise > 18 &&
+      (f.opponentsInHand > 2 || v.raiseCallers > 0 || v.entered > 2) &&
       (v.raise > 28 || v.pairRank <= 12) && !Good(v)) {
     Fold(d);
     return WriteNote(": Laying down big hand (Z5433).");
@@ -124,7 +123,7 @@ void ToughOverpair(const V& v, double tol, D& d) {
   }
   if (ReraiseUserWithDraw(v, d)) return;
   if (UncoveredDrawBoard(v) || (v.threeHigh && v.raise > 14.5)) {
-    if (v.maxSuit == 3 && v.raise > 16 && v.pairRank < 11) {
+    if (v.maxSuitCount == 3 && v.raise > 16 && v.pairRank < 11) {
       Fold(d);
       return WriteNote(
           ": Laying down a small overpair to a raise, worried about flushed board (88233).");
@@ -136,10 +135,10 @@ void ToughOverpair(const V& v, double tol, D& d) {
     }
     return Call(f, d);
   }
-  if (v.board >= 110 || v.maxSuit == 3 || (v.run == 3 && v.rank[3] >= 7) ||
+  if (v.boardValue >= 110 || v.maxSuitCount == 3 || (v.longestRun == 3 && v.boardRank[3] >= 7) ||
       (v.threeHigh && v.raise > 10.5) ||
       (f.dangerousPreflopRaises && v.pairRank <= 12 && v.raise > 10.5) || v.raise > 24 ||
-      v.raise >= v.pairRank + GeneOver(v, 8) || v.entered > 2 || v.callers > 0 ||
+      v.raise >= v.pairRank + GeneOver(v, 8) || v.entered > 2 || v.raiseCallers > 0 ||
       (UserLast(v) && RaisesBelowTopPair() == 0)) {
     return Call(f, d);
   }
@@ -154,12 +153,12 @@ void ToughOverpair(const V& v, double tol, D& d) {
 void DeadMoneyOverpair(const V& v, double tol, D& d) {
   const RaisedPotFrame& f = v.f;
   const int32_t first = PercentRoll();
-  if (first <= v.gene && v.pairRank >= 13 && v.raises == 1) return AllIn(f, d);
+  if (first <= v.gene && v.pairRank >= 13 && v.postflopRaises == 1) return AllIn(f, d);
   if (v.pairRank + tol < v.raise) {
     if (v.pairRank <= 10) return Fold(d);
     return AllIn(f, d);
   }
-  if ((v.board >= 108 && v.board < 200) || UncoveredDrawBoard(v) ||
+  if ((v.boardValue >= 108 && v.boardValue < 200) || UncoveredDrawBoard(v) ||
       (v.threeHigh && !f.goodStraightDraw)) {
     return Call(f, d);
   }
@@ -181,8 +180,8 @@ void Overpair(const V& v, D& d) {
   double tol = udtTolerances.lngToleranceOverpair;
   if (v.pairRank < 12) tol -= std::abs(v.pairRank - 14) + 2 * (v.entered - 1);
   if (Good(v)) tol += 6;
-  if (v.board > 100 && v.board < 110) tol += 6;
-  if (v.raise > tol && v.board < 110 && v.pairRank >= 12 && (Good(v) || Outs(v) >= 12)) {
+  if (v.boardValue > 100 && v.boardValue < 110) tol += 6;
+  if (v.raise > tol && v.boardValue < 110 && v.pairRank >= 12 && (Good(v) || v.outs >= 12)) {
     AllIn(v.f, d);
     return WriteNote(
         ": Tolerance OVERRIDE ... I Have big pocket Overpair, AND I have a GOOD Flush/Straight "
@@ -202,13 +201,13 @@ constexpr const char* kOverbet = ": Overbet protection: I'm folding Top Pair (D7
 bool ToughTopPairLayDown(const V& v, double tol, D& d) {
   const RaisedPotFrame& f = v.f;
   const int32_t kicker = v.kicker;
-  if (UserLast(v) && RaisesBelowTopPair() == 0 && udtEvent.lngHandsDealt > 25 &&
-      PlayRatio() < 0.14 && v.pairRank >= 10 && kicker < 10) {
+  if (UserLast(v) && RaisesBelowTopPair() == 0 && v.handsDealt > 25 && PlayRatio() < 0.14 &&
+      v.pairRank >= 10 && kicker < 10) {
     Fold(d);
     return true;
   }
-  const bool safe = (v.board <= 108 || v.board >= 300) && v.maxSuit != 3 && !v.threeHigh &&
-                    v.callers == 0 && v.preflopRaises != 0;
+  const bool safe = (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount != 3 &&
+                    !v.threeHigh && v.raiseCallers == 0 && v.preflopRaises != 0;
   if (v.AdjustedPotOdds() < InHundredths(Dec("2")) && v.raise > tol && !safe && !Good(v) &&
       OddsBelow(v, Dec("3.5"))) {
     Fold(d);
@@ -228,15 +227,15 @@ bool ToughTopPairLayDown(const V& v, double tol, D& d) {
     return true;
   }
   if (ReraiseUserWithDraw(v, d)) return true;
-  const bool bigSafe = (v.board <= 108 || v.board >= 300) && v.pairRank >= 12 && kicker >= 13 &&
-                       v.maxSuit != 3 && !v.threeHigh && v.run != 3 && v.entered <= 2 &&
-                       v.preflopRaises != 0;
+  const bool bigSafe = (v.boardValue <= 108 || v.boardValue >= 300) && v.pairRank >= 12 &&
+                       kicker >= 13 && v.maxSuitCount != 3 && !v.threeHigh && v.longestRun != 3 &&
+                       v.entered <= 2 && v.preflopRaises != 0;
   if (v.raise > 24 && !bigSafe && (OddsBelow(v, Dec("4")) || !Good(v))) {
     Fold(d);
     WriteNote(kOverbet);
     return true;
   }
-  if (v.cash && UserLast(v) && v.raise > 12.5 &&
+  if (v.cashGame && UserLast(v) && v.raise > 12.5 &&
       (PlayRatio() < 0.125 || RaisesBelowTopPair() == 0) && (v.pairRank < 11 || kicker < 11) &&
       !Good(v)) {
     Fold(d);
@@ -248,14 +247,14 @@ bool ToughTopPairLayDown(const V& v, double tol, D& d) {
     WriteNote(": Laying down big hand (Z0053).");
     return true;
   }
-  if ((v.callers > 0 || v.entered > 2) && (v.pairRank < 12 || v.raise > 10.5 || kicker < 12) &&
+  if ((v.raiseCallers > 0 || v.entered > 2) && (v.pairRank < 12 || v.raise > 10.5 || kicker < 12) &&
       !Good(v)) {
     Fold(d);
     WriteNote(": Laying down big hand (Z0054).");
     return true;
   }
-  if (v.board >= 110 && v.board < 200 && v.raise > v.pairRank &&
-      (!f.humanInHand || f.opponentsInHand > 2 || v.callers > 0 || v.entered > 2) &&
+  if (v.boardValue >= 110 && v.boardValue < 200 && v.raise > v.pairRank &&
+      (!f.humanInHand || f.opponentsInHand > 2 || v.raiseCallers > 0 || v.entered > 2) &&
       (v.pairRank < 14 || v.raise > 16.5 || kicker < 12)) {
     Fold(d);
     WriteNote(": Laying down big hand (Z5433).");
@@ -270,7 +269,7 @@ void ToughTopPair(const V& v, double tol, D& d) {
   if ((v.raise > 14 && v.threeHigh) || UncoveredDrawBoard(v)) {
     const int32_t roll = PercentRoll();
     if (Good(v)) return Call(f, d);
-    if (v.raise > 18 || v.maxSuit == 3 || v.pairRank < 10 || v.kicker < 10 || v.entered > 2) {
+    if (v.raise > 18 || v.maxSuitCount == 3 || v.pairRank < 10 || v.kicker < 10 || v.entered > 2) {
       Fold(d);
       return WriteNote(
           ": Making a tough laydown here with top pair due to volatile conditions (32552).");
@@ -280,32 +279,32 @@ void ToughTopPair(const V& v, double tol, D& d) {
     }
     return Call(f, d);
   }
-  if (v.board >= 110 || v.maxSuit == 3 || (v.run == 3 && v.rank[3] >= 7) || v.threeHigh ||
-      (f.dangerousPreflopRaises && v.pairRank <= 12 && v.raise > 10.5) ||
+  if (v.boardValue >= 110 || v.maxSuitCount == 3 || (v.longestRun == 3 && v.boardRank[3] >= 7) ||
+      v.threeHigh || (f.dangerousPreflopRaises && v.pairRank <= 12 && v.raise > 10.5) ||
       v.raise >= v.pairRank + GeneOver(v, 10) || v.pairRank < 14 || v.kicker < 12 ||
       v.entered > 2 || v.raise > 12.5 || (UserLast(v) && RaisesBelowTopPair() == 0)) {
     return Call(f, d);
   }
   const int32_t roll = PercentRoll();
-  if (Good(v) || Outs(v) >= 10) return Call(f, d);
+  if (Good(v) || v.outs >= 10) return Call(f, d);
   if (v.gene / 5.0 >= roll) return RaiseBy(f, d, "Tease");
   Call(f, d);
 }
 
 void DeadMoneyTopPair(const V& v, double tol, D& d) {
   const RaisedPotFrame& f = v.f;
-  if (v.board < 110 && Good(v) && v.pairRank >= 10 && v.kicker >= 11 && v.pot > v.BB(24) &&
+  if (v.boardValue < 110 && Good(v) && v.pairRank >= 10 && v.kicker >= 11 && v.pot > v.BB(24) &&
       PercentRoll() <= v.gene) {
     return AllIn(f, d);
   }
-  const bool safe = (v.board <= 108 || v.board >= 300) && v.maxSuit != 3 && !v.threeHigh &&
-                    v.callers == 0 && v.preflopRaises != 0 && f.playersToActAgain < 2 &&
-                    v.pairRank >= 11 && v.kicker >= 12 && f.humanInHand;
+  const bool safe = (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount != 3 &&
+                    !v.threeHigh && v.raiseCallers == 0 && v.preflopRaises != 0 &&
+                    f.playersToActAgain < 2 && v.pairRank >= 11 && v.kicker >= 12 && f.humanInHand;
   const bool overTolerance =
       v.pairRank + tol < v.raise && v.AdjustedPotOdds() < InHundredths(Dec("2")) && !safe;
   if (overTolerance && !Good(v)) return Fold(d);
   if (!overTolerance && !Good(v) &&
-      (v.maxSuit == 3 || (v.run == 3 && v.rank[3] >= 7) || v.threeHigh)) {
+      (v.maxSuitCount == 3 || (v.longestRun == 3 && v.boardRank[3] >= 7) || v.threeHigh)) {
     return Call(f, d);
   }
   if (Good(v) || v.pairRank < 13 || v.kicker < 12) return Call(f, d);
@@ -321,10 +320,10 @@ void TopPair(const V& v, D& d) {
   if (v.kicker > 10) tol += v.kicker - 10;
   if (v.kicker < 10 && v.pairRank >= 10) tol += 10 - v.kicker;
   if (Good(v)) tol += 4;
-  if (Outs(v) > 14) tol += Outs(v) - 14;
-  if (v.board > 100 && v.board < 110 && Int(v.board) < 100 + v.pairRank) tol += 3;
-  if (v.raise > tol && v.board < 110 && v.pairRank >= 10 && v.kicker >= 13 &&
-      (Good(v) || Outs(v) >= 12)) {
+  if (v.outs > 14) tol += v.outs - 14;
+  if (v.boardValue > 100 && v.boardValue < 110 && Int(v.boardValue) < 100 + v.pairRank) tol += 3;
+  if (v.raise > tol && v.boardValue < 110 && v.pairRank >= 10 && v.kicker >= 13 &&
+      (Good(v) || v.outs >= 12)) {
     AllIn(v.f, d);
     return WriteNote(
         ": Tolerance OVERRIDE ... I Have big top pair (at least 10 high), a kicker of A/K, AND I "
@@ -340,8 +339,8 @@ void TopPair(const V& v, D& d) {
 namespace {
 
 bool SafeBelowTop(const V& v) {
-  return (v.board <= 100 || v.board >= 300) && v.maxSuit != 3 && !v.threeHigh && v.callers == 0 &&
-         v.f.opponentsInHand <= 2 && v.f.humanInHand;
+  return (v.boardValue <= 100 || v.boardValue >= 300) && v.maxSuitCount != 3 && !v.threeHigh &&
+         v.raiseCallers == 0 && v.f.opponentsInHand <= 2 && v.f.humanInHand;
 }
 
 void ToughBelowTopPair(const V& v, double tol, D& d) {
@@ -357,19 +356,19 @@ void ToughBelowTopPair(const V& v, double tol, D& d) {
     return Fold(d);
   }
   if (Good(v)) {
-    if (v.PotOdds() >= InHundredths(Dec("2")) && v.board < 100 && v.pot >= v.BB(24) &&
+    if (v.PotOdds() >= InHundredths(Dec("2")) && v.boardValue < 100 && v.pot >= v.BB(24) &&
         f.coverHuman) {
       AllIn(f, d);
       return WriteNote(
           ": Semi-bluff reraise into human on a GOOD draw with a piece of the board (95107).");
     }
-    if (v.PotOdds() >= InHundredths(Dec("4")) && v.board < 100) {
+    if (v.PotOdds() >= InHundredths(Dec("4")) && v.boardValue < 100) {
       Call(f, d);
       return WriteNote(": Smooth calling human on a GOOD draw with a piece of the board (61114).");
     }
   }
-  if (v.seat->booGutshotDraw && f.humanHyperAggressive && RaisesBelowTopPair() > 0 &&
-      v.inHand == 3 && f.stackOverPotAndCall &&
+  if (v.gutshotDraw && f.humanHyperAggressive && RaisesBelowTopPair() > 0 && v.inHand == 3 &&
+      f.stackOverPotAndCall &&
       HabitPercentReaches(h.lngHumanRaisesBelowTopPair, h.lngHumanBetsFacedBelowTopPair,
                           PercentRoll()) &&
       PercentRoll() <= v.gene) {
@@ -379,18 +378,18 @@ void ToughBelowTopPair(const V& v, double tol, D& d) {
         "piece of the board and a gutshot draw (67100).");
   }
   if (v.raise > tol && !SafeBelowTop(v)) return Fold(d);
-  if (v.pairRank == v.rank[3]) return Fold(d);
-  if (v.callers > 0 || (v.board > 100 + v.pairRank && v.board < 200) ||
-      (v.board >= 110 && v.board < 200 && v.raise > 2.5) || UncoveredDrawBoard(v) || v.threeHigh ||
-      v.cash) {
+  if (v.pairRank == v.boardRank[3]) return Fold(d);
+  if (v.raiseCallers > 0 || (v.boardValue > 100 + v.pairRank && v.boardValue < 200) ||
+      (v.boardValue >= 110 && v.boardValue < 200 && v.raise > 2.5) || UncoveredDrawBoard(v) ||
+      v.threeHigh || v.cashGame) {
     return Fold(d);
   }
   if (RaisesBelowTopPair() > 0 && v.PotOdds() >= InHundredths(Dec("4.5"))) {
-    if ((Good(v) || Outs(v) >= 12) && v.PotOdds() >= InHundredths(Dec("4")) && v.board < 100) {
+    if ((Good(v) || v.outs >= 12) && v.PotOdds() >= InHundredths(Dec("4")) && v.boardValue < 100) {
       return Call(f, d);
     }
-    if (((v.board < 100 && v.pairRank >= v.rank[2]) ||
-         (v.board > 100 && v.board < 200 && v.pairRank >= v.rank[3])) &&
+    if (((v.boardValue < 100 && v.pairRank >= v.boardRank[2]) ||
+         (v.boardValue > 100 && v.boardValue < 200 && v.pairRank >= v.boardRank[3])) &&
         v.pairRank >= 12 && RaisesBelowTopPair() >= 5 && PercentRoll() <= v.gene) {
       return Call(f, d);
     }
@@ -401,12 +400,12 @@ void ToughBelowTopPair(const V& v, double tol, D& d) {
 
 void DeadMoneyBelowTopPair(const V& v, double tol, D& d) {
   const RaisedPotFrame& f = v.f;
-  const SeatRecord& s = *v.seat;
+  const SeatRecord& s = v.Seat();
   if (tol + 10 < v.raise && !SafeBelowTop(v)) return Fold(d);
   if (v.pairRank <= 10) return Fold(d);
   if (f.humanInHand && v.PotOdds() >= InHundredths(Dec("2.5"))) {
-    if (Outs(v) >= 9 || Good(v) || s.booGoodStraightDraw || s.booGutshotDraw ||
-        (s.booGoodFlushDraw && (s.lngFlushDrawRank >= 8 || v.maxSuit < 3)) ||
+    if (v.outs >= 9 || Good(v) || s.booGoodStraightDraw || v.gutshotDraw ||
+        (s.booGoodFlushDraw && (v.flushDrawRank >= 8 || v.maxSuitCount < 3)) ||
         (v.raise <= 10 && v.pairRank >= 11) ||
         (v.PotOdds() >= InHundredths(Dec("4")) && UserLast(v))) {
       return Call(f, d);
@@ -422,7 +421,7 @@ void BelowTopPair(const V& v, D& d) {
   double tol = udtTolerances.lngToleranceBelowTopPair;
   if (v.pairRank > 10) tol += v.pairRank - 10;
   if (Good(v)) tol += 4;
-  if (Outs(v) > 14) tol += Outs(v) - 14;
+  if (v.outs > 14) tol += v.outs - 14;
   if (v.deadMoney) return DeadMoneyBelowTopPair(v, tol, d);
   ToughBelowTopPair(v, tol, d);
 }

@@ -14,12 +14,12 @@ bool Good(const V& v) {
 }
 
 bool DeadMoneySafe(const V& v) {
-  return (v.board <= 100 || v.board >= 300) && v.maxSuit != 3 && !v.threeHigh &&
-         udtHand.lngPreflopRaiseCallers == 0 && v.preflopRaises != 0;
+  return (v.boardValue <= 100 || v.boardValue >= 300) && v.maxSuitCount != 3 && !v.threeHigh &&
+         v.preflopCallers == 0 && v.preflopRaises != 0;
 }
 
 bool DrawOverride(const V& v, double tol) {
-  return v.board < 110 && v.raise > tol && (Good(v) || v.seat->lngOuts >= 12);
+  return v.boardValue < 110 && v.raise > tol && (Good(v) || v.outs >= 12);
 }
 
 void CallOrFold(const V& v, bool call, D& d) {
@@ -29,22 +29,23 @@ void CallOrFold(const V& v, bool call, D& d) {
 
 void ToughTwoPairWithTop(const V& v, double tol, D& d) {
   const RaisedPotFrame& f = v.f;
-  const int32_t higherPair = static_cast<int32_t>(Int(v.seat->dblHandValue) - 200);
-  const bool safe =
-      (v.board <= 108 || v.board >= 300) && v.maxSuit != 3 && !v.threeHigh && v.preflopRaises != 0;
+  const bool safe = (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount != 3 &&
+                    !v.threeHigh && v.preflopRaises != 0;
   if (v.AdjustedPotOdds() < InHundredths(Dec("2")) && v.raise > tol && !safe &&
       v.PotOdds() < InHundredths(Dec("2")) && !Good(v)) {
     return Fold(d);
   }
-  const bool pairedBoardBelowTop = higherPair <= v.top && v.board > 100 && v.board < 200;
-  if (pairedBoardBelowTop && v.raise > 14.5 && v.preflopRaises > 1 && v.top < 12) return Fold(d);
-  if (v.board >= 110 && v.board < 200 && v.raise > 24) return Fold(d);
+  const bool pairedBoardBelowTop =
+      v.highPair <= v.boardRank[1] && v.boardValue > 100 && v.boardValue < 200;
+  if (pairedBoardBelowTop && v.raise > 14.5 && v.preflopRaises > 1 && v.boardRank[1] < 12)
+    return Fold(d);
+  if (v.boardValue >= 110 && v.boardValue < 200 && v.raise > 24) return Fold(d);
   if (UncoveredDrawBoard(v)) return CallOrFold(v, !(v.raise >= tol || f.opponentsInHand != 2), d);
   if (v.threeHigh) return Call(f, d);
-  if (pairedBoardBelowTop && v.raise > 10.5 && v.preflopRaises > 1 && v.top < 14) {
+  if (pairedBoardBelowTop && v.raise > 10.5 && v.preflopRaises > 1 && v.boardRank[1] < 14) {
     return Call(f, d);
   }
-  if (v.board >= 110 && v.board < 200 && v.raise > 10) return Call(f, d);
+  if (v.boardValue >= 110 && v.boardValue < 200 && v.raise > 10) return Call(f, d);
   if (f.stackInBB < 12) return AllIn(f, d);
   if (!v.aggressive) return Call(f, d);
   if (v.RaiseVsOver(static_cast<int64_t>(tol), Dec("2")) >= 0 && v.pot >= v.BB(24)) {
@@ -55,16 +56,16 @@ void ToughTwoPairWithTop(const V& v, double tol, D& d) {
 
 void ToughTwoLowerPair(const V& v, double tol, D& d) {
   const RaisedPotFrame& f = v.f;
-  const bool safe = (v.board <= 108 || v.board >= 300) && v.maxSuit != 3 && !v.threeHigh &&
-                    udtHand.lngPreflopRaiseCallers == 0 && v.preflopRaises != 0 && f.humanInHand;
+  const bool safe = (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount != 3 &&
+                    !v.threeHigh && v.preflopCallers == 0 && v.preflopRaises != 0 && f.humanInHand;
   if (v.AdjustedPotOdds() < InHundredths(Dec("2")) && v.raise > tol && !safe &&
       v.PotOdds() < InHundredths(Dec("3")) && !Good(v)) {
     return Fold(d);
   }
   const bool pairedAceOrReraised =
-      v.board > 100 && v.board < 200 && (v.top == 14 || v.preflopRaises > 1);
+      v.boardValue > 100 && v.boardValue < 200 && (v.boardRank[1] == 14 || v.preflopRaises > 1);
   if (pairedAceOrReraised && v.raise > 14.5) return Fold(d);
-  if (v.board >= 110 && v.board < 200 && v.raise > 18.5) return Fold(d);
+  if (v.boardValue >= 110 && v.boardValue < 200 && v.raise > 18.5) return Fold(d);
   if (UncoveredDrawBoard(v)) {
     return CallOrFold(
         v, !(v.RaiseVsOver(static_cast<int64_t>(tol), Dec("1.2")) > 0 || f.opponentsInHand != 2),
@@ -72,7 +73,7 @@ void ToughTwoLowerPair(const V& v, double tol, D& d) {
   }
   if (v.threeHigh) return CallOrFold(v, !(v.raise >= tol || f.opponentsInHand != 2), d);
   if (pairedAceOrReraised && v.raise > 8.5) return Call(f, d);
-  if (v.board >= 110 && v.board < 200 && v.raise > 8.5) return Call(f, d);
+  if (v.boardValue >= 110 && v.boardValue < 200 && v.raise > 8.5) return Call(f, d);
   if (v.aggressive && v.RaiseVsOver(static_cast<int64_t>(tol), Dec("2")) >= 0) {
     return RaiseBy(f, d, "Medium");
   }
@@ -83,9 +84,9 @@ void ToughTwoLowerPair(const V& v, double tol, D& d) {
 
 void TwoPair(const V& v, D& d) {
   const RaisedPotFrame& f = v.f;
-  if (v.hole1 == v.top) {
+  if (v.hole1Rank == v.boardRank[1]) {
     double tol = udtTolerances.lngToleranceTwoPairWithTopPair;
-    if (v.hole1 > 10) tol += 2 * (v.hole1 - 10);
+    if (v.hole1Rank > 10) tol += 2 * (v.hole1Rank - 10);
     if (Good(v)) tol += 8;
     if (DrawOverride(v, tol)) {
       AllIn(f, d);
@@ -152,8 +153,8 @@ void ThreeOfAKind(const V& v, D& d) {
   if (!ToughOrAggressive(v)) return Fold(d);
   if (UncoveredDrawBoard(v)) return AllIn(f, d);
   if (v.threeHigh) return RaiseBy(f, d, "TakeItHere");
-  if (v.maxSuit == 2 && !f.goodFlushDraw) return RaiseBy(f, d, "Medium");
-  if (udtHand.booBoardTwoHighCards && !f.goodStraightDraw) return RaiseBy(f, d, "Medium");
+  if (v.maxSuitCount == 2 && !f.goodFlushDraw) return RaiseBy(f, d, "Medium");
+  if (v.twoHigh && !f.goodStraightDraw) return RaiseBy(f, d, "Medium");
   if (UserReraisedPreflop(v)) return AgainstReraiser(v, d);
   if (UserOpenedAndCalled(v) && PercentRoll() <= 100 - v.gene) return Call(f, d);
   const int32_t roll = PercentRoll();
@@ -164,7 +165,7 @@ void ThreeOfAKind(const V& v, D& d) {
 
 void Straight(const V& v, D& d) {
   const RaisedPotFrame& f = v.f;
-  const int32_t ownTop = v.seat->lngTopRank;
+  const int32_t ownTop = v.straightTop;
   const int32_t maxTop = BoardStraightTop(BoardCardsOfStreet());
   WriteNote(": I have a MADE Straight at a rank of " + std::to_string(ownTop) +
             " on a board where the maximum straight size is a rank of  " + std::to_string(maxTop) +
@@ -176,11 +177,11 @@ void Straight(const V& v, D& d) {
     return RaiseBy(f, d, "Random size");
   }
   if (!ToughOrAggressive(v)) return Fold(d);
-  if (v.maxSuit == 3 || (v.run == 3 && v.rank[2] >= 8 && ownTop < maxTop)) {
+  if (v.maxSuitCount == 3 || (v.longestRun == 3 && v.boardRank[2] >= 8 && ownTop < maxTop)) {
     return PushOrRaise(v, d, "Random size");
   }
-  if (v.rank[3] >= 10 && ownTop < maxTop) return PushOrRaise(v, d, "TakeItHere");
-  if (v.maxSuit == 2 || (v.run == 2 && v.rank[2] >= 9 && ownTop < 14)) {
+  if (v.boardRank[3] >= 10 && ownTop < maxTop) return PushOrRaise(v, d, "TakeItHere");
+  if (v.maxSuitCount == 2 || (v.longestRun == 2 && v.boardRank[2] >= 9 && ownTop < 14)) {
     return PushOrRaise(v, d, "TakeItHere");
   }
   if (UserReraisedPreflop(v)) return AgainstReraiser(v, d);
@@ -192,7 +193,7 @@ void Straight(const V& v, D& d) {
     return RaiseBy(f, d, "Random size");
   }
   const int32_t roll = PercentRoll();
-  if (ownTop > v.top) {
+  if (ownTop > v.boardRank[1]) {
     if (roll <= v.gene) return RaiseBy(f, d, "Medium");
     return Call(f, d);
   }
@@ -202,7 +203,7 @@ void Straight(const V& v, D& d) {
 
 void Flush(const V& v, D& d) {
   const RaisedPotFrame& f = v.f;
-  const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
+  const int32_t better = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
   WriteNote(": I have a made Flush, which can only be beaten by " + std::to_string(better) +
             " hidden cards out there (89121).");
   if (v.deadMoney) {
@@ -213,7 +214,8 @@ void Flush(const V& v, D& d) {
   }
   if (!ToughOrAggressive(v)) return Fold(d);
   if (better > 0) {
-    if (v.raise >= 10 && f.humanInHand && v.callers > 0 && v.pot >= v.BB(24)) return AllIn(f, d);
+    if (v.raise >= 10 && f.humanInHand && v.raiseCallers > 0 && v.pot >= v.BB(24))
+      return AllIn(f, d);
     const char* size = v.PotOdds() > InHundredths(Dec("2")) ? "Pot size" : "TakeItHere";
     return RaisePlus(v, d, size, f.toCall);
   }
@@ -235,7 +237,7 @@ void FullHouseOrBetter(const V& v, D& d) {
     if (v.aggressive && v.raise >= 8 && v.pot >= v.BB(24) && PercentRoll() <= 70) {
       return AllIn(f, d);
     }
-    if (v.raise >= 12 && v.top <= 8 && v.pot >= v.BB(24) && PercentRoll() <= 35) {
+    if (v.raise >= 12 && v.boardRank[1] <= 8 && v.pot >= v.BB(24) && PercentRoll() <= 35) {
       return AllIn(f, d);
     }
     if (!(v.raise < 14 && v.PotOdds() > InHundredths(Dec("2"))) &&

@@ -1,37 +1,44 @@
-// How the raised-pot procedures pick the section that plays the seat's made hand.
+// How the raised-pot procedures run the made-hand grid: their sections write into the draft
+// decision, so the grid hands each section the view and the decision together.
+//
+//   constexpr RaisedPotSections<V> kSections{
+//       .highCard = Section<V, NoPair>, .overpair = Section<V, Overpair>, ...};
+//   PlayMadeHandSection(kSections, v, d);
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "ai/common/decision_boundary.h"
+#include "ai/common/made_hand_sections.h"
 #include "ai/postflop/raised_frame/raised_pot_frame.h"
 
 namespace velmora {
 
-template <typename View>
-using MadeHandSection = void (*)(const View&, RaisedPotDecision&);
+template <class View>
+struct SectionCall {
+  const View& v;
+  RaisedPotDecision& d;
+};
 
-// One pair plays the section of where it stands against the top board card.
-template <typename View>
-void PlayOnePair(const View& v, RaisedPotDecision& d, MadeHandSection<View> overpair,
-                 MadeHandSection<View> topPair, MadeHandSection<View> lowerPair) {
-  if (v.pairRank > v.top) return overpair(v, d);
-  if (v.pairRank == v.top) return topPair(v, d);
-  lowerPair(v, d);
+template <class View>
+using RaisedPotSections = MadeHandSections<SectionCall<View>, void>;
+
+// A section of the grid that plays `Play(view, decision)`.
+template <class View, auto Play>
+void Section(const SectionCall<View>& c) {
+  Play(c.v, c.d);
 }
 
-// Plays the section of the seat's category, from no pair (0) to a straight flush (8). The
-// evaluator gives no other: a value beyond them is a developer stop, then a fold.
-template <typename View>
-void PlayCategorySection(const View& v, RaisedPotDecision& d,
-                         const std::array<MadeHandSection<View>, 9>& sections,
-                         std::string_view procedure) {
-  if (v.category < 0 || v.category > 8) {
-    DeveloperStop(procedure, "a hand category outside 0 to 8");
-    return Fold(d);
-  }
-  sections[static_cast<size_t>(v.category)](v, d);
+// A category the evaluator never gives: a developer stop, then a fold.
+inline void FoldOutsideCategories(std::string_view procedure, RaisedPotDecision& d) {
+  DeveloperStop(procedure, "a hand category outside 0 to 8");
+  Fold(d);
+}
+
+// Plays the section of the seat's category; one pair by where it stands against the top card.
+template <class View>
+void PlayMadeHandSection(const RaisedPotSections<View>& s, const View& v, RaisedPotDecision& d) {
+  RunMadeHandSection(s, v.category, v.pairRank, v.boardRank[1], SectionCall<View>{v, d});
 }
 
 }  // namespace velmora

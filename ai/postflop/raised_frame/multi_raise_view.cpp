@@ -7,7 +7,7 @@ namespace velmora {
 MultiRaiseView ReadMultiRaise(const RaisedPotFrame& frame) {
   MultiRaiseView v{ReadRaisedPot(frame)};
   v.committed = CommitmentRatio();
-  v.ownRoundBet = v.seat->lngRoundBets.at(static_cast<size_t>(udtHand.lngBettingRound));
+  v.ownRoundBet = v.Seat().lngRoundBets.at(static_cast<size_t>(udtHand.lngBettingRound));
   return v;
 }
 
@@ -23,7 +23,7 @@ void WriteMadeFlushNote(int32_t betterCards, const char* tag) {
 }
 
 void PlayBoardQuads(const RaisedPotView& v, RaisedPotDecision& d) {
-  if (QuadsKicker(v.seat->dblHandValue) == 14) {
+  if (QuadsKicker(v.handValue) == 14) {
     RaiseBy(v.f, d, "Random size");
   } else {
     Fold(d);

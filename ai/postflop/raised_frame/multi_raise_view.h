@@ -22,7 +22,7 @@ struct MultiRaiseView : RaisedPotView {
   bool OddsBelow(int64_t hundredths) const { return f.potOddsHundredths < hundredths; }
   // Most chips in, the user leads and a draw backs the push: a GOOD draw or a gutshot.
   bool CommittedAgainstLeadWithDraw() const {
-    return committed > 0.8 && f.humanIsLastAggressor && (f.goodDraw || seat->booGutshotDraw);
+    return committed > 0.8 && f.humanIsLastAggressor && (f.goodDraw || gutshotDraw);
   }
   // The user in, a big pot and both a GOOD flush and a GOOD straight draw.
   bool BothGoodDrawsIntoBigPot() const {
@@ -36,13 +36,12 @@ struct MultiRaiseView : RaisedPotView {
   // Top pair most of whose chips are in, the user in and something more to hope for.
   bool CommittedWithTopPairAndMore() const {
     return committed > 0.8 && f.humanInHand &&
-           (f.goodDraw || seat->booGutshotDraw || seat->lngOvercards > 0 ||
-            (pairRank >= 12 && kicker >= 12));
+           (f.goodDraw || gutshotDraw || overcards > 0 || (pairRank >= 12 && kicker >= 12));
   }
   // A tight user who never raises light leads into a pair of tens or better with a weak kicker.
   bool TightUserLeadsIntoWeakKicker() const {
     return f.humanIsLastAggressor && udtHumanProfile.lngHumanRaisesBelowTopPair == 0 &&
-           udtEvent.lngHandsDealt > 25 && PlayRatio() < 0.14 && pairRank >= 10 && kicker < 10;
+           handsDealt > 25 && PlayRatio() < 0.14 && pairRank >= 10 && kicker < 10;
   }
   // A pair of tens or better whose kicker is below a queen, facing a big raise, or below ten.
   bool WeakKickerFacingRaise() const {
@@ -55,7 +54,7 @@ struct MultiRaiseView : RaisedPotView {
   double TopPairTolerance(int32_t lowBoardPairBonus) const {
     double t = RaisedPotView::TopPairTolerance(lowBoardPairBonus);
     if (f.goodDraw) t += 4;
-    if (seat->lngOuts > 14) t += seat->lngOuts - 14;
+    if (outs > 14) t += outs - 14;
     return t;
   }
   // The raise faced in big blinds over the stack in chips is above 0.65.
@@ -66,7 +65,7 @@ struct MultiRaiseView : RaisedPotView {
   // Outs against the pot: k / (outs + 1) at most the pot odds, with the procedure's own k
   // (47 on the flop, 46 on the turn), in hundredths.
   bool OutsPayTheOdds(int64_t k) const {
-    return 100 * k <= f.potOddsHundredths * (static_cast<int64_t>(seat->lngOuts) + 1);
+    return 100 * k <= f.potOddsHundredths * (static_cast<int64_t>(outs) + 1);
   }
 };
 

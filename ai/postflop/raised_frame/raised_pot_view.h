@@ -1,65 +1,37 @@
-// What the own rules of the raised-pot procedures read beside the frame: the seat's hand, the
-// board's texture, the betting so far and the user's reads, taken once per decision.
+// What the own rules of the raised-pot procedures read beside the frame: the shared reading of
+// the situation and the few terms only these rules define, read afresh when a group of the
+// procedure's own rules starts.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 
 #include "ai/common/decimal_compare.h"
+#include "ai/common/situation_reading.h"
 #include "ai/postflop/raised_frame/raised_pot_frame.h"
 #include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
 #include "core/card_records.h"
 
 namespace velmora {
 
-struct RaisedPotView {
+// The shared reading (hand, board, table, betting, the user) plus what only these rules define.
+struct RaisedPotView : SituationReading {
   const RaisedPotFrame& f;
-  SeatRecord* seat = nullptr;
-  double own = 0.0;  // dblOwnHandValue
   int32_t category = 0;
-  int32_t pairRank = 0;  // Int(own - 100): the pair's rank in category 1
-  int32_t kicker = 0;
-  std::array<int32_t, 6> rank{};  // board ranks, highest first: rank[1] is the top board rank
-  int32_t top = 0;
-  int32_t riverRank = 0;
-  int32_t riverSuit = 0;
-  int32_t hole1 = 0;  // the higher hole card
-  int32_t hole2 = 0;
-  int32_t holeSuit1 = 0;
-  int32_t holeSuit2 = 0;
-  double board = 0.0;  // dblBoardValue
-  int32_t maxSuit = 0;
-  int32_t maxSuitOf = 0;
-  int32_t run = 0;
-  int32_t gutshot = 0;
-  bool threeHigh = false;
-  int64_t betRatioHundredths = 0;  // dblFirstBetPotRatio as shown, two decimals
-  int32_t gene = 0;
-  bool deadMoney = false;
+  int32_t pairRank = 0;            // Int(ownHandValue - 100): the pair's rank in category 1
+  int32_t highPair = 0;            // Int(handValue) - 200: the higher pair's rank of two pair
+  int64_t betRatioHundredths = 0;  // the reading's bet ratio as shown, two decimals
+  bool deadMoney = false;          // the acting seat's personality, as the frame took it
   bool aggressive = false;
-  bool tableOne = false;
-  bool cash = false;
-  int32_t dealtIn = 0;
-  int32_t inHand = 0;
-  int32_t entered = 0;
-  int32_t preflopRaises = 0;
-  int32_t raises = 0;   // postflop raises in the hand, this street's included
-  int32_t callers = 0;  // callers of the postflop raise
-  bool flopCA = false;  // the flop was checked around
-  bool turnCA = false;
-  int32_t skill = 0;  // the user's declared skill
-  int32_t humanPostflopCalls = 0;
-  int64_t humanChipsIn = 0;  // the user's chips in this hand, at table 1
+  int32_t humanPostflopCalls = 0;  // `lngHumanPostflopCalls`: the user's calls since the flop
+  // The user's chips in this hand and stack, read at table 1 only (zero elsewhere).
+  int64_t humanChipsIn = 0;
   int64_t humanStack = 0;
-  int64_t bigBlind = 0;
-  int64_t pot = 0;
   int64_t raiseChips = 0;  // the raise faced, as the frame counts it in big blinds
-  double raise = 0.0;      // dblRaiseInBB
+  double raise = 0.0;      // the frame's raise in big blinds, under the rules' short name
   double tolerance = 0.0;  // the call tolerance of the section being played, in big blinds
 
   int64_t BB(int64_t k) const { return k * bigBlind; }
-  int64_t HandTotal() const { return seat->lngHandTotalBet; }
   int64_t FlopBet() const;
   int64_t TurnBet() const;
   bool FlopOrTurnBetReached(int64_t k) const { return FlopBet() >= BB(k) || TurnBet() >= BB(k); }
@@ -70,12 +42,14 @@ struct RaisedPotView {
   // >= 0 is dblRaiseInBB >= 28 / 1.5, exactly.
   std::strong_ordering RaiseVsOver(int64_t tolerance, Decimal k) const;
   // The board's two low cards to a five with a run of four, short of the ace.
-  bool WheelRun() const { return rank[2] == 5 && run == 4 && top != 14; }
+  bool WheelRun() const { return boardRank[2] == 5 && longestRun == 4 && boardRank[1] != 14; }
   // The call tolerance of top pair: the pair and the kicker above ten, a weak kicker by its
   // distance to ten, and `lowBoardPairBonus` for a lower pair on the board below tens.
   double TopPairTolerance(int32_t lowBoardPairBonus) const;
   // A three-flush, a high run of three or three high cards.
-  bool LooseBoard() const { return maxSuit == 3 || (run == 3 && rank[3] >= 7) || threeHigh; }
+  bool LooseBoard() const {
+    return maxSuitCount == 3 || (longestRun == 3 && boardRank[3] >= 7) || threeHigh;
+  }
 };
 
 RaisedPotView ReadRaisedPot(const RaisedPotFrame& frame);

@@ -19,8 +19,10 @@ bool FoldBelowFiveFlushBoard(RaisedPotDecision& d, const char* tag) {
 
 bool RockFoldsBelowTopPair(const RaisedPotView& v, int64_t limitBB, const char* note,
                            RaisedPotDecision& d) {
-  if (!v.tableOne || v.aggressive || v.gene != 0 || v.dealtIn < 6) return false;
-  if (v.own >= 100 + v.top && (v.HandTotal() <= v.BB(limitBB) || v.own >= 200)) return false;
+  if (!v.table1 || v.aggressive || v.gene != 0 || v.dealtIn < 6) return false;
+  if (v.ownHandValue >= 100 + v.boardRank[1] &&
+      (v.handTotal <= v.BB(limitBB) || v.ownHandValue >= 200))
+    return false;
   Fold(d);
   WriteNote(note);
   return true;
@@ -30,9 +32,9 @@ void FinishStrongHand(const RaisedPotView& v, RaisedPotDecision& d) {
   const RaisedPotFrame& f = v.f;
   // The raise in big blinds over the stack in chips.
   if (v.raise / f.stack > 0.65) return AllIn(f, d);
-  if (!v.tableOne) return RaiseBy(f, d, "Random size");
-  if (v.flopCA && v.turnCA) return RaiseBy(f, d, "Minimum");
-  if (v.turnCA) return RaiseBy(f, d, "Small bluff");
+  if (!v.table1) return RaiseBy(f, d, "Random size");
+  if (v.flopChecked && v.turnChecked) return RaiseBy(f, d, "Minimum");
+  if (v.turnChecked) return RaiseBy(f, d, "Small bluff");
   if (v.humanPostflopCalls >= 2) {
     const int32_t roll = PercentRoll();
     if (v.pot >= v.BB(24) && roll <= 50) return AllIn(f, d);

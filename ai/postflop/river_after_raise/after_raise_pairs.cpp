@@ -36,27 +36,30 @@ bool UserRaiseIsReal(const V& v) {
 // The board the overpair calls calm: no high two pair, open four, big gutshot or wheel run, and
 // no paired board after re-raising.
 bool OverpairCalmBoard(const V& v) {
-  return (v.board <= 209 || v.board >= 300) && !(v.run == 4 && v.rank[3] >= 7) && v.gutshot <= 10 &&
-         !(v.board >= 110 && v.board < 200 && v.raises > 1) && !v.WheelRun();
+  return (v.boardValue <= 209 || v.boardValue >= 300) &&
+         !(v.longestRun == 4 && v.boardRank[3] >= 7) && v.gutshotRank <= 10 &&
+         !(v.boardValue >= 110 && v.boardValue < 200 && v.postflopRaises > 1) && !v.WheelRun();
 }
 
 // The calm board of top pair and the lower pairs: no paired board at all.
 bool PairCalmBoard(const V& v) {
-  return (v.board <= 209 || v.board >= 300) && !(v.run == 4 && v.rank[3] >= 7) && v.gutshot <= 10 &&
-         (v.board < 110 || v.board >= 200) && !v.WheelRun();
+  return (v.boardValue <= 209 || v.boardValue >= 300) &&
+         !(v.longestRun == 4 && v.boardRank[3] >= 7) && v.gutshotRank <= 10 &&
+         (v.boardValue < 110 || v.boardValue >= 200) && !v.WheelRun();
 }
 
 // A board without a straight or a flush to fear.
 bool NoStraightOrFlushBoard(const V& v, double pairedBelow) {
-  return (v.board < pairedBelow || v.board >= 300) && v.maxSuit != 3 &&
-         (v.run < 3 || v.rank[3] < 7) && v.gutshot <= 10;
+  return (v.boardValue < pairedBelow || v.boardValue >= 300) && v.maxSuitCount != 3 &&
+         (v.longestRun < 3 || v.boardRank[3] < 7) && v.gutshotRank <= 10;
 }
 
 // ---- No pair -------------------------------------------------------------------------------
 
 bool DangerousForBluff(const V& v) {
-  return !((v.board <= 200 || v.board >= 215) && v.run != 4 && v.gutshot <= 0 &&
-           !(v.threeHigh && v.raises > 1) && (v.board < 110 || v.board >= 200));
+  return !((v.boardValue <= 200 || v.boardValue >= 215) && v.longestRun != 4 &&
+           v.gutshotRank <= 0 && !(v.threeHigh && v.postflopRaises > 1) &&
+           (v.boardValue < 110 || v.boardValue >= 200));
 }
 
 }  // namespace
@@ -68,11 +71,11 @@ void HighCard(const V& v, D& d) {
     Fold(d);
     return WriteNote(kBigBetActionProtectionNote);
   }
-  if (v.cash || !UserLast(v) || v.inHand > 2 || v.maxSuit == 4) return Fold(d);
+  if (v.cashGame || !UserLast(v) || v.inHand > 2 || v.maxSuitCount == 4) return Fold(d);
   if (DangerousForBluff(v) && f.humanInHand && v.inHand == 2 &&
-      v.PotOdds() >= InHundredths(Dec("3")) && v.turnCA && v.skill > 1 && f.stackOverPotAndCall &&
-      f.stack > v.BB(60) && v.board > 100 && HumanLightRaiseRate() > 0.1 &&
-      PercentRoll() <= v.gene) {
+      v.PotOdds() >= InHundredths(Dec("3")) && v.turnChecked && v.skill > 1 &&
+      f.stackOverPotAndCall && f.stack > v.BB(60) && v.boardValue > 100 &&
+      HumanLightRaiseRate() > 0.1 && PercentRoll() <= v.gene) {
     return RaiseWith(v, d, "Midsize bluff",
                      ": Special: Radical bluff into very dangerous board, but human made the bet "
                      "after the turn was checked around, he's aggressive, and he likes raise my "
@@ -86,32 +89,33 @@ void HighCard(const V& v, D& d) {
 namespace {
 
 int32_t Gap(const V& v) {
-  return v.pairRank - v.top;
+  return v.pairRank - v.boardRank[1];
 }
 
 bool OverpairQuiet(const V& v) {
-  return (v.board <= 108 || v.board >= 300) && v.maxSuit < 3 && !v.threeHigh && v.gutshot <= 0 &&
-         v.raises <= 1 && v.callers <= 0 && v.preflopRaises != 0;
+  return (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+         v.gutshotRank <= 0 && v.postflopRaises <= 1 && v.raiseCallers <= 0 && v.preflopRaises != 0;
 }
 
 bool OverpairBigBetSafe(const V& v) {
-  return (v.board < 109 || v.board >= 300) && v.maxSuit < 3 && !v.threeHigh &&
-         (v.run < 3 || v.rank[3] < 7) && v.gutshot <= 10 && v.pairRank >= 13 &&
+  return (v.boardValue < 109 || v.boardValue >= 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+         (v.longestRun < 3 || v.boardRank[3] < 7) && v.gutshotRank <= 10 && v.pairRank >= 13 &&
          (!v.f.dangerousPreflopRaises || v.pairRank >= 14) && v.inHand <= 2 &&
          v.betRatioHundredths <= 55;
 }
 
 bool OverpairTraitsCall(const V& v) {
-  return StabRate() > 0.45 && UserLast(v) && v.maxSuit < 4 && v.raise <= 18 && v.raises == 1 &&
-         v.turnCA;
+  return StabRate() > 0.45 && UserLast(v) && v.maxSuitCount < 4 && v.raise <= 18 &&
+         v.postflopRaises == 1 && v.turnChecked;
 }
 
 bool OverpairTraitsTest(const V& v) {
-  return v.raise <= 28 && v.raises <= 1 && v.inHand <= 2 && v.pairRank >= 12 && Gap(v) > 2;
+  return v.raise <= 28 && v.postflopRaises <= 1 && v.inHand <= 2 && v.pairRank >= 12 && Gap(v) > 2;
 }
 
 bool HighSetCallsUser(const V& v, int32_t maxRaises) {
-  return v.board < 114 && UserLast(v) && v.skill > 2 && v.raises <= maxRaises && v.inHand == 2;
+  return v.boardValue < 114 && UserLast(v) && v.skill > 2 && v.postflopRaises <= maxRaises &&
+         v.inHand == 2;
 }
 
 constexpr const char* kHighSetCall =
@@ -131,33 +135,33 @@ const Ladder kOverpair[] = {
     {kAnySeat,
      [](const V& v) {
        return v.f.dangerousPreflopRaises && v.pairRank < 12 && v.raise > 18.5 &&
-              (v.raise > 24 || v.raises > 1 || (v.raises >= 1 && v.inHand > 2));
+              (v.raise > 24 || v.postflopRaises > 1 || (v.postflopRaises >= 1 && v.inHand > 2));
      },
      kFold, kDangerousPreflop},
     {kAnySeat,
      [](const V& v) {
-       return v.raises > 1 && v.raise > 18.5 &&
-              (v.raise > 24 || v.pairRank < 13 || v.betRatioHundredths > 65 || v.raises > 2 ||
-               v.inHand > 2) &&
+       return v.postflopRaises > 1 && v.raise > 18.5 &&
+              (v.raise > 24 || v.pairRank < 13 || v.betRatioHundredths > 65 ||
+               v.postflopRaises > 2 || v.inHand > 2) &&
               Gap(v) <= 2;
      },
      kFold, ": Laying down big hand to dangerous conditions (AI:9878)."},
     {kAnySeat,
      [](const V& v) {
        return v.FlopOrTurnBetReached(20) && !(v.raise <= 20 && v.TurnBet() < v.BB(14)) &&
-              !(v.board < 110 && v.top <= v.pairRank - 3 && v.pairRank > 10) &&
+              !(v.boardValue < 110 && v.boardRank[1] <= v.pairRank - 3 && v.pairRank > 10) &&
               !(OverpairBigBetSafe(v) && v.raise <= 24 && v.TurnBet() < v.BB(20));
      },
      kFold, kBigBetActionProtectionNote},
     {kAnySeat,
      [](const V& v) {
-       return (v.HandTotal() > v.BB(Gap(v) * 5 + 30) || v.HandTotal() > v.BB(50)) && v.raise > 28;
+       return (v.handTotal > v.BB(Gap(v) * 5 + 30) || v.handTotal > v.BB(50)) && v.raise > 28;
      },
      kFold, ": Over-Action Protection, now facing another bet (OA:1334)."},
-    {kAnySeat, [](const V& v) { return v.raises > 2 && v.raise > 24; }, kFold,
+    {kAnySeat, [](const V& v) { return v.postflopRaises > 2 && v.raise > 24; }, kFold,
      ": Laying down an Overpair due to too much action (3 or more postflop raises) ... somethign "
      "is not right (70045)."},
-    {kAnySeat, [](const V& v) { return v.maxSuit == 4; }, kFold, nullptr},
+    {kAnySeat, [](const V& v) { return v.maxSuitCount == 4; }, kFold, nullptr},
     {kAnySeat,
      [](const V& v) {
        return !OverpairCalmBoard(v) && v.raise > 8.5 && OverpairTraitsTest(v) &&
@@ -173,20 +177,22 @@ const Ladder kOverpair[] = {
      ": Laying down big hand (Z3320)."},
     {kAnySeat,
      [](const V& v) {
-       return ((v.raise > 24 && !v.turnCA) || v.callers > 0) && (v.pairRank < 13 || v.raises > 1);
+       return ((v.raise > 24 && !v.turnChecked) || v.raiseCallers > 0) &&
+              (v.pairRank < 13 || v.postflopRaises > 1);
      },
      kFold, ": Laying down big hand (Z0221)."},
     {kAnySeat,
      [](const V& v) {
-       return !v.flopCA && !v.turnCA &&
-              !(v.raise <= 24 && v.pairRank >= 13 && v.betRatioHundredths <= 70 && v.raises <= 1 &&
-                v.inHand <= 2) &&
+       return !v.flopChecked && !v.turnChecked &&
+              !(v.raise <= 24 && v.pairRank >= 13 && v.betRatioHundredths <= 70 &&
+                v.postflopRaises <= 1 && v.inHand <= 2) &&
               Gap(v) <= 2;
      },
      kFold, ": Laying down big hand to dangerous conditions (AI:9878)."},
     {kAnySeat,
      [](const V& v) {
-       return v.board >= 210 && v.board < 300 && (v.raise > 18.5 + GeneTenths(v) || v.inHand > 2);
+       return v.boardValue >= 210 && v.boardValue < 300 &&
+              (v.raise > 18.5 + GeneTenths(v) || v.inHand > 2);
      },
      kFold, ": Laying down an Overpair to the two-pair on board.(37745)."},
     {kAnySeat, [](const V& v) { return v.raise > 18 && v.pairRank < 10; }, kFold,
@@ -199,26 +205,29 @@ const Ladder kOverpair[] = {
      kFold, ": Laying down big hand to smooth calling human (Z0033)."},
     {kAnySeat,
      [](const V& v) {
-       return UserLast(v) && RaisesBelowTopPair() == 0 && v.raise > v.tolerance && v.raises > 1 &&
-              Gap(v) <= 2;
+       return UserLast(v) && RaisesBelowTopPair() == 0 && v.raise > v.tolerance &&
+              v.postflopRaises > 1 && Gap(v) <= 2;
      },
      kFold,
      ": Laying down low Overpair due to the human's large raise, and because he rarely raises "
      "without a hand (21245)."},
     {kAnySeat,
      [](const V& v) {
-       return v.board >= 110 && v.board < 200 && ((v.raise > 32 && v.raises > 0) || v.raises > 1) &&
+       return v.boardValue >= 110 && v.boardValue < 200 &&
+              ((v.raise > 32 && v.postflopRaises > 0) || v.postflopRaises > 1) &&
               HighSetCallsUser(v, 2);
      },
      kCall, kHighSetCall},
     {kAnySeat,
      [](const V& v) {
-       return v.board >= 110 && v.board < 200 && ((v.raise > 32 && v.raises > 0) || v.raises > 1);
+       return v.boardValue >= 110 && v.boardValue < 200 &&
+              ((v.raise > 32 && v.postflopRaises > 0) || v.postflopRaises > 1);
      },
      kFold, kHighSetFold},
     {kAnySeat,
      [](const V& v) {
-       return v.LooseBoard() && v.raise > 24 && (v.raises > 1 || (!v.flopCA && !v.turnCA));
+       return v.LooseBoard() && v.raise > 24 &&
+              (v.postflopRaises > 1 || (!v.flopChecked && !v.turnChecked));
      },
      kFold, ": Laying down big hand (Z0034)."},
 };
@@ -226,12 +235,14 @@ const Ladder kOverpair[] = {
 void DeadMoneyOverpair(const V& v, double tol, D& d) {
   const bool stays = v.pairRank + tol >= v.raise || v.AdjustedPotOdds() >= InHundredths(Dec("2")) ||
                      v.pairRank >= 13 ||
-                     ((v.board <= 100 || v.board >= 300) && v.maxSuit < 3 && !v.threeHigh &&
-                      v.gutshot <= 0 && v.inHand <= 2 && v.tableOne);
-  if (!stays || v.maxSuit == 4) return Fold(d);
-  const bool plain = (v.board < 110 || v.board >= 300) && v.run != 4 && v.gutshot <= 0;
+                     ((v.boardValue <= 100 || v.boardValue >= 300) && v.maxSuitCount < 3 &&
+                      !v.threeHigh && v.gutshotRank <= 0 && v.inHand <= 2 && v.table1);
+  if (!stays || v.maxSuitCount == 4) return Fold(d);
+  const bool plain =
+      (v.boardValue < 110 || v.boardValue >= 300) && v.longestRun != 4 && v.gutshotRank <= 0;
   if (!plain && (v.raise > 14 || !v.f.humanInHand)) return Fold(d);
-  if (v.board >= 100 || v.raise <= tol || v.pairRank < 12 || v.raises > 2) return Call(v.f, d);
+  if (v.boardValue >= 100 || v.raise <= tol || v.pairRank < 12 || v.postflopRaises > 2)
+    return Call(v.f, d);
   AllIn(v.f, d);
 }
 
@@ -239,10 +250,10 @@ void DeadMoneyOverpair(const V& v, double tol, D& d) {
 
 void Overpair(const V& v, D& d) {
   double tol = udtTolerances.lngToleranceOverpair;
-  if ((v.turnCA && v.pairRank < 12) || (!v.turnCA && v.pairRank < 13)) {
-    tol -= std::abs(v.pairRank - 14) + 2 * v.callers;
+  if ((v.turnChecked && v.pairRank < 12) || (!v.turnChecked && v.pairRank < 13)) {
+    tol -= std::abs(v.pairRank - 14) + 2 * v.raiseCallers;
   }
-  if (v.board > 100 && v.board < 110) tol += 10;
+  if (v.boardValue > 100 && v.boardValue < 110) tol += 10;
   if (v.deadMoney) return DeadMoneyOverpair(v, tol, d);
   if (!RunLadder(kOverpair, v, tol, d)) Call(v.f, d);
 }
@@ -252,27 +263,28 @@ void Overpair(const V& v, D& d) {
 namespace {
 
 bool TopPairQuiet(const V& v) {
-  return (v.board <= 108 || v.board >= 300) && v.maxSuit < 3 && !v.threeHigh && v.gutshot <= 0 &&
-         v.raises <= 1 && v.callers <= 0;
+  return (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+         v.gutshotRank <= 0 && v.postflopRaises <= 1 && v.raiseCallers <= 0;
 }
 
 bool TopPairBigBetSafe(const V& v) {
-  return (v.board < 108 || v.board >= 300) && v.maxSuit < 3 && !v.threeHigh &&
-         (v.run < 3 || v.rank[3] < 7) && v.gutshot <= 0 && v.pairRank >= 14 && v.inHand <= 2 &&
-         v.betRatioHundredths <= 50;
+  return (v.boardValue < 108 || v.boardValue >= 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+         (v.longestRun < 3 || v.boardRank[3] < 7) && v.gutshotRank <= 0 && v.pairRank >= 14 &&
+         v.inHand <= 2 && v.betRatioHundredths <= 50;
 }
 
 bool TopPairTraitsTest(const V& v) {
-  return v.raise <= 18 && v.raises <= 1 && v.inHand <= 2 && v.pairRank >= 13;
+  return v.raise <= 18 && v.postflopRaises <= 1 && v.inHand <= 2 && v.pairRank >= 13;
 }
 
 bool TopPairTraitsCall(const V& v) {
-  return StabRate() > 0.45 && UserLast(v) && v.maxSuit < 4 && v.raises == 1 && v.turnCA &&
-         v.raise < 14.5;
+  return StabRate() > 0.45 && UserLast(v) && v.maxSuitCount < 4 && v.postflopRaises == 1 &&
+         v.turnChecked && v.raise < 14.5;
 }
 
 bool SetOnBoardWorry(const V& v) {
-  return v.board >= 110 && v.board < 200 && ((v.raise > 24 && v.raises > 0) || v.raises > 1);
+  return v.boardValue >= 110 && v.boardValue < 200 &&
+         ((v.raise > 24 && v.postflopRaises > 0) || v.postflopRaises > 1);
 }
 
 constexpr const char* kTopPairDanger = ": Laying down top pair to dangerous conditions (All:0098).";
@@ -282,7 +294,7 @@ constexpr const char* kHumanTraitsCall =
 const Ladder kTopPair[] = {
     {kAnySeat,
      [](const V& v) {
-       return UserLast(v) && RaisesBelowTopPair() == 0 && udtEvent.lngHandsDealt > 25 &&
+       return UserLast(v) && RaisesBelowTopPair() == 0 && v.handsDealt > 25 &&
               PlayRatio() < 0.125 && v.pairRank >= 10 && v.kicker < 10;
      },
      kFold, nullptr},
@@ -296,20 +308,21 @@ const Ladder kTopPair[] = {
     {kAnySeat,
      [](const V& v) {
        return v.f.dangerousPreflopRaises && v.pairRank < 12 && v.raise > 16.5 &&
-              (v.raise > 20 || v.raises > 1 || v.inHand > 2 || v.kicker < 10);
+              (v.raise > 20 || v.postflopRaises > 1 || v.inHand > 2 || v.kicker < 10);
      },
      kFold, kDangerousPreflop},
-    {kAnySeat, [](const V& v) { return v.raises > 1 && v.raise > 24; }, kFold, kTopPairDanger},
+    {kAnySeat, [](const V& v) { return v.postflopRaises > 1 && v.raise > 24; }, kFold,
+     kTopPairDanger},
     {kAnySeat,
      [](const V& v) {
        return v.FlopOrTurnBetReached(20) && !(v.raise <= 14 && v.TurnBet() < v.BB(14)) &&
               !(TopPairBigBetSafe(v) && v.raise <= 20 && v.TurnBet() < v.BB(14));
      },
      kFold, kBigBetActionProtectionNote},
-    {kAnySeat, [](const V& v) { return v.HandTotal() > v.BB(24) && v.raise >= 24; }, kFold,
-     nullptr},
-    {kAnySeat, [](const V& v) { return v.raises > 2; }, kFold, ": Laying down big hand (Z3222)."},
-    {kAnySeat, [](const V& v) { return v.maxSuit == 4; }, kFold, nullptr},
+    {kAnySeat, [](const V& v) { return v.handTotal > v.BB(24) && v.raise >= 24; }, kFold, nullptr},
+    {kAnySeat, [](const V& v) { return v.postflopRaises > 2; }, kFold,
+     ": Laying down big hand (Z3222)."},
+    {kAnySeat, [](const V& v) { return v.maxSuitCount == 4; }, kFold, nullptr},
     {kAnySeat,
      [](const V& v) {
        return !PairCalmBoard(v) && v.raise > 6.5 && TopPairTraitsTest(v) && TopPairTraitsCall(v);
@@ -322,8 +335,9 @@ const Ladder kTopPair[] = {
      ": Laying down big hand (Z3320)."},
     {kAnySeat,
      [](const V& v) {
-       return (v.callers > 0 || v.entered > 2 || v.inHand > 3) && (v.raise >= 14 || !v.turnCA) &&
-              (v.pairRank < 13 || v.kicker < 12 || v.raises > 1);
+       return (v.raiseCallers > 0 || v.entered > 2 || v.inHand > 3) &&
+              (v.raise >= 14 || !v.turnChecked) &&
+              (v.pairRank < 13 || v.kicker < 12 || v.postflopRaises > 1);
      },
      kFold, ": Laying down big hand (Z0071)."},
     {kAnySeat, [](const V& v) { return v.raise > 18 && v.pairRank <= 10; }, kFold,
@@ -332,34 +346,39 @@ const Ladder kTopPair[] = {
      [](const V& v) {
        return UserLast(v) && v.humanPostflopCalls >= 2 && FlopCallRatio() < 0.12 &&
               v.raise > 15.5 &&
-              !((v.board < 109 || v.board >= 300) && v.maxSuit != 3 &&
-                (v.run < 3 || v.rank[3] < 7) && v.gutshot <= 9 && v.raise <= 24 &&
+              !((v.boardValue < 109 || v.boardValue >= 300) && v.maxSuitCount != 3 &&
+                (v.longestRun < 3 || v.boardRank[3] < 7) && v.gutshotRank <= 9 && v.raise <= 24 &&
                 v.pairRank >= 12 && v.kicker >= 12);
      },
      kFold, ": Laying down big hand to smooth calling human (Z0733)."},
     {kAnySeat,
-     [](const V& v) { return v.board >= 200 && v.board <= 209 && v.raise > 20 + GeneTenths(v); },
+     [](const V& v) {
+       return v.boardValue >= 200 && v.boardValue <= 209 && v.raise > 20 + GeneTenths(v);
+     },
      kFold, ": Laying down big hand (Z0095)."},
-    {kAnySeat, [](const V& v) { return SetOnBoardWorry(v) && HighSetCallsUser(v, 1) && v.turnCA; },
+    {kAnySeat,
+     [](const V& v) { return SetOnBoardWorry(v) && HighSetCallsUser(v, 1) && v.turnChecked; },
      kCall, kHighSetCall},
     {kAnySeat, [](const V& v) { return SetOnBoardWorry(v); }, kFold, kHighSetFold},
     {kAnySeat,
      [](const V& v) {
-       return v.LooseBoard() &&
-              (v.raise > v.tolerance + GeneTenths(v) || (!v.flopCA && !v.turnCA && v.raise > 24) ||
-               (v.raises > 1 && v.raise > 20) || v.inHand > 2 || v.pairRank <= 12 || v.kicker < 12);
+       return v.LooseBoard() && (v.raise > v.tolerance + GeneTenths(v) ||
+                                 (!v.flopChecked && !v.turnChecked && v.raise > 24) ||
+                                 (v.postflopRaises > 1 && v.raise > 20) || v.inHand > 2 ||
+                                 v.pairRank <= 12 || v.kicker < 12);
      },
      kFold, ": Laying down big hand (Z0034)."},
     {kAnySeat,
      [](const V& v) {
-       return !v.flopCA && !v.turnCA && v.raise > 18.5 &&
-              (v.raise > 24 || v.pairRank < 13 || v.raises > 1 || v.inHand > 2 || v.kicker < 13);
+       return !v.flopChecked && !v.turnChecked && v.raise > 18.5 &&
+              (v.raise > 24 || v.pairRank < 13 || v.postflopRaises > 1 || v.inHand > 2 ||
+               v.kicker < 13);
      },
      kFold, kTopPairDanger},
     {kAnySeat,
      [](const V& v) {
        return UserLast(v) && RaisesBelowTopPair() == 0 && v.raise > 20 &&
-              (v.pairRank < 12 || v.kicker <= 10 || v.raises > 1);
+              (v.pairRank < 12 || v.kicker <= 10 || v.postflopRaises > 1);
      },
      kFold,
      ": Laying down Top Pair since raise was made by human, and he rarely raises without big "
@@ -367,28 +386,32 @@ const Ladder kTopPair[] = {
     {kAnySeat,
      [](const V& v) {
        return v.pairRank >= 10 && v.kicker < 10 &&
-              ((v.raise > 20 && !v.turnCA) || (v.raise > 16 && v.turnCA));
+              ((v.raise > 20 && !v.turnChecked) || (v.raise > 16 && v.turnChecked));
      },
      kFold, ": Tossing Top Pair to River raise because I have a bad kicker (12159)."},
     {kAnySeat,
      [](const V& v) {
-       return ((v.raise > 15 && v.threeHigh) || v.maxSuit == 3 || (v.run == 3 && v.rank[3] >= 7)) &&
+       return ((v.raise > 15 && v.threeHigh) || v.maxSuitCount == 3 ||
+               (v.longestRun == 3 && v.boardRank[3] >= 7)) &&
               v.raise > 18.5 &&
-              (v.raise > 24 || v.pairRank < 12 || v.raises > 1 || v.inHand > 2 || v.kicker < 12);
+              (v.raise > 24 || v.pairRank < 12 || v.postflopRaises > 1 || v.inHand > 2 ||
+               v.kicker < 12);
      },
      kFold, ": Laying down top pair to dangerous conditions (A:6634)."},
 };
 
 void DeadMoneyTopPair(const V& v, double tol, D& d) {
-  const bool stays = v.pairRank + tol >= v.raise || v.AdjustedPotOdds() >= InHundredths(Dec("2")) ||
-                     ((v.board <= 109 || v.board >= 300) && v.f.humanInHand && v.pairRank >= 12 &&
-                      v.kicker >= 13 && v.maxSuit < 3 && v.gutshot <= 12 && v.callers <= 0);
-  if (!stays || v.maxSuit == 4) return Fold(d);
-  if (v.raises > 2 && !(v.pairRank == 14 && v.kicker >= 12)) {
+  const bool stays =
+      v.pairRank + tol >= v.raise || v.AdjustedPotOdds() >= InHundredths(Dec("2")) ||
+      ((v.boardValue <= 109 || v.boardValue >= 300) && v.f.humanInHand && v.pairRank >= 12 &&
+       v.kicker >= 13 && v.maxSuitCount < 3 && v.gutshotRank <= 12 && v.raiseCallers <= 0);
+  if (!stays || v.maxSuitCount == 4) return Fold(d);
+  if (v.postflopRaises > 2 && !(v.pairRank == 14 && v.kicker >= 12)) {
     Fold(d);
     return WriteNote(": Laying down big hand (Z3222).");
   }
-  if ((v.board < 110 || v.board >= 300) && v.run != 4 && v.gutshot <= 0) return Call(v.f, d);
+  if ((v.boardValue < 110 || v.boardValue >= 300) && v.longestRun != 4 && v.gutshotRank <= 0)
+    return Call(v.f, d);
   if (!v.f.humanInHand || v.raise > 12.5) return Fold(d);
   Call(v.f, d);
 }
@@ -403,7 +426,7 @@ void TopPair(const V& v, D& d) {
   } else if (v.pairRank >= 10 && v.kicker < 10) {
     tol -= v.kicker - 10;
   }
-  if (v.board > 100 && v.board < 110 && Int(v.board) >= v.pairRank + 100) tol += 5;
+  if (v.boardValue > 100 && v.boardValue < 110 && Int(v.boardValue) >= v.pairRank + 100) tol += 5;
   if (v.deadMoney) return DeadMoneyTopPair(v, tol, d);
   if (!RunLadder(kTopPair, v, tol, d)) Call(v.f, d);
 }
@@ -416,27 +439,27 @@ namespace {
 // once its other conditions hold.
 bool BluffCatch(const V& v) {
   const bool bigPot = v.pot >= v.BB(24);
-  if (v.board >= 200 && v.board < 210 && bigPot) {
+  if (v.boardValue >= 200 && v.boardValue < 210 && bigPot) {
     const int32_t roll = PercentRoll();
     if (v.aggressive || roll <= 50) return true;
   }
-  if (v.board >= 100 && v.board < 110 && bigPot) {
+  if (v.boardValue >= 100 && v.boardValue < 110 && bigPot) {
     const int32_t roll = PercentRoll();
     if (v.aggressive || roll <= 35) return true;
   }
-  if (v.riverRank == 14 && v.rank[2] != 14 && bigPot && v.preflopRaises <= 1 &&
+  if (v.streetCardRank == 14 && v.boardRank[2] != 14 && bigPot && v.preflopRaises <= 1 &&
       PercentRoll() <= 25) {
     return true;
   }
-  if (v.maxSuit == 3 && v.riverSuit == v.maxSuitOf && v.riverRank != 14) {
+  if (v.maxSuitCount == 3 && v.streetCardSuit == v.maxSuit && v.streetCardRank != 14) {
     const int32_t roll = PercentRoll();
     if (bigPot && roll <= 50) return true;
   }
-  if (bigPot && v.turnCA && v.riverRank <= 8) {
+  if (bigPot && v.turnChecked && v.streetCardRank <= 8) {
     const int32_t roll = PercentRoll();
     if (v.aggressive || roll <= 50) return true;
   }
-  if (bigPot && v.flopCA && v.turnCA && v.top <= 9 && v.preflopRaises == 1) {
+  if (bigPot && v.flopChecked && v.turnChecked && v.boardRank[1] <= 9 && v.preflopRaises == 1) {
     const int32_t roll = PercentRoll();
     if (v.aggressive || roll <= 35) return true;
   }
@@ -445,21 +468,22 @@ bool BluffCatch(const V& v) {
 
 bool SkipsBluffCatch(const V& v) {
   const HumanProfileRecord& h = udtHumanProfile;
-  return (v.raises > 1 && !v.turnCA) || h.lngHumanStabs < 3 || h.lngHumanRaisesBelowTopPair < 3 ||
+  return (v.postflopRaises > 1 && !v.turnChecked) || h.lngHumanStabs < 3 ||
+         h.lngHumanRaisesBelowTopPair < 3 ||
          (v.f.stack - v.f.toCall < 2 * static_cast<int64_t>(udtHand.lngLastRaiseSize) &&
           !v.f.outstackHuman);
 }
 
 void DeadMoneyLowerPair(const V& v, double tol, D& d) {
-  if (v.raise > tol + 10 || v.maxSuit == 4) return Fold(d);
-  const bool quiet = (v.board <= 200 || v.board >= 215) && v.run != 4 && v.gutshot <= 0 &&
-                     !(v.threeHigh && v.raises > 2) && (v.board < 110 || v.board >= 200) &&
-                     !v.WheelRun();
+  if (v.raise > tol + 10 || v.maxSuitCount == 4) return Fold(d);
+  const bool quiet = (v.boardValue <= 200 || v.boardValue >= 215) && v.longestRun != 4 &&
+                     v.gutshotRank <= 0 && !(v.threeHigh && v.postflopRaises > 2) &&
+                     (v.boardValue < 110 || v.boardValue >= 200) && !v.WheelRun();
   if (!quiet && (!v.f.humanInHand || v.raise > 6.5)) return Fold(d);
   if (v.raise > 18 || !v.f.humanInHand) return Fold(d);
-  if (v.pairRank >= 11 || (v.board < 100 && v.pairRank >= v.rank[2]) ||
-      (v.board > 100 && v.board < 200 && v.pairRank >= v.rank[3]) ||
-      (v.raise <= 12 && UserLast(v) && v.turnCA && v.pairRank >= v.rank[3]) ||
+  if (v.pairRank >= 11 || (v.boardValue < 100 && v.pairRank >= v.boardRank[2]) ||
+      (v.boardValue > 100 && v.boardValue < 200 && v.pairRank >= v.boardRank[3]) ||
+      (v.raise <= 12 && UserLast(v) && v.turnChecked && v.pairRank >= v.boardRank[3]) ||
       (v.PotOdds() >= InHundredths(Dec("4")) && UserLast(v))) {
     return Call(v.f, d);
   }
@@ -474,32 +498,34 @@ void LowerPair(const V& v, D& d) {
   if (v.pairRank > 10) tol += v.pairRank - 10;
   if (v.deadMoney) return DeadMoneyLowerPair(v, tol, d);
   if (UserRaiseIsReal(v)) return Fold(d);
-  if (v.raise > 2 * tol && !((v.board <= 100 || v.board >= 300) && v.maxSuit < 3 && !v.threeHigh &&
-                             v.gutshot <= 0 && v.entered <= 2 && v.pairRank >= 12 && v.tableOne)) {
+  if (v.raise > 2 * tol &&
+      !((v.boardValue <= 100 || v.boardValue >= 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+        v.gutshotRank <= 0 && v.entered <= 2 && v.pairRank >= 12 && v.table1)) {
     return Fold(d);
   }
   if (v.FlopOrTurnBetReached(15)) {
     Fold(d);
     return WriteNote(kBigBetActionProtectionNote);
   }
-  if (v.inHand > 2 || v.raises >= 3 || v.maxSuit == 4) return Fold(d);
+  if (v.inHand > 2 || v.postflopRaises >= 3 || v.maxSuitCount == 4) return Fold(d);
   if (!PairCalmBoard(v) && v.raise > 4.5) {
-    if (v.raises > 1 || v.inHand > 2 || v.pairRank < 10 || v.raise > 8.5) {
+    if (v.postflopRaises > 1 || v.inHand > 2 || v.pairRank < 10 || v.raise > 8.5) {
       Fold(d);
       return WriteNote(": Laying down big hand (Z3320).");
     }
-    if (StabRate() > 0.5 && UserLast(v) && v.raises == 1 && v.turnCA && v.raise < 8.5) {
+    if (StabRate() > 0.5 && UserLast(v) && v.postflopRaises == 1 && v.turnChecked &&
+        v.raise < 8.5) {
       Call(f, d);
       return WriteNote(kHumanTraitsCall);
     }
     Fold(d);
     return WriteNote(": Laying down big hand (Z0320).");
   }
-  if (v.cash || !UserLast(v)) return Fold(d);
+  if (v.cashGame || !UserLast(v)) return Fold(d);
   if (FlopCallRatio() < 0.15 && v.humanPostflopCalls >= 2) return Fold(d);
   if (!SkipsBluffCatch(v) && BluffCatch(v)) return AllIn(f, d);
   if (v.PotOdds() >= InHundredths(Dec("8")) ||
-      (v.PotOdds() >= InHundredths(Dec("6")) && v.pairRank >= v.rank[2]) ||
+      (v.PotOdds() >= InHundredths(Dec("6")) && v.pairRank >= v.boardRank[2]) ||
       (v.raise <= 4 && v.pairRank >= 12)) {
     return Call(f, d);
   }

@@ -1,6 +1,5 @@
 // The river after the seat's own opening bet was raised once, in a hand dealt to three or
 // more.
-#include <array>
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/after_one_raise_decisions.h"
@@ -38,15 +37,15 @@ bool RockFold(const RaisedPotView& v, D& d) {
 }
 
 bool HoldsAceOfSuit(const RaisedPotView& v, int32_t suit) {
-  return (v.hole1 == 14 && v.holeSuit1 == suit) || (v.hole2 == 14 && v.holeSuit2 == suit);
+  return (v.hole1Rank == 14 && v.hole1Suit == suit) || (v.hole2Rank == 14 && v.hole2Suit == suit);
 }
 
 // The ace of the board's three-flush suit puts a covered, advanced user to a decision.
 bool AceFlushBluff(const RaisedPotView& v, D& d) {
   if (v.deadMoney || !v.f.humanIsLastAggressor || v.skill <= 2 || v.pot < v.BB(21) ||
-      v.maxSuit != 3 || v.raises != 1 || !v.f.coverHuman || v.own >= 200 ||
+      v.maxSuitCount != 3 || v.postflopRaises != 1 || !v.f.coverHuman || v.ownHandValue >= 200 ||
       v.f.dangerousPreflopRaises || 2 * v.humanChipsIn >= v.humanStack ||
-      !HoldsAceOfSuit(v, v.maxSuitOf)) {
+      !HoldsAceOfSuit(v, v.maxSuit)) {
     return false;
   }
   AllIn(v.f, d);
@@ -58,40 +57,41 @@ bool AceFlushBluff(const RaisedPotView& v, D& d) {
 
 bool ShortHandedCall(const RaisedPotView& v) {
   const int64_t odds = v.PotOdds();
-  return (v.flopCA && v.turnCA && v.own >= 108) || (v.turnCA && v.own >= 110) ||
-         (v.own >= 110 && v.f.humanIsLastAggressor) ||
-         (v.own >= 110 && odds >= InHundredths(Dec("3"))) ||
-         (v.own >= 107 && odds >= InHundredths(Dec("4"))) ||
-         (v.own >= 100 && odds >= InHundredths(Dec("5")));
+  return (v.flopChecked && v.turnChecked && v.ownHandValue >= 108) ||
+         (v.turnChecked && v.ownHandValue >= 110) ||
+         (v.ownHandValue >= 110 && v.f.humanIsLastAggressor) ||
+         (v.ownHandValue >= 110 && odds >= InHundredths(Dec("3"))) ||
+         (v.ownHandValue >= 107 && odds >= InHundredths(Dec("4"))) ||
+         (v.ownHandValue >= 100 && odds >= InHundredths(Dec("5")));
 }
 
 // Three or four dealt in, below two pair: the price and the user's habits decide before the
 // hand's section.
 bool ShortHanded(const RaisedPotView& v, D& d) {
   const RaisedPotFrame& f = v.f;
-  if (v.maxSuit == 4) {
+  if (v.maxSuitCount == 4) {
     Fold(d);
     return true;
   }
-  if (v.own >= 112 && f.humanIsLastAggressor && CommitmentRatio() > 0.8) {
+  if (v.ownHandValue >= 112 && f.humanIsLastAggressor && CommitmentRatio() > 0.8) {
     Call(f, d);
     return true;
   }
-  if (v.raises > 1) return false;
-  const bool pair = v.own > 100;
+  if (v.postflopRaises > 1) return false;
+  const bool pair = v.ownHandValue > 100;
   if (v.PotOdds() < InHundredths(Dec("2"))) {
-    if (pair && v.pairRank >= v.top) {
+    if (pair && v.pairRank >= v.boardRank[1]) {
       Call(f, d);
     } else {
       Fold(d);
     }
     return true;
   }
-  if (pair && v.pairRank > v.top) {
+  if (pair && v.pairRank > v.boardRank[1]) {
     RaiseBy(f, d, "Small bluff");
     return true;
   }
-  if (pair && v.pairRank == v.top) {
+  if (pair && v.pairRank == v.boardRank[1]) {
     Call(f, d);
     return true;
   }
@@ -99,11 +99,12 @@ bool ShortHanded(const RaisedPotView& v, D& d) {
     Fold(d);
     return true;
   }
-  if (v.own < 112 && v.inHand > 2) {
+  if (v.ownHandValue < 112 && v.inHand > 2) {
     Fold(d);
     return true;
   }
-  if (((f.humanInHand && v.run == 4) || v.gutshot > 0) && v.raises <= 1 && f.stackOverPotAndCall) {
+  if (((f.humanInHand && v.longestRun == 4) || v.gutshotRank > 0) && v.postflopRaises <= 1 &&
+      f.stackOverPotAndCall) {
     const int32_t roll = PercentRoll();
     if (HumanLightRaiseRate() > 0.2 && roll <= v.gene) {
       RaiseWith(v, d, "Midsize bluff",
@@ -112,8 +113,8 @@ bool ShortHanded(const RaisedPotView& v, D& d) {
       return true;
     }
   }
-  if (v.pot >= v.BB(24) && f.humanIsLastAggressor && v.riverRank == 14 && f.stackOverPotAndCall &&
-      f.coverHuman) {
+  if (v.pot >= v.BB(24) && f.humanIsLastAggressor && v.streetCardRank == 14 &&
+      f.stackOverPotAndCall && f.coverHuman) {
     const int32_t roll = PercentRoll();
     if (HumanLightRaiseRate() > 0.25 && roll < v.gene) {
       AllIn(f, d);
@@ -131,19 +132,27 @@ bool ShortHanded(const RaisedPotView& v, D& d) {
   return false;
 }
 
-void OnePair(const RaisedPotView& v, D& d) {
-  PlayOnePair<RaisedPotView>(v, d, Overpair, TopPair, LowerPair);
-}
-
-constexpr std::array<MadeHandSection<RaisedPotView>, 9> kSections{
-    HighCard, OnePair,   TwoPair,     ThreeOfAKind, Straight,
-    Flush,    FullHouse, FourOfAKind, StraightFlush};
+constexpr RaisedPotSections<RaisedPotView> kSections{
+    .highCard = Section<RaisedPotView, HighCard>,
+    .overpair = Section<RaisedPotView, Overpair>,
+    .topPair = Section<RaisedPotView, TopPair>,
+    .lowerPair = Section<RaisedPotView, LowerPair>,
+    .twoPair = Section<RaisedPotView, TwoPair>,
+    .trips = Section<RaisedPotView, ThreeOfAKind>,
+    .straight = Section<RaisedPotView, Straight>,
+    .flush = Section<RaisedPotView, Flush>,
+    .fullHouse = Section<RaisedPotView, FullHouse>,
+    .quads = Section<RaisedPotView, FourOfAKind>,
+    .straightFlush = Section<RaisedPotView, StraightFlush>,
+    .beyond = [](const SectionCall<RaisedPotView>& c) {
+      FoldOutsideCategories("DecideRiverAfterBetRaised", c.d);
+    }};
 
 bool OwnRules(const RaisedPotFrame& frame, D& d) {
   const RaisedPotView v = ReadRaisedPot(frame);
   if (RockFold(v, d) || AceFlushBluff(v, d)) return true;
-  if (!v.deadMoney && v.dealtIn < 5 && v.own < 200 && ShortHanded(v, d)) return true;
-  PlayCategorySection(v, d, kSections, "DecideRiverAfterBetRaised");
+  if (!v.deadMoney && v.dealtIn < 5 && v.ownHandValue < 200 && ShortHanded(v, d)) return true;
+  PlayMadeHandSection(kSections, v, d);
   return true;
 }
 

@@ -20,14 +20,14 @@ constexpr const char* kNeitherChecked =
 constexpr const char* kSmoothCaller = ": Laying down big hand to smooth calling human (Z0033).";
 
 bool QuietOverpairBoard(const V& v) {
-  return v.board < 110 && v.maxSuit != 4 && !(v.run == 4 && v.rank[3] >= 7) && v.gutshot <= 10 &&
-         !(v.threeHigh && v.raises > 2);
+  return v.boardValue < 110 && v.maxSuitCount != 4 && !(v.longestRun == 4 && v.boardRank[3] >= 7) &&
+         v.gutshotRank <= 10 && !(v.threeHigh && v.postflopRaises > 2);
 }
 
 bool AcesException(const V& v) {
-  return v.board <= 108 && v.maxSuit < 3 && !v.threeHigh && v.gutshot <= 0 && v.pairRank >= 14 &&
-         v.raises <= 2 && v.callers <= 0 && v.entered != 3 && v.preflopRaises != 0 &&
-         v.pairRank - v.top > 2;
+  return v.boardValue <= 108 && v.maxSuitCount < 3 && !v.threeHigh && v.gutshotRank <= 0 &&
+         v.pairRank >= 14 && v.postflopRaises <= 2 && v.raiseCallers <= 0 && v.entered != 3 &&
+         v.preflopRaises != 0 && v.pairRank - v.boardRank[1] > 2;
 }
 
 bool SmoothCallingUser(const V& v, double limit) {
@@ -52,40 +52,40 @@ const RuleRow<V> kOverpairRows[] = {
     {W::kAny,
      [](const V& v) {
        return v.AnyStreetBetAtLeastBB(18) && v.f.raiseInBB > 21 &&
-              !(v.board < 110 && v.pairRank - v.top >= 3 && v.pairRank >= 12);
+              !(v.boardValue < 110 && v.pairRank - v.boardRank[1] >= 3 && v.pairRank >= 12);
      },
      A::kFold, kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
-       return (v.HandTotalAboveBB(30 + 5 * int64_t{v.pairRank - v.top}) ||
+       return (v.HandTotalAboveBB(30 + 5 * int64_t{v.pairRank - v.boardRank[1]}) ||
                v.HandTotalAboveBB(50)) &&
-              !(v.f.raiseInBB <= 24 && v.inHand <= 2 && v.raises <= 2);
+              !(v.f.raiseInBB <= 24 && v.inHand <= 2 && v.postflopRaises <= 2);
      },
      A::kFold, ": Over-Action Protection, now facing another bet (OA:7244)."},
     {W::kAny,
      [](const V& v) {
        return v.f.raiseInBB > 14 && v.f.dangerousPreflopRaises && v.pairRank < 12 &&
-              !(v.f.raiseInBB <= 21 && v.turnCA && v.raises <= 2 && v.inHand <= 2);
+              !(v.f.raiseInBB <= 21 && v.turnChecked && v.postflopRaises <= 2 && v.inHand <= 2);
      },
      A::kFold,
      ": Laying down an overpair with a dangerous board and dangerous preflop raises (PR:4444)."},
     {W::kAny,
      [](const V& v) {
-       return (v.RaisedBefore() || v.raises > 2 || v.inHand > 2) && v.pairRank - v.top <= 3 &&
-              v.ExceptHeadsUp(7.5);
+       return (v.RaisedBefore() || v.postflopRaises > 2 || v.inHand > 2) &&
+              v.pairRank - v.boardRank[1] <= 3 && v.ExceptHeadsUp(7.5);
      },
      A::kFold, ": Laying down good hand to dangerous conditions (AI:3265)."},
-    {W::kAny, [](const V& v) { return v.raises > 2; }, A::kFold, kDangerous8799},
+    {W::kAny, [](const V& v) { return v.postflopRaises > 2; }, A::kFold, kDangerous8799},
     {W::kAny, [](const V& v) { return v.inHand > 2 && v.f.raiseInBB > 10.5; }, A::kFold,
      kDangerous8799},
-    {W::kAny, [](const V& v) { return !v.flopCA && !v.turnCA && v.f.raiseInBB > 10.5; }, A::kFold,
-     kNeitherChecked},
+    {W::kAny, [](const V& v) { return !v.flopChecked && !v.turnChecked && v.f.raiseInBB > 10.5; },
+     A::kFold, kNeitherChecked},
     {W::kAny,
      [](const V& v) {
-       return !v.turnCA && (v.f.raiseInBB > 24 || v.pairRank < 13) && v.ExceptHeadsUp(7.5);
+       return !v.turnChecked && (v.f.raiseInBB > 24 || v.pairRank < 13) && v.ExceptHeadsUp(7.5);
      },
      A::kFold, ": Laying down good hand to dangerous conditions (AI:7754)."},
-    {W::kAny, [](const V& v) { return v.pairRank < v.raises + 8 && v.ExceptHeadsUp(7.5); },
+    {W::kAny, [](const V& v) { return v.pairRank < v.postflopRaises + 8 && v.ExceptHeadsUp(7.5); },
      A::kFold, ": Laying down good hand to dangerous conditions (AI:65453)."},
     {W::kAny, [](const V& v) { return v.f.raiseInBB > 20 && v.RiverBet() == 0; }, A::kFold,
      ": Laying down big hand (Z0165)."},
@@ -98,13 +98,13 @@ const RuleRow<V> kOverpairRows[] = {
      A::kFold, ": Laying down good hand to dangerous conditions (AI:2188)."},
     {W::kAny,
      [](const V& v) {
-       return (v.f.playersToActAgain > 0 || v.callers > 0) &&
+       return (v.f.playersToActAgain > 0 || v.raiseCallers > 0) &&
               !(v.f.raiseInBB <= 24 && v.pairRank == 14) && v.ExceptHeadsUp(7.5);
      },
      A::kFold, ": Laying down good hand to dangerous conditions (AI:62166)."},
     {W::kAny,
      [](const V& v) {
-       return v.board >= 110 && v.board < 200 &&
+       return v.boardValue >= 110 && v.boardValue < 200 &&
               !(v.f.raiseInBB <= 24 && v.pairRank >= 13 && v.inHand <= 2) && v.ExceptHeadsUp(7.5);
      },
      A::kFold, ": Laying down good hand to dangerous conditions (AI:61129)."},
@@ -112,7 +112,8 @@ const RuleRow<V> kOverpairRows[] = {
      A::kFold, ": Laying down big hand to smooth calling human (Z5113)."},
     {W::kAny,
      [](const V& v) {
-       return v.board <= 109 && v.maxSuit != 3 && !(v.run == 3 && v.rank[3] >= 7) && v.gutshot <= 0;
+       return v.boardValue <= 109 && v.maxSuitCount != 3 &&
+              !(v.longestRun == 3 && v.boardRank[3] >= 7) && v.gutshotRank <= 0;
      },
      A::kCall},
     {W::kAny,
@@ -128,31 +129,33 @@ const RuleRow<V> kOverpairDeadMoneyRows[] = {
     {W::kAny,
      [](const V& v) {
        return v.f.raiseInBB > v.pairRank + v.tolerance && v.CheapAdjusted() &&
-              !(v.board <= 100 && v.maxSuit < 3 && !v.threeHigh && v.gutshot <= 0 &&
-                v.callers <= 0 && v.tableOne);
+              !(v.boardValue <= 100 && v.maxSuitCount < 3 && !v.threeHigh && v.gutshotRank <= 0 &&
+                v.raiseCallers <= 0 && v.table1);
      },
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.f.raiseInBB > 8 && (v.maxSuit == 4 || v.run == 4 || v.gutshot > 10);
+       return v.f.raiseInBB > 8 && (v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshotRank > 10);
      },
      A::kFold},
     {W::kAny, [](const V&) { return true; }, A::kCall},
 };
 
 bool QuietTopPairBoard(const V& v) {
-  return v.board < 109 && v.maxSuit != 4 && v.run != 4 && v.gutshot <= 0 &&
-         !(v.threeHigh && !v.turnCA);
+  return v.boardValue < 109 && v.maxSuitCount != 4 && v.longestRun != 4 && v.gutshotRank <= 0 &&
+         !(v.threeHigh && !v.turnChecked);
 }
 
 bool TopPairAcesException(const V& v) {
-  return v.board <= 100 && v.maxSuit < 3 && !v.threeHigh && v.inHand <= 2 && v.gutshot <= 0 &&
-         v.raises <= 2 && v.callers <= 0 && v.pairRank >= 14 && v.kicker > 10 && v.tableOne;
+  return v.boardValue <= 100 && v.maxSuitCount < 3 && !v.threeHigh && v.inHand <= 2 &&
+         v.gutshotRank <= 0 && v.postflopRaises <= 2 && v.raiseCallers <= 0 && v.pairRank >= 14 &&
+         v.kicker > 10 && v.table1;
 }
 
 bool BigActionException(const V& v) {
-  return v.board < 108 && v.maxSuit < 3 && !v.threeHigh && (v.run < 3 || v.rank[3] < 7) &&
-         v.gutshot <= 0 && v.pairRank >= 14 && udtHand.dblFirstBetPotRatio <= 0.5;
+  return v.boardValue < 108 && v.maxSuitCount < 3 && !v.threeHigh &&
+         (v.longestRun < 3 || v.boardRank[3] < 7) && v.gutshotRank <= 0 && v.pairRank >= 14 &&
+         v.betRatio <= 0.5;
 }
 
 const RuleRow<V> kTopPairRows[] = {
@@ -182,7 +185,8 @@ const RuleRow<V> kTopPairRows[] = {
      A::kFold, kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
-       return v.HandTotalAboveBB(24) && !(v.f.raiseInBB <= 18 && v.inHand <= 2 && v.raises <= 2) &&
+       return v.HandTotalAboveBB(24) &&
+              !(v.f.raiseInBB <= 18 && v.inHand <= 2 && v.postflopRaises <= 2) &&
               !(v.f.humanIsLastAggressor && v.pairRank == 14 && v.kicker >= 13 && v.skill >= 2);
      },
      A::kFold},
@@ -197,31 +201,33 @@ const RuleRow<V> kTopPairRows[] = {
               v.ExceptHeadsUp(6.5);
      },
      A::kFold, ": Laying down good hand to dangerous conditions (AI:6542)."},
-    {W::kAny, [](const V& v) { return !v.flopCA && !v.turnCA && v.f.raiseInBB > 8.5; }, A::kFold,
-     kNeitherChecked},
-    {W::kAny, [](const V& v) { return v.pairRank < v.raises + 9 && v.ExceptHeadsUp(6.5); },
+    {W::kAny, [](const V& v) { return !v.flopChecked && !v.turnChecked && v.f.raiseInBB > 8.5; },
+     A::kFold, kNeitherChecked},
+    {W::kAny, [](const V& v) { return v.pairRank < v.postflopRaises + 9 && v.ExceptHeadsUp(6.5); },
      A::kFold, ": Laying down good hand to dangerous conditions (AI:68552)."},
     {W::kAny, [](const V& v) { return v.RiverBet() == 0 && v.ExceptHeadsUp(6.5); }, A::kFold,
      ": Laying down good hand to dangerous conditions (AI:61122)."},
     {W::kAny,
      [](const V& v) {
-       return !v.turnCA &&
+       return !v.turnChecked &&
               !(v.pairRank == 14 && v.kicker >= 13 && v.inHand <= 2 && v.f.raiseInBB <= 10.5);
      },
      A::kFold, ": Laying down good hand to dangerous conditions (AI:68865)."},
     {W::kAny, [](const V& v) { return v.f.playersToActAgain > 0 && v.ExceptHeadsUp(6.5); },
      A::kFold, ": Laying down good hand to phantom (AI:19433)."},
-    {W::kAny, [](const V& v) { return v.board >= 109 && v.board < 200 && v.ExceptHeadsUp(6.5); },
+    {W::kAny,
+     [](const V& v) { return v.boardValue >= 109 && v.boardValue < 200 && v.ExceptHeadsUp(6.5); },
      A::kFold, ": Laying down good hand to dangerous conditions (AI:0388)."},
     {W::kAny, [](const V& v) { return SmoothCallingUser(v, 0.1) && v.f.raiseInBB > 6.5; }, A::kFold,
      kSmoothCaller},
-    {W::kAny, [](const V& v) { return v.cash && v.f.raiseInBB > 6.5; }, A::kFold,
+    {W::kAny, [](const V& v) { return v.cashGame && v.f.raiseInBB > 6.5; }, A::kFold,
      ": Laying down big hand (Z0181)."},
     {W::kAny, [](const V& v) { return v.tolerance * 1.5 <= v.f.raiseInBB; }, A::kFold,
      ": Laying down good hand to dangerous conditions (AI:5419)."},
     {W::kAny,
      [](const V& v) {
-       return v.maxSuit < 3 && !(v.run >= 3 && v.rank[3] >= 7) && v.gutshot <= 8 && !v.threeHigh;
+       return v.maxSuitCount < 3 && !(v.longestRun >= 3 && v.boardRank[3] >= 7) &&
+              v.gutshotRank <= 8 && !v.threeHigh;
      },
      A::kCall},
     {W::kAny, [](const V& v) { return !v.OverTolerance() && v.inHand <= 2; }, A::kCall},
@@ -232,16 +238,20 @@ const RuleRow<V> kTopPairDeadMoneyRows[] = {
     {W::kAny,
      [](const V& v) {
        return v.f.raiseInBB > v.pairRank + v.tolerance && v.CheapAdjusted() &&
-              !(v.board <= 109 && v.f.humanInHand && v.pairRank >= 11 && v.kicker >= 13 &&
-                v.maxSuit < 3 && v.gutshot <= 12 && v.callers <= 0);
+              !(v.boardValue <= 109 && v.f.humanInHand && v.pairRank >= 11 && v.kicker >= 13 &&
+                v.maxSuitCount < 3 && v.gutshotRank <= 12 && v.raiseCallers <= 0);
      },
      A::kFold},
     {W::kAny,
-     [](const V& v) { return !(v.board < 110 && v.maxSuit != 4 && v.run != 4 && v.gutshot <= 0); },
+     [](const V& v) {
+       return !(v.boardValue < 110 && v.maxSuitCount != 4 && v.longestRun != 4 &&
+                v.gutshotRank <= 0);
+     },
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.committed > 0.8 && v.f.humanIsLastAggressor && v.inHand == 2 && v.raises == 2;
+       return v.committed > 0.8 && v.f.humanIsLastAggressor && v.inHand == 2 &&
+              v.postflopRaises == 2;
      },
      A::kCall},
     {W::kAny,
@@ -265,27 +275,30 @@ const RuleRow<V> kLowerPairRows[] = {
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.OverTolerance() || v.board >= 109 || v.maxSuit == 4 || v.run == 4 ||
-              v.gutshot > 0 || v.threeHigh || v.inHand > 2;
+       return v.OverTolerance() || v.boardValue >= 109 || v.maxSuitCount == 4 ||
+              v.longestRun == 4 || v.gutshotRank > 0 || v.threeHigh || v.inHand > 2;
      },
      A::kFold},
     {W::kAny, [](const V& v) { return SmoothCallingUser(v, 0.1) && v.f.raiseInBB > 10.5; },
      A::kFold, kSmoothCaller},
-    {W::kAny, [](const V& v) { return v.f.raiseInBB <= 8 && v.pairRank >= v.rank[2]; }, A::kCall},
-    {W::kAny, [](const V& v) { return v.f.raiseInBB <= 5 && v.pairRank == v.rank[3]; }, A::kCall},
+    {W::kAny, [](const V& v) { return v.f.raiseInBB <= 8 && v.pairRank >= v.boardRank[2]; },
+     A::kCall},
+    {W::kAny, [](const V& v) { return v.f.raiseInBB <= 5 && v.pairRank == v.boardRank[3]; },
+     A::kCall},
     {W::kAny, [](const V&) { return true; }, A::kFold},
 };
 
 const RuleRow<V> kLowerPairDeadMoneyRows[] = {
     {W::kAny,
      [](const V& v) {
-       return v.OverTolerance() || v.inHand > 2 || v.board > 109 || v.maxSuit == 4 || v.run == 4 ||
-              v.gutshot > 0;
+       return v.OverTolerance() || v.inHand > 2 || v.boardValue > 109 || v.maxSuitCount == 4 ||
+              v.longestRun == 4 || v.gutshotRank > 0;
      },
      A::kFold},
-    {W::kAny, [](const V& v) { return v.f.raiseInBB <= 12 && v.pairRank >= v.rank[2]; }, A::kCall},
+    {W::kAny, [](const V& v) { return v.f.raiseInBB <= 12 && v.pairRank >= v.boardRank[2]; },
+     A::kCall},
     {W::kAny, [](const V& v) { return v.f.raiseInBB > 8; }, A::kFold},
-    {W::kAny, [](const V& v) { return v.pairRank == v.rank[3]; }, A::kCall},
+    {W::kAny, [](const V& v) { return v.pairRank == v.boardRank[3]; }, A::kCall},
     {W::kAny, [](const V&) { return true; }, A::kFold},
 };
 
@@ -294,14 +307,14 @@ using Rows = std::span<const RuleRow<V>>;
 }  // namespace
 
 void RiverMultiRaiseOnePair(V v, RaisedPotDecision& d) {
-  if (v.pairRank > v.top) {
+  if (v.pairRank > v.boardRank[1]) {
     v.tolerance = udtTolerances.lngToleranceOverpair;
-    if ((v.turnCA && v.pairRank < 12) || (!v.turnCA && v.pairRank < 13)) {
+    if ((v.turnChecked && v.pairRank < 12) || (!v.turnChecked && v.pairRank < 13)) {
       v.tolerance -= std::abs(v.pairRank - 14) + (v.entered - 1) * 4;
     }
-    if (v.board > 100 && v.board < 110) v.tolerance += 10;
+    if (v.boardValue > 100 && v.boardValue < 110) v.tolerance += 10;
     RunRuleRows<V>(v.deadMoney ? Rows(kOverpairDeadMoneyRows) : Rows(kOverpairRows), v, d);
-  } else if (v.pairRank == v.top) {
+  } else if (v.pairRank == v.boardRank[1]) {
     v.tolerance = v.TopPairTolerance(5);
     RunRuleRows<V>(v.deadMoney ? Rows(kTopPairDeadMoneyRows) : Rows(kTopPairRows), v, d);
   } else {

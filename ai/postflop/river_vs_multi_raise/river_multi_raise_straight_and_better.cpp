@@ -14,7 +14,7 @@ using V = RiverMultiRaiseView;
 constexpr const char* kHugeHand = ": Laying down huge hand to dangerous conditions (AI:1413).";
 
 bool BoardTwoPairTensUp(const V& v) {
-  return v.board >= 210 && v.board < 300;
+  return v.boardValue >= 210 && v.boardValue < 300;
 }
 
 // All-in on a raise that is most of a short stack; otherwise a raise sized by how the streets
@@ -22,11 +22,11 @@ bool BoardTwoPairTensUp(const V& v) {
 void PushLadder(const V& v, RaisedPotDecision& d) {
   if (v.RaiseToStack()) {
     AllIn(v.f, d);
-  } else if (!v.tableOne) {
+  } else if (!v.table1) {
     RaiseBy(v.f, d, "Random size");
-  } else if (v.flopCA && v.turnCA) {
+  } else if (v.flopChecked && v.turnChecked) {
     RaiseBy(v.f, d, "Minimum");
-  } else if (v.turnCA) {
+  } else if (v.turnChecked) {
     RaiseBy(v.f, d, "Small");
   } else if (v.humanPostflopCalls >= 2 && PercentRoll() <= 50 && v.PotAtLeastBB(24)) {
     AllIn(v.f, d);
@@ -43,43 +43,45 @@ struct Straight {
 
 void StraightMain(const V& v, RaisedPotDecision& d, const Straight& s) {
   const double raise = v.f.raiseInBB;
-  const int64_t boardDigits = ValueDigits(v.board);
-  const bool pairedTensNine = boardDigits >= ValueDigits(109.09) && v.board < 300;
+  const int64_t boardDigits = ValueDigits(v.boardValue);
+  const bool pairedTensNine = boardDigits >= ValueDigits(109.09) && v.boardValue < 300;
   const bool belowNuts = s.made < s.max;
-  const bool runOfFourBelow = v.run == 4 && v.rank[2] >= 8 && belowNuts;
-  const int32_t p = v.top - v.rank[2] > 1 ? 2 : 1;
+  const bool runOfFourBelow = v.longestRun == 4 && v.boardRank[2] >= 8 && belowNuts;
+  const int32_t p = v.boardRank[1] - v.boardRank[2] > 1 ? 2 : 1;
   if (raise > s.tolerance && v.CheapAdjusted() &&
-      (pairedTensNine || v.maxSuit >= 3 || v.gutshot > s.made || belowNuts)) {
+      (pairedTensNine || v.maxSuitCount >= 3 || v.gutshotRank > s.made || belowNuts)) {
     Fold(d);
-  } else if (v.AnyStreetBetAtLeastBB(50) && raise > 60 && v.cash &&
-             !((v.board < 210 || v.board >= 300) && v.maxSuit < 3 && s.max <= s.made)) {
+  } else if (v.AnyStreetBetAtLeastBB(50) && raise > 60 && v.cashGame &&
+             !((v.boardValue < 210 || v.boardValue >= 300) && v.maxSuitCount < 3 &&
+               s.max <= s.made)) {
     Fold(d);
     WriteNote(kHugeHand);
-  } else if ((v.board >= 210 && v.board < 215) ||
-             (v.board > 200 && v.board < 210 &&
-              (v.f.opponentsInHand > 1 || raise >= 24 || (raise >= 12 && !v.tableOne)))) {
+  } else if ((v.boardValue >= 210 && v.boardValue < 215) ||
+             (v.boardValue > 200 && v.boardValue < 210 &&
+              (v.f.opponentsInHand > 1 || raise >= 24 || (raise >= 12 && !v.table1)))) {
     Fold(d);
-  } else if (v.maxSuit == 4 && v.ExceptHeadsUp(8.5)) {
+  } else if (v.maxSuitCount == 4 && v.ExceptHeadsUp(8.5)) {
     Fold(d);
     WriteNote(": Laying down huge hand to dangerous conditions (AI:1744).");
   } else if (v.committed > 0.8 && v.f.humanIsLastAggressor) {
     Call(v.f, d);
-  } else if (v.run == 5 && v.seat->lngHoleCardsUsed == 0 && belowNuts && v.ExceptHeadsUp(6.5)) {
+  } else if (v.longestRun == 5 && v.holeCardsUsed == 0 && belowNuts && v.ExceptHeadsUp(6.5)) {
     Fold(d);
     WriteNote(": Laying down huge hand to dangerous conditions (AI:9883).");
-  } else if (v.gutshot > s.made &&
+  } else if (v.gutshotRank > s.made &&
              (v.OddsBelow(InHundredths(Dec("2"))) || v.f.opponentsInHand > 1 || raise > 6.5)) {
     Fold(d);
-  } else if (v.maxSuit >= 3 && ((s.made == s.max && v.RaiseVsOver(static_cast<int64_t>(s.tolerance),
-                                                                  Dec("1.35")) >= 0) ||
-                                (s.made != s.max && v.RaiseVsOver(static_cast<int64_t>(s.tolerance),
-                                                                  Dec("2")) >= 0))) {
+  } else if (v.maxSuitCount >= 3 &&
+             ((s.made == s.max &&
+               v.RaiseVsOver(static_cast<int64_t>(s.tolerance), Dec("1.35")) >= 0) ||
+              (s.made != s.max &&
+               v.RaiseVsOver(static_cast<int64_t>(s.tolerance), Dec("2")) >= 0))) {
     Fold(d);
-  } else if (runOfFourBelow && s.made <= v.rank[static_cast<size_t>(p)]) {
+  } else if (runOfFourBelow && s.made <= v.boardRank[static_cast<size_t>(p)]) {
     Fold(d);
-  } else if (runOfFourBelow || (v.board >= 109 && v.board < 300) || v.maxSuit >= 3 ||
-             (v.run >= 3 && v.rank[3] >= 8 && belowNuts) || v.gutshot > s.made || v.board >= 300 ||
-             (v.board > 100 && v.raises > 2) || belowNuts) {
+  } else if (runOfFourBelow || (v.boardValue >= 109 && v.boardValue < 300) || v.maxSuitCount >= 3 ||
+             (v.longestRun >= 3 && v.boardRank[3] >= 8 && belowNuts) || v.gutshotRank > s.made ||
+             v.boardValue >= 300 || (v.boardValue > 100 && v.postflopRaises > 2) || belowNuts) {
     Call(v.f, d);
   } else if (v.aggressive && v.f.humanIsLastAggressor && v.PotAtLeastBB(24) && s.made == s.max &&
              v.f.outstackHuman) {
@@ -95,14 +97,15 @@ void StraightDeadMoney(const V& v, RaisedPotDecision& d, const Straight& s) {
   const double raise = v.f.raiseInBB;
   const double quarter = s.tolerance / 4;
   if (raise > s.tolerance + 8 && v.CheapAdjusted() &&
-      (v.board > 110 || v.maxSuit >= 3 || v.gutshot > s.made)) {
+      (v.boardValue > 110 || v.maxSuitCount >= 3 || v.gutshotRank > s.made)) {
     Fold(d);
-  } else if ((v.board > 200 && v.board < 215 && raise > quarter) ||
-             (v.maxSuit == 4 && raise > quarter)) {
+  } else if ((v.boardValue > 200 && v.boardValue < 215 && raise > quarter) ||
+             (v.maxSuitCount == 4 && raise > quarter)) {
     Fold(d);
-  } else if ((v.committed > 0.8 && v.f.humanIsLastAggressor) || (v.board >= 100 && v.board < 300) ||
-             v.maxSuit >= 3 || (v.run >= 3 && v.rank[3] >= 10 && s.made < s.max) ||
-             v.gutshot > s.made || s.made != s.max) {
+  } else if ((v.committed > 0.8 && v.f.humanIsLastAggressor) ||
+             (v.boardValue >= 100 && v.boardValue < 300) || v.maxSuitCount >= 3 ||
+             (v.longestRun >= 3 && v.boardRank[3] >= 10 && s.made < s.max) ||
+             v.gutshotRank > s.made || s.made != s.max) {
     Call(v.f, d);
   } else {
     AllIn(v.f, d);
@@ -111,7 +114,7 @@ void StraightDeadMoney(const V& v, RaisedPotDecision& d, const Straight& s) {
 
 // Fold away from table 1 or in a crowd; call a raise within `callWithin`; fold a bigger one.
 void CallSmallRaiseAtTableOne(const V& v, RaisedPotDecision& d, bool callWithin) {
-  if (!v.tableOne || v.f.opponentsInHand > 1) {
+  if (!v.table1 || v.f.opponentsInHand > 1) {
     Fold(d);
   } else if (callWithin) {
     Call(v.f, d);
@@ -122,26 +125,27 @@ void CallSmallRaiseAtTableOne(const V& v, RaisedPotDecision& d, bool callWithin)
 
 void FlushMain(const V& v, RaisedPotDecision& d, int32_t better) {
   const double raise = v.f.raiseInBB;
-  const int32_t rank = v.seat->lngFlushDrawRank;
-  const bool lowerPairTenUp = HandValueDecimals(v.board, 2) >= 10;
-  const int64_t limit = v.top == 14 ? RoundTimes(Dec("1.5"), rank) : RoundTimes(Dec("1.1"), rank);
+  const int32_t rank = v.flushDrawRank;
+  const bool lowerPairTenUp = HandValueDecimals(v.boardValue, 2) >= 10;
+  const int64_t limit =
+      v.boardRank[1] == 14 ? RoundTimes(Dec("1.5"), rank) : RoundTimes(Dec("1.1"), rank);
   if (raise > udtTolerances.lngToleranceFlush && v.CheapAdjusted() &&
-      ((v.board >= 110 && v.board < 200 && better > 0) || (v.maxSuit == 4 && better > 0) ||
-       BoardTwoPairTensUp(v))) {
+      ((v.boardValue >= 110 && v.boardValue < 200 && better > 0) ||
+       (v.maxSuitCount == 4 && better > 0) || BoardTwoPairTensUp(v))) {
     Fold(d);
-  } else if (v.AnyStreetBetAtLeastBB(65) && raise > 65 && v.cash &&
+  } else if (v.AnyStreetBetAtLeastBB(65) && raise > 65 && v.cashGame &&
              (BoardTwoPairTensUp(v) || better > 0)) {
     Fold(d);
     WriteNote(kBigBetProtectionNote);
   } else if (rank == 0) {
     Fold(d);
-  } else if (v.board >= 210 && v.board < 215 && lowerPairTenUp) {
+  } else if (v.boardValue >= 210 && v.boardValue < 215 && lowerPairTenUp) {
     CallSmallRaiseAtTableOne(v, d, raise <= 10);
-  } else if (v.board >= 210 && v.board < 215) {
+  } else if (v.boardValue >= 210 && v.boardValue < 215) {
     CallSmallRaiseAtTableOne(v, d, raise < 14);
-  } else if (v.board > 200 && v.board < 210) {
+  } else if (v.boardValue > 200 && v.boardValue < 210) {
     CallSmallRaiseAtTableOne(v, d, raise < 18);
-  } else if (v.maxSuit >= 4 && better > 1) {
+  } else if (v.maxSuitCount >= 4 && better > 1) {
     if (v.inHand > 2 || raise > static_cast<double>(limit)) {
       Fold(d);
     } else if (raise <= 10) {
@@ -151,7 +155,7 @@ void FlushMain(const V& v, RaisedPotDecision& d, int32_t better) {
     }
   } else if (better > 0) {
     Call(v.f, d);
-  } else if (v.board <= 100) {
+  } else if (v.boardValue <= 100) {
     RaiseBy(v.f, d, "Random size");
   } else {
     Call(v.f, d);
@@ -160,37 +164,69 @@ void FlushMain(const V& v, RaisedPotDecision& d, int32_t better) {
 
 void FlushDeadMoney(const V& v, RaisedPotDecision& d, int32_t better) {
   const double raise = v.f.raiseInBB;
-  const int32_t rank = v.seat->lngFlushDrawRank;
+  const int32_t rank = v.flushDrawRank;
   if (raise > udtTolerances.lngToleranceFlush + 10 && v.CheapAdjusted() &&
-      ((v.board > 200 && v.board < 300) || better > 0)) {
+      ((v.boardValue > 200 && v.boardValue < 300) || better > 0)) {
     Fold(d);
-  } else if (rank == 0 || (v.maxSuit >= 4 && better > 2 && raise > rank + 8)) {
+  } else if (rank == 0 || (v.maxSuitCount >= 4 && better > 2 && raise > rank + 8)) {
     Fold(d);
-  } else if (v.board > 200 && v.board < 215) {
-    const double limit = v.board >= 210 && HandValueDecimals(v.board, 2) >= 10 ? 12
-                         : v.board >= 210                                      ? 18
-                                                                               : 24;
-    if (raise > limit || !v.tableOne || v.f.opponentsInHand > 1) {
+  } else if (v.boardValue > 200 && v.boardValue < 215) {
+    const double limit = v.boardValue >= 210 && HandValueDecimals(v.boardValue, 2) >= 10 ? 12
+                         : v.boardValue >= 210                                           ? 18
+                                                                                         : 24;
+    if (raise > limit || !v.table1 || v.f.opponentsInHand > 1) {
       Fold(d);
     } else {
       Call(v.f, d);
     }
-  } else if (v.board > 100 || better > 0) {
+  } else if (v.boardValue > 100 || better > 0) {
     Call(v.f, d);
   } else {
     RaiseBy(v.f, d, "Random size");
   }
 }
 
-void FullHouse(const V& v, RaisedPotDecision& d) {
+// Dead Money pushes; the others climb the push ladder.
+void AllInOrPushLadder(const V& v, RaisedPotDecision& d) {
+  if (v.deadMoney) {
+    AllIn(v.f, d);
+  } else {
+    PushLadder(v, d);
+  }
+}
+
+}  // namespace
+
+void RiverMultiRaiseStraight(const V& v, RaisedPotDecision& d) {
+  const Straight s{v.straightTop, BoardStraightTop(BoardCardsOfStreet()),
+                   static_cast<double>(udtTolerances.lngToleranceStraight)};
+  WriteMadeStraightNote(s.made, s.max, "93015");
+  if (v.deadMoney) {
+    StraightDeadMoney(v, d, s);
+  } else {
+    StraightMain(v, d, s);
+  }
+}
+
+void RiverMultiRaiseFlush(const V& v, RaisedPotDecision& d) {
+  const int32_t better = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
+  WriteMadeFlushNote(better, "89181");
+  if (v.deadMoney) {
+    FlushDeadMoney(v, d, better);
+  } else {
+    FlushMain(v, d, better);
+  }
+}
+
+void RiverMultiRaiseFullHouse(const V& v, RaisedPotDecision& d) {
   const double raise = v.f.raiseInBB;
-  const int32_t boardPair = static_cast<int32_t>(Int(v.board - 200));
-  const int64_t boardSide = FractionDigits(v.board);
-  if (v.seat->lngHoleCardsUsed == 0) {
+  const int32_t boardPair = static_cast<int32_t>(Int(v.boardValue - 200));
+  const int64_t boardSide = FractionDigits(v.boardValue);
+  if (v.holeCardsUsed == 0) {
     Fold(d);
   } else if (v.deadMoney) {
     AllIn(v.f, d);
-  } else if (BoardTwoPairTensUp(v) && v.hole1 != boardPair && v.hole2 != boardPair) {
+  } else if (BoardTwoPairTensUp(v) && v.hole1Rank != boardPair && v.hole2Rank != boardPair) {
     if (boardPair == 14 && (raise > 12 || v.f.opponentsInHand > 1)) {
       Fold(d);
     } else if (raise <= 14) {
@@ -200,8 +236,8 @@ void FullHouse(const V& v, RaisedPotDecision& d) {
     } else {
       Call(v.f, d);
     }
-  } else if (v.board >= 300 && v.board < 400 && boardSide > FractionDigits(v.own) &&
-             boardSide >= kFractionScale / 10) {
+  } else if (v.boardValue >= 300 && v.boardValue < 400 &&
+             boardSide > FractionDigits(v.ownHandValue) && boardSide >= kFractionScale / 10) {
     if (v.f.opponentsInHand > 1 || raise > 12 || !v.f.humanIsLastAggressor) {
       Fold(d);
     } else {
@@ -212,57 +248,21 @@ void FullHouse(const V& v, RaisedPotDecision& d) {
   }
 }
 
-}  // namespace
+void RiverMultiRaiseFourOfAKind(const V& v, RaisedPotDecision& d) {
+  if (v.holeCardsUsed == 0) {
+    // Four of a kind on the board: only the ace as kicker plays on.
+    PlayBoardQuads(v, d);
+  } else {
+    AllInOrPushLadder(v, d);
+  }
+}
 
-void RiverMultiRaiseStraightOrBetter(const V& v, RaisedPotDecision& d) {
-  switch (v.category) {
-    case 4: {
-      const Straight s{v.seat->lngTopRank, BoardStraightTop(BoardCardsOfStreet()),
-                       static_cast<double>(udtTolerances.lngToleranceStraight)};
-      WriteMadeStraightNote(s.made, s.max, "93015");
-      if (v.deadMoney) {
-        StraightDeadMoney(v, d, s);
-      } else {
-        StraightMain(v, d, s);
-      }
-      break;
-    }
-    case 5: {
-      const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
-      WriteMadeFlushNote(better, "89181");
-      if (v.deadMoney) {
-        FlushDeadMoney(v, d, better);
-      } else {
-        FlushMain(v, d, better);
-      }
-      break;
-    }
-    case 6:
-      FullHouse(v, d);
-      break;
-    case 7:
-      if (v.seat->lngHoleCardsUsed == 0) {
-        // Four of a kind on the board: only the ace as kicker plays on.
-        PlayBoardQuads(v, d);
-      } else if (v.deadMoney) {
-        AllIn(v.f, d);
-      } else {
-        PushLadder(v, d);
-      }
-      break;
-    default:
-      if (v.seat->lngHoleCardsUsed == 0) {
-        if (v.f.humanInHand) {
-          Call(v.f, d);
-        } else {
-          Fold(d);
-        }
-      } else if (v.deadMoney) {
-        AllIn(v.f, d);
-      } else {
-        PushLadder(v, d);
-      }
-      break;
+void RiverMultiRaiseStraightFlush(const V& v, RaisedPotDecision& d) {
+  if (v.holeCardsUsed != 0) return AllInOrPushLadder(v, d);
+  if (v.f.humanInHand) {
+    Call(v.f, d);
+  } else {
+    Fold(d);
   }
 }
 

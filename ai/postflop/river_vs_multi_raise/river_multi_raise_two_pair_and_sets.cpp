@@ -23,9 +23,11 @@ constexpr const char* kNeitherChecked =
 constexpr const char* kHugeHand = ": Laying down huge hand to dangerous conditions (AI:1413).";
 
 bool QuietTwoPairBoard(const V& v) {
-  return v.board <= 209 && v.maxSuit != 4 && !(v.run == 4 && v.rank[3] >= 7) && v.gutshot <= 10 &&
-         !(v.threeHigh && v.raises > 2 && !v.turnCA) && !(v.board > 200 && v.raises > 2) &&
-         !(v.board >= 109 && v.board < 200 && v.raises > 2);
+  return v.boardValue <= 209 && v.maxSuitCount != 4 &&
+         !(v.longestRun == 4 && v.boardRank[3] >= 7) && v.gutshotRank <= 10 &&
+         !(v.threeHigh && v.postflopRaises > 2 && !v.turnChecked) &&
+         !(v.boardValue > 200 && v.postflopRaises > 2) &&
+         !(v.boardValue >= 109 && v.boardValue < 200 && v.postflopRaises > 2);
 }
 
 bool DangerousForTwoPair(const V& v) {
@@ -33,21 +35,22 @@ bool DangerousForTwoPair(const V& v) {
 }
 
 bool PairedBoard(const V& v) {
-  return v.board > 100 && v.board < 200;
+  return v.boardValue > 100 && v.boardValue < 200;
 }
 
 // The river card completes no three-flush.
 bool RiverMissedTheFlush(const V& v) {
-  return v.maxSuit != 3 || v.riverSuit != v.maxSuitOf;
+  return v.maxSuitCount != 3 || v.streetCardSuit != v.maxSuit;
 }
 
 bool NoneCheckedAround(const V& v) {
-  return !v.flopCA && !v.turnCA;
+  return !v.flopChecked && !v.turnChecked;
 }
 
 // A raise the seat may call on a texture: small, after a checked street, heads-up.
 bool SmallRaiseOnTexture(const V& v, double limit) {
-  return v.f.raiseInBB <= limit && v.raises <= 2 && v.inHand <= 2 && (v.flopCA || v.turnCA);
+  return v.f.raiseInBB <= limit && v.postflopRaises <= 2 && v.inHand <= 2 &&
+         (v.flopChecked || v.turnChecked);
 }
 
 const RuleRow<V> kTopTwoPairRows[] = {
@@ -55,29 +58,29 @@ const RuleRow<V> kTopTwoPairRows[] = {
     {W::kAny, [](const V& v) { return v.committed > 0.8 && v.f.humanIsLastAggressor; }, A::kCall},
     {W::kAny,
      [](const V& v) {
-       const bool liveHuman = v.board <= 108 && v.maxSuit < 3 && !v.threeHigh && v.gutshot <= 0 &&
-                              v.inHand <= 2 && v.f.humanInHand;
+       const bool liveHuman = v.boardValue <= 108 && v.maxSuitCount < 3 && !v.threeHigh &&
+                              v.gutshotRank <= 0 && v.inHand <= 2 && v.f.humanInHand;
        return v.CheapAdjusted() && v.OverTolerance() && !liveHuman &&
               v.OddsBelow(InHundredths(Dec("2")));
      },
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       const bool quietAce = v.board < 110 && v.maxSuit < 3 && !v.threeHigh &&
-                             (v.run < 3 || v.rank[3] < 7) && v.gutshot <= 10 &&
+       const bool quietAce = v.boardValue < 110 && v.maxSuitCount < 3 && !v.threeHigh &&
+                             (v.longestRun < 3 || v.boardRank[3] < 7) && v.gutshotRank <= 10 &&
                              v.betRatioHundredths <= 65;
        return v.AnyStreetBetAtLeastBB(20) && v.f.raiseInBB > 24 &&
-              !(v.board < 110 && v.top != 14) &&
+              !(v.boardValue < 110 && v.boardRank[1] != 14) &&
               !(quietAce && v.f.raiseInBB <= 40 && v.TurnBet() < v.BB(20));
      },
      A::kFold, kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
-       return v.HandTotalAboveBB(40 + 5 * int64_t{14 - v.top}) &&
+       return v.HandTotalAboveBB(40 + 5 * int64_t{14 - v.boardRank[1]}) &&
               (v.f.raiseInBB > 50 || (v.f.raiseInBB > 30 && v.inHand > 2));
      },
      A::kFold, ": Over-Action Protection, now facing another bet (OA:75545)."},
-    {W::kAny, [](const V& v) { return v.raises > 2 && v.f.raiseInBB > 18.5; }, A::kFold,
+    {W::kAny, [](const V& v) { return v.postflopRaises > 2 && v.f.raiseInBB > 18.5; }, A::kFold,
      kDangerous8799},
     {W::kAny, [](const V& v) { return v.inHand > 2 && v.f.raiseInBB > 14.5; }, A::kFold,
      kDangerous8799},
@@ -86,21 +89,22 @@ const RuleRow<V> kTopTwoPairRows[] = {
      A::kFold, kNeitherChecked},
     {W::kAny,
      [](const V& v) {
-       return PairedBoard(v) && Int(v.seat->dblHandValue) - 200 <= v.top && v.f.raiseInBB > 14.5 &&
-              v.preflopRaises > 1 && (v.top < 12 || (!v.turnCA && v.top < 14)) &&
+       return PairedBoard(v) && v.highPair <= v.boardRank[1] && v.f.raiseInBB > 14.5 &&
+              v.preflopRaises > 1 &&
+              (v.boardRank[1] < 12 || (!v.turnChecked && v.boardRank[1] < 14)) &&
               (v.f.raiseInBB > 21 || v.inHand > 2);
      },
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.board >= 110 && v.board < 200 &&
-              !(v.f.raiseInBB <= 32 && v.raises <= 2 && v.inHand <= 2);
+       return v.boardValue >= 110 && v.boardValue < 200 &&
+              !(v.f.raiseInBB <= 32 && v.postflopRaises <= 2 && v.inHand <= 2);
      },
      A::kFold, kDangerous12218},
     {W::kAny,
      [](const V& v) {
        return v.f.humanIsLastAggressor && v.humanPostflopCalls >= 2 &&
-              !(v.f.raiseInBB <= 28 && v.raises <= 2 && v.inHand <= 2);
+              !(v.f.raiseInBB <= 28 && v.postflopRaises <= 2 && v.inHand <= 2);
      },
      A::kFold, kDangerous12218},
     {W::kAny,
@@ -144,17 +148,17 @@ const RuleRow<V> kOtherTwoPairRows[] = {
     {W::kAny,
      [](const V& v) {
        return v.AnyStreetBetAtLeastBB(20) && v.f.raiseInBB > 21 &&
-              !(v.board < 109 && v.top != 14 && v.rank[3] < 10);
+              !(v.boardValue < 109 && v.boardRank[1] != 14 && v.boardRank[3] < 10);
      },
      A::kFold, kDangerous12378},
     {W::kAny,
      [](const V& v) {
-       return v.HandTotalAboveBB(35 + 5 * int64_t{14 - v.top}) &&
-              !(v.f.raiseInBB <= 32 && (v.f.raiseInBB <= 24 || v.top < 13) &&
+       return v.HandTotalAboveBB(35 + 5 * int64_t{14 - v.boardRank[1]}) &&
+              !(v.f.raiseInBB <= 32 && (v.f.raiseInBB <= 24 || v.boardRank[1] < 13) &&
                 (v.f.raiseInBB <= 20 || v.inHand <= 2));
      },
      A::kFold, ": Over-Action Protection, now facing another bet (OA:5643)."},
-    {W::kAny, [](const V& v) { return v.raises > 2 && v.f.raiseInBB > 14.5; }, A::kFold,
+    {W::kAny, [](const V& v) { return v.postflopRaises > 2 && v.f.raiseInBB > 14.5; }, A::kFold,
      kDangerous8799},
     {W::kAny, [](const V& v) { return v.inHand > 2 && v.f.raiseInBB > 10.5; }, A::kFold,
      kDangerous8799},
@@ -164,13 +168,15 @@ const RuleRow<V> kOtherTwoPairRows[] = {
     {W::kAny,
      [](const V& v) {
        return PairedBoard(v) && v.f.raiseInBB > 18.5 &&
-              (v.top == 14 || (!v.turnCA && v.top >= 13) || v.preflopRaises > 1);
+              (v.boardRank[1] == 14 || (!v.turnChecked && v.boardRank[1] >= 13) ||
+               v.preflopRaises > 1);
      },
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.board >= 110 && v.board < 200 &&
-              !(v.f.raiseInBB <= 18 && v.raises <= 2 && v.inHand <= 2) && v.ExceptHeadsUp(8.5);
+       return v.boardValue >= 110 && v.boardValue < 200 &&
+              !(v.f.raiseInBB <= 18 && v.postflopRaises <= 2 && v.inHand <= 2) &&
+              v.ExceptHeadsUp(8.5);
      },
      A::kFold, kDangerous12378},
     {W::kAny,
@@ -190,8 +196,9 @@ const RuleRow<V> kOtherTwoPairDeadMoneyRows[] = {
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return !(v.board <= 200 && v.maxSuit != 4 && v.run != 4 && v.gutshot <= 0 &&
-                !(v.threeHigh && v.raises > 2 && !v.turnCA) && (v.board < 109 || v.board >= 200));
+       return !(v.boardValue <= 200 && v.maxSuitCount != 4 && v.longestRun != 4 &&
+                v.gutshotRank <= 0 && !(v.threeHigh && v.postflopRaises > 2 && !v.turnChecked) &&
+                (v.boardValue < 109 || v.boardValue >= 200));
      },
      A::kFold},
     {W::kAny, [](const V& v) { return v.committed > 0.8 && v.f.humanIsLastAggressor; }, A::kCall},
@@ -199,18 +206,18 @@ const RuleRow<V> kOtherTwoPairDeadMoneyRows[] = {
     {W::kAny,
      [](const V& v) {
        const int32_t roll = PercentRoll();
-       return roll <= v.gene && v.PotAboveBB(30) && v.f.raiseInBB > 18 && v.raises <= 2;
+       return roll <= v.gene && v.PotAboveBB(30) && v.f.raiseInBB > 18 && v.postflopRaises <= 2;
      },
      A::kAllIn},
     {W::kAny, [](const V&) { return true; }, A::kCall},
 };
 
 bool FourCardDanger(const V& v) {
-  return v.maxSuit == 4 || (v.run == 4 && v.rank[3] >= 7) || v.WheelRun();
+  return v.maxSuitCount == 4 || (v.longestRun == 4 && v.boardRank[3] >= 7) || v.WheelRun();
 }
 
 bool GutshotDanger(const V& v) {
-  return v.gutshot > 10 || (v.threeHigh && v.raises > 2 && !v.turnCA);
+  return v.gutshotRank > 10 || (v.threeHigh && v.postflopRaises > 2 && !v.turnChecked);
 }
 
 bool PricedHeadsUp(const V& v) {
@@ -223,7 +230,8 @@ const RuleRow<V> kSetRows[] = {
      [](const V& v) {
        return (v.FlopBet() >= v.BB(50) || v.TurnBet() >= v.BB(50) || v.RiverBet() >= v.BB(60)) &&
               v.f.raiseInBB > 50 &&
-              (v.maxSuit >= 3 || v.threeHigh || (v.run >= 3 && v.rank[3] >= 7) || v.gutshot >= 10);
+              (v.maxSuitCount >= 3 || v.threeHigh || (v.longestRun >= 3 && v.boardRank[3] >= 7) ||
+               v.gutshotRank >= 10);
      },
      A::kFold, kBigBetProtectionNote},
     {W::kAny, [](const V& v) { return FourCardDanger(v) && PricedHeadsUp(v); }, A::kCall},
@@ -251,7 +259,9 @@ const RuleRow<V> kSetRows[] = {
      },
      A::kCall},
     {W::kAny,
-     [](const V& v) { return v.board > 109 || v.maxSuit >= 3 || v.run >= 3 || v.gutshot > 10; },
+     [](const V& v) {
+       return v.boardValue > 109 || v.maxSuitCount >= 3 || v.longestRun >= 3 || v.gutshotRank > 10;
+     },
      A::kCall},
     {W::kAny,
      [](const V& v) {
@@ -262,17 +272,20 @@ const RuleRow<V> kSetRows[] = {
 };
 
 const RuleRow<V> kSetDeadMoneyRows[] = {
-    {W::kAny, [](const V& v) { return v.maxSuit == 4 && PricedHeadsUp(v); }, A::kCall},
-    {W::kAny, [](const V& v) { return v.maxSuit == 4 && (v.f.raiseInBB > 10.5 || v.inHand > 2); },
+    {W::kAny, [](const V& v) { return v.maxSuitCount == 4 && PricedHeadsUp(v); }, A::kCall},
+    {W::kAny,
+     [](const V& v) { return v.maxSuitCount == 4 && (v.f.raiseInBB > 10.5 || v.inHand > 2); },
      A::kFold, kHugeHand},
     {W::kAny,
      [](const V& v) {
-       return v.gutshot > 10 || (v.run == 4 && v.rank[3] >= 7) ||
-              (v.threeHigh && v.raises > 2 && !v.turnCA);
+       return v.gutshotRank > 10 || (v.longestRun == 4 && v.boardRank[3] >= 7) ||
+              (v.threeHigh && v.postflopRaises > 2 && !v.turnChecked);
      },
      A::kCall},
     {W::kAny,
-     [](const V& v) { return v.board > 100 || v.maxSuit >= 3 || v.run >= 3 || v.gutshot > 0; },
+     [](const V& v) {
+       return v.boardValue > 100 || v.maxSuitCount >= 3 || v.longestRun >= 3 || v.gutshotRank > 0;
+     },
      A::kCall},
     {W::kAny, [](const V&) { return true; }, A::kAllIn},
 };
@@ -286,10 +299,10 @@ void RiverMultiRaiseTwoPairOrSet(V v, RaisedPotDecision& d) {
     }
     return;
   }
-  if (v.hole1 == v.top) {
+  if (v.hole1Rank == v.boardRank[1]) {
     v.tolerance = udtTolerances.lngToleranceTwoPairWithTopPair;
-    if (v.hole1 > 10) v.tolerance += (v.hole1 - 10) * 2;
-    if (PairedBoard(v) && v.hole1 <= 11) v.tolerance += (14 - v.hole1) * 3;
+    if (v.hole1Rank > 10) v.tolerance += (v.hole1Rank - 10) * 2;
+    if (PairedBoard(v) && v.hole1Rank <= 11) v.tolerance += (14 - v.hole1Rank) * 3;
     RunRuleRows<V>(v.deadMoney ? Rows(kTopTwoPairDeadMoneyRows) : Rows(kTopTwoPairRows), v, d);
     return;
   }

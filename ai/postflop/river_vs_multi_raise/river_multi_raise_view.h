@@ -12,18 +12,19 @@ struct RiverMultiRaiseView : MultiRaiseView {
   bool AnyStreetBetAtLeastBB(int64_t n) const {
     return FlopBet() >= BB(n) || TurnBet() >= BB(n) || RiverBet() >= BB(n);
   }
-  bool HandTotalAboveBB(int64_t n) const { return HandTotal() > BB(n); }
+  bool HandTotalAboveBB(int64_t n) const { return handTotal > BB(n); }
   bool OddsAtLeast(int64_t hundredths) const { return !OddsBelow(hundredths); }
   bool CheapAdjusted() const { return AdjustedPotOdds() < InHundredths(Dec("2")); }
   // Raises on an earlier street, more than two, or a crowd.
-  bool RaisedBefore() const { return raises - udtHand.lngRaisesThisRound > 0; }
+  bool RaisedBefore() const { return postflopRaises - udtHand.lngRaisesThisRound > 0; }
   // Three of a suit, a three-card run from the seven up, or three high cards.
   bool FlushStraightTexture() const {
-    return maxSuit == 3 || (run == 3 && rank[3] >= 7) || threeHigh;
+    return maxSuitCount == 3 || (longestRun == 3 && boardRank[3] >= 7) || threeHigh;
   }
   // Heads-up (no third player) against a raise from the table, at table 1 on a quiet board.
   bool TableOneException() const {
-    return board <= 100 && maxSuit < 3 && !threeHigh && gutshot <= 0 && inHand <= 2 && tableOne;
+    return boardValue <= 100 && maxSuitCount < 3 && !threeHigh && gutshotRank <= 0 && inHand <= 2 &&
+           table1;
   }
   double UserFlopCallsWithoutPair() const { return FlopCallRatio(); }
 };
@@ -33,6 +34,10 @@ RiverMultiRaiseView ReadRiverMultiRaise(const RaisedPotFrame& frame);
 // The river's sections; each ends with a decision.
 void RiverMultiRaiseOnePair(RiverMultiRaiseView v, RaisedPotDecision& d);
 void RiverMultiRaiseTwoPairOrSet(RiverMultiRaiseView v, RaisedPotDecision& d);
-void RiverMultiRaiseStraightOrBetter(const RiverMultiRaiseView& v, RaisedPotDecision& d);
+void RiverMultiRaiseStraight(const RiverMultiRaiseView& v, RaisedPotDecision& d);
+void RiverMultiRaiseFlush(const RiverMultiRaiseView& v, RaisedPotDecision& d);
+void RiverMultiRaiseFullHouse(const RiverMultiRaiseView& v, RaisedPotDecision& d);
+void RiverMultiRaiseFourOfAKind(const RiverMultiRaiseView& v, RaisedPotDecision& d);
+void RiverMultiRaiseStraightFlush(const RiverMultiRaiseView& v, RaisedPotDecision& d);
 
 }  // namespace velmora

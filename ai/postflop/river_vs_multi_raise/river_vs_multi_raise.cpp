@@ -2,6 +2,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/facing_raises_decisions.h"
 #include "ai/postflop/frame/postflop_actions.h"
+#include "ai/postflop/raised_frame/made_hand_sections.h"
 #include "ai/postflop/raised_frame/river_plays.h"
 #include "ai/postflop/river_vs_multi_raise/river_multi_raise_view.h"
 
@@ -23,28 +24,29 @@ bool RockFold(const V& v, RaisedPotDecision& d) {
 
 // One or two pair when few were dealt in.
 bool ShortHanded(const V& v, RaisedPotDecision& d) {
-  if (v.deadMoney || v.dealtIn > 4 || !(v.own > 100 && v.own < 300)) return false;
+  if (v.deadMoney || v.dealtIn > 4 || !(v.ownHandValue > 100 && v.ownHandValue < 300)) return false;
   const bool headsUp = v.inHand == 2;
   const bool overOneFour = v.OddsAbove(InHundredths(Dec("1.4")));
-  const bool overpair = v.own < 200 && v.pairRank > v.top;
-  if (v.maxSuit >= 4) {
+  const bool overpair = v.ownHandValue < 200 && v.pairRank > v.boardRank[1];
+  if (v.maxSuitCount >= 4) {
     Fold(d);
-  } else if (v.own >= 113 && v.f.humanIsLastAggressor && v.committed > 0.8) {
+  } else if (v.ownHandValue >= 113 && v.f.humanIsLastAggressor && v.committed > 0.8) {
     Call(v.f, d);
-  } else if ((v.board > 200 && v.board < 300) || v.run >= 4 || v.gutshot > 0) {
+  } else if ((v.boardValue > 200 && v.boardValue < 300) || v.longestRun >= 4 || v.gutshotRank > 0) {
     Fold(d);
-  } else if (v.raises == 2 && overOneFour && (v.own > 200 || (overpair && headsUp))) {
+  } else if (v.postflopRaises == 2 && overOneFour &&
+             (v.ownHandValue > 200 || (overpair && headsUp))) {
     AllIn(v.f, d);
-  } else if (v.raises == 2 && overOneFour && v.f.humanIsLastAggressor &&
+  } else if (v.postflopRaises == 2 && overOneFour && v.f.humanIsLastAggressor &&
              udtHumanProfile.lngHumanRaisesBelowTopPair == 0) {
     Fold(d);
-  } else if (v.raises == 2 && overOneFour && v.own < 200 && v.pairRank == v.top && v.kicker >= 12 &&
-             headsUp) {
+  } else if (v.postflopRaises == 2 && overOneFour && v.ownHandValue < 200 &&
+             v.pairRank == v.boardRank[1] && v.kicker >= 12 && headsUp) {
     Call(v.f, d);
     WritePlan("CheckAndCallMaxPercentile105");
-  } else if (v.raises == 3 && overOneFour && v.own > 200 && headsUp) {
+  } else if (v.postflopRaises == 3 && overOneFour && v.ownHandValue > 200 && headsUp) {
     AllIn(v.f, d);
-  } else if (v.raises == 3 && overOneFour && overpair && headsUp) {
+  } else if (v.postflopRaises == 3 && overOneFour && overpair && headsUp) {
     Call(v.f, d);
   } else {
     return false;
@@ -52,21 +54,25 @@ bool ShortHanded(const V& v, RaisedPotDecision& d) {
   return true;
 }
 
+constexpr RaisedPotSections<V> kSections{
+    .highCard = [](const SectionCall<V>& c) { Fold(c.d); },  // no pair folds for everyone
+    .overpair = Section<V, RiverMultiRaiseOnePair>,
+    .topPair = Section<V, RiverMultiRaiseOnePair>,
+    .lowerPair = Section<V, RiverMultiRaiseOnePair>,
+    .twoPair = Section<V, RiverMultiRaiseTwoPairOrSet>,
+    .trips = Section<V, RiverMultiRaiseTwoPairOrSet>,
+    .straight = Section<V, RiverMultiRaiseStraight>,
+    .flush = Section<V, RiverMultiRaiseFlush>,
+    .fullHouse = Section<V, RiverMultiRaiseFullHouse>,
+    .quads = Section<V, RiverMultiRaiseFourOfAKind>,
+    .straightFlush = Section<V, RiverMultiRaiseStraightFlush>,
+    .beyond =
+        [](const SectionCall<V>& c) { FoldOutsideCategories("DecideRiverVsMultiRaise", c.d); }};
+
 bool RiverMultiRaiseRules(const RaisedPotFrame& frame, RaisedPotDecision& d) {
   const V v = ReadRiverMultiRaise(frame);
   if (RockFold(v, d) || ShortHanded(v, d)) return true;
-  if (v.category == 1) {
-    RiverMultiRaiseOnePair(v, d);
-  } else if (v.category == 2 || v.category == 3) {
-    RiverMultiRaiseTwoPairOrSet(v, d);
-  } else if (v.category >= 4 && v.category <= 8) {
-    RiverMultiRaiseStraightOrBetter(v, d);
-  } else {
-    if (v.category != 0) {
-      DeveloperStop("DecideRiverVsMultiRaise", "a hand category outside 0 to 8");
-    }
-    Fold(d);  // no pair folds for every personality
-  }
+  PlayMadeHandSection(kSections, v, d);
   return true;
 }
 

@@ -1,6 +1,5 @@
 // The river facing a bet and one raise, for a seat that did not open, in a hand dealt to three
 // or more.
-#include <array>
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/after_one_raise_decisions.h"
@@ -16,11 +15,8 @@ namespace river_raise {
 
 V ReadRiverVsRaise(const RaisedPotFrame& frame) {
   V v{ReadRaisedPot(frame)};
-  v.madeTop = v.seat->lngTopRank;
   v.boardBestTop = BoardStraightTop(BoardCardsOfStreet());
-  v.betterFlush = BetterFlushCards(*v.seat, BoardCardsOfStreet());
-  v.flushDrawRank = v.seat->lngFlushDrawRank;
-  v.holeCardsUsed = v.seat->lngHoleCardsUsed;
+  v.betterFlush = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
   return v;
 }
 
@@ -47,27 +43,31 @@ bool UserLast(const V& v) {
 // before the hand's section. Between the opening rows and the plays, several raises or a short
 // price leave the block.
 const Row kShortHandedOpening[] = {
-    {W::kAny, [](const V& v) { return v.maxSuit == 4; }, A::kFold},
-    {W::kAny, [](const V& v) { return v.own >= 113 && UserLast(v) && CommitmentRatio() > 0.8; },
+    {W::kAny, [](const V& v) { return v.maxSuitCount == 4; }, A::kFold},
+    {W::kAny,
+     [](const V& v) { return v.ownHandValue >= 113 && UserLast(v) && CommitmentRatio() > 0.8; },
      A::kCall},
 };
 
 bool LeavesShortHanded(const V& v) {
-  return v.raises > 1 || v.PotOdds() <= InHundredths(Dec("1.5"));
+  return v.postflopRaises > 1 || v.PotOdds() <= InHundredths(Dec("1.5"));
 }
 
 const Row kShortHandedPlays[] = {
     // Top pair or an overpair.
-    {W::kAny, [](const V& v) { return v.own > 100 && v.own < 200 && v.pairRank >= v.top; },
+    {W::kAny,
+     [](const V& v) {
+       return v.ownHandValue > 100 && v.ownHandValue < 200 && v.pairRank >= v.boardRank[1];
+     },
      A::kCall},
     {W::kAny,
      [](const V& v) { return UserLast(v) && udtHumanProfile.lngHumanRaisesBelowTopPair == 0; },
      A::kFold},
-    {W::kAny, [](const V& v) { return v.own < 110 && v.inHand > 3; }, A::kFold},
+    {W::kAny, [](const V& v) { return v.ownHandValue < 110 && v.inHand > 3; }, A::kFold},
     {W::kAny,
      [](const V& v) {
-       if (!(((v.f.humanInHand && v.run == 4) || v.gutshot > 0) && v.raises <= 1 &&
-             v.f.stackOverPotAndCall)) {
+       if (!(((v.f.humanInHand && v.longestRun == 4) || v.gutshotRank > 0) &&
+             v.postflopRaises <= 1 && v.f.stackOverPotAndCall)) {
          return false;
        }
        const int32_t roll = PercentRoll();
@@ -79,8 +79,8 @@ const Row kShortHandedPlays[] = {
      nullptr, "Midsize bluff"},
     {W::kAny,
      [](const V& v) {
-       if (!(v.pot >= v.BB(24) && UserLast(v) && v.riverRank == 14 && v.f.stackOverPotAndCall &&
-             v.f.coverHuman)) {
+       if (!(v.pot >= v.BB(24) && UserLast(v) && v.streetCardRank == 14 &&
+             v.f.stackOverPotAndCall && v.f.coverHuman)) {
          return false;
        }
        const int32_t roll = PercentRoll();
@@ -90,14 +90,18 @@ const Row kShortHandedPlays[] = {
      ": Making an aggressive bluff into human representing the Ace that just hit the River "
      "(which he is obviously representing). My reply is based on aggro gene with all types of "
      "hands, and the fact he lies regularly (32190)."},
-    {W::kAny, [](const V& v) { return v.flopCA && v.turnCA && v.own >= 110; }, A::kCall},
-    {W::kAny, [](const V& v) { return v.turnCA && v.own >= 111; }, A::kCall},
-    {W::kAny, [](const V& v) { return v.own >= 112 && UserLast(v); }, A::kCall},
-    {W::kAny, [](const V& v) { return v.own >= 110 && v.PotOdds() >= InHundredths(Dec("3.5")); },
+    {W::kAny, [](const V& v) { return v.flopChecked && v.turnChecked && v.ownHandValue >= 110; },
      A::kCall},
-    {W::kAny, [](const V& v) { return v.own >= 108 && v.PotOdds() >= InHundredths(Dec("4")); },
+    {W::kAny, [](const V& v) { return v.turnChecked && v.ownHandValue >= 111; }, A::kCall},
+    {W::kAny, [](const V& v) { return v.ownHandValue >= 112 && UserLast(v); }, A::kCall},
+    {W::kAny,
+     [](const V& v) { return v.ownHandValue >= 110 && v.PotOdds() >= InHundredths(Dec("3.5")); },
      A::kCall},
-    {W::kAny, [](const V& v) { return v.own >= 100 && v.PotOdds() >= InHundredths(Dec("5")); },
+    {W::kAny,
+     [](const V& v) { return v.ownHandValue >= 108 && v.PotOdds() >= InHundredths(Dec("4")); },
+     A::kCall},
+    {W::kAny,
+     [](const V& v) { return v.ownHandValue >= 100 && v.PotOdds() >= InHundredths(Dec("5")); },
      A::kCall},
 };
 
@@ -111,12 +115,19 @@ void NoPair(const V&, D& d) {
   Fold(d);
 }
 
-void OnePair(const V& v, D& d) {
-  PlayOnePair<V>(v, d, Overpair, TopPair, LowerPair);
-}
-
-constexpr std::array<MadeHandSection<V>, 9> kSections{
-    NoPair, OnePair, TwoPair, ThreeOfAKind, Straight, Flush, FullHouse, FourOfAKind, StraightFlush};
+constexpr RaisedPotSections<V> kSections{
+    .highCard = Section<V, NoPair>,
+    .overpair = Section<V, Overpair>,
+    .topPair = Section<V, TopPair>,
+    .lowerPair = Section<V, LowerPair>,
+    .twoPair = Section<V, TwoPair>,
+    .trips = Section<V, ThreeOfAKind>,
+    .straight = Section<V, Straight>,
+    .flush = Section<V, Flush>,
+    .fullHouse = Section<V, FullHouse>,
+    .quads = Section<V, FourOfAKind>,
+    .straightFlush = Section<V, StraightFlush>,
+    .beyond = [](const SectionCall<V>& c) { FoldOutsideCategories("DecideRiverVsRaise", c.d); }};
 
 bool OwnRules(const RaisedPotFrame& frame, D& d) {
   const V v = ReadRiverVsRaise(frame);
@@ -125,8 +136,8 @@ bool OwnRules(const RaisedPotFrame& frame, D& d) {
           d)) {
     return true;
   }
-  if (!v.deadMoney && v.dealtIn < 5 && v.own < 200 && ShortHanded(v, d)) return true;
-  PlayCategorySection(v, d, kSections, "DecideRiverVsRaise");
+  if (!v.deadMoney && v.dealtIn < 5 && v.ownHandValue < 200 && ShortHanded(v, d)) return true;
+  PlayMadeHandSection(kSections, v, d);
   return true;
 }
 

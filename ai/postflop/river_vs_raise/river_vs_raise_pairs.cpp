@@ -22,11 +22,11 @@ int32_t GeneTenths(const V& v) {
 }
 
 bool NoneCheckedAround(const V& v) {
-  return !v.flopCA && !v.turnCA;
+  return !v.flopChecked && !v.turnChecked;
 }
 
 int32_t Gap(const V& v) {
-  return v.pairRank - v.top;
+  return v.pairRank - v.boardRank[1];
 }
 
 // ---- Overpair ------------------------------------------------------------------------------
@@ -36,30 +36,31 @@ int32_t Gap(const V& v) {
 bool OverpairBigBetFold(const V& v) {
   if (!v.FlopOrTurnBetReached(20)) return false;
   if (v.raise <= 20 && v.TurnBet() < v.BB(14)) return false;
-  if (v.board < 110 && v.top <= v.pairRank - 3 && v.pairRank > 10) return false;
-  const bool keeps = (v.board < 109 || v.board >= 300) && v.maxSuit < 3 && !v.threeHigh &&
-                     (v.run < 3 || v.rank[3] < 7) && v.gutshot <= 10 && v.pairRank >= 13 &&
-                     v.raises <= 1 && (!v.f.dangerousPreflopRaises || v.pairRank == 14) &&
-                     v.inHand <= 2 && v.betRatioHundredths <= 55 && v.raise <= 24 &&
-                     v.TurnBet() < v.BB(20);
+  if (v.boardValue < 110 && v.boardRank[1] <= v.pairRank - 3 && v.pairRank > 10) return false;
+  const bool keeps = (v.boardValue < 109 || v.boardValue >= 300) && v.maxSuitCount < 3 &&
+                     !v.threeHigh && (v.longestRun < 3 || v.boardRank[3] < 7) &&
+                     v.gutshotRank <= 10 && v.pairRank >= 13 && v.postflopRaises <= 1 &&
+                     (!v.f.dangerousPreflopRaises || v.pairRank == 14) && v.inHand <= 2 &&
+                     v.betRatioHundredths <= 55 && v.raise <= 24 && v.TurnBet() < v.BB(20);
   return !keeps;
 }
 
 // A board the overpair fears (high two pair, open four, big gutshot, paired board after
 // re-raising), or the 2-3-4-5 board, against a raise above 8.5 big blinds.
 bool OverpairScaryBoard(const V& v) {
-  const bool calm = (v.board <= 209 || v.board >= 300) && !(v.run == 4 && v.rank[3] >= 7) &&
-                    v.gutshot <= 10 && !(v.board >= 110 && v.board < 200 && v.raises > 1);
+  const bool calm = (v.boardValue <= 209 || v.boardValue >= 300) &&
+                    !(v.longestRun == 4 && v.boardRank[3] >= 7) && v.gutshotRank <= 10 &&
+                    !(v.boardValue >= 110 && v.boardValue < 200 && v.postflopRaises > 1);
   return (!calm || v.WheelRun()) && v.raise > 8.5;
 }
 
 bool OverpairStandsScaryBoard(const V& v) {
-  return v.raise <= 24 && v.raises <= 1 && v.inHand <= 3 && v.pairRank >= 12 && Gap(v) > 2;
+  return v.raise <= 24 && v.postflopRaises <= 1 && v.inHand <= 3 && v.pairRank >= 12 && Gap(v) > 2;
 }
 
 bool UserTraitsCall(const V& v) {
-  return StabRate() > 0.45 && UserLast(v) && v.maxSuit < 4 && v.raise <= 18 && v.raises == 1 &&
-         v.turnCA;
+  return StabRate() > 0.45 && UserLast(v) && v.maxSuitCount < 4 && v.raise <= 18 &&
+         v.postflopRaises == 1 && v.turnChecked;
 }
 
 constexpr const char* kDangerousConditions =
@@ -68,36 +69,36 @@ constexpr const char* kDangerousConditions =
 const Row kOverpair[] = {
     {W::kAny,
      [](const V& v) {
-       const bool quiet = !v.Between(108, 300) && v.maxSuit < 3 && !v.threeHigh && v.gutshot <= 0 &&
-                          v.raises <= 1 && v.callers <= 0 && v.preflopRaises != 0 && Gap(v) > 2;
+       const bool quiet = !v.Between(108, 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+                          v.gutshotRank <= 0 && v.postflopRaises <= 1 && v.raiseCallers <= 0 &&
+                          v.preflopRaises != 0 && Gap(v) > 2;
        return v.OverTolerance() && !quiet;
      },
      A::kFold, ": Laying down big hand (F7782)."},
     {W::kAny,
      [](const V& v) {
        return v.raise > 20 && v.f.dangerousPreflopRaises && v.pairRank < 12 &&
-              (v.raise > 25 || !v.turnCA || v.raises > 1 || v.inHand > 3);
+              (v.raise > 25 || !v.turnChecked || v.postflopRaises > 1 || v.inHand > 3);
      },
      A::kFold,
      ": Laying down an overpair with a dangerous board and dangerous preflop raises (PR:4444)."},
     {W::kAny,
      [](const V& v) {
-       return v.raise > 18 && v.raises > 1 && Gap(v) <= 2 &&
-              !(v.raise <= 28 && v.pairRank >= 13 && v.betRatioHundredths <= 70 && v.raises <= 2 &&
-                v.inHand <= 3);
+       return v.raise > 18 && v.postflopRaises > 1 && Gap(v) <= 2 &&
+              !(v.raise <= 28 && v.pairRank >= 13 && v.betRatioHundredths <= 70 &&
+                v.postflopRaises <= 2 && v.inHand <= 3);
      },
      A::kFold, kDangerousConditions},
     {W::kAny, OverpairBigBetFold, A::kFold, kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
-       return !(v.HandTotal() <= v.BB(Gap(v) * 5 + 30) && v.HandTotal() <= v.BB(50)) &&
-              v.raise > 24;
+       return !(v.handTotal <= v.BB(Gap(v) * 5 + 30) && v.handTotal <= v.BB(50)) && v.raise > 24;
      },
      A::kFold, ": Over-Action Protection, now facing another bet (OA:1334)."},
-    {W::kAny, [](const V& v) { return v.raises > 2; }, A::kFold,
+    {W::kAny, [](const V& v) { return v.postflopRaises > 2; }, A::kFold,
      ": Laying down an Overpair due to too much action (3 or more postflop raises) ... somethign "
      "is not right (70045)."},
-    {W::kAny, [](const V& v) { return v.maxSuit == 4; }, A::kFold},
+    {W::kAny, [](const V& v) { return v.maxSuitCount == 4; }, A::kFold},
     {W::kAny,
      [](const V& v) {
        return OverpairScaryBoard(v) && OverpairStandsScaryBoard(v) && UserTraitsCall(v);
@@ -108,18 +109,19 @@ const Row kOverpair[] = {
     {W::kAny, [](const V& v) { return OverpairScaryBoard(v) && OverpairStandsScaryBoard(v); },
      A::kFold, ": Laying down big hand (Z0320)."},
     {W::kAny, OverpairScaryBoard, A::kFold, ": Laying down big hand (Z3320)."},
-    {W::kAny, [](const V& v) { return (v.raise > 20 && !v.turnCA) || v.callers > 0; }, A::kFold,
-     ": Laying down big hand (Z0221)."},
+    {W::kAny, [](const V& v) { return (v.raise > 20 && !v.turnChecked) || v.raiseCallers > 0; },
+     A::kFold, ": Laying down big hand (Z0221)."},
     {W::kAny,
      [](const V& v) {
        return NoneCheckedAround(v) && Gap(v) <= 3 &&
-              !(v.raise <= 28 && v.pairRank >= 14 && v.betRatioHundredths <= 70 && v.raises <= 1 &&
-                v.inHand <= 3);
+              !(v.raise <= 28 && v.pairRank >= 14 && v.betRatioHundredths <= 70 &&
+                v.postflopRaises <= 1 && v.inHand <= 3);
      },
      A::kFold, kDangerousConditions},
     {W::kAny,
      [](const V& v) {
-       return v.board >= 209 && v.board < 300 && (v.raise > GeneTenths(v) + 14 || v.inHand > 2);
+       return v.boardValue >= 209 && v.boardValue < 300 &&
+              (v.raise > GeneTenths(v) + 14 || v.inHand > 2);
      },
      A::kFold, ": Laying down an Overpair to the two-pair on board.(37745)."},
     {W::kAny, [](const V& v) { return v.raise > 14 && v.pairRank <= 10; }, A::kFold,
@@ -131,20 +133,21 @@ const Row kOverpair[] = {
      A::kFold, kSmoothCallingHuman},
     {W::kAny,
      [](const V& v) {
-       return UserLast(v) && RaisesBelowTopPair() == 0 && v.raise > v.tolerance && v.raises > 1 &&
-              Gap(v) <= 2;
+       return UserLast(v) && RaisesBelowTopPair() == 0 && v.raise > v.tolerance &&
+              v.postflopRaises > 1 && Gap(v) <= 2;
      },
      A::kFold,
      ": Laying down low Overpair due to the human's large raise, and because he rarely raises "
      "without a hand (21245)."},
     {W::kAny,
      [](const V& v) {
-       return v.board >= 110 && v.board < 200 && ((v.raise > 24 && v.raises > 0) || v.raises > 1);
+       return v.boardValue >= 110 && v.boardValue < 200 &&
+              ((v.raise > 24 && v.postflopRaises > 0) || v.postflopRaises > 1);
      },
      A::kFold, ": Laying down an overpair, worried about a high set on board (88878)."},
     {W::kAny,
      [](const V& v) {
-       return v.LooseBoard() && (v.raise > 32 || (v.raise > 24 && v.raises > 1) ||
+       return v.LooseBoard() && (v.raise > 32 || (v.raise > 24 && v.postflopRaises > 1) ||
                                  (v.raise > 24 && NoneCheckedAround(v)));
      },
      A::kFold, ": Laying down big hand (Z0034)."},
@@ -154,15 +157,18 @@ const Row kOverpair[] = {
 const Row kOverpairDeadMoney[] = {
     {W::kAny,
      [](const V& v) {
-       const bool keeps = !v.Between(100, 300) && v.maxSuit < 3 && !v.threeHigh && v.gutshot <= 0 &&
-                          v.callers <= 0 && v.tableOne;
+       const bool keeps = !v.Between(100, 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+                          v.gutshotRank <= 0 && v.raiseCallers <= 0 && v.table1;
        return v.raise > v.pairRank + v.tolerance && v.AdjustedPotOdds() < InHundredths(Dec("2")) &&
               !keeps;
      },
      A::kFold},
-    {W::kAny, [](const V& v) { return v.maxSuit == 4; }, A::kFold},
+    {W::kAny, [](const V& v) { return v.maxSuitCount == 4; }, A::kFold},
     {W::kAny,
-     [](const V& v) { return !(v.board >= 210 && v.board < 300) && v.run != 4 && v.gutshot <= 10; },
+     [](const V& v) {
+       return !(v.boardValue >= 210 && v.boardValue < 300) && v.longestRun != 4 &&
+              v.gutshotRank <= 10;
+     },
      A::kCall},
     {W::kAny, [](const V& v) { return v.raise <= 8; }, A::kCall},
     {W::kAny, Always, A::kFold},
@@ -172,7 +178,7 @@ const Row kOverpairDeadMoney[] = {
 
 void Overpair(const V& v, D& d) {
   double tol = udtTolerances.lngToleranceOverpair;
-  if ((v.turnCA && v.pairRank < 12) || (!v.turnCA && v.pairRank < 13)) {
+  if ((v.turnChecked && v.pairRank < 12) || (!v.turnChecked && v.pairRank < 13)) {
     tol -= std::abs(v.pairRank - 14) + 2 * (v.entered - 1);
   }
   if (v.Between(100, 110)) tol += 10;
@@ -189,45 +195,50 @@ constexpr const char* kTopPairDanger = ": Laying down top pair to dangerous cond
 // A board top pair fears, or the 2-3-4-5 board: it stays only against a small raise, heads-up,
 // with a pair of kings or aces.
 bool TopPairScaryBoardFold(const V& v) {
-  const bool calm = (v.board <= 209 || v.board >= 300) && !(v.run == 4 && v.rank[3] >= 7) &&
-                    v.gutshot <= 10 && !(v.board >= 110 && v.board < 200);
+  const bool calm = (v.boardValue <= 209 || v.boardValue >= 300) &&
+                    !(v.longestRun == 4 && v.boardRank[3] >= 7) && v.gutshotRank <= 10 &&
+                    !(v.boardValue >= 110 && v.boardValue < 200);
   if (calm && !v.WheelRun()) return false;
-  return !(v.raise <= 6.5 && v.raises <= 1 && v.inHand <= 2 && v.pairRank >= 13);
+  return !(v.raise <= 6.5 && v.postflopRaises <= 1 && v.inHand <= 2 && v.pairRank >= 13);
 }
 
 const Row kTopPair[] = {
     {W::kAny,
      [](const V& v) {
-       return UserLast(v) && RaisesBelowTopPair() == 0 && udtEvent.lngHandsDealt > 25 &&
-              PlayRatio() < 0.14 && v.pairRank >= 10 && v.kicker < 10;
+       return UserLast(v) && RaisesBelowTopPair() == 0 && v.handsDealt > 25 && PlayRatio() < 0.14 &&
+              v.pairRank >= 10 && v.kicker < 10;
      },
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       const bool keeps = !v.Between(108, 300) && v.maxSuit < 3 && !v.threeHigh && v.gutshot <= 0 &&
-                          v.raises <= 1 && v.callers <= 0 && v.pairRank == 14 && v.kicker >= 12 &&
-                          v.f.humanInHand;
+       const bool keeps = !v.Between(108, 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+                          v.gutshotRank <= 0 && v.postflopRaises <= 1 && v.raiseCallers <= 0 &&
+                          v.pairRank == 14 && v.kicker >= 12 && v.f.humanInHand;
        return v.OverTolerance() && v.PotOdds() < InHundredths(Dec("3.5")) && !keeps;
      },
      A::kFold, ": Overbet protection: I'm folding Top Pair (F7897)."},
     {W::kAny,
      [](const V& v) {
        return v.f.dangerousPreflopRaises && v.pairRank < 12 && v.raise > 16.5 &&
-              (v.raise > 18 || !v.turnCA || v.raises > 1 || v.inHand > 3);
+              (v.raise > 18 || !v.turnChecked || v.postflopRaises > 1 || v.inHand > 3);
      },
      A::kFold,
      ": Laying down a top pair to a dangerous board and dangerous preflop raises (PR:7666)."},
-    {W::kAny, [](const V& v) { return v.raises > 1 && v.raise > 8.5; }, A::kFold, kTopPairDanger},
+    {W::kAny, [](const V& v) { return v.postflopRaises > 1 && v.raise > 8.5; }, A::kFold,
+     kTopPairDanger},
     {W::kAny, [](const V& v) { return v.FlopOrTurnBetReached(20) && v.raise > 14; }, A::kFold,
      kTopPairDanger},
-    {W::kAny, [](const V& v) { return v.HandTotal() > v.BB(24) && (v.raise > 18 || v.raises > 1); },
+    {W::kAny,
+     [](const V& v) { return v.handTotal > v.BB(24) && (v.raise > 18 || v.postflopRaises > 1); },
      A::kFold},
-    {W::kAny, [](const V& v) { return v.raises > 2; }, A::kFold, ": Laying down big hand (Z3222)."},
-    {W::kAny, [](const V& v) { return v.maxSuit == 4; }, A::kFold},
+    {W::kAny, [](const V& v) { return v.postflopRaises > 2; }, A::kFold,
+     ": Laying down big hand (Z3222)."},
+    {W::kAny, [](const V& v) { return v.maxSuitCount == 4; }, A::kFold},
     {W::kAny, TopPairScaryBoardFold, A::kFold, ": Laying down big hand (Z3320)."},
     {W::kAny,
      [](const V& v) {
-       return (v.callers > 0 || v.entered > 2 || v.inHand > 4) && (v.raise > 14 || !v.turnCA);
+       return (v.raiseCallers > 0 || v.entered > 2 || v.inHand > 4) &&
+              (v.raise > 14 || !v.turnChecked);
      },
      A::kFold, kTopPairDanger},
     {W::kAny, [](const V& v) { return v.pairRank <= 10 && v.raise > 8.5; }, A::kFold,
@@ -236,22 +247,23 @@ const Row kTopPair[] = {
      kTopPairDanger},
     {W::kAny,
      [](const V& v) {
-       return (v.board >= 200 && v.board <= 209) || (v.board >= 110 && v.board < 200);
+       return (v.boardValue >= 200 && v.boardValue <= 209) ||
+              (v.boardValue >= 110 && v.boardValue < 200);
      },
      A::kFold, kTopPairDanger},
     {W::kAny,
      [](const V& v) {
        return v.LooseBoard() &&
-              ((NoneCheckedAround(v) && v.raise > 8.5) || (v.raises > 1 && v.raise > 10.5) ||
-               v.raise > GeneTenths(v) + 14 || v.inHand > 3 || v.pairRank <= 12 ||
-               (v.kicker < 12 && v.pairRank >= 10));
+              ((NoneCheckedAround(v) && v.raise > 8.5) ||
+               (v.postflopRaises > 1 && v.raise > 10.5) || v.raise > GeneTenths(v) + 14 ||
+               v.inHand > 3 || v.pairRank <= 12 || (v.kicker < 12 && v.pairRank >= 10));
      },
      A::kFold, ": Laying down big hand (Z0034)."},
     {W::kAny, NoneCheckedAround, A::kFold, kTopPairDanger},
     {W::kAny,
      [](const V& v) {
-       return UserLast(v) && RaisesBelowTopPair() == 0 && (v.raise > 18 || v.raises > 1) &&
-              !(v.pairRank >= 13 && v.kicker >= 12 && v.raises <= 1);
+       return UserLast(v) && RaisesBelowTopPair() == 0 && (v.raise > 18 || v.postflopRaises > 1) &&
+              !(v.pairRank >= 13 && v.kicker >= 12 && v.postflopRaises <= 1);
      },
      A::kFold,
      ": Laying down Top Pair since raise was made by human, and he rarely raises without big "
@@ -259,14 +271,15 @@ const Row kTopPair[] = {
     {W::kAny,
      [](const V& v) {
        return v.pairRank >= 10 && v.kicker <= 10 &&
-              ((v.raise > 18 && v.turnCA) || (v.raise > 14 && !v.turnCA));
+              ((v.raise > 18 && v.turnChecked) || (v.raise > 14 && !v.turnChecked));
      },
      A::kFold, ": Tossing Top Pair to River raise because I have a bad kicker (12159)."},
     {W::kAny,
      [](const V& v) {
-       return ((v.raise > 15 && v.threeHigh) || v.maxSuit == 3 || (v.run == 3 && v.rank[3] >= 7)) &&
+       return ((v.raise > 15 && v.threeHigh) || v.maxSuitCount == 3 ||
+               (v.longestRun == 3 && v.boardRank[3] >= 7)) &&
               v.raise > 15 &&
-              !(v.raise <= 18 && v.pairRank >= 12 && v.raises <= 1 && v.inHand <= 3 &&
+              !(v.raise <= 18 && v.pairRank >= 12 && v.postflopRaises <= 1 && v.inHand <= 3 &&
                 v.kicker >= 12);
      },
      A::kFold, ": Laying down top pair to dangerous conditions (A:6634)."},
@@ -277,19 +290,23 @@ const Row kTopPairDeadMoney[] = {
     {W::kAny,
      [](const V& v) {
        const bool keeps = !v.Between(109, 300) && v.f.humanInHand && v.pairRank >= 11 &&
-                          v.kicker >= 13 && v.maxSuit < 3 && v.gutshot <= 12 && v.callers <= 0;
+                          v.kicker >= 13 && v.maxSuitCount < 3 && v.gutshotRank <= 12 &&
+                          v.raiseCallers <= 0;
        return v.raise > v.pairRank + v.tolerance && v.AdjustedPotOdds() < InHundredths(Dec("2")) &&
               !keeps;
      },
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return (v.board >= 110 && v.board < 300) || v.maxSuit == 4 || v.run == 4 || v.gutshot > 10;
+       return (v.boardValue >= 110 && v.boardValue < 300) || v.maxSuitCount == 4 ||
+              v.longestRun == 4 || v.gutshotRank > 10;
      },
      A::kFold},
-    {W::kAny, [](const V& v) { return v.raise >= v.tolerance && v.callers > 0 && v.pairRank < 10; },
+    {W::kAny,
+     [](const V& v) { return v.raise >= v.tolerance && v.raiseCallers > 0 && v.pairRank < 10; },
      A::kCall},
-    {W::kAny, [](const V& v) { return v.raise >= v.tolerance && v.callers > 0 && v.kicker < 10; },
+    {W::kAny,
+     [](const V& v) { return v.raise >= v.tolerance && v.raiseCallers > 0 && v.kicker < 10; },
      A::kFold},
     {W::kAny, [](const V& v) { return v.pairRank < 10 || v.kicker >= 10 || v.gene >= 50; },
      A::kCall},
@@ -313,16 +330,16 @@ namespace {
 const Row kLowerPairDeadMoney[] = {
     {W::kAny,
      [](const V& v) {
-       return v.raise > v.tolerance || (v.board >= 108 && v.board < 300) || v.maxSuit == 4 ||
-              v.run == 4 || v.gutshot > 0 || v.raise > 12 || !UserLast(v) ||
-              RaisesBelowTopPair() == 0;
+       return v.raise > v.tolerance || (v.boardValue >= 108 && v.boardValue < 300) ||
+              v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshotRank > 0 || v.raise > 12 ||
+              !UserLast(v) || RaisesBelowTopPair() == 0;
      },
      A::kFold},
-    {W::kAny, [](const V& v) { return v.turnCA && v.pairRank >= 11; }, A::kCall},
+    {W::kAny, [](const V& v) { return v.turnChecked && v.pairRank >= 11; }, A::kCall},
     {W::kAny,
      [](const V& v) {
-       return (v.board < 100 && v.pairRank >= v.rank[2]) ||
-              (v.Between(100, 200) && v.pairRank >= v.rank[3]);
+       return (v.boardValue < 100 && v.pairRank >= v.boardRank[2]) ||
+              (v.Between(100, 200) && v.pairRank >= v.boardRank[3]);
      },
      A::kCall},
     {W::kAny, [](const V& v) { return v.PotOdds() < InHundredths(Dec("4")); }, A::kFold},

@@ -13,99 +13,108 @@ bool UserLast(const V& v) {
 }
 
 bool NoneCheckedAround(const V& v) {
-  return !v.flopCA && !v.turnCA;
+  return !v.flopChecked && !v.turnChecked;
 }
 
 bool OverActionChips(const V& v, int64_t base) {
-  return v.HandTotal() > v.BB((14 - v.top) * 5 + base);
+  return v.handTotal > v.BB((14 - v.boardRank[1]) * 5 + base);
 }
 
 // The seat's higher pair is the board's top card or lower, on a paired board.
 bool PairedBoardBelowTop(const V& v) {
-  return Int(v.seat->dblHandValue) - 200 <= v.top && v.Between(100, 200);
+  return v.highPair <= v.boardRank[1] && v.Between(100, 200);
 }
 
 // ---- Two pair with top pair ----------------------------------------------------------------
 
 bool WithTopBigBetFold(const V& v) {
-  if (!(v.FlopOrTurnBetReached(20) && v.raise > 25 && (v.board >= 110 || v.top == 14))) {
+  if (!(v.FlopOrTurnBetReached(20) && v.raise > 25 &&
+        (v.boardValue >= 110 || v.boardRank[1] == 14))) {
     return false;
   }
-  const bool keeps = !(v.board >= 110 && v.board < 300) && v.maxSuit < 3 && !v.threeHigh &&
-                     (v.run < 3 || v.rank[3] < 7) && v.gutshot <= 10 &&
-                     v.betRatioHundredths <= 65 && v.raise <= 40 && v.TurnBet() < v.BB(20);
+  const bool keeps = !(v.boardValue >= 110 && v.boardValue < 300) && v.maxSuitCount < 3 &&
+                     !v.threeHigh && (v.longestRun < 3 || v.boardRank[3] < 7) &&
+                     v.gutshotRank <= 10 && v.betRatioHundredths <= 65 && v.raise <= 40 &&
+                     v.TurnBet() < v.BB(20);
   return !keeps;
 }
 
 bool PreflopRaisersOverPairedBoard(const V& v) {
   const bool moreRaisedPreflop = v.preflopRaises > 1;
   return PairedBoardBelowTop(v) && v.raise > 18.5 &&
-         ((v.flopCA && v.turnCA && moreRaisedPreflop && v.top < 12) ||
-          (!v.turnCA && v.raises == 0 && moreRaisedPreflop && v.top < 13) ||
-          (!v.turnCA && v.raises > 0 && moreRaisedPreflop && v.top < 14));
+         ((v.flopChecked && v.turnChecked && moreRaisedPreflop && v.boardRank[1] < 12) ||
+          (!v.turnChecked && v.postflopRaises == 0 && moreRaisedPreflop && v.boardRank[1] < 13) ||
+          (!v.turnChecked && v.postflopRaises > 0 && moreRaisedPreflop && v.boardRank[1] < 14));
 }
 
 // High two pair on the board after re-raising, an open straight board, three high cards raised
 // twice with the turn bet, or the 2-3-4-5 board.
 bool WithTopDangerBoard(const V& v) {
-  return (v.board > 209 && v.board < 300 && v.raises > 1) || v.StraightDanger() ||
-         (v.threeHigh && v.raises > 1 && !v.turnCA) || v.WheelRun();
+  return (v.boardValue > 209 && v.boardValue < 300 && v.postflopRaises > 1) || v.StraightDanger() ||
+         (v.threeHigh && v.postflopRaises > 1 && !v.turnChecked) || v.WheelRun();
 }
 
 bool CleanBoard(const V& v) {
-  return v.board < 110 && v.maxSuit < 3 && v.run != 4 && v.gutshot <= 9 && !v.threeHigh;
+  return v.boardValue < 110 && v.maxSuitCount < 3 && v.longestRun != 4 && v.gutshotRank <= 9 &&
+         !v.threeHigh;
 }
 
 // On a clean board the value raise waits for a quiet hand.
 bool CleanBoardCalls(const V& v) {
-  return OverActionChips(v, 50) || (v.raises > 1 && v.raise > 10.5) ||
-         (PairedBoardBelowTop(v) && v.raise > 10.5 && v.preflopRaises > 1 && v.top < 14) ||
-         (UserLast(v) && v.humanPostflopCalls >= 2) || (v.board >= 109 && v.board < 200) ||
-         (v.raise > 28 && (v.raises > 1 || v.entered > 1)) || (v.run == 3 && v.rank[3] >= 7) ||
-         v.raise > 8.5;
+  return OverActionChips(v, 50) || (v.postflopRaises > 1 && v.raise > 10.5) ||
+         (PairedBoardBelowTop(v) && v.raise > 10.5 && v.preflopRaises > 1 && v.boardRank[1] < 14) ||
+         (UserLast(v) && v.humanPostflopCalls >= 2) ||
+         (v.boardValue >= 109 && v.boardValue < 200) ||
+         (v.raise > 28 && (v.postflopRaises > 1 || v.entered > 1)) ||
+         (v.longestRun == 3 && v.boardRank[3] >= 7) || v.raise > 8.5;
 }
 
 const Row kWithTop[] = {
     {W::kAny,
      [](const V& v) {
        return v.OverTolerance() && v.PotOdds() < InHundredths(Dec("2")) &&
-              (v.Between(108, 300) || v.maxSuit >= 3 || v.threeHigh || v.gutshot > 0);
+              (v.Between(108, 300) || v.maxSuitCount >= 3 || v.threeHigh || v.gutshotRank > 0);
      },
      A::kFold},
     {W::kAny, WithTopBigBetFold, A::kFold, kBigBetActionProtectionNote},
     {W::kAny, [](const V& v) { return OverActionChips(v, 35) && v.raise > 50; }, A::kFold,
      ": Over-Action Protection, now facing another bet (OA:75545)."},
     {W::kAny,
-     [](const V& v) { return v.top >= 13 && ((v.raise > 28 && v.raises > 1) || v.raises > 2); },
+     [](const V& v) {
+       return v.boardRank[1] >= 13 &&
+              ((v.raise > 28 && v.postflopRaises > 1) || v.postflopRaises > 2);
+     },
      A::kFold, ": Laying down big hand to dangerous conditions, little overfill (AI:2647)."},
-    {W::kAny, [](const V& v) { return v.raise > 28 && v.raises > 1; }, A::kFold,
+    {W::kAny, [](const V& v) { return v.raise > 28 && v.postflopRaises > 1; }, A::kFold,
      ": Laying down big hand to dangerous conditions (AI:9877)."},
     {W::kAny,
      [](const V& v) {
-       return v.raises > 2 && (v.RaiseVsOver(static_cast<int64_t>(v.tolerance), Dec("1.2")) > 0 ||
-                               (v.raise > 21 && v.callers > 0));
+       return v.postflopRaises > 2 &&
+              (v.RaiseVsOver(static_cast<int64_t>(v.tolerance), Dec("1.2")) > 0 ||
+               (v.raise > 21 && v.raiseCallers > 0));
      },
      A::kFold},
     {W::kAny, PreflopRaisersOverPairedBoard, A::kFold},
-    {W::kAny, [](const V& v) { return v.raise > v.tolerance && v.callers > 0; }, A::kFold},
-    {W::kAny, [](const V& v) { return v.maxSuit == 4; }, A::kFold},
+    {W::kAny, [](const V& v) { return v.raise > v.tolerance && v.raiseCallers > 0; }, A::kFold},
+    {W::kAny, [](const V& v) { return v.maxSuitCount == 4; }, A::kFold},
     {W::kAny,
      [](const V& v) {
-       return WithTopDangerBoard(v) && v.PotOdds() >= InHundredths(Dec("7")) && v.maxSuit < 4 &&
-              !v.turnCA;
+       return WithTopDangerBoard(v) && v.PotOdds() >= InHundredths(Dec("7")) &&
+              v.maxSuitCount < 4 && !v.turnChecked;
      },
      A::kCall},
     {W::kAny, WithTopDangerBoard, A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.board >= 110 && v.board < 200 && ((v.raise > 28 && v.raises > 1) || v.raises > 2);
+       return v.boardValue >= 110 && v.boardValue < 200 &&
+              ((v.raise > 28 && v.postflopRaises > 1) || v.postflopRaises > 2);
      },
      A::kFold, ": Laying down an overpair, worried about a high set on board (88878)."},
     {W::kAny,
      [](const V& v) {
        return v.LooseBoard() &&
-              ((v.raise > 32 && v.raises > 1) || v.raises > 2 || (v.raise > 32 && v.top == 14) ||
-               (v.raise > 32 && NoneCheckedAround(v)));
+              ((v.raise > 32 && v.postflopRaises > 1) || v.postflopRaises > 2 ||
+               (v.raise > 32 && v.boardRank[1] == 14) || (v.raise > 32 && NoneCheckedAround(v)));
      },
      A::kFold, ": Laying down big hand (Z0039)."},
     {W::kAny,
@@ -121,71 +130,77 @@ const Row kWithTop[] = {
 // straight boards, then a shove into a big pot raised once.
 bool DeadMoneyOverTolerance(const V& v) {
   const bool keeps =
-      !v.Between(100, 300) && v.maxSuit < 3 && !v.threeHigh && v.gutshot <= 0 && v.tableOne;
+      !v.Between(100, 300) && v.maxSuitCount < 3 && !v.threeHigh && v.gutshotRank <= 0 && v.table1;
   return v.raise > v.tolerance + 8 && v.AdjustedPotOdds() < InHundredths(Dec("2")) && !keeps;
 }
 
 bool DeadMoneyDangerBoard(const V& v) {
-  return v.maxSuit == 4 || (v.StraightDanger() && v.raise > 12);
+  return v.maxSuitCount == 4 || (v.StraightDanger() && v.raise > 12);
 }
 
 const Row kWithTopDeadMoney[] = {
     {W::kAny, DeadMoneyOverTolerance, A::kFold},
     {W::kAny, DeadMoneyDangerBoard, A::kFold},
-    {W::kAny, [](const V& v) { return v.pot > v.BB(30) && v.raises <= 1; }, A::kAllIn},
+    {W::kAny, [](const V& v) { return v.pot > v.BB(30) && v.postflopRaises <= 1; }, A::kAllIn},
     {W::kAny, Always, A::kCall},
 };
 
 // ---- Two lower pairs -----------------------------------------------------------------------
 
 bool LowerTwoPairDangerBoard(const V& v) {
-  return (v.board >= 110 && v.board < 300 && v.raises > 1) || (v.run == 4 && v.rank[3] >= 6) ||
-         v.gutshot > 0 || (v.threeHigh && v.raises > 1 && !v.turnCA) || v.WheelRun();
+  return (v.boardValue >= 110 && v.boardValue < 300 && v.postflopRaises > 1) ||
+         (v.longestRun == 4 && v.boardRank[3] >= 6) || v.gutshotRank > 0 ||
+         (v.threeHigh && v.postflopRaises > 1 && !v.turnChecked) || v.WheelRun();
 }
 
 const Row kLowerTwoPair[] = {
     {W::kAny,
      [](const V& v) {
-       const bool keeps =
-           !v.Between(108, 300) && v.maxSuit < 3 && !v.threeHigh && v.gutshot <= 0 && v.tableOne;
+       const bool keeps = !v.Between(108, 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+                          v.gutshotRank <= 0 && v.table1;
        return v.OverTolerance() && v.PotOdds() < InHundredths(Dec("3")) && !keeps;
      },
      A::kFold},
     {W::kAny,
      [](const V& v) {
        return v.FlopBet() >= v.BB(20) && v.raise > 21 &&
-              (v.board >= 109 || v.top == 14 || v.rank[3] >= 10);
+              (v.boardValue >= 109 || v.boardRank[1] == 14 || v.boardRank[3] >= 10);
      },
      A::kFold, kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
-       return OverActionChips(v, 30) && (v.raise > 28 || (v.raise > 21 && v.top >= 13));
+       return OverActionChips(v, 30) && (v.raise > 28 || (v.raise > 21 && v.boardRank[1] >= 13));
      },
      A::kFold, ": Over-Action Protection, now facing another bet (OA:5643)."},
-    {W::kAny, [](const V& v) { return (v.raises > 1 && v.raise > 18.5) || v.raises > 2; },
+    {W::kAny,
+     [](const V& v) { return (v.postflopRaises > 1 && v.raise > 18.5) || v.postflopRaises > 2; },
      A::kFold},
     {W::kAny,
-     [](const V& v) { return v.top >= 13 && (v.raise > 40 || (v.raise > 24 && v.raises > 1)); },
+     [](const V& v) {
+       return v.boardRank[1] >= 13 && (v.raise > 40 || (v.raise > 24 && v.postflopRaises > 1));
+     },
      A::kFold, ": Laying down big hand to dangerous conditions, little overfill (AI:2647)."},
     {W::kAny,
      [](const V& v) {
        return v.Between(100, 200) && v.raise > 18.5 &&
-              (v.top == 14 || (!v.turnCA && v.top >= 13) || v.preflopRaises > 1);
+              (v.boardRank[1] == 14 || (!v.turnChecked && v.boardRank[1] >= 13) ||
+               v.preflopRaises > 1);
      },
      A::kFold},
-    {W::kAny, [](const V& v) { return (v.raise > 18 && v.callers > 0) || v.maxSuit == 4; },
+    {W::kAny,
+     [](const V& v) { return (v.raise > 18 && v.raiseCallers > 0) || v.maxSuitCount == 4; },
      A::kFold},
     {W::kAny,
      [](const V& v) {
        return LowerTwoPairDangerBoard(v) && v.PotOdds() >= InHundredths(Dec("6")) &&
-              v.maxSuit < 4 && v.turnCA;
+              v.maxSuitCount < 4 && v.turnChecked;
      },
      A::kCall},
     {W::kAny, LowerTwoPairDangerBoard, A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.board >= 110 && v.board < 200 &&
-              ((v.raise > 24 && v.raises > 1) || v.raises > 2 || v.raise > 32);
+       return v.boardValue >= 110 && v.boardValue < 200 &&
+              ((v.raise > 24 && v.postflopRaises > 1) || v.postflopRaises > 2 || v.raise > 32);
      },
      A::kFold, ": Laying down, worried about a high set on board (88878)."},
     {W::kAny,
@@ -196,8 +211,8 @@ const Row kLowerTwoPair[] = {
     {W::kAny,
      [](const V& v) {
        return v.LooseBoard() &&
-              (v.raise > 30 || (v.raise > 24 && v.raises > 1) || (v.raise > 20 && v.top == 14) ||
-               (v.raise > 14.5 && NoneCheckedAround(v)));
+              (v.raise > 30 || (v.raise > 24 && v.postflopRaises > 1) ||
+               (v.raise > 20 && v.boardRank[1] == 14) || (v.raise > 14.5 && NoneCheckedAround(v)));
      },
      A::kFold, ": Laying down big hand (Z005)."},
     {W::kAny, Always, A::kCall},
@@ -210,7 +225,7 @@ const Row kLowerTwoPairDeadMoney[] = {
     {W::kAny,
      [](const V& v) {
        const int32_t roll = PercentRoll();
-       return roll <= v.gene && v.pot > v.BB(30) && v.raise > 12 && v.raises == 1;
+       return roll <= v.gene && v.pot > v.BB(30) && v.raise > 12 && v.postflopRaises == 1;
      },
      A::kAllIn},
     {W::kAny, Always, A::kCall},
@@ -219,10 +234,10 @@ const Row kLowerTwoPairDeadMoney[] = {
 }  // namespace
 
 void TwoPair(const V& v, D& d) {
-  if (v.hole1 == v.top) {
+  if (v.hole1Rank == v.boardRank[1]) {
     double tol = udtTolerances.lngToleranceTwoPairWithTopPair;
-    if (v.hole1 > 10) tol += 2 * (v.hole1 - 10);
-    if (v.Between(100, 200) && v.hole1 <= 11) tol -= 3 * (v.hole1 - 14);
+    if (v.hole1Rank > 10) tol += 2 * (v.hole1Rank - 10);
+    if (v.Between(100, 200) && v.hole1Rank <= 11) tol -= 3 * (v.hole1Rank - 14);
     return PlayRows(
         v.deadMoney ? std::span<const Row>(kWithTopDeadMoney) : std::span<const Row>(kWithTop), v,
         tol, d);

@@ -13,21 +13,18 @@
 namespace velmora::river_raise {
 
 struct RiverVsRaiseView : RaisedPotView {
-  int32_t madeTop = 0;        // the top card of the seat's straight
-  int32_t boardBestTop = 0;   // the top card of the best straight the board allows
-  int32_t betterFlush = 0;    // hidden cards that make a better flush than the seat's
-  int32_t flushDrawRank = 0;  // the seat's highest card of the flush suit
-  int32_t holeCardsUsed = 0;  // 0: the board plays
+  int32_t boardBestTop = 0;  // the top card of the best straight the board allows
+  int32_t betterFlush = 0;   // hidden cards that make a better flush than the seat's
 
   // Beyond the section's call tolerance at a short price.
   bool OverTolerance() const {
     return AdjustedPotOdds() < InHundredths(Dec("2")) && raise > tolerance;
   }
   // An open four from the seven up or a big gutshot on the board.
-  bool StraightDanger() const { return (run == 4 && rank[3] >= 7) || gutshot > 10; }
+  bool StraightDanger() const { return (longestRun == 4 && boardRank[3] >= 7) || gutshotRank > 10; }
   // The lower of two board pairs is tens or better.
-  bool LowBoardPairTensUp() const { return HandValueDecimals(board, 2) >= 10; }
-  bool Between(double low, double high) const { return board > low && board < high; }
+  bool LowBoardPairTensUp() const { return HandValueDecimals(boardValue, 2) >= 10; }
+  bool Between(double low, double high) const { return boardValue > low && boardValue < high; }
 };
 
 using V = RiverVsRaiseView;

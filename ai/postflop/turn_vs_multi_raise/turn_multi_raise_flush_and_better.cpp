@@ -11,7 +11,7 @@ namespace {
 using V = TurnMultiRaiseView;
 
 bool PairedBoard(const V& v) {
-  return v.board > 100 && v.board < 200;
+  return v.boardValue > 100 && v.boardValue < 200;
 }
 
 // Dead Money with a monster, and any other seat that is neither Tough nor Aggressive.
@@ -38,39 +38,40 @@ void PushOrRandomRaise(const V& v, RaisedPotDecision& d) {
 
 void Flush(const V& v, RaisedPotDecision& d, int32_t better) {
   const double raise = v.f.raiseInBB;
-  const int32_t rank = v.seat->lngFlushDrawRank;
-  const bool fourSuited = udtHand.lngBoardMaxSuitCount == 4;
+  const int32_t rank = v.flushDrawRank;
+  const bool fourSuited = v.maxSuitCount == 4;
   if (raise > udtTolerances.lngToleranceFlush && v.AdjustedPotOdds() < InHundredths(Dec("2")) &&
       better > 0 && (PairedBoard(v) || fourSuited)) {
     Fold(d);
-  } else if (udtEvent.strGameType == "Cash Game" && v.FlopChipsAtLeastBB(65) && raise > 65 &&
-             ((v.board >= 210 && v.board < 300) || better > 0)) {
+  } else if (v.cashGame && v.FlopChipsAtLeastBB(65) && raise > 65 &&
+             ((v.boardValue >= 210 && v.boardValue < 300) || better > 0)) {
     Fold(d);
     WriteNote(kBigBetProtectionNote);
   } else if (rank == 0) {
     Fold(d);
   } else if (fourSuited && better > 0) {
-    const int64_t limit = v.top == 14 ? RoundTimes(Dec("1.5"), rank) : RoundTimes(Dec("1.1"), rank);
-    if ((udtHand.lngPlayersInHand > 2 && better > 1) || raise > static_cast<double>(limit)) {
+    const int64_t limit =
+        v.boardRank[1] == 14 ? RoundTimes(Dec("1.5"), rank) : RoundTimes(Dec("1.1"), rank);
+    if ((v.inHand > 2 && better > 1) || raise > static_cast<double>(limit)) {
       Fold(d);
     } else if (raise <= 10 || better <= 1) {
       Call(v.f, d);
     } else {
       Fold(d);
     }
-  } else if (better > 0 || (Int(v.board) == 114 && v.rank[4] >= 10) ||
-             (v.board >= 110 && v.board < 114 && v.top == 14) ||
-             (v.board >= 110 && v.board < 115 && v.rank[3] >= 10) ||
-             !(v.board < 110 && (v.board <= 100 || udtHand.lngPostflopRaises <= 2)) ||
-             (v.board >= 100 && raise >= 18)) {
+  } else if (better > 0 || (Int(v.boardValue) == 114 && v.boardRank[4] >= 10) ||
+             (v.boardValue >= 110 && v.boardValue < 114 && v.boardRank[1] == 14) ||
+             (v.boardValue >= 110 && v.boardValue < 115 && v.boardRank[3] >= 10) ||
+             !(v.boardValue < 110 && (v.boardValue <= 100 || v.postflopRaises <= 2)) ||
+             (v.boardValue >= 100 && raise >= 18)) {
     Call(v.f, d);
-  } else if (udtHand.lngBoardGutshotRank >= 12 || v.threeHigh) {
+  } else if (v.gutshotRank >= 12 || v.threeHigh) {
     RaiseBy(v.f, d, "Random size");
   } else {
     const int32_t roll = PercentRoll();
     if (v.Is("Aggressive")) {
       AllIn(v.f, d);
-    } else if (roll > 98 && udtEvent.lngCurrentTable == 1) {
+    } else if (roll > 98 && v.table1) {
       Call(v.f, d);
     } else {
       RaiseBy(v.f, d, "Random size");
@@ -80,10 +81,10 @@ void Flush(const V& v, RaisedPotDecision& d, int32_t better) {
 
 void FlushDeadMoney(const V& v, RaisedPotDecision& d, int32_t better) {
   const double raise = v.f.raiseInBB;
-  const int32_t rank = v.seat->lngFlushDrawRank;
-  const bool fourSuited = udtHand.lngBoardMaxSuitCount == 4;
+  const int32_t rank = v.flushDrawRank;
+  const bool fourSuited = v.maxSuitCount == 4;
   if (raise > udtTolerances.lngToleranceFlush && v.AdjustedPotOdds() < InHundredths(Dec("2"))) {
-    if (v.board >= 110 && v.board < 200 && better > 5) {
+    if (v.boardValue >= 110 && v.boardValue < 200 && better > 5) {
       Fold(d);
       return;
     }
@@ -116,17 +117,27 @@ void FlushDeadMoney(const V& v, RaisedPotDecision& d, int32_t better) {
   }
 }
 
-void FullHouse(const V& v, RaisedPotDecision& d) {
+}  // namespace
+
+void TurnMultiRaiseFlush(const V& v, RaisedPotDecision& d) {
+  const int32_t better = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
+  WriteMadeFlushNote(better, "89161");
+  if (v.Is("Dead Money")) {
+    FlushDeadMoney(v, d, better);
+  } else {
+    Flush(v, d, better);
+  }
+}
+
+void TurnMultiRaiseFullHouse(const V& v, RaisedPotDecision& d) {
   if (!v.Is("Tough") && !v.Is("Aggressive")) {
     DeadMoneyMonster(v, d);
     return;
   }
   const double raise = v.f.raiseInBB;
-  const int32_t boardPair = static_cast<int32_t>(Int(v.board - 200));
-  const auto holeRank = [&v](size_t i) {
-    return udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(i))).lngRank;
-  };
-  if (v.board >= 210 && v.board < 300 && holeRank(1) != boardPair && holeRank(2) != boardPair) {
+  const int32_t boardPair = static_cast<int32_t>(Int(v.boardValue - 200));
+  if (v.boardValue >= 210 && v.boardValue < 300 && v.hole1Rank != boardPair &&
+      v.hole2Rank != boardPair) {
     if (boardPair == 14 && (raise > 10 || v.f.opponentsInHand > 1)) {
       Fold(d);
     } else if (raise <= 14) {
@@ -137,9 +148,9 @@ void FullHouse(const V& v, RaisedPotDecision& d) {
     return;
   }
   // Trips on the board: a higher side card than the seat's own beats it.
-  const int64_t boardSide = FractionDigits(v.board);
-  if (v.board >= 300 && v.board < 400 &&
-      !(boardSide <= FractionDigits(v.own) || boardSide < kFractionScale / 10)) {
+  const int64_t boardSide = FractionDigits(v.boardValue);
+  if (v.boardValue >= 300 && v.boardValue < 400 &&
+      !(boardSide <= FractionDigits(v.ownHandValue) || boardSide < kFractionScale / 10)) {
     if (v.f.opponentsInHand > 1 || raise > 12 || !v.f.humanIsLastAggressor) {
       Fold(d);
     } else {
@@ -159,41 +170,20 @@ void FullHouse(const V& v, RaisedPotDecision& d) {
   }
 }
 
-}  // namespace
+void TurnMultiRaiseFourOfAKind(const V& v, RaisedPotDecision& d) {
+  if (v.holeCardsUsed == 0) {
+    // The board holds the four: only the ace as kicker plays on.
+    PlayBoardQuads(v, d);
+  } else {
+    TurnMultiRaiseStraightFlush(v, d);
+  }
+}
 
-void TurnMultiRaiseFlushOrBetter(const V& v, RaisedPotDecision& d) {
-  const bool toughOrAggressive = v.Is("Tough") || v.Is("Aggressive");
-  switch (v.category) {
-    case 5: {
-      const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
-      WriteMadeFlushNote(better, "89161");
-      if (v.Is("Dead Money")) {
-        FlushDeadMoney(v, d, better);
-      } else {
-        Flush(v, d, better);
-      }
-      break;
-    }
-    case 6:
-      FullHouse(v, d);
-      break;
-    case 7:
-      if (v.seat->lngHoleCardsUsed == 0) {
-        // The board holds the four: only the ace as kicker plays on.
-        PlayBoardQuads(v, d);
-      } else if (toughOrAggressive) {
-        PushOrRandomRaise(v, d);
-      } else {
-        DeadMoneyMonster(v, d);
-      }
-      break;
-    default:
-      if (toughOrAggressive) {
-        PushOrRandomRaise(v, d);
-      } else {
-        DeadMoneyMonster(v, d);
-      }
-      break;
+void TurnMultiRaiseStraightFlush(const V& v, RaisedPotDecision& d) {
+  if (v.Is("Tough") || v.Is("Aggressive")) {
+    PushOrRandomRaise(v, d);
+  } else {
+    DeadMoneyMonster(v, d);
   }
 }
 

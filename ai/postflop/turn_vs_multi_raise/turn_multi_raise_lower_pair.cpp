@@ -19,7 +19,7 @@ const RuleRow<V> kLowerPairRows[] = {
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.f.humanIsLastAggressor && v.flopCheckedAround &&
+       return v.f.humanIsLastAggressor && v.flopChecked &&
               udtHumanProfile.lngHumanFlopRaisesNoPair == 0 && v.pairRank <= 10;
      },
      A::kFold},
@@ -32,20 +32,21 @@ const RuleRow<V> kLowerPairRows[] = {
      kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
-       return (v.board >= 109 && v.board < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
-              udtHand.lngBoardLongestRun == 4 || udtHand.lngBoardGutshotRank > 0 || v.threeHigh;
+       return (v.boardValue >= 109 && v.boardValue < 300) || v.maxSuitCount == 4 ||
+              v.longestRun == 4 || v.gutshotRank > 0 || v.threeHigh;
      },
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.PotAtLeastBB(21) && v.f.humanIsLastAggressor && v.f.goodDraw && v.board < 110 &&
+       return v.PotAtLeastBB(21) && v.f.humanIsLastAggressor && v.f.goodDraw &&
+              v.boardValue < 110 &&
               (!v.OddsBelow(InHundredths(Dec("3"))) || v.committed > 0.85 ||
                10 * int64_t{v.f.stackInBB} < 51);
      },
      A::kAllIn,
      ": I have a GOOD draw, and due to the amount of action so far (or I am pot committed) feel "
      "compelled to play with human for my whole stack (67512)."},
-    {W::kAny, [](const V&) { return udtHand.lngPlayersInHand > 2; }, A::kFold},
+    {W::kAny, [](const V& v) { return v.inHand > 2; }, A::kFold},
     {W::kAny,
      [](const V& v) { return v.committed > 0.85 && v.f.humanIsLastAggressor && v.f.goodDraw; },
      A::kAllIn,
@@ -58,23 +59,22 @@ const RuleRow<V> kLowerPairRows[] = {
 const RuleRow<V> kDeadMoneyRows[] = {
     {W::kAny,
      [](const V& v) {
-       return (v.board > 109 && v.board < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
-              udtHand.lngBoardLongestRun == 4 || udtHand.lngBoardGutshotRank > 0;
+       return (v.boardValue > 109 && v.boardValue < 300) || v.maxSuitCount == 4 ||
+              v.longestRun == 4 || v.gutshotRank > 0;
      },
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.f.humanIsLastAggressor && v.f.goodDraw && v.board < 110 &&
-              (!v.OddsBelow(InHundredths(Dec("2"))) ||
-               v.seat->lngHandTotalBet >= 2 * int64_t{v.f.stack});
+       return v.f.humanIsLastAggressor && v.f.goodDraw && v.boardValue < 110 &&
+              (!v.OddsBelow(InHundredths(Dec("2"))) || v.handTotal >= 2 * int64_t{v.f.stack});
      },
      A::kAllIn,
      ": I have a GOOD draw, and due to the amount of action so far (or I am pot committed) feel "
      "compelled to play with human for my whole stack (34712)."},
     {W::kAny,
      [](const V& v) {
-       return udtHand.lngPlayersInHand > 2 || (v.flopCheckedAround && v.pairRank < 12) ||
-              (!v.flopCheckedAround && v.pairRank < 13);
+       return v.inHand > 2 || (v.flopChecked && v.pairRank < 12) ||
+              (!v.flopChecked && v.pairRank < 13);
      },
      A::kFold},
     {W::kAny, [](const V& v) { return v.OutsPay(); }, A::kCall},

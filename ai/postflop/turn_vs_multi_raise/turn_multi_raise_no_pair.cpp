@@ -11,9 +11,8 @@ using V = TurnMultiRaiseView;
 
 void ToughOrAggressive(const V& v, RaisedPotDecision& d) {
   const bool committed = v.committed > 0.85 || 10 * int64_t{v.f.stackInBB} < 51;
-  const bool drawing = v.f.goodDraw || v.seat->lngOuts >= 12 ||
-                       (v.seat->booGutshotDraw && v.seat->lngOvercards == 2);
-  if (v.f.humanIsLastAggressor && udtHand.lngPlayersInHand == 2 && committed && drawing) {
+  const bool drawing = v.f.goodDraw || v.outs >= 12 || (v.gutshotDraw && v.overcards == 2);
+  if (v.f.humanIsLastAggressor && v.inHand == 2 && committed && drawing) {
     AllIn(v.f, d);
     WriteNote(
         ": The vast majority of my chips were already in the middle, so we're pushing all-in on "
@@ -25,14 +24,14 @@ void ToughOrAggressive(const V& v, RaisedPotDecision& d) {
 }
 
 bool DeadMoneyCalls(const V& v) {
-  if (udtEvent.strGameType == "Cash Game" || !v.f.humanInHand || udtHand.lngPlayersInHand > 2 ||
-      (v.board > 108 && v.board < 300) || udtHand.lngBoardMaxSuitCount >= 3 ||
-      udtHand.lngBoardLongestRun >= 3 || udtHand.lngBoardGutshotRank > 0) {
+  if (v.cashGame || !v.f.humanInHand || v.inHand > 2 ||
+      (v.boardValue > 108 && v.boardValue < 300) || v.maxSuitCount >= 3 || v.longestRun >= 3 ||
+      v.gutshotRank > 0) {
     return false;
   }
   const bool price = (v.f.humanIsLastAggressor && !v.OddsBelow(InHundredths(Dec("2.4")))) ||
                      !v.OddsBelow(InHundredths(Dec("3.5")));
-  return price && (v.f.goodDraw || v.seat->lngOuts >= 10);
+  return price && (v.f.goodDraw || v.outs >= 10);
 }
 
 }  // namespace

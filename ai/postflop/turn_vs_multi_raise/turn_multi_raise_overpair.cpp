@@ -16,33 +16,35 @@ using A = RowAct;
 
 // Aces well above a quiet board after one raise on each street.
 bool CleanAces(const V& v) {
-  return v.pairRank == 14 && v.pairRank - v.top > 2 && (v.board <= 108 || v.board >= 300) &&
-         udtHand.lngBoardMaxSuitCount < 3 && !v.threeHigh && udtHand.lngBoardGutshotRank <= 0 &&
-         udtHand.lngPostflopRaises <= 2 && udtHand.lngPostflopRaiseCallers <= 0 &&
-         udtHand.lngPlayersEntered != 3 && udtHand.lngPreflopRaises != 0;
+  return v.pairRank == 14 && v.pairRank - v.boardRank[1] > 2 &&
+         (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+         v.gutshotRank <= 0 && v.postflopRaises <= 2 && v.raiseCallers <= 0 && v.entered != 3 &&
+         v.preflopRaises != 0;
 }
 
 // A quiet board for a big overpair.
 bool CleanBoard(const V& v) {
-  return (v.board < 109 || v.board >= 300) && udtHand.lngBoardMaxSuitCount < 3 && !v.threeHigh &&
-         (udtHand.lngBoardLongestRun < 3 || v.rank[3] < 7) && udtHand.lngBoardGutshotRank <= 10 &&
-         udtHand.lngPostflopRaises <= 2 && v.pairRank >= 13 &&
-         (!v.f.dangerousPreflopRaises || v.pairRank == 14) && udtHand.dblFirstBetPotRatio <= 0.55;
+  return (v.boardValue < 109 || v.boardValue >= 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+         (v.longestRun < 3 || v.boardRank[3] < 7) && v.gutshotRank <= 10 && v.postflopRaises <= 2 &&
+         v.pairRank >= 13 && (!v.f.dangerousPreflopRaises || v.pairRank == 14) &&
+         v.betRatio <= 0.55;
 }
 
 // Big action on the flop, unless the raise is small or the spot is clean.
 bool BigFlopAction(const V& v) {
   if (!v.FlopChipsAtLeastBB(18)) return false;
-  const bool headsUp = udtHand.lngPlayersInHand <= 2;
+  const bool headsUp = v.inHand <= 2;
   const bool smallRaise = v.f.raiseInBB <= 18 && v.TurnChipsBelowBB(12);
-  const bool wellAbove = v.board < 110 && v.top <= v.pairRank - 3 && v.pairRank > 11 && headsUp;
+  const bool wellAbove =
+      v.boardValue < 110 && v.boardRank[1] <= v.pairRank - 3 && v.pairRank > 11 && headsUp;
   const bool clean = CleanBoard(v) && v.f.raiseInBB <= 20 && v.TurnChipsBelowBB(14) && headsUp;
   return !(smallRaise || wellAbove || clean);
 }
 
 bool OverAction(const V& v) {
-  return (v.HandTotalAboveBB(5 * int64_t{v.pairRank - v.top} + 25) || v.HandTotalAboveBB(50)) &&
-         (v.f.raiseInBB > 24 || udtHand.lngPlayersInHand > 2 || udtHand.lngPostflopRaises > 2);
+  return (v.HandTotalAboveBB(5 * int64_t{v.pairRank - v.boardRank[1]} + 25) ||
+          v.HandTotalAboveBB(50)) &&
+         (v.f.raiseInBB > 24 || v.inHand > 2 || v.postflopRaises > 2);
 }
 
 bool AcesWithin(const V& v, double raise) {
@@ -50,9 +52,8 @@ bool AcesWithin(const V& v, double raise) {
 }
 
 bool ScaryTurn(const V& v) {
-  return (udtHand.lngBoardMaxSuitCount >= 3 && !v.f.goodFlushDraw) ||
-         (udtHand.lngBoardLongestRun >= 3 && v.rank[3] >= 7 && !v.f.goodStraightDraw) ||
-         v.threeHigh;
+  return (v.maxSuitCount >= 3 && !v.f.goodFlushDraw) ||
+         (v.longestRun >= 3 && v.boardRank[3] >= 7 && !v.f.goodStraightDraw) || v.threeHigh;
 }
 
 const RuleRow<V> kOverpairRows[] = {
@@ -68,20 +69,19 @@ const RuleRow<V> kOverpairRows[] = {
     {W::kAny,
      [](const V& v) {
        return v.f.raiseInBB > 14 && v.f.dangerousPreflopRaises && v.pairRank < 12 &&
-              (v.f.raiseInBB > 18 || !v.flopCheckedAround || udtHand.lngPostflopRaises > 2 ||
-               udtHand.lngPlayersInHand > 2);
+              (v.f.raiseInBB > 18 || !v.flopChecked || v.postflopRaises > 2 || v.inHand > 2);
      },
      A::kFold,
      ": Laying down an overpair with a dangerous board and dangerous preflop raises (PR:4444)."},
-    {W::kAny, [](const V&) { return udtHand.lngPostflopRaises > 2; }, A::kFold,
+    {W::kAny, [](const V& v) { return v.postflopRaises > 2; }, A::kFold,
      ": Laying down big hand (Z0164)."},
     {W::kAny, BigFlopAction, A::kFold, kBigBetActionProtectionNote},
     {W::kAny, OverAction, A::kFold, ": Over-Action Protection, now facing another bet (OA:1334)."},
-    {W::kAny, [](const V& v) { return v.pairRank < udtHand.lngPostflopRaises + 8; }, A::kFold,
+    {W::kAny, [](const V& v) { return v.pairRank < v.postflopRaises + 8; }, A::kFold,
      ": Laying down a small overpair to multi raises, worried about a higher overpair (98772)."},
     {W::kAny, [](const V& v) { return v.f.raiseInBB > 18 && v.TurnBet() == 0; }, A::kFold,
      ": Laying down big hand (Z0165)."},
-    {W::kAny, [](const V& v) { return v.board >= 110 && v.board < 200; }, A::kFold,
+    {W::kAny, [](const V& v) { return v.boardValue >= 110 && v.boardValue < 200; }, A::kFold,
      ": Laying down an overpair, worried about a high set on board (88879)."},
     {W::kAny,
      [](const V& v) {
@@ -89,24 +89,19 @@ const RuleRow<V> kOverpairRows[] = {
               udtHumanProfile.lngHumanRaisesBelowTopPair == 0 && !AcesWithin(v, 20);
      },
      A::kFold, ": Laying down big hand (Z0173)."},
-    {W::kAny,
-     [](const V& v) {
-       return (udtHand.lngPlayersInHand > 2 || udtHand.lngPostflopRaiseCallers > 0) &&
-              !AcesWithin(v, 24);
-     },
+    {W::kAny, [](const V& v) { return (v.inHand > 2 || v.raiseCallers > 0) && !AcesWithin(v, 24); },
      A::kFold, ": Laying down big hand (Z0173)."},
     {W::kAny,
      [](const V& v) {
-       return (v.f.playersToActAgain > 0 || udtHand.lngPostflopRaiseCallers > 0) &&
-              !AcesWithin(v, 24);
+       return (v.f.playersToActAgain > 0 || v.raiseCallers > 0) && !AcesWithin(v, 24);
      },
      A::kFold, ": Laying down big hand (Z0170)."},
     {W::kAny, [](const V& v) { return v.OverpairWithDrawIntoLightRaiser(); }, A::kAllIn,
      kOverpairIntoUserNote},
     {W::kAny,
      [](const V& v) {
-       return !v.flopCheckedAround && !v.f.goodDraw &&
-              !(v.pairRank >= 13 && v.f.raiseInBB <= 18.5 && udtHand.lngPlayersInHand <= 2);
+       return !v.flopChecked && !v.f.goodDraw &&
+              !(v.pairRank >= 13 && v.f.raiseInBB <= 18.5 && v.inHand <= 2);
      },
      A::kFold, ": Laying down big hand (Z0191)."},
     {W::kAny,
@@ -127,16 +122,16 @@ const RuleRow<V> kDeadMoneyRows[] = {
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return ((v.board >= 200 && v.board < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
-               (udtHand.lngBoardLongestRun == 4 && v.rank[3] >= 7) ||
-               udtHand.lngBoardGutshotRank >= 10) &&
+       return ((v.boardValue >= 200 && v.boardValue < 300) || v.maxSuitCount == 4 ||
+               (v.longestRun == 4 && v.boardRank[3] >= 7) || v.gutshotRank >= 10) &&
               v.f.raiseInBB > 12;
      },
      A::kFold},
     {W::kAny, [](const V& v) { return v.CommittedAgainstLeadWithDraw(); }, A::kAllIn,
      ": I'm pot-committed on this hand, so going for it against human lead with a draw to back "
      "me up (E5629)."},
-    {W::kAny, [](const V& v) { return v.board >= 109 && v.board < 300 && v.OverTolerance(); },
+    {W::kAny,
+     [](const V& v) { return v.boardValue >= 109 && v.boardValue < 300 && v.OverTolerance(); },
      A::kFold},
     {W::kAny,
      [](const V& v) { return v.PotAtLeastBB(24) && v.pairRank >= 13 && PercentRoll() <= v.gene; },
@@ -148,11 +143,11 @@ const RuleRow<V> kDeadMoneyRows[] = {
 
 void TurnMultiRaiseOverpair(V v, RaisedPotDecision& d) {
   v.tolerance = udtTolerances.lngToleranceOverpair;
-  if ((v.flopCheckedAround && v.pairRank < 12) || (!v.flopCheckedAround && v.pairRank < 13)) {
-    v.tolerance -= std::abs(v.pairRank - 14) + 4 * (udtHand.lngPlayersEntered - 1);
+  if ((v.flopChecked && v.pairRank < 12) || (!v.flopChecked && v.pairRank < 13)) {
+    v.tolerance -= std::abs(v.pairRank - 14) + 4 * (v.entered - 1);
   }
   if (v.f.goodDraw) v.tolerance += 6;
-  if (v.board > 100 && v.board < 110) v.tolerance += 8;
+  if (v.boardValue > 100 && v.boardValue < 110) v.tolerance += 8;
   RunRuleRows<V>(v.Is("Dead Money") ? std::span<const RuleRow<V>>(kDeadMoneyRows)
                                     : std::span<const RuleRow<V>>(kOverpairRows),
                  v, d);

@@ -16,12 +16,11 @@ bool OddsAtLeast(const V& v, int64_t hundredths) {
 }
 
 bool FourToFlushOrStraight(const V& v) {
-  return udtHand.lngBoardMaxSuitCount == 4 || (udtHand.lngBoardLongestRun == 4 && v.rank[3] >= 7);
+  return v.maxSuitCount == 4 || (v.longestRun == 4 && v.boardRank[3] >= 7);
 }
 
 bool HighGutshotOrHighCards(const V& v) {
-  return udtHand.lngBoardGutshotRank > 10 ||
-         (v.threeHigh && udtHand.lngPostflopRaises > 2 && !v.flopCheckedAround);
+  return v.gutshotRank > 10 || (v.threeHigh && v.postflopRaises > 2 && !v.flopChecked);
 }
 
 void CommittedPush(const V& v, RaisedPotDecision& d, const char* tag) {
@@ -34,7 +33,7 @@ void CommittedPush(const V& v, RaisedPotDecision& d, const char* tag) {
 // All-in on the aggressive seat's or the gene's roll against a user who leads and can be
 // covered; TakeItHere otherwise.
 void PushOrTakeItHere(const V& v, RaisedPotDecision& d, bool read) {
-  if (read && (udtEvent.strGameType == "Cash Game" || v.f.outstackHuman)) {
+  if (read && (v.cashGame || v.f.outstackHuman)) {
     const int32_t roll = PercentRoll();
     if (v.Is("Aggressive") || roll <= v.gene) {
       AllIn(v.f, d);
@@ -50,15 +49,15 @@ void ThreeOfAKind(const V& v, RaisedPotDecision& d) {
     return;
   }
   if (v.FlopChipsAtLeastBB(50) && v.f.raiseInBB > 50 && !v.f.goodDraw &&
-      (udtHand.lngBoardMaxSuitCount >= 3 || v.threeHigh ||
-       (udtHand.lngBoardLongestRun >= 3 && v.rank[3] >= 7) || udtHand.lngBoardGutshotRank >= 10)) {
+      (v.maxSuitCount >= 3 || v.threeHigh || (v.longestRun >= 3 && v.boardRank[3] >= 7) ||
+       v.gutshotRank >= 10)) {
     Fold(d);
     WriteNote(kBigBetProtectionNote);
     return;
   }
   const bool cheap = v.OddsBelow(InHundredths(Dec("2")));
   if (v.f.raiseInBB > udtTolerances.lngToleranceSet && cheap && FourToFlushOrStraight(v)) {
-    if (udtHand.lngPlayersInHand == 2) {
+    if (v.inHand == 2) {
       Call(v.f, d);
     } else {
       Fold(d);
@@ -136,34 +135,34 @@ bool WeakToAFlush(const V& v) {
 
 // A paired board the straight calls on rather than raises.
 bool CallsOnThePairedBoard(const V& v, int32_t fourthFloor) {
-  return (Int(v.board) == 114 && v.rank[4] >= fourthFloor) ||
-         (v.board >= 110 && v.board < 114 && v.top == 14) ||
-         (v.board >= 110 && v.board < 115 && v.rank[3] >= 10);
+  return (Int(v.boardValue) == 114 && v.boardRank[4] >= fourthFloor) ||
+         (v.boardValue >= 110 && v.boardValue < 114 && v.boardRank[1] == 14) ||
+         (v.boardValue >= 110 && v.boardValue < 115 && v.boardRank[3] >= 10);
 }
 
 bool QuietEnoughToRaise(const V& v) {
-  return v.board < 110 && (v.board <= 100 || udtHand.lngPostflopRaises <= 2);
+  return v.boardValue < 110 && (v.boardValue <= 100 || v.postflopRaises <= 2);
 }
 
 void Straight(const V& v, RaisedPotDecision& d, const StraightReading& s) {
   const bool cheap = v.AdjustedPotOdds() < InHundredths(Dec("2"));
   const double raise = v.f.raiseInBB;
   const bool crowd = v.f.opponentsInHand > 1;
-  const bool topOfRun = udtHand.lngBoardLongestRun == 4 && v.top == s.made && s.BelowTheNuts();
+  const bool topOfRun = v.longestRun == 4 && v.boardRank[1] == s.made && s.BelowTheNuts();
   if (raise > s.tolerance && cheap && FoldOnOverbet(s)) {
     Fold(d);
-  } else if (udtEvent.strGameType == "Cash Game" && v.FlopChipsAtLeastBB(50) && raise > 60 &&
-             ((v.board >= 210 && v.board < 300) || udtHand.lngBoardMaxSuitCount >= 3 ||
+  } else if (v.cashGame && v.FlopChipsAtLeastBB(50) && raise > 60 &&
+             ((v.boardValue >= 210 && v.boardValue < 300) || v.maxSuitCount >= 3 ||
               s.max > s.made)) {
     Fold(d);
     WriteNote(kBigBetProtectionNote);
-  } else if (udtHand.lngBoardMaxSuitCount == 4) {
+  } else if (v.maxSuitCount == 4) {
     Fold(d);
   } else if (v.CommittedAgainstLeadWithDraw()) {
     CommittedPush(v, d, "E0033");
   } else if (topOfRun && (raise > s.tolerance / 4 || crowd)) {
     Fold(d);
-  } else if (udtHand.lngBoardGutshotRank > s.made && (raise > s.tolerance / 4 || crowd)) {
+  } else if (v.gutshotRank > s.made && (raise > s.tolerance / 4 || crowd)) {
     Fold(d);
   } else if (v.threeHigh && s.BelowTheNuts() && s.made != 14 &&
              (raise > s.tolerance / 2.5 || (raise > s.tolerance / 3 && crowd)) && WeakToAFlush(v)) {
@@ -189,17 +188,16 @@ void Straight(const V& v, RaisedPotDecision& d, const StraightReading& s) {
 
 void StraightDeadMoney(const V& v, RaisedPotDecision& d, const StraightReading& s) {
   const bool cheap = v.AdjustedPotOdds() < InHundredths(Dec("2"));
-  const bool topOfRun = udtHand.lngBoardLongestRun == 4 && v.top == s.made && s.BelowTheNuts();
+  const bool topOfRun = v.longestRun == 4 && v.boardRank[1] == s.made && s.BelowTheNuts();
   if (v.f.raiseInBB > s.tolerance + 10 && cheap && FoldOnOverbet(s)) {
     Fold(d);
-  } else if (udtHand.lngBoardMaxSuitCount == 4) {
+  } else if (v.maxSuitCount == 4) {
     Fold(d);
   } else if (v.CommittedAgainstLeadWithDraw()) {
     CommittedPush(v, d, "E3235");
-  } else if (udtHand.lngBoardGutshotRank > s.made && v.f.raiseInBB > s.tolerance / 2 &&
-             WeakToAFlush(v)) {
+  } else if (v.gutshotRank > s.made && v.f.raiseInBB > s.tolerance / 2 && WeakToAFlush(v)) {
     Fold(d);
-  } else if (topOfRun || udtHand.lngBoardGutshotRank > s.made || s.made != s.max) {
+  } else if (topOfRun || v.gutshotRank > s.made || s.made != s.max) {
     Call(v.f, d);
   } else {
     const int32_t roll = PercentRoll();
@@ -224,7 +222,7 @@ void TurnMultiRaiseSetOrStraight(const V& v, RaisedPotDecision& d) {
     }
     return;
   }
-  const StraightReading s{v.seat->lngTopRank, BoardStraightTop(BoardCardsOfStreet()),
+  const StraightReading s{v.straightTop, BoardStraightTop(BoardCardsOfStreet()),
                           static_cast<double>(udtTolerances.lngToleranceStraight)};
   WriteMadeStraightNote(s.made, s.max, "93014");
   if (v.Is("Dead Money")) {

@@ -14,23 +14,22 @@ using W = RowWho;
 using A = RowAct;
 
 bool CleanSpot(const V& v) {
-  return (v.board <= 100 || v.board >= 300) && udtHand.lngBoardMaxSuitCount < 3 && !v.threeHigh &&
-         udtHand.lngBoardGutshotRank <= 0 && v.pairRank > 12 && v.kicker > 12 &&
-         udtHand.lngPostflopRaiseCallers <= 0 && v.f.opponentsInHand <= 1;
+  return (v.boardValue <= 100 || v.boardValue >= 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+         v.gutshotRank <= 0 && v.pairRank > 12 && v.kicker > 12 && v.raiseCallers <= 0 &&
+         v.f.opponentsInHand <= 1;
 }
 
 bool CleanAces(const V& v) {
-  return (v.board < 108 || v.board >= 300) && udtHand.lngBoardMaxSuitCount < 3 && !v.threeHigh &&
-         (udtHand.lngBoardLongestRun < 3 || v.rank[3] < 7) && udtHand.lngBoardGutshotRank <= 0 &&
-         v.pairRank == 14 && udtHand.dblFirstBetPotRatio <= 0.5;
+  return (v.boardValue < 108 || v.boardValue >= 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+         (v.longestRun < 3 || v.boardRank[3] < 7) && v.gutshotRank <= 0 && v.pairRank == 14 &&
+         v.betRatio <= 0.5;
 }
 
 bool DangerousBoard(const V& v) {
-  return (v.board > 209 && v.board < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
-         udtHand.lngBoardLongestRun == 4 || udtHand.lngBoardGutshotRank > 0 ||
-         (v.threeHigh && !v.flopCheckedAround) ||
-         (v.board > 200 && v.board < 210 && udtHand.lngPostflopRaises > 2) ||
-         (v.board >= 109 && v.board < 200);
+  return (v.boardValue > 209 && v.boardValue < 300) || v.maxSuitCount == 4 || v.longestRun == 4 ||
+         v.gutshotRank > 0 || (v.threeHigh && !v.flopChecked) ||
+         (v.boardValue > 200 && v.boardValue < 210 && v.postflopRaises > 2) ||
+         (v.boardValue >= 109 && v.boardValue < 200);
 }
 
 bool BigFlopAction(const V& v) {
@@ -41,9 +40,8 @@ bool BigFlopAction(const V& v) {
 }
 
 bool ScareCard(const V& v) {
-  return (udtHand.lngBoardMaxSuitCount == 3 && !v.f.goodFlushDraw) ||
-         (udtHand.lngBoardLongestRun == 3 && v.rank[3] >= 7 && !v.f.goodStraightDraw) ||
-         v.threeHigh;
+  return (v.maxSuitCount == 3 && !v.f.goodFlushDraw) ||
+         (v.longestRun == 3 && v.boardRank[3] >= 7 && !v.f.goodStraightDraw) || v.threeHigh;
 }
 
 bool AceKing(const V& v) {
@@ -64,45 +62,40 @@ const RuleRow<V> kTopPairRows[] = {
     {W::kAny, [](const V& v) { return v.DangerousRaisesOverSmallTopPair(); }, A::kFold,
      kTopPairPreflopDangerNote},
     {W::kAny,
-     [](const V&) {
-       return udtHand.lngPostflopRaises > udtHand.lngRaisesThisRound ||
-              udtHand.lngRaisesThisRound > 2 || udtHand.lngPlayersInHand > 2;
+     [](const V& v) {
+       return v.postflopRaises > udtHand.lngRaisesThisRound || udtHand.lngRaisesThisRound > 2 ||
+              v.inHand > 2;
      },
      A::kFold, ": Laying down top pair to dangerous conditions (AI:9669)."},
     {W::kAny, BigFlopAction, A::kFold, kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
        return v.HandTotalAboveBB(24) && v.f.raiseInBB > 18 &&
-              !(v.f.humanIsLastAggressor && AceKing(v) &&
-                udtPreferences.lngHumanPlayerSkillLevel >= 2);
+              !(v.f.humanIsLastAggressor && AceKing(v) && v.skill >= 2);
      },
      A::kFold},
-    {W::kAny, [](const V& v) { return v.pairRank < udtHand.lngPostflopRaises + 9; }, A::kFold,
+    {W::kAny, [](const V& v) { return v.pairRank < v.postflopRaises + 9; }, A::kFold,
      ": Laying down a small top pair to a large bet, worried about a higher overpair (94443)."},
     {W::kAny, [](const V& v) { return v.TurnBet() == 0; }, A::kFold,
      ": Laying down big hand (Z0165)."},
-    {W::kAny, [](const V& v) { return v.board > 100 && v.board < 300 && v.pairRank < 14; },
-     A::kFold, ": Laying down big hand (32110)."},
     {W::kAny,
-     [](const V& v) { return !v.flopCheckedAround && !(v.pairRank == 14 && v.kicker >= 12); },
+     [](const V& v) { return v.boardValue > 100 && v.boardValue < 300 && v.pairRank < 14; },
+     A::kFold, ": Laying down big hand (32110)."},
+    {W::kAny, [](const V& v) { return !v.flopChecked && !(v.pairRank == 14 && v.kicker >= 12); },
      A::kFold, ": Laying down big hand (Z0201)."},
     {W::kAny, [](const V& v) { return v.f.raiseInBB > 14 && v.f.playersToActAgain > 0; }, A::kFold,
      ": Laying down big hand to phantom 3rd player (Z0186)."},
-    {W::kAny,
-     [](const V& v) {
-       return udtEvent.strGameType == "Cash Game" && v.f.raiseInBB > 12.5 && !AceKing(v);
-     },
+    {W::kAny, [](const V& v) { return v.cashGame && v.f.raiseInBB > 12.5 && !AceKing(v); },
      A::kFold, ": Laying down big hand (Z0181)."},
     {W::kAny, [](const V& v) { return v.WeakKickerFacingRaise(); }, A::kFold,
      ": Laying down big hand (Z0183)."},
     {W::kAny, [](const V& v) { return !ScareCard(v); }, A::kCall},
     {W::kAny,
      [](const V& v) {
-       return v.PotAboveBB(28) && v.f.humanIsLastAggressor && v.f.coverHuman &&
-              udtHand.lngPlayersInHand == 2 && udtHand.lngPostflopRaises == 2 && v.pairRank >= 13 &&
-              v.kicker >= 13 && udtHumanProfile.lngHumanRaisesBelowTopPair > 0 &&
-              PlayRatio() > 0.25 &&
-              (v.f.goodDraw || v.seat->booGutshotDraw || v.seat->lngOvercards > 0);
+       return v.PotAboveBB(28) && v.f.humanIsLastAggressor && v.f.coverHuman && v.inHand == 2 &&
+              v.postflopRaises == 2 && v.pairRank >= 13 && v.kicker >= 13 &&
+              udtHumanProfile.lngHumanRaisesBelowTopPair > 0 && PlayRatio() > 0.25 &&
+              (v.f.goodDraw || v.gutshotDraw || v.overcards > 0);
      },
      A::kAllIn},
     {W::kAny, [](const V& v) { return AceKing(v) && v.f.raiseInBB <= 18.5; }, A::kCall},
@@ -110,14 +103,13 @@ const RuleRow<V> kTopPairRows[] = {
 };
 
 bool DeadMoneyException(const V& v) {
-  return (v.board <= 109 || v.board >= 300) && v.f.humanInHand && v.pairRank >= 11 &&
-         v.kicker >= 13 && udtHand.lngBoardMaxSuitCount < 3 && udtHand.lngBoardGutshotRank <= 12 &&
-         udtHand.lngPostflopRaiseCallers <= 0;
+  return (v.boardValue <= 109 || v.boardValue >= 300) && v.f.humanInHand && v.pairRank >= 11 &&
+         v.kicker >= 13 && v.maxSuitCount < 3 && v.gutshotRank <= 12 && v.raiseCallers <= 0;
 }
 
 bool PairedOrDrawnBoard(const V& v) {
-  return (v.board >= 110 && v.board < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
-         udtHand.lngBoardLongestRun == 4 || udtHand.lngBoardGutshotRank > 0;
+  return (v.boardValue >= 110 && v.boardValue < 300) || v.maxSuitCount == 4 || v.longestRun == 4 ||
+         v.gutshotRank > 0;
 }
 
 const RuleRow<V> kDeadMoneyRows[] = {
@@ -147,9 +139,7 @@ const RuleRow<V> kDeadMoneyRows[] = {
      },
      A::kAllIn},
     {W::kAny,
-     [](const V& v) {
-       return v.f.raiseInBB <= v.seat->lngOuts + v.tolerance + Round(v.gene / 10.0);
-     },
+     [](const V& v) { return v.f.raiseInBB <= v.outs + v.tolerance + Round(v.gene / 10.0); },
      A::kCall},
     {W::kAny, [](const V&) { return true; }, A::kFold},
 };

@@ -14,7 +14,7 @@ using W = RowWho;
 using A = RowAct;
 
 bool PairedBoard(const V& v) {
-  return v.board > 100 && v.board < 200;
+  return v.boardValue > 100 && v.boardValue < 200;
 }
 
 bool CheapOverTolerance(const V& v) {
@@ -27,19 +27,18 @@ bool DeadMoneyPriced(const V& v) {
 }
 
 bool QuietUnpairedBoard(const V& v) {
-  return (v.board <= 100 || v.board >= 300) && udtHand.lngBoardMaxSuitCount < 3 && !v.threeHigh &&
-         udtHand.lngBoardGutshotRank <= 0 && udtHand.lngPostflopRaiseCallers <= 0 &&
-         udtEvent.lngCurrentTable == 1;
+  return (v.boardValue <= 100 || v.boardValue >= 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+         v.gutshotRank <= 0 && v.raiseCallers <= 0 && v.table1;
 }
 
 bool TopTwoPairBigFlopAction(const V& v) {
   if (!v.FlopChipsAtLeastBB(20)) return false;
-  const bool headsUp = udtHand.lngPlayersInHand <= 2;
-  const bool clean = (v.board < 110 || v.board >= 300) && udtHand.lngBoardMaxSuitCount < 3 &&
-                     !v.threeHigh && (udtHand.lngBoardLongestRun < 3 || v.rank[3] < 7) &&
-                     udtHand.lngBoardGutshotRank <= 10 && udtHand.dblFirstBetPotRatio <= 0.65;
+  const bool headsUp = v.inHand <= 2;
+  const bool clean = (v.boardValue < 110 || v.boardValue >= 300) && v.maxSuitCount < 3 &&
+                     !v.threeHigh && (v.longestRun < 3 || v.boardRank[3] < 7) &&
+                     v.gutshotRank <= 10 && v.betRatio <= 0.65;
   return !((v.f.raiseInBB <= 28 && v.TurnChipsBelowBB(18)) ||
-           (v.board < 110 && v.top != 14 && headsUp) ||
+           (v.boardValue < 110 && v.boardRank[1] != 14 && headsUp) ||
            (clean && v.f.raiseInBB <= 40 && v.TurnChipsBelowBB(20) && headsUp) || v.f.goodDraw);
 }
 
@@ -50,9 +49,8 @@ const RuleRow<V> kTopTwoPairRows[] = {
      "me up (E8350)."},
     {W::kAny,
      [](const V& v) {
-       const bool clean = (v.board <= 108 || v.board >= 300) && udtHand.lngBoardMaxSuitCount < 3 &&
-                          !v.threeHigh && udtHand.lngBoardGutshotRank <= 0 &&
-                          udtHand.lngPostflopRaiseCallers <= 0;
+       const bool clean = (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount < 3 &&
+                          !v.threeHigh && v.gutshotRank <= 0 && v.raiseCallers <= 0;
        return CheapOverTolerance(v) && !clean && v.OddsBelow(InHundredths(Dec("2"))) &&
               !v.f.goodDraw;
      },
@@ -60,35 +58,33 @@ const RuleRow<V> kTopTwoPairRows[] = {
     {W::kAny, TopTwoPairBigFlopAction, A::kFold, kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
-       return v.HandTotalAboveBB(5 * int64_t{14 - v.top} + 35) &&
-              !(v.f.raiseInBB <= 40 && (v.f.raiseInBB <= 30 || udtHand.lngPlayersInHand <= 2));
+       return v.HandTotalAboveBB(5 * int64_t{14 - v.boardRank[1]} + 35) &&
+              !(v.f.raiseInBB <= 40 && (v.f.raiseInBB <= 30 || v.inHand <= 2));
      },
      A::kFold, ": Over-Action Protection, now facing another bet (OA:75545)."},
-    {W::kAny, [](const V&) { return udtHand.lngPostflopRaises > 2; }, A::kFold,
+    {W::kAny, [](const V& v) { return v.postflopRaises > 2; }, A::kFold,
      ": Laying down big hand (Z0164)."},
     {W::kAny,
      [](const V& v) {
-       return (v.f.raiseInBB > 14 && v.TurnBet() == 0) ||
-              (v.f.raiseInBB >= 14 && udtHand.lngPlayersInHand > 2);
+       return (v.f.raiseInBB > 14 && v.TurnBet() == 0) || (v.f.raiseInBB >= 14 && v.inHand > 2);
      },
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return PairedBoard(v) && Int(v.seat->dblHandValue) - 200 <= v.top && v.f.raiseInBB > 10.5 &&
-              udtHand.lngPreflopRaises > 1 && v.top < (v.flopCheckedAround ? 12 : 14) &&
-              (udtHand.lngPlayersInHand > 2 || v.f.raiseInBB > 18.5);
+       return PairedBoard(v) && v.highPair <= v.boardRank[1] && v.f.raiseInBB > 10.5 &&
+              v.preflopRaises > 1 && v.boardRank[1] < (v.flopChecked ? 12 : 14) &&
+              (v.inHand > 2 || v.f.raiseInBB > 18.5);
      },
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.board >= 110 && v.board < 200 &&
-              (v.f.raiseInBB > 32 || udtHand.lngPlayersInHand > 2);
+       return v.boardValue >= 110 && v.boardValue < 200 && (v.f.raiseInBB > 32 || v.inHand > 2);
      },
      A::kFold, ": Laying down bug hand, worried about a high set on board (89821)."},
     {W::kAny, [](const V& v) { return v.scareBoard && v.CallSizeBB() > v.tolerance; }, A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.PotAtLeastBB(24) && v.f.humanInHand && (v.top <= 11 || v.f.goodDraw);
+       return v.PotAtLeastBB(24) && v.f.humanInHand && (v.boardRank[1] <= 11 || v.f.goodDraw);
      },
      A::kAllIn},
     {W::kAny, [](const V&) { return true; }, A::kCall},
@@ -105,13 +101,15 @@ const RuleRow<V> kTopTwoPairDeadMoneyRows[] = {
      },
      A::kFold},
     {W::kAny,
-     [](const V& v) { return v.board >= 110 && v.board < 200 && v.CallSizeBB() > v.tolerance + 8; },
+     [](const V& v) {
+       return v.boardValue >= 110 && v.boardValue < 200 && v.CallSizeBB() > v.tolerance + 8;
+     },
      A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.f.goodDraw && v.board < 100 && v.f.raiseInBB > 10 && v.f.humanIsLastAggressor &&
-              v.f.opponentsInHand == 1 && v.PotAtLeastBB(24) && v.f.outstackHuman &&
-              PercentRoll() <= 50;
+       return v.f.goodDraw && v.boardValue < 100 && v.f.raiseInBB > 10 &&
+              v.f.humanIsLastAggressor && v.f.opponentsInHand == 1 && v.PotAtLeastBB(24) &&
+              v.f.outstackHuman && PercentRoll() <= 50;
      },
      A::kAllIn},
     {W::kAny, [](const V&) { return true; }, A::kCall},
@@ -119,21 +117,20 @@ const RuleRow<V> kTopTwoPairDeadMoneyRows[] = {
 
 bool OtherTwoPairBigFlopAction(const V& v) {
   if (!v.FlopChipsAtLeastBB(18)) return false;
-  const bool headsUp = udtHand.lngPlayersInHand <= 2;
-  const bool clean = (v.board < 109 || v.board >= 300) && udtHand.lngBoardMaxSuitCount < 3 &&
-                     !v.threeHigh && (udtHand.lngBoardLongestRun < 3 || v.rank[3] < 7) &&
-                     udtHand.lngBoardGutshotRank <= 8 && udtHand.dblFirstBetPotRatio <= 0.6;
+  const bool headsUp = v.inHand <= 2;
+  const bool clean = (v.boardValue < 109 || v.boardValue >= 300) && v.maxSuitCount < 3 &&
+                     !v.threeHigh && (v.longestRun < 3 || v.boardRank[3] < 7) &&
+                     v.gutshotRank <= 8 && v.betRatio <= 0.6;
   return !((v.f.raiseInBB <= 20 && v.TurnChipsBelowBB(16)) ||
-           (v.board < 109 && v.top != 14 && v.rank[3] < 10 && headsUp) ||
+           (v.boardValue < 109 && v.boardRank[1] != 14 && v.boardRank[3] < 10 && headsUp) ||
            (clean && v.f.raiseInBB <= 20 && v.TurnChipsBelowBB(14) && headsUp));
 }
 
 const RuleRow<V> kOtherTwoPairRows[] = {
     {W::kAny,
      [](const V& v) {
-       return v.board >= 109 || udtHand.lngBoardMaxSuitCount == 4 ||
-              udtHand.lngBoardLongestRun == 4 || udtHand.lngBoardGutshotRank > 0 ||
-              (v.threeHigh && !v.flopCheckedAround);
+       return v.boardValue >= 109 || v.maxSuitCount == 4 || v.longestRun == 4 ||
+              v.gutshotRank > 0 || (v.threeHigh && !v.flopChecked);
      },
      A::kFold},
     {W::kAny, [](const V& v) { return v.committed > 0.8 && v.f.humanIsLastAggressor; }, A::kAllIn,
@@ -141,10 +138,9 @@ const RuleRow<V> kOtherTwoPairRows[] = {
      "me up (E0345)."},
     {W::kAny,
      [](const V& v) {
-       const bool clean = v.board <= 108 && udtHand.lngBoardMaxSuitCount < 3 && !v.threeHigh &&
-                          udtHand.lngBoardGutshotRank <= 0 &&
-                          udtHand.lngPostflopRaiseCallers <= 0 && v.f.humanInHand &&
-                          udtHand.lngPlayersEntered <= 2;
+       const bool clean = v.boardValue <= 108 && v.maxSuitCount < 3 && !v.threeHigh &&
+                          v.gutshotRank <= 0 && v.raiseCallers <= 0 && v.f.humanInHand &&
+                          v.entered <= 2;
        return CheapOverTolerance(v) && !clean && v.OddsBelow(InHundredths(Dec("3"))) &&
               !v.f.goodDraw;
      },
@@ -152,27 +148,24 @@ const RuleRow<V> kOtherTwoPairRows[] = {
     {W::kAny, OtherTwoPairBigFlopAction, A::kFold, kBigBetActionProtectionNote},
     {W::kAny,
      [](const V& v) {
-       return v.HandTotalAboveBB(5 * int64_t{14 - v.top} + 30) &&
-              !(v.f.raiseInBB <= 28 && (v.f.raiseInBB <= 24 || v.top < 13) &&
-                (v.f.raiseInBB <= 20 || udtHand.lngPlayersInHand <= 2));
+       return v.HandTotalAboveBB(5 * int64_t{14 - v.boardRank[1]} + 30) &&
+              !(v.f.raiseInBB <= 28 && (v.f.raiseInBB <= 24 || v.boardRank[1] < 13) &&
+                (v.f.raiseInBB <= 20 || v.inHand <= 2));
      },
      A::kFold, ": Over-Action Protection, now facing another bet (OA:5643)."},
-    {W::kAny,
-     [](const V& v) {
-       return v.f.raiseInBB > 10 && (v.TurnBet() == 0 || udtHand.lngPlayersInHand > 2);
-     },
+    {W::kAny, [](const V& v) { return v.f.raiseInBB > 10 && (v.TurnBet() == 0 || v.inHand > 2); },
      A::kFold},
     {W::kAny,
      [](const V& v) {
        return PairedBoard(v) && v.f.raiseInBB > 16.5 &&
-              (v.top == 14 || (!v.flopCheckedAround && v.top >= 13) ||
-               udtHand.lngPreflopRaises > 1);
+              (v.boardRank[1] == 14 || (!v.flopChecked && v.boardRank[1] >= 13) ||
+               v.preflopRaises > 1);
      },
      A::kFold},
     {W::kAny, [](const V& v) { return v.scareBoard && v.CallSizeBB() > v.tolerance; }, A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.PotAtLeastBB(28) && v.f.humanInHand && (v.top <= 10 || v.f.goodDraw);
+       return v.PotAtLeastBB(28) && v.f.humanInHand && (v.boardRank[1] <= 10 || v.f.goodDraw);
      },
      A::kAllIn},
     {W::kAny, [](const V&) { return true; }, A::kCall},
@@ -186,18 +179,20 @@ const RuleRow<V> kOtherTwoPairDeadMoneyRows[] = {
     {W::kAny, [](const V& v) { return !DeadMoneyPriced(v) && !QuietUnpairedBoard(v); }, A::kFold},
     {W::kAny,
      [](const V& v) {
-       return v.f.goodDraw && v.board < 100 && v.f.raiseInBB > 10 && v.f.humanIsLastAggressor &&
-              v.PotAtLeastBB(24) && v.f.outstackHuman && PercentRoll() <= 70;
+       return v.f.goodDraw && v.boardValue < 100 && v.f.raiseInBB > 10 &&
+              v.f.humanIsLastAggressor && v.PotAtLeastBB(24) && v.f.outstackHuman &&
+              PercentRoll() <= 70;
      },
      A::kAllIn},
     {W::kAny,
-     [](const V& v) { return v.board >= 110 && v.board < 200 && v.CallSizeBB() > v.tolerance; },
+     [](const V& v) {
+       return v.boardValue >= 110 && v.boardValue < 200 && v.CallSizeBB() > v.tolerance;
+     },
      A::kFold},
     {W::kAny,
      [](const V& v) {
        const int32_t roll = PercentRoll();
-       return roll <= v.gene && v.PotAboveBB(30) && v.f.raiseInBB > 18 &&
-              udtHand.lngPostflopRaises <= 2;
+       return roll <= v.gene && v.PotAboveBB(30) && v.f.raiseInBB > 18 && v.postflopRaises <= 2;
      },
      A::kAllIn},
     {W::kAny, [](const V&) { return true; }, A::kCall},
@@ -206,8 +201,8 @@ const RuleRow<V> kOtherTwoPairDeadMoneyRows[] = {
 const RuleRow<V> kTopTwoPairOverride{
     W::kAny,
     [](const V& v) {
-      return v.board < 110 && v.f.humanInHand && v.OverTolerance() &&
-             udtHand.lngBoardMaxSuitCount < 4 && (v.f.goodDraw || v.seat->lngOuts >= 12);
+      return v.boardValue < 110 && v.f.humanInHand && v.OverTolerance() && v.maxSuitCount < 4 &&
+             (v.f.goodDraw || v.outs >= 12);
     },
     A::kAllIn,
     ": Tolerance OVERRIDE ... I Have two pair (with top pair), AND I have a GOOD Flush/Straight "
@@ -216,9 +211,9 @@ const RuleRow<V> kTopTwoPairOverride{
 }  // namespace
 
 void TurnMultiRaiseTwoPair(V v, RaisedPotDecision& d) {
-  const int32_t higherHole = udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(1))).lngRank;
+  const int32_t higherHole = v.hole1Rank;
   const bool deadMoney = v.Is("Dead Money");
-  if (higherHole == v.top) {
+  if (higherHole == v.boardRank[1]) {
     v.tolerance = udtTolerances.lngToleranceTwoPairWithTopPair;
     if (higherHole > 10) v.tolerance += 2 * (higherHole - 10);
     if (v.f.goodDraw) v.tolerance += 8;

@@ -7,7 +7,6 @@
 namespace velmora {
 
 struct TurnMultiRaiseView : MultiRaiseView {
-  bool flopCheckedAround = false;
   // The board after many raises: two pair of nines or better, four of a suit, four in a row
   // from the seven up, a high gutshot, or high cards, two pair or a pair after three raises.
   bool danger = false;
@@ -18,7 +17,7 @@ struct TurnMultiRaiseView : MultiRaiseView {
 
   bool FlopChipsAtLeastBB(int64_t n) const { return FlopBet() >= BB(n); }
   bool TurnChipsBelowBB(int64_t n) const { return TurnBet() < BB(n); }
-  bool HandTotalAboveBB(int64_t n) const { return HandTotal() > BB(n); }
+  bool HandTotalAboveBB(int64_t n) const { return handTotal > BB(n); }
   // Int(to-call / big blind).
   int64_t CallSizeBB() const { return f.toCall / bigBlind; }
   bool OutsPay() const { return OutsPayTheOdds(46); }
@@ -33,6 +32,9 @@ void TurnMultiRaiseTopPair(TurnMultiRaiseView v, RaisedPotDecision& d);
 void TurnMultiRaiseLowerPair(const TurnMultiRaiseView& v, RaisedPotDecision& d);
 void TurnMultiRaiseTwoPair(TurnMultiRaiseView v, RaisedPotDecision& d);
 void TurnMultiRaiseSetOrStraight(const TurnMultiRaiseView& v, RaisedPotDecision& d);
-void TurnMultiRaiseFlushOrBetter(const TurnMultiRaiseView& v, RaisedPotDecision& d);
+void TurnMultiRaiseFlush(const TurnMultiRaiseView& v, RaisedPotDecision& d);
+void TurnMultiRaiseFullHouse(const TurnMultiRaiseView& v, RaisedPotDecision& d);
+void TurnMultiRaiseFourOfAKind(const TurnMultiRaiseView& v, RaisedPotDecision& d);
+void TurnMultiRaiseStraightFlush(const TurnMultiRaiseView& v, RaisedPotDecision& d);
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "ai/postflop/facing_raises_decisions.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/frame/postflop_notes.h"
+#include "ai/postflop/raised_frame/made_hand_sections.h"
 #include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
 
 namespace velmora {
@@ -12,19 +13,19 @@ namespace {
 using V = TurnMultiRaiseView;
 
 bool MultiRaiseDanger(const V& v, bool withHighCards) {
-  const int32_t raises = udtHand.lngPostflopRaises;
-  return (v.board > 209 && v.board < 300) || udtHand.lngBoardMaxSuitCount == 4 ||
-         (udtHand.lngBoardLongestRun == 4 && v.rank[3] >= 7) || udtHand.lngBoardGutshotRank > 10 ||
-         (withHighCards && v.threeHigh && raises > 2 && !v.flopCheckedAround) ||
-         (v.board > 200 && v.board < 300 && raises > 2) ||
-         (v.board >= 109 && v.board < 200 && raises > 2);
+  const int32_t raises = v.postflopRaises;
+  return (v.boardValue > 209 && v.boardValue < 300) || v.maxSuitCount == 4 ||
+         (v.longestRun == 4 && v.boardRank[3] >= 7) || v.gutshotRank > 10 ||
+         (withHighCards && v.threeHigh && raises > 2 && !v.flopChecked) ||
+         (v.boardValue > 200 && v.boardValue < 300 && raises > 2) ||
+         (v.boardValue >= 109 && v.boardValue < 200 && raises > 2);
 }
 
 // A 2-3-4-5 board: anyone may hold the ace.
 bool WheelBoard(const RaisedPotFrame& frame, RaisedPotDecision& d) {
   const V v = ReadTurnMultiRaise(frame);
-  if (!(v.board < 100 && v.top == 5 && udtHand.lngBoardLongestRun == 4)) return false;
-  if (v.own >= 200 && v.committed >= 0.65) return false;
+  if (!(v.boardValue < 100 && v.boardRank[1] == 5 && v.longestRun == 4)) return false;
+  if (v.ownHandValue >= 200 && v.committed >= 0.65) return false;
   return FoldWithNote(kWheelBoardFoldNote, d);
 }
 
@@ -38,11 +39,11 @@ bool BothDraws(const V& v, RaisedPotDecision& d) {
 }
 
 bool RockFold(const V& v, RaisedPotDecision& d) {
-  if (udtEvent.lngCurrentTable != 1 || v.Is("Aggressive") || v.gene != 0 ||
-      udtHand.lngPlayersDealtIn < 6) {
+  if (!v.table1 || v.Is("Aggressive") || v.gene != 0 || v.dealtIn < 6) {
     return false;
   }
-  if (!(v.own < 100 + v.top || (v.own < 200 && v.HandTotalAboveBB(40)))) return false;
+  if (!(v.ownHandValue < 100 + v.boardRank[1] || (v.ownHandValue < 200 && v.HandTotalAboveBB(40))))
+    return false;
   Fold(d);
   WriteNote(": Special: Rock player folding less than top pair to any bet into us (67117).");
   return true;
@@ -50,34 +51,34 @@ bool RockFold(const V& v, RaisedPotDecision& d) {
 
 // One or two pair when few were dealt in.
 bool ShortTable(const V& v, RaisedPotDecision& d) {
-  if (v.Is("Dead Money") || udtHand.lngPlayersDealtIn >= 5 || !(v.own > 100 && v.own < 300)) {
+  if (v.Is("Dead Money") || v.dealtIn >= 5 || !(v.ownHandValue > 100 && v.ownHandValue < 300)) {
     return false;
   }
-  const bool headsUp = udtHand.lngPlayersInHand == 2;
+  const bool headsUp = v.inHand == 2;
   const bool overOneFour = v.OddsAbove(InHundredths(Dec("1.4")));
-  const int32_t ownPair = static_cast<int32_t>(Int(v.own)) - 100;
-  if (udtHand.lngBoardMaxSuitCount == 4) {
+  const int32_t ownPair = static_cast<int32_t>(Int(v.ownHandValue)) - 100;
+  if (v.maxSuitCount == 4) {
     Fold(d);
   } else if (v.committed > 0.8 && v.f.humanIsLastAggressor &&
-             (v.f.goodDraw || (v.own >= 113 && v.seat->booGutshotDraw))) {
+             (v.f.goodDraw || (v.ownHandValue >= 113 && v.gutshotDraw))) {
     AllIn(v.f, d);
     WriteNote(
         ": I'm pot-committed on this hand, so going for it against human lead with a draw to "
         "back me up (E76111).");
-  } else if ((v.board > 200 && v.board < 300) || udtHand.lngBoardLongestRun == 4 ||
-             udtHand.lngBoardGutshotRank > 0) {
+  } else if ((v.boardValue > 200 && v.boardValue < 300) || v.longestRun == 4 || v.gutshotRank > 0) {
     Fold(d);
-  } else if (udtHand.lngPostflopRaises == 2 && overOneFour &&
-             (v.own > 200 || (v.own < 200 && ownPair > v.top && headsUp))) {
+  } else if (v.postflopRaises == 2 && overOneFour &&
+             (v.ownHandValue > 200 ||
+              (v.ownHandValue < 200 && ownPair > v.boardRank[1] && headsUp))) {
     AllIn(v.f, d);
-  } else if (udtHand.lngPostflopRaises == 2 && overOneFour && v.f.humanIsLastAggressor &&
+  } else if (v.postflopRaises == 2 && overOneFour && v.f.humanIsLastAggressor &&
              udtHumanProfile.lngHumanRaisesBelowTopPair == 0) {
     Fold(d);
-  } else if (udtHand.lngPostflopRaises == 2 && overOneFour && v.own < 200 && ownPair == v.top &&
-             v.kicker >= 12 && headsUp) {
+  } else if (v.postflopRaises == 2 && overOneFour && v.ownHandValue < 200 &&
+             ownPair == v.boardRank[1] && v.kicker >= 12 && headsUp) {
     Call(v.f, d);
     WritePlan("CheckAndCallMaxPercentile105");
-  } else if (udtHand.lngPostflopRaises == 3 && overOneFour && v.own > 200 && headsUp) {
+  } else if (v.postflopRaises == 3 && overOneFour && v.ownHandValue > 200 && headsUp) {
     AllIn(v.f, d);
   } else {
     return false;
@@ -85,26 +86,23 @@ bool ShortTable(const V& v, RaisedPotDecision& d) {
   return true;
 }
 
+constexpr RaisedPotSections<V> kSections{.highCard = Section<V, TurnMultiRaiseNoPair>,
+                                         .overpair = Section<V, TurnMultiRaiseOverpair>,
+                                         .topPair = Section<V, TurnMultiRaiseTopPair>,
+                                         .lowerPair = Section<V, TurnMultiRaiseLowerPair>,
+                                         .twoPair = Section<V, TurnMultiRaiseTwoPair>,
+                                         .trips = Section<V, TurnMultiRaiseSetOrStraight>,
+                                         .straight = Section<V, TurnMultiRaiseSetOrStraight>,
+                                         .flush = Section<V, TurnMultiRaiseFlush>,
+                                         .fullHouse = Section<V, TurnMultiRaiseFullHouse>,
+                                         .quads = Section<V, TurnMultiRaiseFourOfAKind>,
+                                         .straightFlush = Section<V, TurnMultiRaiseStraightFlush>,
+                                         .beyond = [](const SectionCall<V>& c) { Fold(c.d); }};
+
 bool TurnMultiRaiseRules(const RaisedPotFrame& frame, RaisedPotDecision& d) {
   const V v = ReadTurnMultiRaise(frame);
   if (BothDraws(v, d) || RockFold(v, d) || ShortTable(v, d)) return true;
-  if (v.category == 0) {
-    TurnMultiRaiseNoPair(v, d);
-  } else if (v.category == 1 && v.pairRank > v.top) {
-    TurnMultiRaiseOverpair(v, d);
-  } else if (v.category == 1 && v.pairRank == v.top) {
-    TurnMultiRaiseTopPair(v, d);
-  } else if (v.category == 1) {
-    TurnMultiRaiseLowerPair(v, d);
-  } else if (v.category == 2) {
-    TurnMultiRaiseTwoPair(v, d);
-  } else if (v.category == 3 || v.category == 4) {
-    TurnMultiRaiseSetOrStraight(v, d);
-  } else if (v.category >= 5 && v.category <= 8) {
-    TurnMultiRaiseFlushOrBetter(v, d);
-  } else {
-    Fold(d);
-  }
+  PlayMadeHandSection(kSections, v, d);
   return true;
 }
 
@@ -112,11 +110,10 @@ bool TurnMultiRaiseRules(const RaisedPotFrame& frame, RaisedPotDecision& d) {
 
 TurnMultiRaiseView ReadTurnMultiRaise(const RaisedPotFrame& frame) {
   V v{ReadMultiRaise(frame)};
-  v.flopCheckedAround = udtHand.booFlopCheckedAround;
   v.danger = MultiRaiseDanger(v, true);
   v.dangerBesidesHighCards = MultiRaiseDanger(v, false);
-  v.scareBoard = (udtHand.lngBoardMaxSuitCount >= 3 && !frame.goodFlushDraw) ||
-                 (udtHand.lngBoardLongestRun >= 3 && v.rank[3] >= 7 && !frame.goodStraightDraw);
+  v.scareBoard = (v.maxSuitCount >= 3 && !frame.goodFlushDraw) ||
+                 (v.longestRun >= 3 && v.boardRank[3] >= 7 && !frame.goodStraightDraw);
   return v;
 }
 

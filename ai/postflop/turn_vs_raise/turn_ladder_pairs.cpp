@@ -12,7 +12,7 @@ namespace {
 using V = TurnView;
 
 int32_t Gap(const V& v) {
-  return v.pairRank - v.top;
+  return v.pairRank - v.boardRank[1];
 }
 
 // ---- No pair -------------------------------------------------------------------------------
@@ -31,8 +31,8 @@ const Rung kNoPair[] = {
 
 const Rung kNoPairDeadMoney[] = {
     {[](const V& v) {
-       return (v.board > 109 && v.board < 300) || v.maxSuit == 4 || v.run == 4 || v.gutshot > 0 ||
-              v.threeHigh;
+       return (v.boardValue > 109 && v.boardValue < 300) || v.maxSuitCount == 4 ||
+              v.longestRun == 4 || v.gutshotRank > 0 || v.threeHigh;
      },
      kFold},
     {[](const V& v) {
@@ -53,20 +53,21 @@ const Rung kNoPairDeadMoney[] = {
 // ---- Overpair ------------------------------------------------------------------------------
 
 bool OverpairQuiet(const V& v) {
-  return (v.board < 110 || v.board >= 300) && v.maxSuit < 3 && !v.threeHigh && v.gutshot <= 0 &&
-         v.pairRank >= 13 && v.callers <= 0 && Gap(v) > 2;
+  return (v.boardValue < 110 || v.boardValue >= 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+         v.gutshotRank <= 0 && v.pairRank >= 13 && v.raiseCallers <= 0 && Gap(v) > 2;
 }
 
 bool OverpairBigBetSafe(const V& v) {
-  return (v.board < 109 || v.board >= 300) && v.maxSuit < 3 && !v.threeHigh &&
-         !v.HighRunOfThree() && v.gutshot <= 10 && v.pairRank >= 13 &&
+  return (v.boardValue < 109 || v.boardValue >= 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+         !v.HighRunOfThree() && v.gutshotRank <= 10 && v.pairRank >= 13 &&
          (!v.f.dangerousPreflopRaises || v.pairRank >= 14) && v.inHand <= 2 &&
          v.betRatioHundredths <= 55 && v.raise <= 20 && v.TurnBet() < v.BB(15);
 }
 
 bool OverpairDangerousBoard(const V& v) {
-  return (v.board > 200 && v.raise > 16.5) || (v.maxSuit == 3 && !v.f.goodFlushDraw) ||
-         (v.run == 3 && v.rank[3] >= 7 && !v.f.goodStraightDraw) || (v.threeHigh && v.raise > 16.5);
+  return (v.boardValue > 200 && v.raise > 16.5) || (v.maxSuitCount == 3 && !v.f.goodFlushDraw) ||
+         (v.longestRun == 3 && v.boardRank[3] >= 7 && !v.f.goodStraightDraw) ||
+         (v.threeHigh && v.raise > 16.5);
 }
 
 int32_t GeneTenths(const V& v) {
@@ -83,72 +84,74 @@ const Rung kOverpair[] = {
      kFold, ": Laying down big hand (E7782)."},
     {[](const V& v) {
        return v.f.dangerousPreflopRaises && v.pairRank < 12 && v.raise >= 18.5 &&
-              (v.raise >= 20 || !v.flopCA || v.raises > 1 || v.inHand > 3) &&
+              (v.raise >= 20 || !v.flopChecked || v.postflopRaises > 1 || v.inHand > 3) &&
               (v.OddsBelow(Dec("4")) || !v.Good());
      },
      kFold,
      ": Laying down an overpair with a dangerous board and dangerous preflop raises (PR:4444)."},
     {[](const V& v) {
-       return v.raises > 1 && v.raise > 12.5 && Gap(v) <= 2 &&
+       return v.postflopRaises > 1 && v.raise > 12.5 && Gap(v) <= 2 &&
               !(v.pairRank >= 13 && v.raise <= 18.5 && v.betRatioHundredths <= 60 &&
-                v.raises <= 2 && v.inHand <= 2);
+                v.postflopRaises <= 2 && v.inHand <= 2);
      },
      kFold, kDangerousConditions},
     {[](const V& v) {
-       return v.FlopBet() >= v.BB(20) && (v.raise > 20 || v.raises > 1) &&
-              !(v.board < 110 && v.top <= v.pairRank - 3 && v.pairRank > 10) &&
+       return v.FlopBet() >= v.BB(20) && (v.raise > 20 || v.postflopRaises > 1) &&
+              !(v.boardValue < 110 && v.boardRank[1] <= v.pairRank - 3 && v.pairRank > 10) &&
               !OverpairBigBetSafe(v);
      },
      kFold, kBigBetActionProtectionNote},
     {[](const V& v) {
-       return (v.HandTotal() > v.BB(5 * Gap(v) + 25) || v.HandTotal() > v.BB(50)) && v.raise > 21;
+       return (v.handTotal > v.BB(5 * Gap(v) + 25) || v.handTotal > v.BB(50)) && v.raise > 21;
      },
      kFold, ": Over-Action Protection, now facing another bet (OA:1334)."},
-    {[](const V& v) { return v.raises > 2 && v.raise > 12.5; }, kFold,
+    {[](const V& v) { return v.postflopRaises > 2 && v.raise > 12.5; }, kFold,
      ": Laying down big hand (Z0121)."},
     {[](const V& v) {
-       return (v.callers > 0 || v.entered > 2) &&
-              ((v.raise > 24 && v.pairRank < 13) || v.raises > 1) && !v.Good();
+       return (v.raiseCallers > 0 || v.entered > 2) &&
+              ((v.raise > 24 && v.pairRank < 13) || v.postflopRaises > 1) && !v.Good();
      },
      kFold, ": Laying down big hand (Z0061)."},
     {[](const V& v) {
        return v.pairRank < 10 && v.raise > 16.5 &&
-              (v.OddsBelow(Dec("3")) || !v.Good() || !v.flopCA || v.raises > 1);
+              (v.OddsBelow(Dec("3")) || !v.Good() || !v.flopChecked || v.postflopRaises > 1);
      },
      kFold, ": Laying down a small overpair to a raise, worried about a higher overpair (98769)."},
-    {[](const V& v) { return v.maxSuit == 4; }, kFold},
+    {[](const V& v) { return v.maxSuitCount == 4; }, kFold},
     {[](const V& v) {
-       return ((v.board > 209 && v.board < 300 && v.inHand > 2 && v.raises > 1) ||
-               v.HighRunOfFour() || (v.gutshot > 10 && v.inHand > 2)) &&
-              (v.raise > 8.5 || v.raises > 1);
+       return ((v.boardValue > 209 && v.boardValue < 300 && v.inHand > 2 && v.postflopRaises > 1) ||
+               v.HighRunOfFour() || (v.gutshotRank > 10 && v.inHand > 2)) &&
+              (v.raise > 8.5 || v.postflopRaises > 1);
      },
      kFold},
-    {[](const V& v) { return v.board >= 110 && v.board < 200 && (v.raise > 8.5 || v.raises > 1); },
+    {[](const V& v) {
+       return v.boardValue >= 110 && v.boardValue < 200 && (v.raise > 8.5 || v.postflopRaises > 1);
+     },
      kFold},
     {[](const V& v) {
-       if (!(v.Good() && v.board < 100 && v.pairRank >= 13)) return false;
+       if (!(v.Good() && v.boardValue < 100 && v.pairRank >= 13)) return false;
        const int32_t roll = v.Roll();
        return v.gene >= 2 * roll && v.f.humanInHand && v.f.coverHuman && v.pot >= v.BB(24);
      },
      kAllIn},
     {[](const V& v) {
        return OverpairDangerousBoard(v) &&
-              ((v.raise < v.pairRank + GeneTenths(v) && v.raises == 1) || v.flopCA);
+              ((v.raise < v.pairRank + GeneTenths(v) && v.postflopRaises == 1) || v.flopChecked);
      },
      kCall},
     {[](const V& v) {
-       return OverpairDangerousBoard(v) && (v.raise > 24 || v.raises > 1 || v.inHand > 3) &&
+       return OverpairDangerousBoard(v) && (v.raise > 24 || v.postflopRaises > 1 || v.inHand > 3) &&
               !(v.Good() || (Gap(v) > 2 && v.pairRank >= 12));
      },
      kFold, ": Laying down big hand (Z0067)."},
     {[](const V& v) {
-       return v.board > 108 || v.maxSuit >= 3 || v.run >= 3 || v.threeHigh ||
+       return v.boardValue > 108 || v.maxSuitCount >= 3 || v.longestRun >= 3 || v.threeHigh ||
               (v.f.dangerousPreflopRaises && v.pairRank <= 12 && v.raise > 10.5);
      },
      kCall},
     {[](const V& v) {
-       return v.raises > 1 || v.HandTotal() > v.BB(5 * Gap(v) + 30) || v.raise > 18 ||
-              v.callers > 0 || v.entered > 2 || !v.flopCA ||
+       return v.postflopRaises > 1 || v.handTotal > v.BB(5 * Gap(v) + 30) || v.raise > 18 ||
+              v.raiseCallers > 0 || v.entered > 2 || !v.flopChecked ||
               (v.UserLast() && RaisesBelowTopPair() == 0);
      },
      kCall},
@@ -157,7 +160,7 @@ const Rung kOverpair[] = {
        return v.Good() || v.gene < 5 * roll;
      },
      kCall},
-    {[](const V& v) { return v.UserLast() && v.pairRank >= 13 && v.raises == 1; },
+    {[](const V& v) { return v.UserLast() && v.pairRank >= 13 && v.postflopRaises == 1; },
      Raise("Midsize bluff")},
     {Always, kCall},
 };
@@ -166,24 +169,26 @@ const Rung kOverpairDeadMoney[] = {
     {[](const V& v) { return !(v.pairRank + v.tolerance >= v.raise || !v.MarginBelow(Dec("2"))); },
      kFold},
     {[](const V& v) {
-       return (v.maxSuit == 4 || v.HighRunOfFour() || v.gutshot > 10) && v.raise < 10 &&
+       return (v.maxSuitCount == 4 || v.HighRunOfFour() || v.gutshotRank > 10) && v.raise < 10 &&
               v.f.opponentsInHand == 2;
      },
      kCall},
-    {[](const V& v) { return v.maxSuit == 4 || v.HighRunOfFour() || v.gutshot > 10; }, kFold},
+    {[](const V& v) { return v.maxSuitCount == 4 || v.HighRunOfFour() || v.gutshotRank > 10; },
+     kFold},
     {[](const V& v) {
-       return v.board >= 110 && v.board < 300 && v.raise < v.tolerance && v.raises <= 2;
+       return v.boardValue >= 110 && v.boardValue < 300 && v.raise < v.tolerance &&
+              v.postflopRaises <= 2;
      },
      kCall},
     {[](const V& v) {
        const int32_t roll = v.Roll();
-       return roll <= v.gene && v.pairRank >= 13 && v.raises == 1;
+       return roll <= v.gene && v.pairRank >= 13 && v.postflopRaises == 1;
      },
      kAllIn},
     {[](const V& v) {
-       if (!(v.pot > v.BB(24) && v.board < 110 && v.Good() && v.pairRank >= 12)) return false;
+       if (!(v.pot > v.BB(24) && v.boardValue < 110 && v.Good() && v.pairRank >= 12)) return false;
        const int32_t roll = v.Roll();
-       return roll <= v.gene && v.f.humanInHand && v.raises == 1;
+       return roll <= v.gene && v.f.humanInHand && v.postflopRaises == 1;
      },
      kAllIn},
     {[](const V& v) { return v.pairRank != 14; }, kCall},
@@ -192,34 +197,34 @@ const Rung kOverpairDeadMoney[] = {
        return roll <= v.gene && v.pot >= v.BB(24);
      },
      kAllIn},
-    {[](const V& v) { return !v.flopCA || v.roll > 70; }, kCall},
+    {[](const V& v) { return !v.flopChecked || v.roll > 70; }, kCall},
     {Always, Raise("Medium")},
 };
 
 // ---- Top pair ------------------------------------------------------------------------------
 
 bool TopPairQuiet(const V& v) {
-  return (v.board <= 108 || v.board >= 300) && v.maxSuit < 3 && !v.threeHigh && v.gutshot <= 0 &&
-         (v.pairRank < 10 || v.kicker > 12) && v.raises <= 1 && v.callers <= 0 &&
-         v.f.opponentsInHand <= 1 && v.f.humanInHand;
+  return (v.boardValue <= 108 || v.boardValue >= 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+         v.gutshotRank <= 0 && (v.pairRank < 10 || v.kicker > 12) && v.postflopRaises <= 1 &&
+         v.raiseCallers <= 0 && v.f.opponentsInHand <= 1 && v.f.humanInHand;
 }
 
 bool TopPairBigBetSafe(const V& v) {
-  return (v.board < 108 || v.board >= 300) && v.maxSuit < 3 && !v.threeHigh &&
-         !v.HighRunOfThree() && v.gutshot <= 0 && v.pairRank == 14 && v.inHand <= 2 &&
+  return (v.boardValue < 108 || v.boardValue >= 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+         !v.HighRunOfThree() && v.gutshotRank <= 0 && v.pairRank == 14 && v.inHand <= 2 &&
          v.betRatioHundredths <= 50 && v.raise <= 20 && v.TurnBet() < v.BB(14);
 }
 
 bool TopPairNeedsCare(const V& v) {
   return (v.raise > 16 && v.threeHigh) || v.ScarySuits() || v.ScaryRun() ||
-         (v.board > 200 && v.board < 300);
+         (v.boardValue > 200 && v.boardValue < 300);
 }
 
 constexpr const char* kTopPairDanger = ": Laying down top pair to dangerous conditions (All:8732).";
 
 const Rung kTopPair[] = {
     {[](const V& v) {
-       return v.UserLast() && RaisesBelowTopPair() == 0 && udtEvent.lngHandsDealt > 25 &&
+       return v.UserLast() && RaisesBelowTopPair() == 0 && v.handsDealt > 25 &&
               PlayRatio() < 0.14 && v.pairRank >= 10 && v.kicker < 10;
      },
      kFold},
@@ -231,70 +236,75 @@ const Rung kTopPair[] = {
     {[](const V& v) { return v.f.dangerousPreflopRaises && v.pairRank < 12 && v.raise > 16.5; },
      kFold, ": Laying down top pair to a dangerous board and dangerous preflop raises (PR:7666)."},
     {[](const V& v) {
-       return v.raises > 1 && v.raise > 6.5 &&
+       return v.postflopRaises > 1 && v.raise > 6.5 &&
               !((v.pairRank >= 13 && v.raise <= 14.1 && v.betRatioHundredths <= 65 &&
-                 v.raises <= 2 && v.inHand <= 3 && v.kicker >= 12) ||
+                 v.postflopRaises <= 2 && v.inHand <= 3 && v.kicker >= 12) ||
                 (v.raise <= 20 && v.pairRank == 14));
      },
      kFold, kTopPairDanger},
     {[](const V& v) {
-       return v.FlopBet() >= v.BB(20) && (v.raise > 10.5 || v.raises > 1) && !TopPairBigBetSafe(v);
+       return v.FlopBet() >= v.BB(20) && (v.raise > 10.5 || v.postflopRaises > 1) &&
+              !TopPairBigBetSafe(v);
      },
      kFold, kBigBetActionProtectionNote},
-    {[](const V& v) { return v.HandTotal() > v.BB(24) && (v.raise >= 20 || v.raises > 1); }, kFold},
-    {[](const V& v) { return v.raises > 2; }, kFold,
+    {[](const V& v) { return v.handTotal > v.BB(24) && (v.raise >= 20 || v.postflopRaises > 1); },
+     kFold},
+    {[](const V& v) { return v.postflopRaises > 2; }, kFold,
      ": Laying down top pair to dangerous conditions (All:78882)."},
     {[](const V& v) {
-       return v.board >= 110 && v.board < 200 && (v.raise > 16.5 || !v.flopCA) &&
-              !(v.raise <= 20 && v.pairRank >= 13 && v.raises <= 1 && v.inHand <= 3 &&
+       return v.boardValue >= 110 && v.boardValue < 200 && (v.raise > 16.5 || !v.flopChecked) &&
+              !(v.raise <= 20 && v.pairRank >= 13 && v.postflopRaises <= 1 && v.inHand <= 3 &&
                 v.kicker >= 12);
      },
      kFold, kTopPairDanger},
     {[](const V& v) {
-       return (v.callers > 0 || v.entered > 2) && (v.raise > 12.5 || !v.flopCA) &&
-              (v.pairRank < 12 || v.kicker < 11 || v.raises > 1);
+       return (v.raiseCallers > 0 || v.entered > 2) && (v.raise > 12.5 || !v.flopChecked) &&
+              (v.pairRank < 12 || v.kicker < 11 || v.postflopRaises > 1);
      },
      kFold, ": Laying down big hand (Z0071)."},
-    {[](const V& v) { return v.maxSuit == 4; }, kFold},
-    {[](const V& v) { return v.board > 209 && v.board < 300; }, kFold},
+    {[](const V& v) { return v.maxSuitCount == 4; }, kFold},
+    {[](const V& v) { return v.boardValue > 209 && v.boardValue < 300; }, kFold},
     {[](const V& v) {
-       return (v.HighRunOfFour() || v.gutshot > 10 || v.threeHigh) && v.inHand > 3;
+       return (v.HighRunOfFour() || v.gutshotRank > 10 || v.threeHigh) && v.inHand > 3;
      },
      kFold},
     {[](const V& v) {
-       return (v.HighRunOfFour() || v.gutshot > 10 || v.threeHigh) && v.UserLast() &&
-              v.f.opponentsInHand == 1 && v.pairRank >= 13 && v.kicker >= 12 && v.flopCA &&
+       return (v.HighRunOfFour() || v.gutshotRank > 10 || v.threeHigh) && v.UserLast() &&
+              v.f.opponentsInHand == 1 && v.pairRank >= 13 && v.kicker >= 12 && v.flopChecked &&
               v.raise <= 14.5 && RaisesBelowTopPair() > 3;
      },
      Raise("Midsize bluff")},
-    {[](const V& v) { return v.HighRunOfFour() || v.gutshot > 10 || v.threeHigh; }, kFold,
+    {[](const V& v) { return v.HighRunOfFour() || v.gutshotRank > 10 || v.threeHigh; }, kFold,
      ": Laying down big hand to dangerous board (Z0233)."},
     {[](const V& v) {
        return v.pairRank <= 10 && v.raise > 14.5 &&
-              (v.OddsBelow(Dec("3")) || !v.Good() || !v.flopCA || v.raises > 1);
+              (v.OddsBelow(Dec("3")) || !v.Good() || !v.flopChecked || v.postflopRaises > 1);
      },
      kFold, ": Laying down a small top pair to a raise, worried about a higher overpair (98769)."},
     {[](const V& v) {
        return v.pairRank >= 10 && v.kicker < 11 &&
-              ((v.flopCA && v.raise > 14) || (!v.flopCA && v.raise > 18.5)) &&
-              (v.OddsBelow(Dec("3")) || !v.Good() || v.raises > 1);
+              ((v.flopChecked && v.raise > 14) || (!v.flopChecked && v.raise > 18.5)) &&
+              (v.OddsBelow(Dec("3")) || !v.Good() || v.postflopRaises > 1);
      },
      kFold, ": Laying down big hand (Z0074)."},
     {[](const V& v) {
-       return v.cash && v.UserLast() && RaisesBelowTopPair() == 0 &&
-              (v.raise > 12.5 || !v.flopCA) && (v.pairRank < 12 || v.kicker < 12) &&
-              (!v.Good() || v.raises > 1);
+       return v.cashGame && v.UserLast() && RaisesBelowTopPair() == 0 &&
+              (v.raise > 12.5 || !v.flopChecked) && (v.pairRank < 12 || v.kicker < 12) &&
+              (!v.Good() || v.postflopRaises > 1);
      },
      kFold, ": Laying down big hand (Z0052)."},
     {[](const V& v) {
-       return (v.callers > 0 || v.entered > 2) &&
-              (v.pairRank < 11 || v.raise > 14.5 || v.kicker < 10 || !v.flopCA || v.raises > 1) &&
+       return (v.raiseCallers > 0 || v.entered > 2) &&
+              (v.pairRank < 11 || v.raise > 14.5 || v.kicker < 10 || !v.flopChecked ||
+               v.postflopRaises > 1) &&
               !v.Good();
      },
      kFold, kLayingDown},
     {[](const V& v) {
-       return v.board >= 110 && v.board < 200 && (v.raise > 15 || !v.flopCA || v.raises > 1) &&
-              (v.pairRank < 14 || v.raise > 18.5 || v.kicker < 12 || !v.flopCA || v.raises > 1) &&
+       return v.boardValue >= 110 && v.boardValue < 200 &&
+              (v.raise > 15 || !v.flopChecked || v.postflopRaises > 1) &&
+              (v.pairRank < 14 || v.raise > 18.5 || v.kicker < 12 || !v.flopChecked ||
+               v.postflopRaises > 1) &&
               !v.Good();
      },
      kFold, kLayingDown},
@@ -306,17 +316,19 @@ const Rung kTopPair[] = {
      },
      kCall},
     {[](const V& v) {
-       return TopPairNeedsCare(v) && v.UserLast() && v.flopCA && RaisesBelowTopPair() > 0 &&
+       return TopPairNeedsCare(v) && v.UserLast() && v.flopChecked && RaisesBelowTopPair() > 0 &&
               v.f.humanHyperAggressive && v.skill > 1 && v.raise < 12.1;
      },
      Raise("Midsize bluff")},
-    {[](const V& v) { return TopPairNeedsCare(v) && v.raise >= 12 && !v.flopCA && v.raises != 1; },
+    {[](const V& v) {
+       return TopPairNeedsCare(v) && v.raise >= 12 && !v.flopChecked && v.postflopRaises != 1;
+     },
      kFold, ": Laying down big hand (Z0076)."},
     {TopPairNeedsCare, kCall},
     {[](const V& v) {
-       return v.board > 100 || v.maxSuit >= 3 || v.run >= 3 || v.threeHigh ||
+       return v.boardValue > 100 || v.maxSuitCount >= 3 || v.longestRun >= 3 || v.threeHigh ||
               (v.f.dangerousPreflopRaises && v.pairRank <= 12 && v.raise > 10.5) ||
-              v.HandTotal() >= v.BB(24) || !v.flopCA || v.raises > 1 || v.raise > 14 ||
+              v.handTotal >= v.BB(24) || !v.flopChecked || v.postflopRaises > 1 || v.raise > 14 ||
               v.pairRank < 14 || v.kicker < 12 || v.entered > 3 ||
               (v.UserLast() && RaisesBelowTopPair() == 0);
      },
@@ -327,21 +339,21 @@ const Rung kTopPair[] = {
      },
      kCall},
     {[](const V& v) {
-       return v.gene >= 5 * v.roll && v.f.humanInHand && v.raises == 1 && v.pairRank >= 13 &&
-              v.kicker >= 13;
+       return v.gene >= 5 * v.roll && v.f.humanInHand && v.postflopRaises == 1 &&
+              v.pairRank >= 13 && v.kicker >= 13;
      },
      Raise("Tease")},
     {Always, kCall},
 };
 
 bool TopPairDeadMoneyQuiet(const V& v) {
-  return (v.board <= 109 || v.board >= 300) && v.f.humanInHand && v.pairRank >= 11 &&
-         v.kicker >= 13 && v.maxSuit < 3 && v.gutshot <= 12 && v.callers <= 0;
+  return (v.boardValue <= 109 || v.boardValue >= 300) && v.f.humanInHand && v.pairRank >= 11 &&
+         v.kicker >= 13 && v.maxSuitCount < 3 && v.gutshotRank <= 12 && v.raiseCallers <= 0;
 }
 
 bool TopPairDeadMoneyBoard(const V& v) {
-  return (v.board > 209 && v.board < 300) || v.maxSuit == 4 || v.HighRunOfFour() ||
-         v.gutshot > 10 || (v.threeHigh && v.raises > 1);
+  return (v.boardValue > 209 && v.boardValue < 300) || v.maxSuitCount == 4 || v.HighRunOfFour() ||
+         v.gutshotRank > 10 || (v.threeHigh && v.postflopRaises > 1);
 }
 
 const Rung kTopPairDeadMoney[] = {
@@ -380,32 +392,34 @@ const Rung kTopPairDeadMoney[] = {
 const Rung kBelowTopPair[] = {
     {[](const V& v) { return v.UserLast() && LightRaisesMissRoll(); }, kFold},
     {[](const V& v) {
-       return v.UserLast() &&
-              ((v.flopCA && udtHumanProfile.lngHumanFlopRaisesNoPair == 0 && v.pairRank <= 10) ||
-               RaisesBelowTopPair() == 0);
+       return v.UserLast() && ((v.flopChecked && udtHumanProfile.lngHumanFlopRaisesNoPair == 0 &&
+                                v.pairRank <= 10) ||
+                               RaisesBelowTopPair() == 0);
      },
      kFold},
     {[](const V& v) { return v.FlopBet() >= v.BB(15); }, kFold, kBigBetActionProtectionNote},
     {[](const V& v) {
-       return v.maxSuit == 4 || (v.board > 100 && v.board < 300) || v.run == 4 || v.gutshot > 0;
+       return v.maxSuitCount == 4 || (v.boardValue > 100 && v.boardValue < 300) ||
+              v.longestRun == 4 || v.gutshotRank > 0;
      },
      kFold},
     {[](const V& v) { return v.UserLast() && LightRaisesMissRoll(); }, kFold},
     {[](const V& v) {
-       return v.UserLast() && v.Good() && v.outs >= 15 && v.board < 100 &&
+       return v.UserLast() && v.Good() && v.outs >= 15 && v.boardValue < 100 &&
               !v.OddsBelow(Dec("2.65")) && v.pot >= v.BB(24) && v.f.coverHuman;
      },
      kAllIn, ": Semi-bluff reraise into human on a GOOD draw with a piece of the board (71217)."},
     {[](const V& v) {
-       return v.UserLast() && v.Good() && v.outs >= 15 && !v.OddsBelow(Dec("4")) && v.board < 100;
+       return v.UserLast() && v.Good() && v.outs >= 15 && !v.OddsBelow(Dec("4")) &&
+              v.boardValue < 100;
      },
      kCall, ": Smooth calling human on a GOOD draw with a piece of the board (51211)."},
     {[](const V& v) { return v.raise > v.tolerance; }, kFold},
     // On a scary board only a wild user's raise is played back, and only past two rolls.
     {[](const V& v) {
        if (!(v.ScarySuits() || v.ScaryRun() || v.threeHigh)) return false;
-       if (!(v.UserLast() && v.f.humanHyperAggressive && v.inHand == 3 && v.flopCA &&
-             v.raises <= 1 && v.f.stackOverPotAndCall)) {
+       if (!(v.UserLast() && v.f.humanHyperAggressive && v.inHand == 3 && v.flopChecked &&
+             v.postflopRaises <= 1 && v.f.stackOverPotAndCall)) {
          return true;
        }
        if (LightRaisesMissRoll()) return true;
@@ -417,14 +431,14 @@ const Rung kBelowTopPair[] = {
      Raise("Midsize bluff"),
      ": Making a risky raise over the top of human only with somewhat SCARY board (64432)."},
     {[](const V& v) {
-       return v.f.dangerousPreflopRaises || (v.cash && v.raise >= 6) ||
-              !(v.tableOne && v.callers == 0 && udtSeats.at(1).booInHand &&
+       return v.f.dangerousPreflopRaises || (v.cashGame && v.raise >= 6) ||
+              !(v.table1 && v.raiseCallers == 0 && udtSeats.at(1).booInHand &&
                 udtHand.lngLastAggressorSeat == 1);
      },
      kFold},
     {[](const V& v) {
        if (!(RaisesBelowTopPair() > 5 && v.f.humanHyperAggressive && (v.Good() || v.gutshotDraw) &&
-             v.inHand == 3 && v.f.stackOverPotAndCall && v.board < 100 &&
+             v.inHand == 3 && v.f.stackOverPotAndCall && v.boardValue < 100 &&
              !v.OddsBelow(Dec("1.4")) && v.f.coverHuman)) {
          return false;
        }
@@ -442,20 +456,22 @@ const Rung kBelowTopPair[] = {
 const Rung kBelowTopPairDeadMoney[] = {
     {[](const V& v) { return v.tolerance + 10 < v.raise; }, kFold},
     {[](const V& v) {
-       return (v.board >= 110 && v.board < 300) || v.maxSuit == 4 || v.run == 4 || v.gutshot > 0 ||
-              (v.threeHigh && v.raises > 1);
+       return (v.boardValue >= 110 && v.boardValue < 300) || v.maxSuitCount == 4 ||
+              v.longestRun == 4 || v.gutshotRank > 0 || (v.threeHigh && v.postflopRaises > 1);
      },
      kFold},
     {[](const V& v) { return (v.Good() || v.outs >= 9) && !v.OddsBelow(Dec("2.5")); }, kCall},
-    {[](const V& v) { return (v.flopCA && v.pairRank < 10) || (!v.flopCA && v.pairRank < 12); },
+    {[](const V& v) {
+       return (v.flopChecked && v.pairRank < 10) || (!v.flopChecked && v.pairRank < 12);
+     },
      kFold},
     {[](const V& v) {
-       const SeatRecord& s = *v.seat;
+       const SeatRecord& s = v.Seat();
        return v.f.humanInHand && !v.OddsBelow(Dec("2.5")) &&
               (v.outs >= 9 || v.Good() || s.booGoodStraightDraw || v.gutshotDraw ||
-               (s.booGoodFlushDraw && s.lngFlushDrawRank >= 8) ||
-               (s.booGoodFlushDraw && v.maxSuit < 3) ||
-               (v.raise <= 10 && v.flopCA && v.pairRank >= 11) ||
+               (s.booGoodFlushDraw && v.flushDrawRank >= 8) ||
+               (s.booGoodFlushDraw && v.maxSuitCount < 3) ||
+               (v.raise <= 10 && v.flopChecked && v.pairRank >= 11) ||
                (!v.OddsBelow(Dec("4")) && v.UserLast()));
      },
      kCall},
@@ -479,9 +495,10 @@ void NoPair(const V& v, D& d) {
 void Overpair(const V& v, D& d) {
   const int32_t r = v.pairRank;
   double tol = udtTolerances.lngToleranceOverpair;
-  if ((v.flopCA && r < 12) || (!v.flopCA && r < 13)) tol -= std::abs(r - 14) + 2 * (v.entered - 1);
+  if ((v.flopChecked && r < 12) || (!v.flopChecked && r < 13))
+    tol -= std::abs(r - 14) + 2 * (v.entered - 1);
   if (v.Good()) tol += 6;
-  if (v.board > 100 && v.board < 110) tol += 8;
+  if (v.boardValue > 100 && v.boardValue < 110) tol += 8;
   ClimbFor(v, kOverpair, kOverpairDeadMoney, tol, d);
 }
 
@@ -496,7 +513,7 @@ void TopPair(const V& v, D& d) {
   }
   if (v.Good()) tol += 4;
   if (v.outs > 14) tol += v.outs - 14;
-  if (v.board > 100 && v.board < 110 && Int(v.board) < r + 100) tol += 4;
+  if (v.boardValue > 100 && v.boardValue < 110 && Int(v.boardValue) < r + 100) tol += 4;
   ClimbFor(v, kTopPair, kTopPairDeadMoney, tol, d);
 }
 

@@ -28,24 +28,24 @@ bool CallsTheOpeningUser(const V& v) {
 // ---- Three of a kind -----------------------------------------------------------------------
 
 bool SetDangerBoard(const V& v, int32_t raisesOver) {
-  return v.maxSuit == 4 || v.HighRunOfFour() || v.gutshot > 10 ||
-         (v.threeHigh && v.raises > raisesOver && !v.flopCA);
+  return v.maxSuitCount == 4 || v.HighRunOfFour() || v.gutshotRank > 10 ||
+         (v.threeHigh && v.postflopRaises > raisesOver && !v.flopChecked);
 }
 
 // Pushing against the user's raise: a big pot, in a cash game or with his stack covered.
 bool PushSpot(const V& v) {
-  return v.pot >= v.BB(24) && v.UserLast() && (v.cash || v.f.outstackHuman);
+  return v.pot >= v.BB(24) && v.UserLast() && (v.cashGame || v.f.outstackHuman);
 }
 
 const Rung kSet[] = {
     {[](const V& v) {
        return v.raise > v.tolerance && v.OddsBelow(Dec("2")) &&
-              (v.maxSuit == 4 || v.HighRunOfFour());
+              (v.maxSuitCount == 4 || v.HighRunOfFour());
      },
      kFold},
     {[](const V& v) {
-       return v.FlopBet() >= v.BB(50) && v.raise > 50 && v.cash && !v.Good() &&
-              (v.maxSuit >= 3 || v.threeHigh || v.HighRunOfThree() || v.gutshot >= 10);
+       return v.FlopBet() >= v.BB(50) && v.raise > 50 && v.cashGame && !v.Good() &&
+              (v.maxSuitCount >= 3 || v.threeHigh || v.HighRunOfThree() || v.gutshotRank >= 10);
      },
      kFold, kBigBetProtectionNote},
     {[](const V& v) {
@@ -56,12 +56,12 @@ const Rung kSet[] = {
     {[](const V& v) { return SetDangerBoard(v, 2); }, kCall},
     {[](const V& v) { return v.OverStackShare(); }, kAllIn},
     {[](const V& v) {
-       if (!(v.raises >= 3 && PushSpot(v))) return false;
+       if (!(v.postflopRaises >= 3 && PushSpot(v))) return false;
        const int32_t roll = v.Roll();
        return v.aggressive || roll <= 35;
      },
      kAllIn},
-    {[](const V& v) { return v.raises >= 3; }, Raise("TakeItHere")},
+    {[](const V& v) { return v.postflopRaises >= 3; }, Raise("TakeItHere")},
     {[](const V& v) {
        if (!(v.raise > 18 && PushSpot(v))) return false;
        const int32_t roll = v.Roll();
@@ -97,23 +97,24 @@ const Rung kSetDeadMoney[] = {
 const Rung kStraight[] = {
     {[](const V& v) {
        return v.raise > v.tolerance && v.MarginBelow(Dec("2")) &&
-              !(v.maxSuit < 3 && v.straightTop >= v.gutshot && v.straightTop >= v.maxStraight);
+              !(v.maxSuitCount < 3 && v.straightTop >= v.gutshotRank &&
+                v.straightTop >= v.maxStraight);
      },
      kFold},
     {[](const V& v) {
-       return v.FlopBet() >= v.BB(50) && v.raise > 60 && v.cash &&
-              ((v.board >= 210 && v.board < 300) || v.maxSuit >= 3 ||
+       return v.FlopBet() >= v.BB(50) && v.raise > 60 && v.cashGame &&
+              ((v.boardValue >= 210 && v.boardValue < 300) || v.maxSuitCount >= 3 ||
                v.straightTop < v.maxStraight);
      },
      kFold, kBigBetProtectionNote},
-    {[](const V& v) { return v.maxSuit == 4; }, kFold},
+    {[](const V& v) { return v.maxSuitCount == 4; }, kFold},
     {[](const V& v) {
-       return v.run == 4 && v.top == v.straightTop && v.straightTop < v.maxStraight &&
-              v.RaiseVsOver(v.Tol(), Dec("4")) > 0;
+       return v.longestRun == 4 && v.boardRank[1] == v.straightTop &&
+              v.straightTop < v.maxStraight && v.RaiseVsOver(v.Tol(), Dec("4")) > 0;
      },
      kFold},
-    {[](const V& v) { return v.gutshot > v.straightTop && v.raise > 14; }, kFold},
-    {[](const V& v) { return v.gutshot > v.straightTop; }, kCall},
+    {[](const V& v) { return v.gutshotRank > v.straightTop && v.raise > 14; }, kFold},
+    {[](const V& v) { return v.gutshotRank > v.straightTop; }, kCall},
     {[](const V& v) {
        return v.threeHigh && v.straightTop < v.maxStraight && v.straightTop != 14 &&
               v.RaiseVsOver(v.Tol(), Dec("2.5")) > 0 &&
@@ -126,14 +127,15 @@ const Rung kStraight[] = {
      },
      kFold},
     {[](const V& v) {
-       return (Int(v.board) == 114 && v.rank[4] >= 8) ||
-              (v.board >= 110 && v.board < 114 && v.top == 14) ||
-              (v.board >= 110 && v.board < 115 && v.rank[3] >= 10);
+       return (Int(v.boardValue) == 114 && v.boardRank[4] >= 8) ||
+              (v.boardValue >= 110 && v.boardValue < 114 && v.boardRank[1] == 14) ||
+              (v.boardValue >= 110 && v.boardValue < 115 && v.boardRank[3] >= 10);
      },
      kCall},
     {[](const V& v) {
-       return (v.board > 100 && v.raises > 2) || (v.board >= 110 && v.raises > 1) ||
-              (v.board >= 110 && v.HandTotal() > v.BB(50));
+       return (v.boardValue > 100 && v.postflopRaises > 2) ||
+              (v.boardValue >= 110 && v.postflopRaises > 1) ||
+              (v.boardValue >= 110 && v.handTotal > v.BB(50));
      },
      kCall},
     {[](const V& v) { return v.straightTop != v.maxStraight; }, kCall},
@@ -150,16 +152,18 @@ const Rung kStraight[] = {
 const Rung kStraightDeadMoney[] = {
     {[](const V& v) {
        return v.raise > v.tolerance + 10 && v.MarginBelow(Dec("2")) &&
-              !(v.maxSuit < 3 && v.gutshot <= v.straightTop && v.straightTop >= v.maxStraight);
+              !(v.maxSuitCount < 3 && v.gutshotRank <= v.straightTop &&
+                v.straightTop >= v.maxStraight);
      },
      kFold},
-    {[](const V& v) { return v.maxSuit == 4; }, kFold},
+    {[](const V& v) { return v.maxSuitCount == 4; }, kFold},
     {[](const V& v) {
-       return v.gutshot > v.straightTop && v.RaiseVsOver(v.Tol(), Dec("2")) > 0 &&
+       return v.gutshotRank > v.straightTop && v.RaiseVsOver(v.Tol(), Dec("2")) > 0 &&
               (v.OddsBelow(Dec("2")) || !v.f.goodFlushDraw);
      },
      kFold},
-    {[](const V& v) { return v.gutshot > v.straightTop || v.straightTop != v.maxStraight; }, kCall},
+    {[](const V& v) { return v.gutshotRank > v.straightTop || v.straightTop != v.maxStraight; },
+     kCall},
     {[](const V& v) {
        const int32_t roll = v.Roll();
        return roll <= v.gene && v.pot >= v.BB(24);
@@ -172,7 +176,7 @@ const Rung kStraightDeadMoney[] = {
 // ---- Flush ---------------------------------------------------------------------------------
 
 int32_t FlushRank(const V& v) {
-  return v.seat->lngFlushDrawRank;
+  return v.flushDrawRank;
 }
 
 // The raise faced above k times the seat's flush card, rounded half to even.
@@ -181,29 +185,31 @@ bool RaiseAboveFlushRankTimes(const V& v, Decimal k) {
 }
 
 bool FourFlushBeaten(const V& v) {
-  return v.maxSuit == 4 && v.betterFlush > 0;
+  return v.maxSuitCount == 4 && v.betterFlush > 0;
 }
 
 const Rung kFlush[] = {
     {[](const V& v) {
        return v.raise > v.tolerance && v.MarginBelow(Dec("2")) && v.betterFlush > 0 &&
-              ((v.board > 100 && v.board < 200) || v.maxSuit == 4);
+              ((v.boardValue > 100 && v.boardValue < 200) || v.maxSuitCount == 4);
      },
      kFold},
     {[](const V& v) {
-       return v.FlopBet() >= v.BB(65) && v.raise > 65 && v.cash &&
-              ((v.board >= 210 && v.board < 300) || v.betterFlush > 0);
+       return v.FlopBet() >= v.BB(65) && v.raise > 65 && v.cashGame &&
+              ((v.boardValue >= 210 && v.boardValue < 300) || v.betterFlush > 0);
      },
      kFold, kBigBetProtectionNote},
     {[](const V& v) { return FlushRank(v) == 0; }, kFold},
     {[](const V& v) {
-       return FourFlushBeaten(v) && ((v.top == 14 && RaiseAboveFlushRankTimes(v, Dec("1.6"))) ||
-                                     (v.top != 14 && RaiseAboveFlushRankTimes(v, Dec("1.2"))));
+       return FourFlushBeaten(v) &&
+              ((v.boardRank[1] == 14 && RaiseAboveFlushRankTimes(v, Dec("1.6"))) ||
+               (v.boardRank[1] != 14 && RaiseAboveFlushRankTimes(v, Dec("1.2"))));
      },
      kFold},
     {[](const V& v) {
        return FourFlushBeaten(v) && v.raise > 10 &&
-              ((v.top == 14 && v.betterFlush > 2) || (v.top != 14 && v.betterFlush > 1));
+              ((v.boardRank[1] == 14 && v.betterFlush > 2) ||
+               (v.boardRank[1] != 14 && v.betterFlush > 1));
      },
      kFold},
     {[](const V& v) {
@@ -214,19 +220,21 @@ const Rung kFlush[] = {
      Raise("Minimum")},
     {FourFlushBeaten, kCall},
     {[](const V& v) {
-       return v.betterFlush > 1 || (Int(v.board) == 114 && v.rank[4] >= 10) ||
-              (v.board >= 110 && v.board < 114 && v.top == 14) ||
-              (v.board >= 110 && v.board < 115 && v.rank[3] >= 10) ||
-              (v.board > 100 && v.raises > 2) || (v.board >= 110 && v.raises > 1) ||
-              (v.board >= 110 && v.HandTotal() > v.BB(50)) || (v.board >= 100 && v.raise >= 18);
+       return v.betterFlush > 1 || (Int(v.boardValue) == 114 && v.boardRank[4] >= 10) ||
+              (v.boardValue >= 110 && v.boardValue < 114 && v.boardRank[1] == 14) ||
+              (v.boardValue >= 110 && v.boardValue < 115 && v.boardRank[3] >= 10) ||
+              (v.boardValue > 100 && v.postflopRaises > 2) ||
+              (v.boardValue >= 110 && v.postflopRaises > 1) ||
+              (v.boardValue >= 110 && v.handTotal > v.BB(50)) ||
+              (v.boardValue >= 100 && v.raise >= 18);
      },
      kCall},
-    {[](const V& v) { return v.gutshot >= 12 || v.threeHigh || v.raises >= 2; },
+    {[](const V& v) { return v.gutshotRank >= 12 || v.threeHigh || v.postflopRaises >= 2; },
      Raise("Random size")},
     // The roll is drawn and not used.
     {[](const V& v) {
        v.Roll();
-       return v.aggressive || (v.maxSuit == 3 && v.betterFlush > 0);
+       return v.aggressive || (v.maxSuitCount == 3 && v.betterFlush > 0);
      },
      kAllIn},
     {[](const V& v) {
@@ -241,25 +249,25 @@ const Rung kFlush[] = {
 const Rung kFlushDeadMoney[] = {
     {[](const V& v) {
        return v.raise > v.tolerance && v.MarginBelow(Dec("2")) &&
-              ((v.board >= 110 && v.board < 200 && v.betterFlush > 5) ||
-               (v.maxSuit == 4 && FlushRank(v) <= 10));
+              ((v.boardValue >= 110 && v.boardValue < 200 && v.betterFlush > 5) ||
+               (v.maxSuitCount == 4 && FlushRank(v) <= 10));
      },
      kFold},
     {[](const V& v) {
-       return v.maxSuit == 4 && v.betterFlush > 2 &&
+       return v.maxSuitCount == 4 && v.betterFlush > 2 &&
               v.raiseChips * 10 <= static_cast<int64_t>(FlushRank(v)) * 25 * v.bigBlind;
      },
      kCall},
-    {[](const V& v) { return v.maxSuit == 4 && v.betterFlush > 2; }, kFold},
+    {[](const V& v) { return v.maxSuitCount == 4 && v.betterFlush > 2; }, kFold},
     {[](const V& v) {
-       if (v.maxSuit != 4) return false;
+       if (v.maxSuitCount != 4) return false;
        const int32_t roll = v.Roll();
        return roll <= v.gene && v.pot >= v.BB(24);
      },
      kAllIn},
-    {[](const V& v) { return v.maxSuit == 4 && v.roll <= 80; }, Raise("Medium")},
-    {[](const V& v) { return v.maxSuit == 4; }, kCall},
-    {[](const V& v) { return v.maxSuit != 3 && v.betterFlush > 1; }, kCall},
+    {[](const V& v) { return v.maxSuitCount == 4 && v.roll <= 80; }, Raise("Medium")},
+    {[](const V& v) { return v.maxSuitCount == 4; }, kCall},
+    {[](const V& v) { return v.maxSuitCount != 3 && v.betterFlush > 1; }, kCall},
     {[](const V& v) {
        const int32_t roll = v.Roll();
        return v.pot < v.BB(24) || roll > 90;
@@ -272,18 +280,18 @@ const Rung kFlushDeadMoney[] = {
 
 // The board's trips carry a higher side card than the seat's full house does.
 bool BoardTripsOutkick(const V& v) {
-  return v.board >= 300 && v.board < 400 &&
-         HandValueDecimals(v.board, 8) > HandValueDecimals(v.own, 8) &&
-         HandValueDecimals(v.board, 2) >= 10;
+  return v.boardValue >= 300 && v.boardValue < 400 &&
+         HandValueDecimals(v.boardValue, 8) > HandValueDecimals(v.ownHandValue, 8) &&
+         HandValueDecimals(v.boardValue, 2) >= 10;
 }
 
 int32_t BoardHighPair(const V& v) {
-  return static_cast<int32_t>(Int(v.board - 200));
+  return static_cast<int32_t>(Int(v.boardValue - 200));
 }
 
 bool BoardTwoPairMissed(const V& v) {
-  return v.board >= 210 && v.board < 300 && v.hole1 != BoardHighPair(v) &&
-         v.hole2 != BoardHighPair(v);
+  return v.boardValue >= 210 && v.boardValue < 300 && v.hole1Rank != BoardHighPair(v) &&
+         v.hole2Rank != BoardHighPair(v);
 }
 
 // The tail every full house or better plays.
@@ -352,7 +360,7 @@ void Straight(const V& v, D& d) {
 
 void Flush(const V& v, D& d) {
   TurnView at = v;
-  at.betterFlush = BetterFlushCards(*v.seat, BoardCardsOfStreet());
+  at.betterFlush = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
   WriteNote(": I have a made Flush, which can only be beaten by " + std::to_string(at.betterFlush) +
             " hidden cards out there (89131).");
   const double tol = udtTolerances.lngToleranceFlush;
@@ -364,9 +372,9 @@ void FullHouse(const V& v, D& d) {
 }
 
 void FourOfAKind(const V& v, D& d) {
-  if (v.seat->lngHoleCardsUsed == 0) {
+  if (v.holeCardsUsed == 0) {
     // The evaluator keeps the kicker of quads in the value's decimals.
-    if (QuadsKicker(v.seat->dblHandValue) == 14) return RaiseBy(v.f, d, "Random size");
+    if (QuadsKicker(v.handValue) == 14) return RaiseBy(v.f, d, "Random size");
     return Fold(d);
   }
   MonsterLadder(v, kMonsterTail, d);

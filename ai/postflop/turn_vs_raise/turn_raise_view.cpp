@@ -4,22 +4,8 @@
 
 namespace velmora::turn_raise {
 
-namespace {
-
-constexpr size_t kTurnCard = 4;
-
-}  // namespace
-
 TurnView::TurnView(const RaisedPotView& base) : RaisedPotView(base) {
-  const int32_t card = udtHand.lngBoardCards.at(kTurnCard);
-  turnRank = CardRank(card);
-  turnSuit = CardSuit(card);
-  outs = seat->lngOuts;
-  overcards = seat->lngOvercards;
-  gutshotDraw = seat->booGutshotDraw;
-  highPair = static_cast<int32_t>(Int(seat->dblHandValue) - 200);
   userOpened = UserOpened(*this);
-  straightTop = seat->lngTopRank;
 }
 
 int32_t TurnView::Roll() const {

@@ -16,14 +16,7 @@ using D = RaisedPotDecision;
 struct TurnView : RaisedPotView {
   explicit TurnView(const RaisedPotView& base);
 
-  int32_t turnRank = 0;  // the card the turn dealt
-  int32_t turnSuit = 0;
-  int32_t outs = 0;
-  int32_t overcards = 0;
-  bool gutshotDraw = false;
-  int32_t highPair = 0;      // two pair: Int(dblHandValue) - 200
   bool userOpened = false;   // the user made this round's opening bet
-  int32_t straightTop = 0;   // a made straight's top rank
   int32_t maxStraight = 0;   // the highest straight the board allows
   int32_t betterFlush = 0;   // a made flush: hidden cards of the suit that beat it
   mutable int32_t roll = 0;  // the last roll drawn
@@ -36,11 +29,11 @@ struct TurnView : RaisedPotView {
   bool UserLast() const { return f.humanIsLastAggressor; }
   // A three-flush or more without the GOOD flush draw; a high run of three or more without
   // the GOOD straight draw.
-  bool ScarySuits() const { return maxSuit >= 3 && !f.goodFlushDraw; }
-  bool ScaryRun() const { return run >= 3 && rank[3] >= 7 && !f.goodStraightDraw; }
+  bool ScarySuits() const { return maxSuitCount >= 3 && !f.goodFlushDraw; }
+  bool ScaryRun() const { return longestRun >= 3 && boardRank[3] >= 7 && !f.goodStraightDraw; }
   // An open four high enough to matter.
-  bool HighRunOfFour() const { return run == 4 && rank[3] >= 7; }
-  bool HighRunOfThree() const { return run >= 3 && rank[3] >= 7; }
+  bool HighRunOfFour() const { return longestRun == 4 && boardRank[3] >= 7; }
+  bool HighRunOfThree() const { return longestRun >= 3 && boardRank[3] >= 7; }
   // The raise faced, in big blinds, against the stack in chips.
   bool OverStackShare() const { return raise / f.stack > 0.65; }
   bool OddsBelow(Decimal k) const { return PotOdds() < k.units * (100 / k.scale); }

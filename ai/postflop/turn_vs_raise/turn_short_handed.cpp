@@ -8,22 +8,21 @@ namespace velmora::turn_raise {
 namespace {
 
 bool Overpair(const TurnView& v) {
-  return v.category == 1 && v.pairRank > v.top;
+  return v.category == 1 && v.pairRank > v.boardRank[1];
 }
 
 bool TopPairOrOverpair(const TurnView& v) {
-  return v.category == 1 && v.pairRank >= v.top;
+  return v.category == 1 && v.pairRank >= v.boardRank[1];
 }
 
 bool BoardTwoPair(const TurnView& v) {
-  return v.board > 200 && v.board < 300;
+  return v.boardValue > 200 && v.boardValue < 300;
 }
 
 // A big draw of the seat's own: a high flush draw, an open-ended straight draw or many outs.
 bool DrawStrength(const TurnView& v) {
-  const SeatRecord& s = *v.seat;
-  return (s.booGoodFlushDraw && s.lngFlushDrawRank >= 10) || s.booGoodStraightDraw ||
-         s.lngOuts >= 12;
+  const SeatRecord& s = v.Seat();
+  return (s.booGoodFlushDraw && v.flushDrawRank >= 10) || s.booGoodStraightDraw || v.outs >= 12;
 }
 
 void RaiseWith(const TurnView& v, D& d, const char* size, const char* note) {
@@ -38,7 +37,7 @@ void AfterCheckedFlop(const TurnView& v, D& d) {
   if (FlopNoPairRaiseRate() > 0.35 && v.UserLast() && v.inHand == 3 && f.stackOverPotAndCall) {
     const int32_t roll = v.Roll();
     if (HabitPercentReaches(h.lngHumanFlopRaisesNoPair, h.lngHumanFlopBetsFaced, roll) ||
-        v.own >= 111) {
+        v.ownHandValue >= 111) {
       return RaiseWith(v, d, "Small bluff",
                        ": Reraising human player due to his high propensity to come over the top "
                        "of stabs with no hand (32111).");
@@ -47,13 +46,13 @@ void AfterCheckedFlop(const TurnView& v, D& d) {
   if (BoardTwoPair(v)) {
     const int32_t roll = v.Roll();
     if (v.inHand > 3) return Fold(d);
-    if (v.own > 106 && v.UserLast() && FlopNoPairRaiseRate() > 0.2 && roll < v.gene &&
+    if (v.ownHandValue > 106 && v.UserLast() && FlopNoPairRaiseRate() > 0.2 && roll < v.gene &&
         f.stackOverPotAndCall) {
       return RaiseWith(v, d, "Small bluff",
                        ": Making an aggressive bluff here over the top of the human player in "
                        "representing the two-pair on board (41178).");
     }
-    if (v.own >= 111 && v.inHand == 3) {
+    if (v.ownHandValue >= 111 && v.inHand == 3) {
       Call(f, d);
       return WriteNote(
           ": Making high risk call of bet by any player with my own high pair (11231). Trying to "
@@ -67,7 +66,8 @@ void AfterCheckedFlop(const TurnView& v, D& d) {
       return RaiseWith(v, d, "Midsize bluff",
                        ": Always raising here with a draw against a weak raise (23101).");
     }
-    if (HumanLightRaiseRate() > 0.15 && f.humanInHand && v.own > 100 && f.stackOverPotAndCall) {
+    if (HumanLightRaiseRate() > 0.15 && f.humanInHand && v.ownHandValue > 100 &&
+        f.stackOverPotAndCall) {
       AllIn(f, d);
       return WriteNote(
           ": Pushing all-in over the top of raiser (and live human) because I have both a decent "
@@ -80,7 +80,7 @@ void AfterCheckedFlop(const TurnView& v, D& d) {
     if ((v.gene > 50 && v.pairRank == 14) || roll <= 15) return RaiseBy(f, d, "Medium");
     return Call(f, d);
   }
-  if (v.own >= 109) return Call(f, d);
+  if (v.ownHandValue >= 109) return Call(f, d);
   Fold(d);
 }
 
@@ -89,14 +89,14 @@ bool AfterBetFlop(const TurnView& v, D& d) {
   const RaisedPotFrame& f = v.f;
   const HumanProfileRecord& h = udtHumanProfile;
   if (TopPairOrOverpair(v)) {
-    if (v.raises > 1) {
+    if (v.postflopRaises > 1) {
       Call(f, d);
     } else {
       AllIn(f, d);
     }
     return true;
   }
-  if (v.raises > 1 && v.own < 110) {
+  if (v.postflopRaises > 1 && v.ownHandValue < 110) {
     Fold(d);
     return true;
   }
@@ -115,7 +115,8 @@ bool AfterBetFlop(const TurnView& v, D& d) {
       return true;
     }
   }
-  if (((f.humanInHand && v.run == 4) || v.gutshot > 0) && v.raises <= 1 && f.stackOverPotAndCall) {
+  if (((f.humanInHand && v.longestRun == 4) || v.gutshotRank > 0) && v.postflopRaises <= 1 &&
+      f.stackOverPotAndCall) {
     const int32_t roll = v.Roll();
     if (roll <= v.gene && HumanLightRaiseRate() > 0.2) {
       RaiseWith(v, d, "Midsize bluff",
@@ -124,7 +125,7 @@ bool AfterBetFlop(const TurnView& v, D& d) {
       return true;
     }
   }
-  if (v.UserLast() && v.turnRank == 14 && f.stackOverPotAndCall) {
+  if (v.UserLast() && v.streetCardRank == 14 && f.stackOverPotAndCall) {
     const int32_t roll = v.Roll();
     if (roll < v.gene && HumanLightRaiseRate() > 0.2) {
       RaiseWith(v, d, "Small bluff",
@@ -135,7 +136,7 @@ bool AfterBetFlop(const TurnView& v, D& d) {
       return true;
     }
   }
-  if (DrawStrength(v) && v.own > 100 && f.stackOverPotAndCall) {
+  if (DrawStrength(v) && v.ownHandValue > 100 && f.stackOverPotAndCall) {
     AllIn(f, d);
     WriteNote(
         ": We have a piece of the flop, and a big draw. We're pushing all-in here instead of "
@@ -153,12 +154,12 @@ bool AfterBetFlop(const TurnView& v, D& d) {
       return true;
     }
   }
-  if (v.raises <= 1) {
-    if (v.own >= 112 && !v.OddsBelow(Dec("4"))) {
+  if (v.postflopRaises <= 1) {
+    if (v.ownHandValue >= 112 && !v.OddsBelow(Dec("4"))) {
       RaiseBy(f, d, "Small bluff");
       return true;
     }
-    if (v.own >= 110) {
+    if (v.ownHandValue >= 110) {
       Call(f, d);
       return true;
     }
@@ -170,11 +171,12 @@ bool AfterBetFlop(const TurnView& v, D& d) {
 
 bool ShortHanded(const TurnView& v, D& d) {
   const RaisedPotFrame& f = v.f;
-  if (v.maxSuit == 4) {
+  if (v.maxSuitCount == 4) {
     Fold(d);
     return true;
   }
-  if (CommitmentRatio() > 0.8 && v.UserLast() && ((v.own >= 112 && v.gutshotDraw) || f.goodDraw)) {
+  if (CommitmentRatio() > 0.8 && v.UserLast() &&
+      ((v.ownHandValue >= 112 && v.gutshotDraw) || f.goodDraw)) {
     AllIn(f, d);
     WriteNote(
         ": I'm pot-committed on this hand, so going for it against human lead with a draw to "
@@ -192,14 +194,15 @@ bool ShortHanded(const TurnView& v, D& d) {
   if (v.UserLast() && RaisesBelowTopPair() == 0) {
     if (Overpair(v)) {
       AllIn(f, d);
-    } else if (v.category == 1 && v.pairRank == v.top && v.raises <= 1 && v.kicker >= 11) {
+    } else if (v.category == 1 && v.pairRank == v.boardRank[1] && v.postflopRaises <= 1 &&
+               v.kicker >= 11) {
       Call(f, d);
     } else {
       Fold(d);
     }
     return true;
   }
-  if (v.flopCA) {
+  if (v.flopChecked) {
     AfterCheckedFlop(v, d);
     return true;
   }

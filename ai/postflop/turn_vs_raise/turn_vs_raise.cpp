@@ -1,6 +1,5 @@
 // The turn facing a bet and one raise, for a seat that did not open, in a hand dealt to three
 // or more.
-#include <array>
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/after_one_raise_decisions.h"
@@ -21,7 +20,8 @@ constexpr size_t kHumanSeat = 1;
 // A 2-3-4-5 board without a pair: anyone holding an ace has the straight.
 bool WheelBoard(const RaisedPotFrame& frame, D& d) {
   const RaisedPotView v = ReadRaisedPot(frame);
-  if (!(v.board < 100 && v.top == 5 && v.run == 4) || v.own >= 400 || v.inHand <= 2) {
+  if (!(v.boardValue < 100 && v.boardRank[1] == 5 && v.longestRun == 4) || v.ownHandValue >= 400 ||
+      v.inHand <= 2) {
     return false;
   }
   Fold(d);
@@ -49,9 +49,10 @@ bool SemiBluffs(const TurnView& v, D& d) {
       udtHand.booHumanAllIn || !f.goodDraw || !f.stackOverPotAndCall) {
     return false;
   }
-  if (!v.aggressive && v.own <= 100 && v.OddsBelow(v.cash ? Dec("2.5") : Dec("3"))) return false;
-  if (v.pot < v.BB(24) || v.own >= 214 || v.FlopBet() >= v.BB(20)) return false;
-  if (v.own < 113 && f.dangerousPreflopRaises) return false;
+  if (!v.aggressive && v.ownHandValue <= 100 && v.OddsBelow(v.cashGame ? Dec("2.5") : Dec("3")))
+    return false;
+  if (v.pot < v.BB(24) || v.ownHandValue >= 214 || v.FlopBet() >= v.BB(20)) return false;
+  if (v.ownHandValue < 113 && f.dangerousPreflopRaises) return false;
   if (!(2 * v.humanChipsIn < v.humanStack)) return false;
   if (HumanLightRaiseRate() > 0.25 && f.humanIsLastAggressor && f.coverHuman) {
     AllIn(f, d);
@@ -60,7 +61,7 @@ bool SemiBluffs(const TurnView& v, D& d) {
         "in tourney (99851).");
     return true;
   }
-  if (v.own > 100 || v.overcards == 2) {
+  if (v.ownHandValue > 100 || v.overcards == 2) {
     AllIn(f, d);
     WriteNote(
         ": Special semi-bluffing live human all-in with a GOOD draw and some other piece of the "
@@ -70,12 +71,20 @@ bool SemiBluffs(const TurnView& v, D& d) {
   return false;
 }
 
-void OnePair(const TurnView& v, D& d) {
-  PlayOnePair<TurnView>(v, d, Overpair, TopPair, BelowTopPair);
-}
-
-constexpr std::array<MadeHandSection<TurnView>, 9> kSections{
-    NoPair, OnePair, TwoPair, ThreeOfAKind, Straight, Flush, FullHouse, FourOfAKind, StraightFlush};
+constexpr RaisedPotSections<TurnView> kSections{.highCard = Section<TurnView, NoPair>,
+                                                .overpair = Section<TurnView, Overpair>,
+                                                .topPair = Section<TurnView, TopPair>,
+                                                .lowerPair = Section<TurnView, BelowTopPair>,
+                                                .twoPair = Section<TurnView, TwoPair>,
+                                                .trips = Section<TurnView, ThreeOfAKind>,
+                                                .straight = Section<TurnView, Straight>,
+                                                .flush = Section<TurnView, Flush>,
+                                                .fullHouse = Section<TurnView, FullHouse>,
+                                                .quads = Section<TurnView, FourOfAKind>,
+                                                .straightFlush = Section<TurnView, StraightFlush>,
+                                                .beyond = [](const SectionCall<TurnView>& c) {
+                                                  FoldOutsideCategories("DecideTurnVsRaise", c.d);
+                                                }};
 
 bool OwnRules(const RaisedPotFrame& frame, D& d) {
   const TurnView v{ReadRaisedPot(frame)};
@@ -85,8 +94,8 @@ bool OwnRules(const RaisedPotFrame& frame, D& d) {
           d)) {
     return true;
   }
-  if (!v.deadMoney && v.dealtIn <= 4 && v.own < 200 && ShortHanded(v, d)) return true;
-  PlayCategorySection(v, d, kSections, "DecideTurnVsRaise");
+  if (!v.deadMoney && v.dealtIn <= 4 && v.ownHandValue < 200 && ShortHanded(v, d)) return true;
+  PlayMadeHandSection(kSections, v, d);
   return true;
 }
 
