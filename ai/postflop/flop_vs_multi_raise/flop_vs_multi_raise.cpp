@@ -20,22 +20,24 @@ namespace {
 using V = FlopMultiRaiseView;
 
 constexpr RaisedPotSections<V> kSections{
-    .highCard = Section<V, FlopMultiRaiseNoPair>,
-    .overpair = Section<V, FlopMultiRaiseOverpair>,
-    .topPair = Section<V, FlopMultiRaiseTopPair>,
-    .lowerPair = Section<V, FlopMultiRaiseLowerPair>,
-    .twoPair = Section<V, FlopMultiRaiseTwoPair>,
-    .trips = Section<V, FlopMultiRaiseThreeOfAKind>,
-    .straight = Section<V, FlopMultiRaiseStraight>,
-    .flush = Section<V, FlopMultiRaiseFlush>,
-    .fullHouse = Section<V, FlopMultiRaiseFullHouseOrBetter>,
-    .quads = Section<V, FlopMultiRaiseFullHouseOrBetter>,
-    .straightFlush = Section<V, FlopMultiRaiseFullHouseOrBetter>,
+    .highCard = OnACopy<V, FlopMultiRaiseNoPair>,
+    .overpair = OnACopy<V, FlopMultiRaiseOverpair>,
+    .topPair = OnACopy<V, FlopMultiRaiseTopPair>,
+    .lowerPair = FlopMultiRaiseLowerPair,
+    .twoPair = OnACopy<V, FlopMultiRaiseTwoPair>,
+    .trips = FlopMultiRaiseThreeOfAKind,
+    .straight = FlopMultiRaiseStraight,
+    .flush = FlopMultiRaiseFlush,
+    .fullHouse = FlopMultiRaiseFullHouseOrBetter,
+    .quads = FlopMultiRaiseFullHouseOrBetter,
+    .straightFlush = FlopMultiRaiseFullHouseOrBetter,
     // No valid hand value gets here; the decision ends as the error tail ends it.
-    .beyond = [](const SectionCall<V>&) {
-      DeveloperStop("DecideFlopVsMultiRaise", "a hand category outside 0 to 8");
-      throw RuntimeError(errInvalidProcedureCall, "hand category outside 0 to 8");
-    }};
+    .beyond =
+        [](const V&, RaisedPotDecision&) {
+          DeveloperStop("DecideFlopVsMultiRaise", "a hand category outside 0 to 8");
+          throw RuntimeError(errInvalidProcedureCall, "hand category outside 0 to 8");
+        },
+};
 
 bool FlopMultiRaiseRules(const RaisedPotFrame& frame, RaisedPotDecision& d) {
   const FlopMultiRaiseView v = ReadFlopMultiRaise(frame);

@@ -221,18 +221,19 @@ bool ShortHanded(const V& v, D& d) {
 }
 
 constexpr RaisedPotSections<V> kSections{
-    .highCard = Section<V, NoPair>,
-    .overpair = Section<V, Overpair>,
-    .topPair = Section<V, TopPair>,
-    .lowerPair = Section<V, BelowTopPair>,
-    .twoPair = Section<V, TwoPair>,
-    .trips = Section<V, ThreeOfAKind>,
-    .straight = Section<V, Straight>,
-    .flush = Section<V, Flush>,
-    .fullHouse = Section<V, FullHouseOrBetter>,
-    .quads = Section<V, FullHouseOrBetter>,
-    .straightFlush = Section<V, FullHouseOrBetter>,
-    .beyond = [](const SectionCall<V>& c) { FoldOutsideCategories("DecideFlopVsRaise", c.d); }};
+    .highCard = NoPair,
+    .overpair = Overpair,
+    .topPair = TopPair,
+    .lowerPair = BelowTopPair,
+    .twoPair = TwoPair,
+    .trips = ThreeOfAKind,
+    .straight = Straight,
+    .flush = Flush,
+    .fullHouse = FullHouseOrBetter,
+    .quads = FullHouseOrBetter,
+    .straightFlush = FullHouseOrBetter,
+    .beyond = [](const V&, RaisedPotDecision& d) { FoldOutsideCategories("DecideFlopVsRaise", d); },
+};
 
 bool OwnRules(const RaisedPotFrame& frame, D& d) {
   const V v = ReadRaisedPot(frame);

@@ -1,8 +1,7 @@
-// How the raised-pot procedures run the made-hand grid: their sections write into the draft
-// decision, so the grid hands each section the view and the decision together.
+// How the raised-pot procedures run the made-hand grid: each section writes into the draft
+// decision it is handed with the view.
 //
-//   constexpr RaisedPotSections<V> kSections{
-//       .highCard = Section<V, NoPair>, .overpair = Section<V, Overpair>, ...};
+//   constexpr RaisedPotSections<V> kSections{.highCard = NoPair, .overpair = Overpair, ...};
 //   PlayMadeHandSection(kSections, v, d);
 #pragma once
 
@@ -15,18 +14,12 @@
 namespace velmora {
 
 template <class View>
-struct SectionCall {
-  const View& v;
-  RaisedPotDecision& d;
-};
+using RaisedPotSections = MadeHandSections<View, void, RaisedPotDecision&>;
 
-template <class View>
-using RaisedPotSections = MadeHandSections<SectionCall<View>, void>;
-
-// A section of the grid that plays `Play(view, decision)`.
-template <class View, auto Play>
-void Section(const SectionCall<View>& c) {
-  Play(c.v, c.d);
+// A section that works on its own copy of the view: it sets the tolerance as it goes.
+template <class View, void (*Play)(View, RaisedPotDecision&)>
+void OnACopy(const View& v, RaisedPotDecision& d) {
+  Play(v, d);
 }
 
 // A category the evaluator never gives: a developer stop, then a fold.
@@ -38,7 +31,7 @@ inline void FoldOutsideCategories(std::string_view procedure, RaisedPotDecision&
 // Plays the section of the seat's category; one pair by where it stands against the top card.
 template <class View>
 void PlayMadeHandSection(const RaisedPotSections<View>& s, const View& v, RaisedPotDecision& d) {
-  RunMadeHandSection(s, v.category, v.pairRank, v.boardRank[1], SectionCall<View>{v, d});
+  RunMadeHandSection(s, v.category, v.pairRank, v.boardRank[1], v, d);
 }
 
 }  // namespace velmora

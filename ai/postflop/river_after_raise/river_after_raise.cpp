@@ -133,20 +133,20 @@ bool ShortHanded(const RaisedPotView& v, D& d) {
 }
 
 constexpr RaisedPotSections<RaisedPotView> kSections{
-    .highCard = Section<RaisedPotView, HighCard>,
-    .overpair = Section<RaisedPotView, Overpair>,
-    .topPair = Section<RaisedPotView, TopPair>,
-    .lowerPair = Section<RaisedPotView, LowerPair>,
-    .twoPair = Section<RaisedPotView, TwoPair>,
-    .trips = Section<RaisedPotView, ThreeOfAKind>,
-    .straight = Section<RaisedPotView, Straight>,
-    .flush = Section<RaisedPotView, Flush>,
-    .fullHouse = Section<RaisedPotView, FullHouse>,
-    .quads = Section<RaisedPotView, FourOfAKind>,
-    .straightFlush = Section<RaisedPotView, StraightFlush>,
-    .beyond = [](const SectionCall<RaisedPotView>& c) {
-      FoldOutsideCategories("DecideRiverAfterBetRaised", c.d);
-    }};
+    .highCard = HighCard,
+    .overpair = Overpair,
+    .topPair = TopPair,
+    .lowerPair = LowerPair,
+    .twoPair = TwoPair,
+    .trips = ThreeOfAKind,
+    .straight = Straight,
+    .flush = Flush,
+    .fullHouse = FullHouse,
+    .quads = FourOfAKind,
+    .straightFlush = StraightFlush,
+    .beyond = [](const RaisedPotView&,
+                 RaisedPotDecision& d) { FoldOutsideCategories("DecideRiverAfterBetRaised", d); },
+};
 
 bool OwnRules(const RaisedPotFrame& frame, D& d) {
   const RaisedPotView v = ReadRaisedPot(frame);

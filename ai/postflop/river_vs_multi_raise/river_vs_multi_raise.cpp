@@ -55,19 +55,20 @@ bool ShortHanded(const V& v, RaisedPotDecision& d) {
 }
 
 constexpr RaisedPotSections<V> kSections{
-    .highCard = [](const SectionCall<V>& c) { Fold(c.d); },  // no pair folds for everyone
-    .overpair = Section<V, RiverMultiRaiseOnePair>,
-    .topPair = Section<V, RiverMultiRaiseOnePair>,
-    .lowerPair = Section<V, RiverMultiRaiseOnePair>,
-    .twoPair = Section<V, RiverMultiRaiseTwoPairOrSet>,
-    .trips = Section<V, RiverMultiRaiseTwoPairOrSet>,
-    .straight = Section<V, RiverMultiRaiseStraight>,
-    .flush = Section<V, RiverMultiRaiseFlush>,
-    .fullHouse = Section<V, RiverMultiRaiseFullHouse>,
-    .quads = Section<V, RiverMultiRaiseFourOfAKind>,
-    .straightFlush = Section<V, RiverMultiRaiseStraightFlush>,
-    .beyond =
-        [](const SectionCall<V>& c) { FoldOutsideCategories("DecideRiverVsMultiRaise", c.d); }};
+    .highCard = [](const V&, RaisedPotDecision& d) { Fold(d); },  // no pair folds for everyone
+    .overpair = OnACopy<V, RiverMultiRaiseOnePair>,
+    .topPair = OnACopy<V, RiverMultiRaiseOnePair>,
+    .lowerPair = OnACopy<V, RiverMultiRaiseOnePair>,
+    .twoPair = OnACopy<V, RiverMultiRaiseTwoPairOrSet>,
+    .trips = OnACopy<V, RiverMultiRaiseTwoPairOrSet>,
+    .straight = RiverMultiRaiseStraight,
+    .flush = RiverMultiRaiseFlush,
+    .fullHouse = RiverMultiRaiseFullHouse,
+    .quads = RiverMultiRaiseFourOfAKind,
+    .straightFlush = RiverMultiRaiseStraightFlush,
+    .beyond = [](const V&,
+                 RaisedPotDecision& d) { FoldOutsideCategories("DecideRiverVsMultiRaise", d); },
+};
 
 bool RiverMultiRaiseRules(const RaisedPotFrame& frame, RaisedPotDecision& d) {
   const V v = ReadRiverMultiRaise(frame);

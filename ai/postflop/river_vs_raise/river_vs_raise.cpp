@@ -116,18 +116,20 @@ void NoPair(const V&, D& d) {
 }
 
 constexpr RaisedPotSections<V> kSections{
-    .highCard = Section<V, NoPair>,
-    .overpair = Section<V, Overpair>,
-    .topPair = Section<V, TopPair>,
-    .lowerPair = Section<V, LowerPair>,
-    .twoPair = Section<V, TwoPair>,
-    .trips = Section<V, ThreeOfAKind>,
-    .straight = Section<V, Straight>,
-    .flush = Section<V, Flush>,
-    .fullHouse = Section<V, FullHouse>,
-    .quads = Section<V, FourOfAKind>,
-    .straightFlush = Section<V, StraightFlush>,
-    .beyond = [](const SectionCall<V>& c) { FoldOutsideCategories("DecideRiverVsRaise", c.d); }};
+    .highCard = NoPair,
+    .overpair = Overpair,
+    .topPair = TopPair,
+    .lowerPair = LowerPair,
+    .twoPair = TwoPair,
+    .trips = ThreeOfAKind,
+    .straight = Straight,
+    .flush = Flush,
+    .fullHouse = FullHouse,
+    .quads = FourOfAKind,
+    .straightFlush = StraightFlush,
+    .beyond = [](const V&,
+                 RaisedPotDecision& d) { FoldOutsideCategories("DecideRiverVsRaise", d); },
+};
 
 bool OwnRules(const RaisedPotFrame& frame, D& d) {
   const V v = ReadRiverVsRaise(frame);

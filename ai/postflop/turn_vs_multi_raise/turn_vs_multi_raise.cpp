@@ -86,18 +86,20 @@ bool ShortTable(const V& v, RaisedPotDecision& d) {
   return true;
 }
 
-constexpr RaisedPotSections<V> kSections{.highCard = Section<V, TurnMultiRaiseNoPair>,
-                                         .overpair = Section<V, TurnMultiRaiseOverpair>,
-                                         .topPair = Section<V, TurnMultiRaiseTopPair>,
-                                         .lowerPair = Section<V, TurnMultiRaiseLowerPair>,
-                                         .twoPair = Section<V, TurnMultiRaiseTwoPair>,
-                                         .trips = Section<V, TurnMultiRaiseSetOrStraight>,
-                                         .straight = Section<V, TurnMultiRaiseSetOrStraight>,
-                                         .flush = Section<V, TurnMultiRaiseFlush>,
-                                         .fullHouse = Section<V, TurnMultiRaiseFullHouse>,
-                                         .quads = Section<V, TurnMultiRaiseFourOfAKind>,
-                                         .straightFlush = Section<V, TurnMultiRaiseStraightFlush>,
-                                         .beyond = [](const SectionCall<V>& c) { Fold(c.d); }};
+constexpr RaisedPotSections<V> kSections{
+    .highCard = TurnMultiRaiseNoPair,
+    .overpair = OnACopy<V, TurnMultiRaiseOverpair>,
+    .topPair = OnACopy<V, TurnMultiRaiseTopPair>,
+    .lowerPair = TurnMultiRaiseLowerPair,
+    .twoPair = OnACopy<V, TurnMultiRaiseTwoPair>,
+    .trips = TurnMultiRaiseSetOrStraight,
+    .straight = TurnMultiRaiseSetOrStraight,
+    .flush = TurnMultiRaiseFlush,
+    .fullHouse = TurnMultiRaiseFullHouse,
+    .quads = TurnMultiRaiseFourOfAKind,
+    .straightFlush = TurnMultiRaiseStraightFlush,
+    .beyond = [](const V&, RaisedPotDecision& d) { Fold(d); },
+};
 
 bool TurnMultiRaiseRules(const RaisedPotFrame& frame, RaisedPotDecision& d) {
   const V v = ReadTurnMultiRaise(frame);

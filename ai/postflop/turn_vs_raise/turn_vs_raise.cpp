@@ -71,20 +71,21 @@ bool SemiBluffs(const TurnView& v, D& d) {
   return false;
 }
 
-constexpr RaisedPotSections<TurnView> kSections{.highCard = Section<TurnView, NoPair>,
-                                                .overpair = Section<TurnView, Overpair>,
-                                                .topPair = Section<TurnView, TopPair>,
-                                                .lowerPair = Section<TurnView, BelowTopPair>,
-                                                .twoPair = Section<TurnView, TwoPair>,
-                                                .trips = Section<TurnView, ThreeOfAKind>,
-                                                .straight = Section<TurnView, Straight>,
-                                                .flush = Section<TurnView, Flush>,
-                                                .fullHouse = Section<TurnView, FullHouse>,
-                                                .quads = Section<TurnView, FourOfAKind>,
-                                                .straightFlush = Section<TurnView, StraightFlush>,
-                                                .beyond = [](const SectionCall<TurnView>& c) {
-                                                  FoldOutsideCategories("DecideTurnVsRaise", c.d);
-                                                }};
+constexpr RaisedPotSections<TurnView> kSections{
+    .highCard = NoPair,
+    .overpair = Overpair,
+    .topPair = TopPair,
+    .lowerPair = BelowTopPair,
+    .twoPair = TwoPair,
+    .trips = ThreeOfAKind,
+    .straight = Straight,
+    .flush = Flush,
+    .fullHouse = FullHouse,
+    .quads = FourOfAKind,
+    .straightFlush = StraightFlush,
+    .beyond = [](const TurnView&,
+                 RaisedPotDecision& d) { FoldOutsideCategories("DecideTurnVsRaise", d); },
+};
 
 bool OwnRules(const RaisedPotFrame& frame, D& d) {
   const TurnView v{ReadRaisedPot(frame)};
