@@ -20,15 +20,15 @@ GridResult MadeHandGrid(const FirstActionView& v) {
 }  // namespace
 
 bool PotCommitment(const FirstActionView& v) {
-  if (!v.atHumanTable || CommitmentRatio() < 0.8) return false;
-  if (v.c.stackInBigBlinds > 10 && v.own >= 114) {
+  if (!v.table1 || CommitmentRatio() < 0.8) return false;
+  if (v.c.stackInBigBlinds > 10 && v.ownHandValue >= 114) {
     SetAllIn(v.c.stack);
     WriteColonNote(
         "Pot committed: I have at least 80% of my stack in the middle already and am holding at "
         "least a hidden pair of Aces (65310).");
     return true;
   }
-  if (v.c.stackInBigBlinds <= 10 && v.own >= 110) {
+  if (v.c.stackInBigBlinds <= 10 && v.ownHandValue >= 110) {
     SetAllIn(v.c.stack);
     WriteColonNote(
         "Pot committed: I have at least 80% of my stack in the middle already and less than "
@@ -39,13 +39,13 @@ bool PotCommitment(const FirstActionView& v) {
 }
 
 bool ForcedFlopBet(const FirstActionView& v) {
-  const std::string& plan = v.seat->strAIPlan;
-  if (!v.c.humanInHand || v.playersInHand > 3 ||
+  const std::string& plan = v.Seat().strAIPlan;
+  if (!v.c.humanInHand || v.inHand > 3 ||
       (plan != "BetOutOnFlop" && plan != "BetOutIntoSuperAggroOnFlop")) {
     return false;
   }
   WritePlan("");
-  if (v.maxSuit >= 2 || v.twoHigh || (v.top >= 8 && v.top <= 12)) {
+  if (v.maxSuitCount >= 2 || v.twoHigh || (v.boardRank[1] >= 8 && v.boardRank[1] <= 12)) {
     BetPot();
   } else {
     BetBetween(50, 85);

@@ -20,18 +20,18 @@ GridResult CheckraiseOrBet(bool checkraise, int32_t p1, int32_t p2) {
 }
 
 bool SmallPair(const FirstActionView& v, int32_t pairRank) {
-  return v.cash ? pairRank <= 8 : pairRank < 7;
+  return v.cashGame ? pairRank <= 8 : pairRank < 7;
 }
 
 bool DeadMoneyDraw(const FirstActionView& v) {
-  return v.c.draws.Any() || v.seat->lngOvercards == 2 || v.seat->lngOuts >= 7;
+  return v.c.draws.Any() || v.Seat().lngOvercards == 2 || v.Seat().lngOuts >= 7;
 }
 
 GridResult HighCard(const FirstActionView& v) {
-  if (!v.deadMoney || !v.atHumanTable) return kBluff;
+  if (!v.deadMoney || !v.table1) return kBluff;
   if (DeadMoneyDraw(v) && GeneRoll(v)) return Bet(40, 75);
-  if (v.preflopRaises == 0) return Roll() <= 25 && v.top <= 10 ? Bet(40, 65) : kBluff;
-  if (v.preflopRaises == 1 && v.second < 10 && Roll() <= 15) return Bet(35, 60);
+  if (v.preflopRaises == 0) return Roll() <= 25 && v.boardRank[1] <= 10 ? Bet(40, 65) : kBluff;
+  if (v.preflopRaises == 1 && v.boardRank[2] < 10 && Roll() <= 15) return Bet(35, 60);
   return kBluff;
 }
 
@@ -44,13 +44,14 @@ GridResult OverpairFallback(const FirstActionView& v, int32_t pairRank) {
 GridResult Overpair(const FirstActionView& v, int32_t pairRank) {
   const int32_t others = v.c.otherPlayers;
   if (v.deadMoney) return OverpairFallback(v, pairRank);
-  if (v.c.reraisedPotCaution && pairRank <= 12) return v.top >= 10 ? Check() : Bet(70, 100);
-  if (v.board > 300 && v.board < 400) return Bet(65, 105);
-  if (v.board >= 110 && v.board < 200) return others == 1 ? Bet(55, 90) : Check();
+  if (v.c.reraisedPotCaution && pairRank <= 12)
+    return v.boardRank[1] >= 10 ? Check() : Bet(70, 100);
+  if (v.boardValue > 300 && v.boardValue < 400) return Bet(65, 105);
+  if (v.boardValue >= 110 && v.boardValue < 200) return others == 1 ? Bet(55, 90) : Check();
   if (v.danger || v.twoHigh) return Bet(80, 110);
   if (SmallPair(v, pairRank)) return GeneRoll(v) ? Bet(60, 75) : Check();
   if (v.c.reraisedPotCaution && pairRank >= 9 && pairRank <= 12) return Bet(70, 105);
-  if (v.maxSuit == 2 && !v.c.draws.flush && others >= 2) return Bet(75, 110);
+  if (v.maxSuitCount == 2 && !v.c.draws.flush && others >= 2) return Bet(75, 110);
   if (v.twoHigh && !v.c.draws.straight && others >= 2) return Bet(75, 110);
   if (others > 2) return Bet(65, 100);
   if (pairRank == 14) {
@@ -64,29 +65,29 @@ GridResult Overpair(const FirstActionView& v, int32_t pairRank) {
 
 GridResult TopPair(const FirstActionView& v, int32_t pairRank) {
   const int32_t others = v.c.otherPlayers;
-  const int32_t kicker = v.seat->lngKickerRank;
+  const int32_t kicker = v.Seat().lngKickerRank;
   if (v.deadMoney) {
     return CheckraiseOrBet(GeneRoll(v) && v.c.humanInHand && pairRank >= 13, 35, 80);
   }
   if (v.c.reraisedPotCaution && pairRank <= 12 && !v.c.draws.Any()) {
-    return v.top >= 10 ? Check() : Bet(70, 100);
+    return v.boardRank[1] >= 10 ? Check() : Bet(70, 100);
   }
   if (SmallPair(v, pairRank)) {
     const int32_t p1 = 120 - 5 * pairRank;
     return GeneRoll(v) ? Bet(p1, p1 + 25) : Check();
   }
   if (pairRank < 12) return Bet(80, 105);
-  if (v.board >= 110 && v.board < 200) {
+  if (v.boardValue >= 110 && v.boardValue < 200) {
     if (others != 1) return Check();
     WritePlan("CheckAndCallNoRaises");
     return Bet(55, 80);
   }
   if (kicker <= 10)
-    return (v.maxSuit >= 2 || v.twoHigh) && !v.c.draws.Any() ? Bet(50, 65) : Check();
+    return (v.maxSuitCount >= 2 || v.twoHigh) && !v.c.draws.Any() ? Bet(50, 65) : Check();
   if (v.danger || (v.threeHigh && !v.c.draws.straight) || v.twoHigh) {
     return Roll() <= 95 ? Bet(75, 105) : Check();
   }
-  if (((v.maxSuit == 2 && !v.c.draws.flush) || (v.longestRun == 2 && !v.c.draws.straight)) &&
+  if (((v.maxSuitCount == 2 && !v.c.draws.flush) || (v.longestRun == 2 && !v.c.draws.straight)) &&
       others > 1) {
     return Bet(75, 105);
   }
@@ -95,14 +96,14 @@ GridResult TopPair(const FirstActionView& v, int32_t pairRank) {
     if (kicker >= 13 || GeneRoll(v)) WritePlan("CheckraiseFlop");
     return kActed;
   }
-  if (v.maxSuit >= 2 || v.twoHigh) return Bet(70, 90);
-  return v.top > 12 ? Bet(60, 105) : Bet(80, 105);
+  if (v.maxSuitCount >= 2 || v.twoHigh) return Bet(70, 90);
+  return v.boardRank[1] > 12 ? Bet(60, 105) : Bet(80, 105);
 }
 
 // X: the lower pair's last word.
 GridResult LowerPairFallback(const FirstActionView& v) {
   if (!v.deadMoney) return kBluff;
-  const SeatRecord& s = *v.seat;
+  const SeatRecord& s = v.Seat();
   if ((v.c.draws.Any() || s.lngOvercards == 2 || s.booGutshotDraw) && v.gene > 10)
     return Bet(40, 75);
   return GeneRoll(v) ? Bet(40, 75) : kBluff;
@@ -122,7 +123,8 @@ GridResult LowerPairAgainstUser(const FirstActionView& v, int32_t pairRank) {
                           (others == 2 && roll > 50 && v.humanActsAfter) ||
                           (others == 3 && 2 * roll > v.gene) || (others >= 4 && roll > 5);
   if (toFallback) return LowerPairFallback(v);
-  if (v.maxSuit >= 2 || v.twoHigh || (v.top >= 8 && v.top <= 12)) return Bet(95, 110);
+  if (v.maxSuitCount >= 2 || v.twoHigh || (v.boardRank[1] >= 8 && v.boardRank[1] <= 12))
+    return Bet(95, 110);
   return others == 1 ? Bet(50, 100) : Bet(55, 105);
 }
 
@@ -130,19 +132,19 @@ GridResult LowerPair(const FirstActionView& v, int32_t pairRank) {
   const int32_t others = v.c.otherPlayers;
   if (v.deadMoney) return LowerPairFallback(v);
   if (v.c.reraisedPotCaution && pairRank < 12) return Check();
-  if (v.board > 300 && v.board < 400) return Bet(65, 100);
+  if (v.boardValue > 300 && v.boardValue < 400) return Bet(65, 100);
   if (v.aggressive) return Bet(65, 100);
-  if (v.top == 14 && v.second != 14) {
+  if (v.boardRank[1] == 14 && v.boardRank[2] != 14) {
     if (v.holdsLead) {
       if (Roll() <= 80) return Bet(65, 80);
     } else if (Roll() <= 100 - v.gene) {
       return Check();
     }
-    if (v.preflopRaises > 0 && v.playersInHand != 2) return Check();
+    if (v.preflopRaises > 0 && v.inHand != 2) return Check();
     return Bet(50, 65);
   }
   if (v.c.draws.Any() && others > 1 && Roll() <= 70) return Check();
-  if (v.board > 100) return v.maxSuit >= 2 || v.twoHigh ? Bet(90, 110) : Bet(65, 110);
+  if (v.boardValue > 100) return v.maxSuitCount >= 2 || v.twoHigh ? Bet(90, 110) : Bet(65, 110);
   if (!v.c.humanInHand) {
     if (others == 1 && GeneRoll(v)) return Bet(45, 70);
     return Check();
@@ -154,15 +156,15 @@ GridResult LowerPair(const FirstActionView& v, int32_t pairRank) {
 
 GridResult HighCardOrOnePair(const FirstActionView& v) {
   if (v.category == 0) return HighCard(v);
-  const int32_t pairRank = static_cast<int32_t>(Int(v.own - 100));
-  if (pairRank > v.top) return Overpair(v, pairRank);
-  if (pairRank == v.top) return TopPair(v, pairRank);
+  const int32_t pairRank = static_cast<int32_t>(Int(v.ownHandValue - 100));
+  if (pairRank > v.boardRank[1]) return Overpair(v, pairRank);
+  if (pairRank == v.boardRank[1]) return TopPair(v, pairRank);
   return LowerPair(v, pairRank);
 }
 
 void PotCommittedBluff(const FirstActionView& v) {
   const bool shortStack = v.c.stack <= 5 * v.bigBlind;
-  if (shortStack && v.c.humanInHand && CommitmentRatio() > 0.65 && v.playersInHand <= 3 &&
+  if (shortStack && v.c.humanInHand && CommitmentRatio() > 0.65 && v.inHand <= 3 &&
       v.preflopRaises <= 1) {
     SetAllIn(v.c.stack);
     WriteNote(" felt 'pot committed' so Bluffed at pot in Postflop_AI-1 (3245)");

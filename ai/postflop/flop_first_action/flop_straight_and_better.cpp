@@ -20,17 +20,17 @@ GridResult DeadMoneyBet(int32_t chance, int32_t p1, int32_t p2) {
 }
 
 GridResult Straight(const FirstActionView& v) {
-  const int32_t topStraight = v.seat->lngTopRank;
+  const int32_t topStraight = v.Seat().lngTopRank;
   const int32_t boardTop = BoardStraightTop(BoardCardsOfStreet());
   WriteColonNote("I have a MADE Straight at a rank of " + std::to_string(topStraight) +
                  " on a board where the maximum straight size is a rank of  " +
                  std::to_string(boardTop) + " (93001).");
   if (v.deadMoney) return DeadMoneyBet(15, 55, 75);
-  if (v.maxSuit == 3 && !v.c.draws.flush) {
+  if (v.maxSuitCount == 3 && !v.c.draws.flush) {
     BetPot();
     return kActed;
   }
-  if (topStraight != boardTop && topStraight <= v.top) {
+  if (topStraight != boardTop && topStraight <= v.boardRank[1]) {
     if (topStraight >= 9) return Bet(60, 80);
     return GeneRoll(v) ? Bet(60, 80) : Check();
   }
@@ -46,7 +46,7 @@ GridResult Straight(const FirstActionView& v) {
 }
 
 GridResult Flush(const FirstActionView& v) {
-  const int32_t better = BetterFlushCards(*v.seat, BoardCardsOfStreet());
+  const int32_t better = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
   WriteColonNote("I have a made Flush, which can only be beaten by " + std::to_string(better) +
                  " hidden cards out there (89111).");
   if (v.deadMoney) return DeadMoneyBet(15, 55, 70);
@@ -89,9 +89,9 @@ void OverbetWithQuads(const FirstActionView& v) {
 
 GridResult FourOfAKind(const FirstActionView& v) {
   if (v.deadMoney) return DeadMoneyBet(15, 35, 100);
-  const double boardPairRank = Int(v.board - 100);
-  const bool aggressiveAtUserTable = v.aggressive && v.atHumanTable;
-  if (v.seat->lngHoleCardsUsed == 2 && boardPairRank <= 8) {
+  const double boardPairRank = Int(v.boardValue - 100);
+  const bool aggressiveAtUserTable = v.aggressive && v.table1;
+  if (v.Seat().lngHoleCardsUsed == 2 && boardPairRank <= 8) {
     if (aggressiveAtUserTable) {
       OverbetWithQuads(v);
       return kActed;
@@ -112,7 +112,7 @@ GridResult FourOfAKind(const FirstActionView& v) {
 GridResult StraightFlush(const FirstActionView& v) {
   if (v.deadMoney) return DeadMoneyBet(15, 35, 100);
   if (v.preflopRaises >= 2 && v.anotherHoldsLead) {
-    if (v.aggressive && v.atHumanTable) return Bet(40, 130);
+    if (v.aggressive && v.table1) return Bet(40, 130);
     return Roll() > 90 ? Check() : Bet(60, 120);
   }
   return Roll() > 20 * v.c.otherPlayers ? Check() : Bet(60, 110);

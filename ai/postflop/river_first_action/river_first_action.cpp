@@ -13,8 +13,8 @@ namespace {
 using namespace river;
 
 bool OnePair(const RiverView& v) {
-  if (v.pairRank > v.top) return Overpair(v);
-  if (v.pairRank == v.top) return TopPair(v);
+  if (v.pairRank > v.boardRank[1]) return Overpair(v);
+  if (v.pairRank == v.boardRank[1]) return TopPair(v);
   return LowerPair(v);
 }
 
@@ -42,17 +42,17 @@ bool MadeHandGrid(const RiverView& v) {
 }
 
 const std::string& Plan(const RiverView& v) {
-  return v.seat->strAIPlan;
+  return v.Seat().strAIPlan;
 }
 
 }  // namespace
 
 bool FiveFlushBoard(const RiverView& v) {
-  if (v.own >= 500 || v.maxSuit != 5) return false;
+  if (v.ownHandValue >= 500 || v.maxSuitCount != 5) return false;
   const char* checkNote =
       "Checking into the 5-Flush on board if Aggro Gene doesn't incite me to bluff at it "
       "(5F:650).";
-  if (v.deadMoney || !v.c.humanInHand || v.humanAllIn || !v.turnChecked || v.playersInHand != 2 ||
+  if (v.deadMoney || !v.c.humanInHand || v.humanAllIn || !v.turnChecked || v.inHand != 2 ||
       !v.c.stackExceedsPot || v.raises > 1) {
     return CheckWithNote(checkNote);
   }
@@ -65,7 +65,7 @@ bool FiveFlushBoard(const RiverView& v) {
 
 bool CheckAndCallPlans(const RiverView& v) {
   if (!IsCheckAndCallPlan(Plan(v))) return false;
-  if (Int(v.own) < 100 + v.top) {
+  if (Int(v.ownHandValue) < 100 + v.boardRank[1]) {
     WritePlan("");
     WriteColonNote(
         "I was using Special play 'Check and call (all kinds)', but have fallen below Top Pair in "
@@ -73,7 +73,7 @@ bool CheckAndCallPlans(const RiverView& v) {
         "with weak hands (44502). Is that okay under circumstances?");
     return false;
   }
-  if (v.own >= 300) return false;
+  if (v.ownHandValue >= 300) return false;
   return CheckWithNote(
       "Special play 'Check and call (any kind)', could be to human or another AI player (83341).");
 }
@@ -83,7 +83,7 @@ bool ForcedRiverBet(const RiverView& v) {
   const std::string& plan = Plan(v);
   const bool forced =
       plan == "BetOutOnRiver" || (plan == "BetOutOnRiverIfHumanChecks" && v.humanCheckedToMe);
-  if (!forced || v.playersInHand != 2) return false;
+  if (!forced || v.inHand != 2) return false;
   WritePlan("");
   return BetWithNote(65, 100, "Making a forced bet on River. Special play 'BetOutOnRiver' (1129).");
 }
@@ -110,13 +110,13 @@ bool BluffingTheCallPlans(const RiverView& v) {
 
 // 2-3-4-5 on the board and no ace: anyone holding an ace has the straight.
 bool LowStraightBoard(const RiverView& v) {
-  if (v.second != 5 || v.longestRun != 4 || v.top == 14) return false;
-  if ((v.own >= 400 || !v.PlayersActAfter()) && v.own >= 200) {
+  if (v.boardRank[2] != 5 || v.longestRun != 4 || v.boardRank[1] == 14) return false;
+  if ((v.ownHandValue >= 400 || !v.PlayersActAfter()) && v.ownHandValue >= 200) {
     WritePlan("");
     return false;
   }
   Check();
-  if (v.own > 200) WritePlan("CheckAndCallNoRaises");
+  if (v.ownHandValue > 200) WritePlan("CheckAndCallNoRaises");
   WriteColonNote(
       "The board has 2-3-4-5, and I'm worried about opponent holding an ace. Slowing down with at "
       "least one player yet to act behind me (63289).");

@@ -12,7 +12,7 @@ using namespace river;
 
 bool DeadMoneyOverpair(const RiverView& v) {
   const int32_t r = v.pairRank;
-  const bool checks = (v.board > 200 && v.board < 300) || v.maxSuit == 4 ||
+  const bool checks = (v.boardValue > 200 && v.boardValue < 300) || v.maxSuitCount == 4 ||
                       (v.longestRun == 4 && r < 13) || (v.gutshot > 11 && r < 14) ||
                       (v.raises >= 2 && r <= 12) || v.raises >= 3;
   if (checks) return Check();
@@ -34,7 +34,7 @@ bool SlowsDown(const RiverView& v) {
     return CheckWithNote("Over-Action on this hand. Slowing down (OA:1943).");
   }
   if ((v.AboveBigBlinds(v.handChips, 50) && v.PlayersActAfter()) ||
-      v.AboveBigBlinds(v.handChips, 30 + 5 * (r - v.top))) {
+      v.AboveBigBlinds(v.handChips, 30 + 5 * (r - v.boardRank[1]))) {
     return CheckWithNote("Over-Action on this hand. Slowing down (OA:2229).");
   }
   if (r <= 8 && ((v.AboveBigBlinds(v.handChips, 14) && v.PlayersActAfter()) || v.raises > 1)) {
@@ -53,17 +53,17 @@ bool Overpair(const RiverView& v) {
   const int32_t r = v.pairRank;
   if (SlowsDown(v)) return true;
   if (v.ScaryBoard()) {
-    if ((v.turnChecked || v.holdsLead) && v.playersInHand == 2) return Bet(40, 60);
+    if ((v.turnChecked || v.holdsLead) && v.inHand == 2) return Bet(40, 60);
     Check();
     if (v.turnChecked) WritePlan("CheckAndCallMaxPercentile080");
     return true;
   }
-  if (v.board >= 209 && v.board < 215) return CheckPlan("CheckAndCallMaxPercentile080");
+  if (v.boardValue >= 209 && v.boardValue < 215) return CheckPlan("CheckAndCallMaxPercentile080");
   if (!v.flopChecked && !v.turnChecked && (v.AboveBigBlinds(v.handChips, 20) || r < 14)) {
     return Check();
   }
   if (v.raises > 2 || (v.raises == 2 && r <= 12)) return Check();
-  if (v.board >= 109 && v.board < 200 &&
+  if (v.boardValue >= 109 && v.boardValue < 200 &&
       (v.AboveBigBlinds(v.handChips, 20) || v.c.otherPlayers > 1 || !v.turnChecked ||
        v.raises > 1)) {
     return Check();

@@ -14,12 +14,12 @@ using namespace river;
 constexpr PotLadder kTopPairLadder{25, 65, 80, 40, 50, 65, 35, 50};
 
 bool DeadMoneyTopPair(const RiverView& v) {
-  const int32_t kicker = v.seat->lngKickerRank;
-  if ((v.board > 200 && v.board < 300) || v.maxSuit == 4 || v.longestRun == 4 || v.gutshot > 0 ||
-      (v.raises >= 3 && v.pairRank <= 12)) {
+  const int32_t kicker = v.Seat().lngKickerRank;
+  if ((v.boardValue > 200 && v.boardValue < 300) || v.maxSuitCount == 4 || v.longestRun == 4 ||
+      v.gutshot > 0 || (v.raises >= 3 && v.pairRank <= 12)) {
     return Check();
   }
-  const bool bothHoleCards = v.seat->lngHoleCardsUsed == 2;
+  const bool bothHoleCards = v.Seat().lngHoleCardsUsed == 2;
   if (v.c.humanInHand) {
     if (bothHoleCards || kicker >= 10 || v.turnChecked) return Bet(40, 75);
     return Roll() > v.gene ? Check() : Bet(35, 70);
@@ -45,11 +45,11 @@ bool EarlyChecks(const RiverView& v, int32_t kicker) {
     return CheckWithNote("Over-Action on this hand. Slowing down (OA:2229).");
   }
   if (v.ScaryBoard()) {
-    if ((v.turnChecked || v.holdsLead) && v.playersInHand == 2) return Bet(40, 60);
+    if ((v.turnChecked || v.holdsLead) && v.inHand == 2) return Bet(40, 60);
     return Check();
   }
-  if (v.board >= 208 && v.board < 215) return Check();
-  if (v.board >= 110 && v.board < 200) {
+  if (v.boardValue >= 208 && v.boardValue < 215) return Check();
+  if (v.boardValue >= 110 && v.boardValue < 200) {
     if (v.c.humanInHand && v.turnChecked && v.c.otherPlayers == 1) return Bet(65, 80);
     return Check();
   }
@@ -70,10 +70,10 @@ bool TexturedBoards(const RiverView& v, int32_t kicker) {
     if (!v.flopChecked) return Check();
   }
   if (v.ThreeSuitedOrRun() || v.threeHigh) {
-    const bool smallStory =
-        !v.AboveBigBlinds(v.handChips, 20) && !v.AtLeastBigBlinds(v.turnChips, 18) &&
-        (v.raises == 0 || (v.raises == 1 && v.playersInHand <= 2)) && v.turnChecked &&
-        (!v.AboveBigBlinds(v.handChips, 12) || v.playersInHand <= 3);
+    const bool smallStory = !v.AboveBigBlinds(v.handChips, 20) &&
+                            !v.AtLeastBigBlinds(v.turnChips, 18) &&
+                            (v.raises == 0 || (v.raises == 1 && v.inHand <= 2)) && v.turnChecked &&
+                            (!v.AboveBigBlinds(v.handChips, 12) || v.inHand <= 3);
     if (!smallStory) return Check();
     if (v.raises == 0) return Bet(50, 65);
     if (!v.flopChecked) return Check();
@@ -94,11 +94,11 @@ bool PairedOnTheRiver(const RiverView& v) {
 
 bool TopPair(const RiverView& v) {
   if (v.deadMoney) return DeadMoneyTopPair(v);
-  const int32_t kicker = v.seat->lngKickerRank;
+  const int32_t kicker = v.Seat().lngKickerRank;
   if (EarlyChecks(v, kicker)) return true;
   const bool quietStory = v.turnChecked && v.raises == 0;
-  if (v.board >= 109 && v.board < 300) {
-    if (v.playersInHand <= 2 && quietStory && !v.PlayersActAfter()) {
+  if (v.boardValue >= 109 && v.boardValue < 300) {
+    if (v.inHand <= 2 && quietStory && !v.PlayersActAfter()) {
       return BetByPot(v, kTopPairLadder);
     }
     return Check();

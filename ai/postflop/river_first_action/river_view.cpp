@@ -15,7 +15,7 @@ constexpr size_t kRiverCard = 5;
 RiverView ReadRiver(const PostflopContext& context) {
   RiverView v;
   static_cast<FirstActionView&>(v) = ReadFirstAction(context);
-  v.pairRank = static_cast<int32_t>(Int(v.own - 100));
+  v.pairRank = static_cast<int32_t>(Int(v.ownHandValue - 100));
   const CardRecord& river = udtCards.at(static_cast<size_t>(udtHand.lngBoardCards.at(kRiverCard)));
   v.riverRank = river.lngRank;
   v.flushCardRiver = river.lngSuit == udtHand.lngBoardMaxSuit;
@@ -23,9 +23,9 @@ RiverView ReadRiver(const PostflopContext& context) {
   v.flopChecked = udtHand.booFlopCheckedAround;
   v.turnChecked = udtHand.booTurnCheckedAround;
   v.raises = udtHand.lngPostflopRaises;
-  v.flopChips = v.seat->lngRoundBets.at(2);
-  v.turnChips = v.seat->lngRoundBets.at(3);
-  v.handChips = v.seat->lngHandTotalBet;
+  v.flopChips = v.Seat().lngRoundBets.at(2);
+  v.turnChips = v.Seat().lngRoundBets.at(3);
+  v.handChips = v.Seat().lngHandTotalBet;
   v.toughOrAggressive = v.aggressive || context.personality == "Tough";
   v.playersDealtIn = udtHand.lngPlayersDealtIn;
   v.humanAllIn = udtHand.booHumanAllIn;

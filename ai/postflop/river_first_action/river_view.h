@@ -33,12 +33,14 @@ struct RiverView : FirstActionView {
   bool PlayersActAfter() const { return c.playersActingAfter > 0; }
   // Four to a flush, a four-card run from a seven up, or a gutshot above ten.
   bool ScaryBoard() const {
-    return maxSuit == 4 || (longestRun == 4 && third >= 7) || gutshot > 10;
+    return maxSuitCount == 4 || (longestRun == 4 && boardRank[3] >= 7) || gutshot > 10;
   }
   // Three of a suit, or a three-card run from a seven up.
-  bool ThreeSuitedOrRun() const { return maxSuit == 3 || (longestRun == 3 && third >= 7); }
+  bool ThreeSuitedOrRun() const {
+    return maxSuitCount == 3 || (longestRun == 3 && boardRank[3] >= 7);
+  }
   // Three of a suit with the river bringing the third.
-  bool ThirdFlushCardRiver() const { return maxSuit == 3 && flushCardRiver; }
+  bool ThirdFlushCardRiver() const { return maxSuitCount == 3 && flushCardRiver; }
   // The user is in the hand, reads hyper-aggressive and acts after the seat.
   bool HyperAggressiveHumanBehind() const {
     return c.humanInHand && c.hyperAggressiveHuman && humanActsAfter;

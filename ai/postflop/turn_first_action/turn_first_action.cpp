@@ -15,8 +15,8 @@ GridResult MadeHandGrid(const TurnView& v) {
     case 0:
       return HighCard(v);
     case 1: {
-      const int32_t pairRank = static_cast<int32_t>(Int(v.own - 100));
-      return pairRank >= v.top ? OnePairAtLeastTop(v, pairRank) : PairBelowTop(v);
+      const int32_t pairRank = static_cast<int32_t>(Int(v.ownHandValue - 100));
+      return pairRank >= v.boardRank[1] ? OnePairAtLeastTop(v, pairRank) : PairBelowTop(v);
     }
     case 2:
       return TwoPair(v);

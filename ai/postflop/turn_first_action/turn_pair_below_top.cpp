@@ -16,19 +16,19 @@ bool ScaryBoard(const TurnView& v) {
 }
 
 bool QuietBoard(const TurnView& v) {
-  return (v.board <= 210 || v.board >= 300) && (v.maxSuit < 3 || v.c.draws.flush) &&
-         !(v.longestRun >= 3 && v.third > 6 && !v.c.draws.straight) && v.gutshot <= 10 &&
+  return (v.boardValue <= 210 || v.boardValue >= 300) && (v.maxSuitCount < 3 || v.c.draws.flush) &&
+         !(v.longestRun >= 3 && v.boardRank[3] > 6 && !v.c.draws.straight) && v.gutshot <= 10 &&
          !v.threeHigh;
 }
 
 bool FewOuts(const TurnView& v, int32_t most) {
-  return v.seat->lngOuts <= most;
+  return v.Seat().lngOuts <= most;
 }
 
 GridResult DeadMoney(const TurnView& v) {
-  const SeatRecord& s = *v.seat;
-  if ((v.board > 200 && v.board < 300) || v.maxSuit == 4 || v.longestRun == 4 || v.gutshot > 10 ||
-      v.threeHigh) {
+  const SeatRecord& s = v.Seat();
+  if ((v.boardValue > 200 && v.boardValue < 300) || v.maxSuitCount == 4 || v.longestRun == 4 ||
+      v.gutshot > 10 || v.threeHigh) {
     return Check();
   }
   if (v.flopChecked) {
@@ -53,15 +53,15 @@ GridResult RuleY(const TurnView& v) {
 // A draw-shaped board after a bet flop.
 GridResult RuleX(const TurnView& v) {
   if (v.n > 1) return RuleY(v);
-  if (v.aggressive && v.c.stack >= v.humanStack && v.seat->lngOuts >= 13) return Bet(100, 200);
-  if (v.turnRank > 8) return RuleY(v);
+  if (v.aggressive && v.c.stack >= v.humanStack && v.Seat().lngOuts >= 13) return Bet(100, 200);
+  if (v.streetCardRank > 8) return RuleY(v);
   if (QuietBoard(v)) return GeneRoll(v) ? Bet(65, 80) : RuleY(v);
   return Roll() <= 10 ? Bet(70, 80) : Check();
 }
 
 // The turn brought the third card of a suit, two-handed against the user: true when it acted.
 bool ThirdOfASuit(const TurnView& v) {
-  const SeatRecord& s = *v.seat;
+  const SeatRecord& s = v.Seat();
   const CardRecord& firstHole = udtCards.at(static_cast<size_t>(s.lngHoleCards.at(1)));
   const bool aceOfSuit = firstHole.lngRank == 14 && firstHole.lngSuit == v.boardSuit;
   if (v.PotAtLeastBigBlinds(24) && v.c.coversHuman &&
@@ -76,14 +76,14 @@ bool ThirdOfASuit(const TurnView& v) {
 
 GridResult AgainstTheUsersLead(const TurnView& v) {
   if (v.c.humanHoldsLead && v.postflopRaises == 0) {
-    if (v.humanCheckedToMe && v.playersInHand <= 3) {
+    if (v.humanCheckedToMe && v.inHand <= 3) {
       if (StabRate() > 0.3) {
         const int32_t roll = Roll();
         const bool holdBack =
-            v.gene < roll && v.maxSuit != 3 && !v.threeHigh && v.seat->lngOuts < 12;
+            v.gene < roll && v.maxSuitCount != 3 && !v.threeHigh && v.Seat().lngOuts < 12;
         if (!holdBack) return Bet(65, 80);
       }
-    } else if (v.humanActsAfter && v.playersInHand == 2 && StabRate() > 0.35) {
+    } else if (v.humanActsAfter && v.inHand == 2 && StabRate() > 0.35) {
       const int32_t roll = Roll();
       if (HabitPercentReaches(udtHumanProfile.lngHumanStabs, udtHumanProfile.lngHumanStabChances,
                               roll)) {
@@ -92,10 +92,10 @@ GridResult AgainstTheUsersLead(const TurnView& v) {
     }
   }
   if (v.n == 1) {
-    if (v.c.stack >= v.humanStack && v.maxSuit == 3 && v.turnSuit == v.boardSuit) {
+    if (v.c.stack >= v.humanStack && v.maxSuitCount == 3 && v.streetCardSuit == v.boardSuit) {
       if (ThirdOfASuit(v)) return kActed;
     }
-    if (v.turnRank == 14) {
+    if (v.streetCardRank == 14) {
       if (!QuietBoard(v)) return Check();
       if (Roll() <= 20) return Bet(50, 110);
     }
@@ -105,15 +105,15 @@ GridResult AgainstTheUsersLead(const TurnView& v) {
 
 GridResult WithTheLead(const TurnView& v) {
   if (v.postflopRaises != 0) {
-    if (v.n != 1 || v.turnRank > 8) return RuleY(v);
+    if (v.n != 1 || v.streetCardRank > 8) return RuleY(v);
     if (!QuietBoard(v)) return Check();
-    if (!v.c.draws.Any() && !(v.seat->lngOuts >= 12 && v.c.coversHuman)) return RuleY(v);
+    if (!v.c.draws.Any() && !(v.Seat().lngOuts >= 12 && v.c.coversHuman)) return RuleY(v);
     return Roll() <= 80 ? Bet(100, 140) : RuleY(v);
   }
   const HumanProfileRecord& h = udtHumanProfile;
   if (v.humanCheckedToMe) {
-    if (v.playersInHand > 3) return Check();
-    if (v.twoHigh || v.maxSuit == 2) {
+    if (v.inHand > 3) return Check();
+    if (v.twoHigh || v.maxSuitCount == 2) {
       return GridBetWithNote(65, 100,
                              "Human seems to be on a draw, betting out to kill pot odds (80981).");
     }
@@ -122,12 +122,12 @@ GridResult WithTheLead(const TurnView& v) {
     const bool holdBack =
         v.gene < roll &&
         !HabitPercentReaches(h.lngHumanFlopCallsNoPair, h.lngHumanFlopBetsFaced, roll) &&
-        v.maxSuit != 3 && FewOuts(v, 11);
+        v.maxSuitCount != 3 && FewOuts(v, 11);
     return holdBack ? RuleX(v) : Bet(65, 80);
   }
   if (v.humanActsAfter) {
-    if (v.playersInHand > 3) return Check();
-    if (v.twoHigh || v.maxSuit == 2) {
+    if (v.inHand > 3) return Check();
+    if (v.twoHigh || v.maxSuitCount == 2) {
       return GridBetWithNote(65, 100,
                              "Human seems to be on a draw, betting out to kill pot odds (80665).");
     }
@@ -145,7 +145,7 @@ GridResult ToughOrAggressive(const TurnView& v) {
   if (v.FlopChipsAtLeast(18)) {
     return GridCheckWithNote("Over-Action on this hand. Slowing down (OA:1943).");
   }
-  if (v.c.reraisedPotCaution && v.top > 9) return Check();
+  if (v.c.reraisedPotCaution && v.boardRank[1] > 9) return Check();
   if (v.postflopRaises >= 2) return Check();
   if (ScaryBoard(v)) {
     if (v.postflopRaises != 0) return Check();
@@ -153,7 +153,7 @@ GridResult ToughOrAggressive(const TurnView& v) {
     if (v.flopChecked && v.n == 1) return Bet(65, 80);
     return roll < v.gene && v.holdsLead && v.n == 1 ? Bet(65, 80) : Check();
   }
-  if (v.c.humanInHand && v.playersInHand <= 3 && v.turnRank == 14 && v.second != 14) {
+  if (v.c.humanInHand && v.inHand <= 3 && v.streetCardRank == 14 && v.boardRank[2] != 14) {
     if (v.flopChecked) {
       if (Roll() <= 90) {
         return GridBetWithNote(55, 80,
@@ -165,9 +165,10 @@ GridResult ToughOrAggressive(const TurnView& v) {
     }
   }
   if (!v.flopChecked && v.c.stackExceedsPot && HighTopCardBluff(v, 50, 65, 85)) return kActed;
-  if (v.top == 14 && v.second != 14 && Roll() <= 65) return Check();
-  if (v.c.humanInHand && v.playersInHand <= 3 && v.holdsLead && v.maxSuit < 4 &&
-      !(v.longestRun >= 3 && v.third > 6) && v.top != 14 && v.second < 10 && GeneRoll(v)) {
+  if (v.boardRank[1] == 14 && v.boardRank[2] != 14 && Roll() <= 65) return Check();
+  if (v.c.humanInHand && v.inHand <= 3 && v.holdsLead && v.maxSuitCount < 4 &&
+      !(v.longestRun >= 3 && v.boardRank[3] > 6) && v.boardRank[1] != 14 && v.boardRank[2] < 10 &&
+      GeneRoll(v)) {
     return GridBetWithNote(55, 80,
                            "Bluffing on aggro gene on the Turn because we have betting lead, and "
                            "conditions look good (1669).");

@@ -10,7 +10,7 @@ TurnView ReadTurn() {
   const PostflopContext context = ComputePostflopContext(PostflopProcedure::kTurnFirstAction);
   TurnView v;
   static_cast<FirstActionView&>(v) = ReadFirstAction(context);
-  v.flopChips = v.seat->lngRoundBets.at(2);
+  v.flopChips = v.Seat().lngRoundBets.at(2);
   v.flopChecked = udtHand.booFlopCheckedAround;
   v.postflopRaises = udtHand.lngPostflopRaises;
   v.n = context.otherPlayers;

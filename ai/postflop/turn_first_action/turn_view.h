@@ -25,16 +25,17 @@ struct TurnView : FirstActionView {
   bool NoneActAfter() const { return c.playersActingAfter == 0; }
   // Four of a suit, a run of four from seven up, or a board gutshot above ten.
   bool FourFlushOrLongRun() const {
-    return maxSuit == 4 || (longestRun == 4 && third > 6) || gutshot > 10;
+    return maxSuitCount == 4 || (longestRun == 4 && boardRank[3] > 6) || gutshot > 10;
   }
   // The very scary board: a two-pair board above `limit` (below trips) or the shapes above.
   bool VeryScary(double limit) const {
-    return (board > limit && board < 300) || FourFlushOrLongRun();
+    return (boardValue > limit && boardValue < 300) || FourFlushOrLongRun();
   }
   // Three of a suit without a GOOD flush draw, or a run of three from seven up without a GOOD
   // straight draw.
   bool DrawShaped() const {
-    return (maxSuit >= 3 && !c.draws.flush) || (longestRun >= 3 && third > 6 && !c.draws.straight);
+    return (maxSuitCount >= 3 && !c.draws.flush) ||
+           (longestRun >= 3 && boardRank[3] > 6 && !c.draws.straight);
   }
 };
 
