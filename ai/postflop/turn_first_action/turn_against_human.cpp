@@ -34,7 +34,7 @@ bool VeryScaryAfterCheckedFlop(const TurnView& v) {
 bool DryAfterCheckedFlop(const TurnView& v) {
   return (v.boardValue <= 109 || v.boardValue >= 300) && v.maxSuitCount < 3 && v.longestRun != 4 &&
          !(v.longestRun == 3 && v.boardRank[3] > 6) && v.boardRank[3] <= 9 && !v.threeHigh &&
-         v.gutshot <= 10;
+         v.gutshotRank <= 10;
 }
 
 bool MildlyScaryAfterCheckedFlop(const TurnView& v) {
@@ -110,7 +110,7 @@ bool FlopCheckedAround(const TurnView& v) {
                        "Unraised pot, two big cards by the turn, the flop was checked, easy "
                        "pickings for a stab (98782).");
   }
-  if (!v.aggressive && udtEvent.lngBlindLevel < 4 && v.preflopRaises == 0 && v.humanActsAfter &&
+  if (!v.aggressive && v.blindLevel < 4 && v.preflopRaises == 0 && v.humanActsAfter &&
       !GeneRoll(v)) {
     return CheckWithNote(
         "Checking to a small pot where there was no preflop raise (not worth bother). The flop "
@@ -160,7 +160,7 @@ bool ShotAtScaryBoard(const TurnView& v, int32_t checkedChance, int32_t checkedA
 bool MildlyScaryAfterBetFlop(const TurnView& v) {
   return (v.boardValue > 109 && v.boardValue < 300) || v.maxSuitCount > 2 || v.longestRun == 4 ||
          (v.longestRun == 3 && v.boardRank[3] > 6) || v.boardRank[3] > 9 || v.threeHigh ||
-         v.gutshot > 0;
+         v.gutshotRank > 0;
 }
 
 bool ContinuationBet(const TurnView& v) {

@@ -60,7 +60,7 @@ GridResult Flush(const TurnView& v) {
   if (v.aggressive && v.PotAtLeastBigBlinds(24) && v.c.humanInHand) {
     return Roll() <= 15 && v.c.coversHuman ? AllIn(v) : Bet(80, 120);
   }
-  if ((v.longestRun == 4 && v.boardRank[3] > 6) || v.gutshot > 10) {
+  if ((v.longestRun == 4 && v.boardRank[3] > 6) || v.gutshotRank > 10) {
     // Reads the roll drawn last before the grid, without a new draw.
     return v.lastRoll > 50 && v.Seat().lngFlushDrawRank > 12 ? Check() : Bet(40, 60);
   }

@@ -34,7 +34,7 @@ GridResult TextureBets(const TurnView& v) {
 }
 
 GridResult DeadMoneyOverpair(const TurnView& v, int32_t pairRank) {
-  if (v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshot > 10) return Check();
+  if (v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshotRank > 10) return Check();
   if (v.postflopRaises <= 1) return Bet(50, 85);
   if (v.flopChecked) return Bet(40, 80);
   if (pairRank < 12) return Bet(45, 70);
@@ -111,14 +111,14 @@ GridResult TurnMadeThePair(const TurnView& v, int32_t pairRank) {
 
 bool DryForTopPair(const TurnView& v) {
   return (v.boardValue <= 109 || v.boardValue >= 300) && v.maxSuitCount != 3 &&
-         !(v.longestRun == 3 && v.boardRank[3] > 6) && v.gutshot <= 0;
+         !(v.longestRun == 3 && v.boardRank[3] > 6) && v.gutshotRank <= 0;
 }
 
 GridResult TopPairWithTheLead(const TurnView& v) {
   if (v.postflopRaises == 0) return Bet(60, 95);
   if (v.postflopRaises >= 2) return Check();
   if (v.n > 2) return v.gene >= 2 * Roll() ? Bet(40, 60) : Check();
-  return v.streetCardSuit == v.boardSuit || v.streetCardRank <= 8 ? Bet(50, 70) : Check();
+  return v.streetCardSuit == v.maxSuit || v.streetCardRank <= 8 ? Bet(50, 70) : Check();
 }
 
 GridResult TopPairBehindAnotherLead(const TurnView& v, int32_t pairRank) {
@@ -134,7 +134,7 @@ GridResult TopPairBehindAnotherLead(const TurnView& v, int32_t pairRank) {
   }
   if (v.postflopRaises >= 2) return Check();
   if (v.n > 2) return TextureBets(v);
-  if (v.streetCardSuit == v.boardSuit) return Bet(50, 80);
+  if (v.streetCardSuit == v.maxSuit) return Bet(50, 80);
   return v.streetCardRank <= 8 ? Bet(50, 70) : Check();
 }
 

@@ -17,7 +17,7 @@ bool ScaryBoard(const TurnView& v) {
 
 bool QuietBoard(const TurnView& v) {
   return (v.boardValue <= 210 || v.boardValue >= 300) && (v.maxSuitCount < 3 || v.c.draws.flush) &&
-         !(v.longestRun >= 3 && v.boardRank[3] > 6 && !v.c.draws.straight) && v.gutshot <= 10 &&
+         !(v.longestRun >= 3 && v.boardRank[3] > 6 && !v.c.draws.straight) && v.gutshotRank <= 10 &&
          !v.threeHigh;
 }
 
@@ -28,7 +28,7 @@ bool FewOuts(const TurnView& v, int32_t most) {
 GridResult DeadMoney(const TurnView& v) {
   const SeatRecord& s = v.Seat();
   if ((v.boardValue > 200 && v.boardValue < 300) || v.maxSuitCount == 4 || v.longestRun == 4 ||
-      v.gutshot > 10 || v.threeHigh) {
+      v.gutshotRank > 10 || v.threeHigh) {
     return Check();
   }
   if (v.flopChecked) {
@@ -63,7 +63,7 @@ GridResult RuleX(const TurnView& v) {
 bool ThirdOfASuit(const TurnView& v) {
   const SeatRecord& s = v.Seat();
   const CardRecord& firstHole = udtCards.at(static_cast<size_t>(s.lngHoleCards.at(1)));
-  const bool aceOfSuit = firstHole.lngRank == 14 && firstHole.lngSuit == v.boardSuit;
+  const bool aceOfSuit = firstHole.lngRank == 14 && firstHole.lngSuit == v.maxSuit;
   if (v.PotAtLeastBigBlinds(24) && v.c.coversHuman &&
       (v.c.draws.Any() || s.lngOuts >= 15 || aceOfSuit)) {
     const int32_t roll = Roll();
@@ -92,7 +92,7 @@ GridResult AgainstTheUsersLead(const TurnView& v) {
     }
   }
   if (v.n == 1) {
-    if (v.c.stack >= v.humanStack && v.maxSuitCount == 3 && v.streetCardSuit == v.boardSuit) {
+    if (v.c.stack >= v.humanStack && v.maxSuitCount == 3 && v.streetCardSuit == v.maxSuit) {
       if (ThirdOfASuit(v)) return kActed;
     }
     if (v.streetCardRank == 14) {

@@ -47,7 +47,7 @@ bool FourOfASuit(const TurnView& v) {
 }
 
 bool StraightShapes(const TurnView& v) {
-  if (!((v.c.humanInHand && v.longestRun == 4) || v.gutshot > 0) || v.postflopRaises > 1 ||
+  if (!((v.c.humanInHand && v.longestRun == 4) || v.gutshotRank > 0) || v.postflopRaises > 1 ||
       v.inHand > 3) {
     return false;
   }
@@ -108,7 +108,7 @@ bool LittleHand(const TurnView& v) {
 }  // namespace
 
 bool ShortHandedPlays(const TurnView& v) {
-  if (v.deadMoney || udtHand.lngPlayersDealtIn >= 5 || v.ownHandValue >= 200) return kToTheGrid;
+  if (v.deadMoney || v.dealtIn >= 5 || v.ownHandValue >= 200) return kToTheGrid;
   if (v.flopChecked && v.inHand <= 3 && v.c.stackExceedsPot) {
     const int32_t roll = Roll();
     if (v.aggressive || roll <= 90 - 35 * (v.n - 1)) return BetSilently(65, 100);

@@ -40,7 +40,7 @@ GridResult BetUnlessHighRollAtUserTable(const TurnView& v, int32_t from, int32_t
 // Two pair whose first hole card pairs the top board card.
 GridResult TopTwoPair(const TurnView& v, int32_t holeRank) {
   if (v.deadMoney) {
-    if (v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshot > 10) return Check();
+    if (v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshotRank > 10) return Check();
     return DeadMoneyMadeHand(v, 30, 45);
   }
   const int32_t highPair = static_cast<int32_t>(Int(v.Seat().dblHandValue - 200));
@@ -63,7 +63,7 @@ GridResult TopTwoPair(const TurnView& v, int32_t holeRank) {
 
 GridResult OtherTwoPair(const TurnView& v) {
   if (v.deadMoney) {
-    if (v.postflopRaises > 2 || v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshot > 10) {
+    if (v.postflopRaises > 2 || v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshotRank > 10) {
       return Check();
     }
     return DeadMoneyMadeHand(v, 30, 50);
@@ -71,7 +71,7 @@ GridResult OtherTwoPair(const TurnView& v) {
   if (v.FlopChipsAtLeast(30) || AboveTotalBetLimit(v)) return GridCheckWithNote(kSlowDown);
   if (v.postflopRaises > 2) return Check();
   if (OnePairedBoard(v) && (v.boardRank[1] == 14 || v.preflopRaises > 1)) return Check();
-  if (v.maxSuitCount == 4 || (v.n > 2 && (v.longestRun == 4 || v.gutshot > 0 || v.threeHigh))) {
+  if (v.maxSuitCount == 4 || (v.n > 2 && (v.longestRun == 4 || v.gutshotRank > 0 || v.threeHigh))) {
     return v.flopChecked && v.n <= 2 && Roll() <= 65 ? Bet(50, 65) : Check();
   }
   if (v.postflopRaises > 1 || (v.boardValue >= 110 && v.boardValue < 200 && !v.flopChecked))
@@ -104,11 +104,11 @@ GridResult TwoPair(const TurnView& v) {
 
 GridResult ThreeOfAKind(const TurnView& v) {
   if (v.deadMoney) {
-    if (v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshot > 10) return Check();
+    if (v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshotRank > 10) return Check();
     return DeadMoneyMadeHand(v, 45, 80);
   }
   const bool drawBoard =
-      v.maxSuitCount >= 3 || (v.longestRun >= 3 && v.boardRank[3] > 6) || v.gutshot > 10;
+      v.maxSuitCount >= 3 || (v.longestRun >= 3 && v.boardRank[3] > 6) || v.gutshotRank > 10;
   if (v.FlopChipsAtLeast(70) && drawBoard && !v.c.draws.Any()) {
     return GridCheckWithNote(kBigBetCheckNote);
   }
@@ -137,7 +137,7 @@ GridResult Straight(const TurnView& v) {
     return GridCheckWithNote(kBigBetCheckNote);
   }
   if ((v.boardValue >= 209 && v.boardValue < 300) || v.maxSuitCount == 4 ||
-      (v.longestRun == 4 && v.boardRank[1] >= 9 && mine < t) || v.gutshot > mine) {
+      (v.longestRun == 4 && v.boardRank[1] >= 9 && mine < t) || v.gutshotRank > mine) {
     return v.flopChecked && v.n <= 2 ? Bet(40, 50) : Check();
   }
   if (mine == t && BoardMayHoldFullHouse(v, 10, 9)) return Check();
@@ -145,7 +145,7 @@ GridResult Straight(const TurnView& v) {
   if (v.maxSuitCount == 3) return Bet(80, 120);
   if (v.NoneActAfter()) return Bet(65, 80);
   if (v.postflopRaises >= 2 || (v.longestRun == 4 && v.boardRank[1] >= 10 && mine == t) ||
-      (v.gutshot > 10 && v.gutshot < mine) || (v.boardValue >= 110 && v.boardValue < 200) ||
+      (v.gutshotRank > 10 && v.gutshotRank < mine) || (v.boardValue >= 110 && v.boardValue < 200) ||
       (!v.flopChecked && v.holdsLead)) {
     return Bet(50, 70);
   }

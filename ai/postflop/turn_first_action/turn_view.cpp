@@ -11,14 +11,9 @@ TurnView ReadTurn() {
   TurnView v;
   static_cast<FirstActionView&>(v) = ReadFirstAction(context);
   v.flopChips = v.Seat().lngRoundBets.at(2);
-  v.flopChecked = udtHand.booFlopCheckedAround;
-  v.postflopRaises = udtHand.lngPostflopRaises;
   v.n = context.otherPlayers;
-  v.tough = context.personality == "Tough";
-  v.gutshot = udtHand.lngBoardGutshotRank;
+  v.tough = v.personality == "Tough";
   v.twoSuitedPairs = udtHand.booBoardTwoSuitedPairs;
-  v.boardSuit = udtHand.lngBoardMaxSuit;
-  v.skill = udtPreferences.lngHumanPlayerSkillLevel;
   v.lastRoll = context.roll;
   return v;
 }

@@ -7,16 +7,12 @@
 
 namespace velmora::turn {
 
+// The shared first-action view and what only the turn reads.
 struct TurnView : FirstActionView {
   int64_t flopChips = 0;  // chips this seat put in on the flop
-  bool flopChecked = false;
-  int32_t postflopRaises = 0;
-  int32_t n = 0;  // other players in the hand
+  int32_t n = 0;          // other players in the hand
   bool tough = false;
-  int32_t gutshot = 0;  // lngBoardGutshotRank
   bool twoSuitedPairs = false;
-  int32_t boardSuit = 0;  // the suit of the most board cards
-  int32_t skill = 0;      // the user's declared skill
   // The roll drawn last before the made-hand grid: the bluffing-the-call roll of 200 when it
   // was drawn, else the reraised-pot roll, else 0. The flush reads it without a new draw.
   int32_t lastRoll = 0;
@@ -25,7 +21,7 @@ struct TurnView : FirstActionView {
   bool NoneActAfter() const { return c.playersActingAfter == 0; }
   // Four of a suit, a run of four from seven up, or a board gutshot above ten.
   bool FourFlushOrLongRun() const {
-    return maxSuitCount == 4 || (longestRun == 4 && boardRank[3] > 6) || gutshot > 10;
+    return maxSuitCount == 4 || (longestRun == 4 && boardRank[3] > 6) || gutshotRank > 10;
   }
   // The very scary board: a two-pair board above `limit` (below trips) or the shapes above.
   bool VeryScary(double limit) const {
