@@ -53,7 +53,7 @@ bool FiveFlushBoard(const RiverView& v) {
       "Checking into the 5-Flush on board if Aggro Gene doesn't incite me to bluff at it "
       "(5F:650).";
   if (v.deadMoney || !v.c.humanInHand || v.humanAllIn || !v.turnChecked || v.inHand != 2 ||
-      !v.c.stackExceedsPot || v.raises > 1) {
+      !v.c.stackExceedsPot || v.postflopRaises > 1) {
     return CheckWithNote(checkNote);
   }
   if (Roll() > v.gene && !v.flopChecked) return CheckWithNote(checkNote);

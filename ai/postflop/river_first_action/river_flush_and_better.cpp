@@ -30,7 +30,7 @@ struct MonsterBets {
 
 bool MonsterValueBets(const RiverView& v, const MonsterBets& bets) {
   if (v.deadMoney) return Bet(45, 110);
-  if (!v.PlayersActAfter() || v.raises == 0) return BetByPot(v, kLadder30);
+  if (!v.PlayersActAfter() || v.postflopRaises == 0) return BetByPot(v, kLadder30);
   if (v.c.humanInHand && v.humanCheckedToMe) return Bet(bets.checkedToLow, bets.checkedToHigh);
   if (v.c.humanInHand && v.skill > 1 && !v.turnChecked) {
     return Roll() > 95 ? Check() : Bet(bets.skilledLow, bets.skilledHigh);
@@ -72,9 +72,9 @@ bool HighPairOnBoard(const RiverView& v) {
 }
 
 bool TooMuchAction(const RiverView& v) {
-  const bool fewRaises = v.boardValue <= 100 || v.raises <= 2;
-  const bool modestHand = !v.AboveBigBlinds(v.handChips, 50) || v.boardValue < 110;
-  const bool unpairedOrOneRaise = v.boardValue < 110 || v.raises <= 1;
+  const bool fewRaises = v.boardValue <= 100 || v.postflopRaises <= 2;
+  const bool modestHand = !v.AboveBigBlinds(v.handTotal, 50) || v.boardValue < 110;
+  const bool unpairedOrOneRaise = v.boardValue < 110 || v.postflopRaises <= 1;
   return !(fewRaises && modestHand && unpairedOrOneRaise);
 }
 

@@ -13,8 +13,8 @@ namespace {
 using namespace river;
 
 bool Guard(const RiverView& v) {
-  return !v.deadMoney && v.c.humanInHand && v.playersDealtIn >= 5 && v.inHand == 2 &&
-         v.c.stackExceedsPot && v.raises <= 1 &&
+  return !v.deadMoney && v.c.humanInHand && v.dealtIn >= 5 && v.inHand == 2 &&
+         v.c.stackExceedsPot && v.postflopRaises <= 1 &&
          (v.ownHandValue < 100 || v.Seat().lngHoleCardsUsed == 0);
 }
 
@@ -24,7 +24,7 @@ bool DryBoard(const RiverView& v) {
 
 bool FourSomethingBoard(const RiverView& v) {
   return (v.boardValue > 208 && v.boardValue < 300) || v.maxSuitCount == 4 ||
-         (v.longestRun == 4 && v.boardRank[3] >= 7) || v.gutshot > 10;
+         (v.longestRun == 4 && v.boardRank[3] >= 7) || v.gutshotRank > 10;
 }
 
 bool MildlyScaryBoard(const RiverView& v) {
@@ -65,7 +65,7 @@ bool FourSomething(const RiverView& v) {
     }
     return Check();
   }
-  if (v.raises == 0 && v.turnChecked && GeneRoll(v)) {
+  if (v.postflopRaises == 0 && v.turnChecked && GeneRoll(v)) {
     return BetWithNote(65, 80,
                        "Nasty 4-something on board at River and I have nothing! Since no postflop "
                        "raises and turn was checked, bet into him (54395)!");
@@ -82,7 +82,7 @@ bool MildlyScary(const RiverView& v) {
     }
     return Check();
   }
-  if (v.ownHandValue < 12 && v.raises == 0 && GeneRoll(v)) {
+  if (v.ownHandValue < 12 && v.postflopRaises == 0 && GeneRoll(v)) {
     return BetWithNote(65, 80,
                        "MILDLY scary board, Turn was checked, human is yet to act, but we're going "
                        "to take an occasional shot at it here (11982).");
@@ -110,25 +110,26 @@ bool AfterACheckedTurn(const RiverView& v) {
                        "Aggro player only, Turn was checked. We're taking a shot, regardless of "
                        "board conditions (24689).");
   }
-  if (v.ownHandValue < 12 && v.humanCheckedToMe && v.raises == 0) {
+  if (v.ownHandValue < 12 && v.humanCheckedToMe && v.postflopRaises == 0) {
     return BetWithNote(65, 80,
                        "Sensing weakness, Turn was checked, human is checking to me again. We're "
                        "taking a shot, regardless of board conditions (25229).");
   }
   if (MildlyScaryBoard(v)) return MildlyScary(v);
   if (!v.PlayersActAfter() && Roll() <= 65) return Bet(65, 90);
-  if (v.ownHandValue < 13 && v.humanCheckedToMe && v.raises == 0 && Roll() <= 50) {
+  if (v.ownHandValue < 13 && v.humanCheckedToMe && v.postflopRaises == 0 && Roll() <= 50) {
     return BetWithNote(65, 90,
                        "I have nothing, my only real chance to win is to bet out in a pure bluff "
                        "(32444). The Turn was checked, and human has checked to me here. Was my "
                        "bet large enough?");
   }
-  if (v.skill > 1 && v.ThirdFlushCardRiver() && v.humanCheckedToMe && v.raises == 0 &&
+  if (v.skill > 1 && v.ThirdFlushCardRiver() && v.humanCheckedToMe && v.postflopRaises == 0 &&
       Roll() <= 90) {
     return BetWithNote(75, 95,
                        "Bluffing to represent the Third flush card that just hit River (37903).");
   }
-  if (v.ownHandValue < 14 && v.riverRank <= 7 && v.raises == 0 && Roll() <= 35) return Bet(65, 90);
+  if (v.ownHandValue < 14 && v.streetCardRank <= 7 && v.postflopRaises == 0 && Roll() <= 35)
+    return Bet(65, 90);
   if (!v.cashGame && v.boardValue > 200 && v.boardValue < 210 && v.ownHandValue < 14 &&
       v.PotAtLeastBigBlinds(20) && v.c.stackInBigBlinds >= 40 && !v.c.reraisedPotCaution &&
       Roll() <= 100 - v.gene) {

@@ -21,9 +21,10 @@ bool ActsAfterLastBettor(const RiverView& v) {
 }
 
 bool AlwaysChecks(const RiverView& v) {
-  return v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshot > 0 ||
+  return v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshotRank > 0 ||
          (v.threeHigh && v.inHand > 2) || (v.c.humanInHand && v.humanPostflopCalls >= 2) ||
-         v.raises > 1 || (v.boardValue >= 209 && v.boardValue < 215) || v.c.otherPlayers > 2;
+         v.postflopRaises > 1 || (v.boardValue >= 209 && v.boardValue < 215) ||
+         v.c.otherPlayers > 2;
 }
 
 // A pair no higher than the fourth board card represents what the board shows.
@@ -33,7 +34,7 @@ bool SmallPairBluffs(const RiverView& v) {
     return Bet(80, 110);
   }
   if (v.ThirdFlushCardRiver() && v.skill > 1 && GeneRoll(v)) return Bet(75, 100);
-  if (v.riverRank != 14 && v.turnChecked) return Bet(65, 80);
+  if (v.streetCardRank != 14 && v.turnChecked) return Bet(65, 80);
   return false;
 }
 
@@ -46,7 +47,7 @@ bool LaterBets(const RiverView& v) {
   const bool secondPairOrBetter =
       (v.boardValue < 100 && v.pairRank >= v.boardRank[2]) ||
       (v.boardValue > 100 && v.boardValue < 200 && v.pairRank >= v.boardRank[3]);
-  if (secondPairOrBetter && v.riverRank != 14 && v.turnChecked &&
+  if (secondPairOrBetter && v.streetCardRank != 14 && v.turnChecked &&
       (v.flopChecked || userBetTheFlop)) {
     return Bet(40, 60);
   }
@@ -68,7 +69,7 @@ bool LowerPair(const RiverView& v) {
   }
   if (!v.toughOrAggressive) return false;
   if (v.maxSuitCount == 4 && v.flushCardRiver && !v.cashGame && v.c.humanInHand && v.skill > 1 &&
-      v.inHand == 2 && v.c.stackExceedsPot && v.raises == 0 && GeneRoll(v)) {
+      v.inHand == 2 && v.c.stackExceedsPot && v.postflopRaises == 0 && GeneRoll(v)) {
     return BetWithNote(
         65, 90,
         "Making a dangerous bluff into human (and perhaps 1 AI player) when the 4th suited card "
@@ -80,7 +81,7 @@ bool LowerPair(const RiverView& v) {
   if (AlwaysChecks(v)) return Check();
   if (!v.turnChecked && Roll() > v.gene) return Check();
   if (!v.c.humanInHand) return Check();
-  if (v.inHand == 2 && v.turnChecked && v.raises == 0 && v.pairRank >= 9 &&
+  if (v.inHand == 2 && v.turnChecked && v.postflopRaises == 0 && v.pairRank >= 9 &&
       v.pairRank >= v.boardRank[2] && v.humanActsAfter) {
     return Check();
   }

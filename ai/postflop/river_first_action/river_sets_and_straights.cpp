@@ -18,7 +18,7 @@ constexpr PotLadder kSetLadderAlone{30, 70, 85, 60, 60, 75, 40, 60};
 
 bool DeadMoneyStraight(const RiverView& v, int32_t top, int32_t boardTop) {
   if (v.longestRun == 5 && top <= v.boardRank[1] && top < boardTop) return Check();
-  if ((v.boardValue >= 210 && v.boardValue < 300) || v.maxSuitCount == 4 || v.gutshot > top)
+  if ((v.boardValue >= 210 && v.boardValue < 300) || v.maxSuitCount == 4 || v.gutshotRank > top)
     return Check();
   return Bet(45, 100);
 }
@@ -30,9 +30,9 @@ bool BoardOrRaisesStopTheStraight(const RiverView& v) {
       (v.boardValue >= 110 && v.boardValue < 115 && v.boardRank[3] >= 9)) {
     return true;
   }
-  const bool fewRaises = v.boardValue <= 100 || v.raises <= 2;
-  const bool modestHand = !v.AboveBigBlinds(v.handChips, 50) || v.boardValue < 110;
-  const bool unpairedOrOneRaise = v.boardValue < 110 || v.raises <= 1;
+  const bool fewRaises = v.boardValue <= 100 || v.postflopRaises <= 2;
+  const bool modestHand = !v.AboveBigBlinds(v.handTotal, 50) || v.boardValue < 110;
+  const bool unpairedOrOneRaise = v.boardValue < 110 || v.postflopRaises <= 1;
   return !(fewRaises && modestHand && unpairedOrOneRaise);
 }
 
@@ -51,20 +51,20 @@ bool StraightAgainstUserBehind(const RiverView& v) {
 
 bool SetOrTrips(const RiverView& v) {
   if (v.deadMoney) {
-    if (v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshot >= 13) return Check();
+    if (v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshotRank >= 13) return Check();
     return Bet(45, 100);
   }
   const bool smallStreets = !v.AtLeastBigBlinds(v.turnChips, 65) &&
                             !v.AtLeastBigBlinds(v.flopChips, 65) &&
                             !v.AtLeastBigBlinds(v.turnChips + v.flopChips, 85);
   if (!smallStreets && v.PlayersActAfter() && !v.turnChecked &&
-      (v.maxSuitCount >= 3 || (v.longestRun >= 3 && v.boardRank[3] >= 7) || v.gutshot > 9)) {
+      (v.maxSuitCount >= 3 || (v.longestRun >= 3 && v.boardRank[3] >= 7) || v.gutshotRank > 9)) {
     return CheckWithNote(
         "Big Bet Action Protection, hoping to entice bet from opposing big hand, and keeping from "
         "being reraised if I'm beat (OA:9862).");
   }
   if (v.maxSuitCount == 4 || (v.longestRun == 4 && v.boardRank[3] >= 7) ||
-      (v.gutshot > 12 && v.raises > 0)) {
+      (v.gutshotRank > 12 && v.postflopRaises > 0)) {
     return Check();
   }
   if (!v.PlayersActAfter()) return BetByPot(v, kSetLadderAlone);
@@ -98,13 +98,13 @@ bool Straight(const RiverView& v) {
   }
   if (v.maxSuitCount == 4) return Check();
   if (v.longestRun == 4 && v.boardRank[2] >= 8 && top < boardTop) return Check();
-  if (v.gutshot > top) return Check();
+  if (v.gutshotRank > top) return Check();
   if (v.ThirdFlushCardRiver()) return Bet(35, 50);
   if (!v.PlayersActAfter()) return BetByPot(v, kLadder30);
   if (BoardOrRaisesStopTheStraight(v)) return Check();
-  if (v.raises >= 2) return Bet(50, 70);
+  if (v.postflopRaises >= 2) return Bet(50, 70);
   if ((v.longestRun == 4 && v.boardRank[1] >= 10 && top == boardTop) ||
-      (v.gutshot > 10 && top > v.gutshot) || (v.boardValue >= 110 && v.boardValue < 200)) {
+      (v.gutshotRank > 10 && top > v.gutshotRank) || (v.boardValue >= 110 && v.boardValue < 200)) {
     return Bet(40, 65);
   }
   if (v.c.humanInHand && v.humanActsAfter) return StraightAgainstUserBehind(v);

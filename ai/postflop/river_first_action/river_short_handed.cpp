@@ -52,7 +52,7 @@ bool FourFlushBluffs(const RiverView& v) {
 
 bool LittleHand(const RiverView& v) {
   if (v.ownHandValue < 100 && v.c.humanInHand && v.humanCheckedToMe && v.c.stackExceedsPot &&
-      v.raises <= 1 && v.inHand == 2 && v.riverRank == v.boardRank[1] && GeneRoll(v)) {
+      v.postflopRaises <= 1 && v.inHand == 2 && v.streetCardRank == v.boardRank[1] && GeneRoll(v)) {
     return BetWithNote(65, 90,
                        "Shorthanded play ... There has been 1 raise or less since flop and human "
                        "has checked to me on Turn. I have little hand, but will often see if I "
@@ -68,9 +68,9 @@ bool LittleHand(const RiverView& v) {
 }  // namespace
 
 bool ShortHandedPlay(const RiverView& v) {
-  if (v.deadMoney || v.playersDealtIn >= 5 || v.ownHandValue >= 200) return false;
+  if (v.deadMoney || v.dealtIn >= 5 || v.ownHandValue >= 200) return false;
   if (v.flopChecked && v.turnChecked) return v.ownHandValue >= 108 ? Bet(65, 90) : Check();
-  if (v.raises > 2 || (v.raises == 2 && v.ownHandValue < 113)) return Check();
+  if (v.postflopRaises > 2 || (v.postflopRaises == 2 && v.ownHandValue < 113)) return Check();
   if (v.boardValue > 200 && v.boardValue < 300) return TwoPairOnBoard(v);
   if (v.turnChecked) {
     if (v.ownHandValue >= 108) return Bet(50, 100);
@@ -103,7 +103,7 @@ bool HighCard(const RiverView& v) {
   }
   const bool userFolded =
       udtEvent.lngCurrentTable == kHumanTable && !udtSeats.at(kHumanSeat).booInHand;
-  if (userFolded && v.raises == 0 && v.flopChecked && v.turnChecked && v.inHand <= 3 &&
+  if (userFolded && v.postflopRaises == 0 && v.flopChecked && v.turnChecked && v.inHand <= 3 &&
       Roll() <= 50) {
     return Bet(65, 80);
   }

@@ -28,8 +28,8 @@ bool OverAction(const RiverView& v, const OverActionLimits& limits) {
       v.AtLeastBigBlinds(v.flopChips, limits.street)) {
     return CheckWithNote("Over-Action on this hand. Slowing down (OA:1943).");
   }
-  if ((v.AboveBigBlinds(v.handChips, limits.handWithPlayers) && v.PlayersActAfter()) ||
-      v.AboveBigBlinds(v.handChips, limits.hand)) {
+  if ((v.AboveBigBlinds(v.handTotal, limits.handWithPlayers) && v.PlayersActAfter()) ||
+      v.AboveBigBlinds(v.handTotal, limits.hand)) {
     return CheckWithNote("Over-Action on this hand. Slowing down (OA:2229).");
   }
   return false;
@@ -37,7 +37,7 @@ bool OverAction(const RiverView& v, const OverActionLimits& limits) {
 
 bool DeadMoneyChecks(const RiverView& v) {
   return (v.boardValue > 200 && v.boardValue < 300) || v.maxSuitCount == 4 || v.longestRun == 4 ||
-         v.gutshot > 0 || v.raises > 2;
+         v.gutshotRank > 0 || v.postflopRaises > 2;
 }
 
 bool UserBehindCallsALot(const RiverView& v) {
@@ -47,9 +47,9 @@ bool UserBehindCallsALot(const RiverView& v) {
 bool TopTwoPair(const RiverView& v) {
   if (v.deadMoney) return DeadMoneyChecks(v) ? Check() : Bet(45, 80);
   if (OverAction(v, kTopTwoPairLimits)) return true;
-  if (v.raises > 1) return Check();
+  if (v.postflopRaises > 1) return Check();
   if (v.boardValue > 100 && v.boardValue < 200 && v.preflopRaises > 1 && v.boardRank[1] <= 12 &&
-      (!v.turnChecked || v.raises > 0)) {
+      (!v.turnChecked || v.postflopRaises > 0)) {
     return Check();
   }
   if (v.ScaryBoard()) {
@@ -63,19 +63,20 @@ bool TopTwoPair(const RiverView& v) {
   if (!v.PlayersActAfter()) return BetByPot(v, kLadder25And50);
   if (UserBehindCallsALot(v)) {
     if ((v.boardValue < 110 || v.boardValue >= 300) && v.maxSuitCount < 3 && !v.threeHigh &&
-        v.gutshot <= 10) {
+        v.gutshotRank <= 10) {
       return Bet(35, 50);
     }
     return CheckPlan("CheckAndCallMaxPercentile120");
   }
   if (v.boardValue >= 109 && v.boardValue < 300 && (v.c.otherPlayers > 2 || !v.turnChecked))
     return Check();
-  if (v.ThreeSuitedOrRun() && v.c.humanInHand && v.humanActsAfter && v.raises <= 1) {
+  if (v.ThreeSuitedOrRun() && v.c.humanInHand && v.humanActsAfter && v.postflopRaises <= 1) {
     return Bet(35, 60);
   }
-  if (v.threeHigh && v.c.humanInHand && v.humanActsAfter && v.raises <= 1) return Bet(35, 60);
+  if (v.threeHigh && v.c.humanInHand && v.humanActsAfter && v.postflopRaises <= 1)
+    return Bet(35, 60);
   if (v.holdsLead && !v.turnChecked && v.ThirdFlushCardRiver()) {
-    return !v.c.humanInHand || v.raises > 1 ? Check() : Bet(35, 50);
+    return !v.c.humanInHand || v.postflopRaises > 1 ? Check() : Bet(35, 50);
   }
   return BetByPot(v, kTwoPairLadder);
 }
@@ -83,12 +84,12 @@ bool TopTwoPair(const RiverView& v) {
 bool OtherTwoPair(const RiverView& v) {
   if (v.deadMoney) return DeadMoneyChecks(v) ? Check() : Bet(45, 60);
   if (OverAction(v, kOtherTwoPairLimits)) return true;
-  if (v.raises > 1) return Check();
+  if (v.postflopRaises > 1) return Check();
   if (v.boardValue > 100 && v.boardValue < 200 && (v.boardRank[1] == 14 || v.preflopRaises > 1) &&
-      (!v.flopChecked || !v.turnChecked || v.raises > 0)) {
+      (!v.flopChecked || !v.turnChecked || v.postflopRaises > 0)) {
     return Check();
   }
-  if (v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshot > 0) {
+  if (v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshotRank > 0) {
     return v.turnChecked ? Bet(35, 45) : Check();
   }
   if (v.boardValue > 209 && v.boardValue < 215) return CheckPlan("CheckAndCallMaxPercentile105");
@@ -96,11 +97,11 @@ bool OtherTwoPair(const RiverView& v) {
       (v.c.otherPlayers > 1 || !v.flopChecked || !v.turnChecked)) {
     return Check();
   }
-  if (v.raises > 0 && !v.turnChecked) return Check();
+  if (v.postflopRaises > 0 && !v.turnChecked) return Check();
   if (!v.PlayersActAfter()) return BetByPot(v, kLadder25And50);
   if (UserBehindCallsALot(v)) {
     if ((v.boardValue >= 109 && v.boardValue < 300) || v.maxSuitCount >= 3 || v.threeHigh ||
-        v.gutshot > 10 || v.raises > 0) {
+        v.gutshotRank > 10 || v.postflopRaises > 0) {
       return Check();
     }
     return Bet(35, 50);

@@ -6,32 +6,16 @@
 
 namespace velmora {
 
-namespace {
-
-constexpr size_t kRiverCard = 5;
-
-}  // namespace
-
 RiverView ReadRiver(const PostflopContext& context) {
   RiverView v;
   static_cast<FirstActionView&>(v) = ReadFirstAction(context);
   v.pairRank = static_cast<int32_t>(Int(v.ownHandValue - 100));
-  const CardRecord& river = udtCards.at(static_cast<size_t>(udtHand.lngBoardCards.at(kRiverCard)));
-  v.riverRank = river.lngRank;
-  v.flushCardRiver = river.lngSuit == udtHand.lngBoardMaxSuit;
-  v.gutshot = udtHand.lngBoardGutshotRank;
-  v.flopChecked = udtHand.booFlopCheckedAround;
-  v.turnChecked = udtHand.booTurnCheckedAround;
-  v.raises = udtHand.lngPostflopRaises;
+  v.flushCardRiver = v.streetCardSuit == v.maxSuit;
   v.flopChips = v.Seat().lngRoundBets.at(2);
   v.turnChips = v.Seat().lngRoundBets.at(3);
-  v.handChips = v.Seat().lngHandTotalBet;
-  v.toughOrAggressive = v.aggressive || context.personality == "Tough";
-  v.playersDealtIn = udtHand.lngPlayersDealtIn;
+  v.toughOrAggressive = v.aggressive || v.personality == "Tough";
   v.humanAllIn = udtHand.booHumanAllIn;
   v.humanPostflopCalls = udtHand.lngHumanPostflopCalls;
-  v.skill = udtPreferences.lngHumanPlayerSkillLevel;
-  v.pot = udtHand.lngPot;
   return v;
 }
 

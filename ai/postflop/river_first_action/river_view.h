@@ -9,22 +9,13 @@ namespace velmora {
 
 // The shared first-action view and what only the river reads.
 struct RiverView : FirstActionView {
-  int32_t pairRank = 0;  // one pair: the rank of the seat's pair
-  int32_t riverRank = 0;
+  int32_t pairRank = 0;         // one pair: the rank of the seat's pair
   bool flushCardRiver = false;  // the river card is of the board's most frequent suit
-  int32_t gutshot = 0;          // lngBoardGutshotRank
-  bool flopChecked = false;
-  bool turnChecked = false;
-  int32_t raises = 0;  // postflop raises
   int64_t flopChips = 0;
   int64_t turnChips = 0;
-  int64_t handChips = 0;
   bool toughOrAggressive = false;
-  int32_t playersDealtIn = 0;
   bool humanAllIn = false;
   int32_t humanPostflopCalls = 0;
-  int32_t skill = 0;  // the user's declared skill level
-  int64_t pot = 0;
 
   bool PotBelowBigBlinds(int64_t k) const { return pot < k * bigBlind; }
   // Chips of a street or of the hand against k big blinds.
@@ -33,7 +24,7 @@ struct RiverView : FirstActionView {
   bool PlayersActAfter() const { return c.playersActingAfter > 0; }
   // Four to a flush, a four-card run from a seven up, or a gutshot above ten.
   bool ScaryBoard() const {
-    return maxSuitCount == 4 || (longestRun == 4 && boardRank[3] >= 7) || gutshot > 10;
+    return maxSuitCount == 4 || (longestRun == 4 && boardRank[3] >= 7) || gutshotRank > 10;
   }
   // Three of a suit, or a three-card run from a seven up.
   bool ThreeSuitedOrRun() const {
