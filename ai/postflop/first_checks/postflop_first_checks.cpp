@@ -33,7 +33,7 @@ Reading Read() {
   r.c = ComputePostflopContext(PostflopProcedure::kSpecialChecks);
   static_cast<SituationReading&>(r) = ReadSituation();
   r.round = udtHand.lngBettingRound;
-  r.deadMoney = r.c.personality == "Dead Money";
+  r.deadMoney = r.personality == "Dead Money";
   return r;
 }
 
@@ -52,14 +52,14 @@ bool ShortStackPush(const Reading& r) {
   if (!r.tournamentLike || r.c.stackInBigBlinds > kShortStackBigBlinds) return false;
   if (!r.deadMoney) {
     if (r.round == kFlop && r.c.draws.Any()) {
-      SetAllIn(r.c.stack);
+      SetAllIn(r.stack);
       WriteColonNote(
           "Shortstacked, getting all-in with to GOOD draw since I already have at least half my "
           "small stack in the pot (12230).");
       return true;
     }
     if (r.maxSuitCount < 4 && r.PairAsHighAsTopBoardCard()) {
-      SetAllIn(r.c.stack);
+      SetAllIn(r.stack);
       WriteColonNote("Shortstacked, getting all-in with a good hand (11270).");
       return true;
     }
@@ -67,7 +67,7 @@ bool ShortStackPush(const Reading& r) {
   }
   if ((r.FlopOrTurn() && r.c.draws.Any()) ||
       (r.maxSuitCount < 4 && r.gutshotRank < 10 && r.ownHandValue > 100)) {
-    SetAllIn(r.c.stack);
+    SetAllIn(r.stack);
     return true;
   }
   return false;
@@ -87,7 +87,7 @@ bool PotCommitted(const Reading& r) {
   const bool push = r.FlopOrTurn() ? r.PairAsHighAsTopBoardCard() || CommittedDraw(r)
                                    : r.PairAsHighAsTopBoardCard();
   if (!push) return false;
-  SetAllIn(r.c.stack);
+  SetAllIn(r.stack);
   WriteColonNote(
       "Special: Pot committed to top pair or any draw after getting 80% of my chips in the "
       "middle (PC:1214).");
@@ -99,11 +99,11 @@ bool PotOddsPush(const Reading& r) {
   if (!r.table1 || r.deadMoney || CommitmentRatio() < 0.65) return false;
   if (!r.FlopOrTurn() || !(r.ownHandValue > 200 || CommittedDraw(r))) return false;
   const int64_t pot = r.pot;
-  const bool priced = r.round == kFlop ? CompareTimes(pot, Dec("2.4"), r.c.stack) >= 0 ||
-                                             (r.c.personality == "Aggressive" && r.c.humanHoldsLead)
-                                       : CompareTimes(pot, Dec("4.0"), r.c.stack) >= 0;
+  const bool priced = r.round == kFlop ? CompareTimes(pot, Dec("2.4"), r.stack) >= 0 ||
+                                             (r.personality == "Aggressive" && r.c.humanHoldsLead)
+                                       : CompareTimes(pot, Dec("4.0"), r.stack) >= 0;
   if (!priced) return false;
-  SetAllIn(r.c.stack);
+  SetAllIn(r.stack);
   WriteColonNote(
       "Special: Pot odds demand pushing all-in the rest of my stack after I got pot committed "
       "to my draw (PC:1213).");
@@ -148,7 +148,7 @@ bool CallsWithDraw(const Reading& r, const AllInBand& band) {
 
 // Above 10 big blinds only a stack ten times the call takes it.
 bool CallsWithGiantStack(const Reading& r, int64_t bigBlind) {
-  if (r.c.toCall * 10 >= r.c.stack || r.c.toCall > 14 * bigBlind) return false;
+  if (r.c.toCall * 10 >= r.stack || r.c.toCall > 14 * bigBlind) return false;
   return r.ownHandValue >= 108 || (r.FlopOrTurn() && (r.c.draws.Any() || r.overcards == 2)) ||
          (r.round == kFlop && r.outs >= 8);
 }
@@ -212,7 +212,7 @@ void RunPostflopSpecialChecks() {
   const Reading r = Read();
   const bool acted = CheckBehindAllIn(r) || ShortStackPush(r) || PotCommitted(r) ||
                      PotOddsPush(r) || CallHumanShortAllIn(r);
-  if (acted) ExitSpecialChecks(r.c.stack, r.c.toCall);
+  if (acted) ExitSpecialChecks(r.stack, r.c.toCall);
 }
 
 }  // namespace velmora

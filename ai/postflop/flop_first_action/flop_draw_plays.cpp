@@ -13,7 +13,7 @@ bool FlushAndStraightDraw(const FirstActionView& v) {
     return false;
   }
   if (v.c.humanInHand && v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(28)) {
-    SetAllIn(v.c.stack);
+    SetAllIn(v.stack);
     WriteColonNote(
         "Special semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, since we're in tourney "
         "and we have him covered (25580).");

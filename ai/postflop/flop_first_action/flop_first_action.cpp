@@ -22,14 +22,14 @@ GridResult MadeHandGrid(const FirstActionView& v) {
 bool PotCommitment(const FirstActionView& v) {
   if (!v.table1 || CommitmentRatio() < 0.8) return false;
   if (v.c.stackInBigBlinds > 10 && v.ownHandValue >= 114) {
-    SetAllIn(v.c.stack);
+    SetAllIn(v.stack);
     WriteColonNote(
         "Pot committed: I have at least 80% of my stack in the middle already and am holding at "
         "least a hidden pair of Aces (65310).");
     return true;
   }
   if (v.c.stackInBigBlinds <= 10 && v.ownHandValue >= 110) {
-    SetAllIn(v.c.stack);
+    SetAllIn(v.stack);
     WriteColonNote(
         "Pot committed: I have at least 80% of my stack in the middle already and less than "
         "10bb's left in remaining stack (65340).");
@@ -61,7 +61,7 @@ void DecideFlopFirstAction() {
                      CheckraiseSetUp(v) || StabWithGoodDraw(v) || AggressiveLeads(v) ||
                      StabAtTheFlop(v) || ShortHandedPlays(v);
   if (!acted && MadeHandGrid(v) == GridResult::kPotCommittedBluff) PotCommittedBluff(v);
-  ExitFirstAction(v.c.stack);
+  ExitFirstAction(v.stack);
 }
 
 }  // namespace velmora

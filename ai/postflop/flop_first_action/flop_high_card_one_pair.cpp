@@ -163,10 +163,10 @@ GridResult HighCardOrOnePair(const FirstActionView& v) {
 }
 
 void PotCommittedBluff(const FirstActionView& v) {
-  const bool shortStack = v.c.stack <= 5 * v.bigBlind;
+  const bool shortStack = v.stack <= 5 * v.bigBlind;
   if (shortStack && v.c.humanInHand && CommitmentRatio() > 0.65 && v.inHand <= 3 &&
       v.preflopRaises <= 1) {
-    SetAllIn(v.c.stack);
+    SetAllIn(v.stack);
     WriteNote(" felt 'pot committed' so Bluffed at pot in Postflop_AI-1 (3245)");
     return;
   }

@@ -84,7 +84,7 @@ void OverbetWithQuads(const FirstActionView& v) {
   const int64_t amount =
       static_cast<int64_t>(GetPotPercentBet(p)) + static_cast<int64_t>(GetPotPercentBet(100));
   udtAIDecision.strName = "Bet";
-  udtAIDecision.lngAmount = CapAtStack(amount, v.c.stack);
+  udtAIDecision.lngAmount = CapAtStack(amount, v.stack);
 }
 
 GridResult FourOfAKind(const FirstActionView& v) {

@@ -21,7 +21,7 @@ GridResult BetPotShare() {
 }
 
 GridResult AllIn(const FirstActionView& v) {
-  SetAllIn(v.c.stack);
+  SetAllIn(v.stack);
   return kActed;
 }
 

@@ -129,7 +129,7 @@ void DecideRiverFirstAction() {
                      BluffingTheCallPlans(v) || LowStraightBoard(v) || BluffsAgainstLoneHuman(v) ||
                      ShortHandedPlay(v);
   if (!acted) MadeHandGrid(v);
-  ExitFirstAction(v.c.stack);
+  ExitFirstAction(v.stack);
 }
 
 }  // namespace velmora

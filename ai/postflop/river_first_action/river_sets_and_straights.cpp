@@ -41,7 +41,7 @@ bool BoardOrRaisesStopTheStraight(const RiverView& v) {
 bool StraightAgainstUserBehind(const RiverView& v) {
   const int32_t roll = Roll();
   if (v.aggressive && roll <= 50 && v.c.humanHoldsLead && v.PotAtLeastBigBlinds(24)) {
-    SetAllIn(v.c.stack);
+    SetAllIn(v.stack);
     return true;
   }
   return roll <= 95 ? Bet(45, 90) : CheckPlan("CheckraiseRiver");

@@ -44,7 +44,7 @@ void DecideTurnFirstAction() {
   const bool acted =
       PlanFollowUps(v) || SpecialPlays(v) || PlaysAgainstTheHuman(v) || ShortHandedPlays(v);
   if (!acted && MadeHandGrid(v) == GridResult::kPotCommittedBluff) PotCommittedBluff(v);
-  ExitFirstAction(v.c.stack);
+  ExitFirstAction(v.stack);
 }
 
 }  // namespace velmora

@@ -35,7 +35,7 @@ bool FlushAndStraightDraw(const TurnView& v) {
     return false;
   }
   if (v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(24)) {
-    SetAllIn(v.c.stack);
+    SetAllIn(v.stack);
     WriteColonNote(
         "Special semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, since we're in tourney "
         "and we have him covered (25580).");
@@ -79,7 +79,7 @@ bool SemiBluffWithGoodDraw(const TurnView& v) {
     return false;
   }
   if (v.c.humanInHand && v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(24) && GeneRoll(v)) {
-    SetAllIn(v.c.stack);
+    SetAllIn(v.stack);
     WriteColonNote("Special semi-bluffing human all-in with only with a GOOD draw (6558).");
     return true;
   }

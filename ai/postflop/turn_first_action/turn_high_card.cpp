@@ -29,12 +29,12 @@ GridResult HighCard(const TurnView& v) {
 
 void PotCommittedBluff(const TurnView& v) {
   // Only a short stack (6 big blinds or less) with most of its starting chips in pushes.
-  if (v.c.stack > 6 * v.bigBlind || !v.c.humanInHand) {
+  if (v.stack > 6 * v.bigBlind || !v.c.humanInHand) {
     SetCheck();
     return;
   }
   if (CommitmentRatio() > 0.65 && v.inHand <= 3 && v.flopChecked) {
-    SetAllIn(v.c.stack);
+    SetAllIn(v.stack);
     WriteNote(" felt 'pot committed' so Bluffed at pot in Postflop_AI-1 (34499)");
     return;
   }

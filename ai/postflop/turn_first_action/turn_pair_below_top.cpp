@@ -53,7 +53,7 @@ GridResult RuleY(const TurnView& v) {
 // A draw-shaped board after a bet flop.
 GridResult RuleX(const TurnView& v) {
   if (v.n > 1) return RuleY(v);
-  if (v.aggressive && v.c.stack >= v.humanStack && v.Seat().lngOuts >= 13) return Bet(100, 200);
+  if (v.aggressive && v.stack >= v.humanStack && v.Seat().lngOuts >= 13) return Bet(100, 200);
   if (v.streetCardRank > 8) return RuleY(v);
   if (QuietBoard(v)) return GeneRoll(v) ? Bet(65, 80) : RuleY(v);
   return Roll() <= 10 ? Bet(70, 80) : Check();
@@ -92,7 +92,7 @@ GridResult AgainstTheUsersLead(const TurnView& v) {
     }
   }
   if (v.n == 1) {
-    if (v.c.stack >= v.humanStack && v.maxSuitCount == 3 && v.streetCardSuit == v.maxSuit) {
+    if (v.stack >= v.humanStack && v.maxSuitCount == 3 && v.streetCardSuit == v.maxSuit) {
       if (ThirdOfASuit(v)) return kActed;
     }
     if (v.streetCardRank == 14) {
