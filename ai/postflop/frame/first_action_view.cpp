@@ -22,6 +22,7 @@ FirstActionView ReadFirstAction(const PostflopContext& context) {
   v.c = context;
   v.actingSeat = udtHand.lngActingSeat;
   v.category = static_cast<int32_t>(Int(v.ownHandValue / 100));
+  v.pairRank = static_cast<int32_t>(Int(v.ownHandValue - 100));
   v.danger = (v.maxSuitCount == 3 && !context.draws.flush) ||
              (v.longestRun == 3 && v.boardRank[3] >= 7 && !context.draws.straight);
   v.deadMoney = v.personality == "Dead Money";

@@ -16,6 +16,7 @@ struct FirstActionView : SituationReading {
   PostflopContext c;
   int32_t actingSeat = 0;
   int32_t category = 0;  // Int(ownHandValue / 100)
+  int32_t pairRank = 0;  // Int(ownHandValue - 100): the pair's rank for one pair
   // Three of a suit without a GOOD flush draw, or a run of three from seven up without a GOOD
   // straight draw: the flop's board danger.
   bool danger = false;

@@ -1,6 +1,7 @@
 // The first action on the river when nothing is to be called, in a hand dealt to three or
 // more: the plans of earlier streets, the board checks, the bluffs and the made-hand grid.
 #include "ai/common/computer_player_frame.h"
+#include "ai/common/made_hand_sections.h"
 #include "ai/postflop/first_action_decisions.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/river_first_action/river_sections.h"
@@ -12,33 +13,23 @@ namespace {
 
 using namespace river;
 
-bool OnePair(const RiverView& v) {
-  if (v.pairRank > v.boardRank[1]) return Overpair(v);
-  if (v.pairRank == v.boardRank[1]) return TopPair(v);
-  return LowerPair(v);
-}
+constexpr MadeHandSections<RiverView, bool> kSections{
+    .highCard = HighCard,
+    .overpair = Overpair,
+    .topPair = TopPair,
+    .lowerPair = LowerPair,
+    .twoPair = TwoPair,
+    .trips = SetOrTrips,
+    .straight = Straight,
+    .flush = Flush,
+    .fullHouse = FullHouse,
+    .quads = FourOfAKind,
+    .straightFlush = StraightFlush,
+    .beyond = StraightFlush,
+};
 
 bool MadeHandGrid(const RiverView& v) {
-  switch (v.category) {
-    case 0:
-      return HighCard(v);
-    case 1:
-      return OnePair(v);
-    case 2:
-      return TwoPair(v);
-    case 3:
-      return SetOrTrips(v);
-    case 4:
-      return Straight(v);
-    case 5:
-      return Flush(v);
-    case 6:
-      return FullHouse(v);
-    case 7:
-      return FourOfAKind(v);
-    default:
-      return StraightFlush(v);
-  }
+  return RunMadeHandSection(kSections, v.category, v.pairRank, v.boardRank[1], v);
 }
 
 const std::string& Plan(const RiverView& v) {

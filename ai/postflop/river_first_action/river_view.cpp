@@ -9,7 +9,6 @@ namespace velmora {
 RiverView ReadRiver(const PostflopContext& context) {
   RiverView v;
   static_cast<FirstActionView&>(v) = ReadFirstAction(context);
-  v.pairRank = static_cast<int32_t>(Int(v.ownHandValue - 100));
   v.flushCardRiver = v.streetCardSuit == v.maxSuit;
   v.flopChips = v.Seat().lngRoundBets.at(2);
   v.turnChips = v.Seat().lngRoundBets.at(3);

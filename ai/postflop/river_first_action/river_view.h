@@ -9,7 +9,6 @@ namespace velmora {
 
 // The shared first-action view and what only the river reads.
 struct RiverView : FirstActionView {
-  int32_t pairRank = 0;         // one pair: the rank of the seat's pair
   bool flushCardRiver = false;  // the river card is of the board's most frequent suit
   int64_t flopChips = 0;
   int64_t turnChips = 0;
