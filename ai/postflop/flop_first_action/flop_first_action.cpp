@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/common/made_hand_sections.h"
 #include "ai/postflop/first_action_decisions.h"
 #include "ai/postflop/flop_first_action/flop_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
@@ -11,10 +12,28 @@ namespace velmora {
 
 namespace {
 
+// A code beyond the straight flush checks.
+GridResult NoSection(const FirstActionView&) {
+  return first_action_grid::Check();
+}
+
+constexpr MadeHandSections<FirstActionView, GridResult> kSections{
+    .highCard = flop::HighCard,
+    .overpair = flop::Overpair,
+    .topPair = flop::TopPair,
+    .lowerPair = flop::LowerPair,
+    .twoPair = flop::TwoPair,
+    .trips = flop::ThreeOfAKind,
+    .straight = flop::Straight,
+    .flush = flop::Flush,
+    .fullHouse = flop::FullHouse,
+    .quads = flop::FourOfAKind,
+    .straightFlush = flop::StraightFlush,
+    .beyond = NoSection,
+};
+
 GridResult MadeHandGrid(const FirstActionView& v) {
-  if (v.category <= 1) return HighCardOrOnePair(v);
-  if (v.category <= 3) return TwoPairOrTrips(v);
-  return StraightOrBetter(v);
+  return RunMadeHandSection(kSections, v.category, v.pairRank, v.boardRank[1], v);
 }
 
 }  // namespace

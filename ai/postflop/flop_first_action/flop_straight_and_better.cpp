@@ -19,6 +19,22 @@ GridResult DeadMoneyBet(int32_t chance, int32_t p1, int32_t p2) {
   return Roll() <= chance ? Bet(p1, p2) : kBluff;
 }
 
+// Q1 for the Aggressive player at table 1: p % of the pot plus the pot, each rounded up to
+// whole big blinds on its own; the sum is worked in 64 bits and capped at the stack.
+void OverbetWithQuads(const FirstActionView& v) {
+  const int32_t p = SingleRoundedDraw(80.0F, 20.0F);
+  const int64_t amount =
+      static_cast<int64_t>(GetPotPercentBet(p)) + static_cast<int64_t>(GetPotPercentBet(100));
+  udtAIDecision.strName = "Bet";
+  udtAIDecision.lngAmount = CapAtStack(amount, v.stack);
+}
+
+}  // namespace
+
+namespace flop {
+
+using namespace first_action_grid;
+
 GridResult Straight(const FirstActionView& v) {
   const int32_t topStraight = v.Seat().lngTopRank;
   const int32_t boardTop = BoardStraightTop(BoardCardsOfStreet());
@@ -77,16 +93,6 @@ GridResult FullHouse(const FirstActionView& v) {
   return Roll() > 25 * v.c.otherPlayers ? Check() : Bet(50, 80);
 }
 
-// Q1 for the Aggressive player at table 1: p % of the pot plus the pot, each rounded up to
-// whole big blinds on its own; the sum is worked in 64 bits and capped at the stack.
-void OverbetWithQuads(const FirstActionView& v) {
-  const int32_t p = SingleRoundedDraw(80.0F, 20.0F);
-  const int64_t amount =
-      static_cast<int64_t>(GetPotPercentBet(p)) + static_cast<int64_t>(GetPotPercentBet(100));
-  udtAIDecision.strName = "Bet";
-  udtAIDecision.lngAmount = CapAtStack(amount, v.stack);
-}
-
 GridResult FourOfAKind(const FirstActionView& v) {
   if (v.deadMoney) return DeadMoneyBet(15, 35, 100);
   const double boardPairRank = Int(v.boardValue - 100);
@@ -118,23 +124,6 @@ GridResult StraightFlush(const FirstActionView& v) {
   return Roll() > 20 * v.c.otherPlayers ? Check() : Bet(60, 110);
 }
 
-}  // namespace
-
-GridResult StraightOrBetter(const FirstActionView& v) {
-  switch (v.category) {
-    case 4:
-      return Straight(v);
-    case 5:
-      return Flush(v);
-    case 6:
-      return FullHouse(v);
-    case 7:
-      return FourOfAKind(v);
-    case 8:
-      return StraightFlush(v);
-    default:
-      return Check();
-  }
-}
+}  // namespace flop
 
 }  // namespace velmora

@@ -61,6 +61,12 @@ GridResult OtherTwoPair(const FirstActionView& v) {
   return v.aggressive || roll <= 90 ? BetPerPlayer(v, 30, 40) : kBluff;
 }
 
+}  // namespace
+
+namespace flop {
+
+using namespace first_action_grid;
+
 GridResult ThreeOfAKind(const FirstActionView& v) {
   const int32_t n = v.c.otherPlayers;
   if (v.deadMoney) {
@@ -82,13 +88,11 @@ GridResult ThreeOfAKind(const FirstActionView& v) {
   return Roll() > 20 * n + 20 ? Check() : Bet(65, 90);
 }
 
-}  // namespace
-
-GridResult TwoPairOrTrips(const FirstActionView& v) {
-  if (v.category == 3) return ThreeOfAKind(v);
-  const int32_t firstHoleRank =
-      udtCards.at(static_cast<size_t>(v.Seat().lngHoleCards.at(1))).lngRank;
-  return firstHoleRank == v.boardRank[1] ? TopTwoPair(v, firstHoleRank) : OtherTwoPair(v);
+// Two pair: the top two pair when the first hole card pairs the board's top card.
+GridResult TwoPair(const FirstActionView& v) {
+  return v.hole1Rank == v.boardRank[1] ? TopTwoPair(v, v.hole1Rank) : OtherTwoPair(v);
 }
+
+}  // namespace flop
 
 }  // namespace velmora
