@@ -26,9 +26,8 @@ bool FlushAndStraightDraw(const FirstActionView& v) {
 }
 
 bool CheckraiseSetUp(const FirstActionView& v) {
-  const SeatRecord& s = v.Seat();
   if (v.deadMoney || !v.c.humanInHand || !v.humanActsAfter || v.ownHandValue >= 100) return false;
-  if (!(v.c.draws.Any() || (s.lngOvercards == 2 && s.booGutshotDraw))) return false;
+  if (!(v.c.draws.Any() || (v.overcards == 2 && v.gutshotDraw))) return false;
   if (v.c.reraisedPotCaution || v.boardRank[1] == 14 || StabRate() <= 0.25) return false;
   if (2 * v.humanChipsIn >= v.humanStack) return false;
   CheckWithPlan("CheckraiseFlop");

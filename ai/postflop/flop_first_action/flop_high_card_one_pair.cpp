@@ -24,7 +24,7 @@ bool SmallPair(const FirstActionView& v, int32_t pairRank) {
 }
 
 bool DeadMoneyDraw(const FirstActionView& v) {
-  return v.c.draws.Any() || v.Seat().lngOvercards == 2 || v.Seat().lngOuts >= 7;
+  return v.c.draws.Any() || v.overcards == 2 || v.outs >= 7;
 }
 
 // V: the overpair's last word.
@@ -36,9 +36,7 @@ GridResult OverpairFallback(const FirstActionView& v, int32_t pairRank) {
 // X: the lower pair's last word.
 GridResult LowerPairFallback(const FirstActionView& v) {
   if (!v.deadMoney) return kBluff;
-  const SeatRecord& s = v.Seat();
-  if ((v.c.draws.Any() || s.lngOvercards == 2 || s.booGutshotDraw) && v.gene > 10)
-    return Bet(40, 75);
+  if ((v.c.draws.Any() || v.overcards == 2 || v.gutshotDraw) && v.gene > 10) return Bet(40, 75);
   return GeneRoll(v) ? Bet(40, 75) : kBluff;
 }
 
@@ -99,7 +97,7 @@ GridResult Overpair(const FirstActionView& v) {
 
 GridResult TopPair(const FirstActionView& v) {
   const int32_t others = v.c.otherPlayers;
-  const int32_t kicker = v.Seat().lngKickerRank;
+  const int32_t kicker = v.kicker;
   if (v.deadMoney) {
     return CheckraiseOrBet(GeneRoll(v) && v.c.humanInHand && v.pairRank >= 13, 35, 80);
   }

@@ -90,7 +90,7 @@ bool HighCardBluffs(const FirstActionView& v) {
 }  // namespace
 
 bool ShortHandedPlays(const FirstActionView& v) {
-  if (v.deadMoney || udtHand.lngPlayersDealtIn >= 5 || v.ownHandValue >= 200) return false;
+  if (v.deadMoney || v.dealtIn >= 5 || v.ownHandValue >= 200) return false;
   const SeatRecord& s = v.Seat();
   if ((v.threeHigh || (v.maxSuitCount == 3 && v.c.stackExceedsPot)) && v.c.humanInHand &&
       v.inHand <= 3 && Roll() <= 70) {
@@ -102,13 +102,13 @@ bool ShortHandedPlays(const FirstActionView& v) {
   }
   if (v.ownHandValue > 100 && v.ownHandValue < 200 && Int(v.ownHandValue) - 100 >= v.boardRank[1])
     return TopPairOrOverpair(v);
-  if ((s.booGoodFlushDraw && s.lngFlushDrawRank >= 6) || s.booGoodStraightDraw || s.lngOuts >= 9) {
+  if ((s.booGoodFlushDraw && s.lngFlushDrawRank >= 6) || s.booGoodStraightDraw || v.outs >= 9) {
     DrawPlay(v);
     return true;
   }
   if (v.ownHandValue >= 100) return LowerPair(v);
-  const bool overcards = (v.c.humanHoldsLead && v.preflopRaises <= 1 && s.lngOvercards == 2) ||
-                         (s.lngOvercards == 1 && s.booGutshotDraw);
+  const bool overcards = (v.c.humanHoldsLead && v.preflopRaises <= 1 && v.overcards == 2) ||
+                         (v.overcards == 1 && v.gutshotDraw);
   if (overcards) return OvercardsOrGutshot(v);
   return HighCardBluffs(v);
 }

@@ -12,10 +12,8 @@ namespace velmora {
 namespace {
 
 bool PairOrGutshotOrGoodDraw(const FirstActionView& v, int32_t overcardsWithGutshot) {
-  const SeatRecord& s = v.Seat();
-  const bool overcards = overcardsWithGutshot == 2 ? s.lngOvercards == 2 : s.lngOvercards > 0;
-  return (v.ownHandValue > 100 && s.booGutshotDraw) || v.c.draws.Any() ||
-         (overcards && s.booGutshotDraw);
+  const bool overcards = overcardsWithGutshot == 2 ? v.overcards == 2 : v.overcards > 0;
+  return (v.ownHandValue > 100 && v.gutshotDraw) || v.c.draws.Any() || (overcards && v.gutshotDraw);
 }
 
 bool EntersStab(const FirstActionView& v) {
@@ -72,8 +70,7 @@ bool DirectPlays(const FirstActionView& v, bool& marked, bool& ended) {
     WriteColonNote("Unraised pot, two big cards on flop, easy pickings for a stab (98781).");
     return true;
   }
-  if (!v.aggressive && udtEvent.lngBlindLevel <= 4 && v.preflopRaises == 0 && others >= 2 &&
-      Roll() <= 90) {
+  if (!v.aggressive && v.blindLevel <= 4 && v.preflopRaises == 0 && others >= 2 && Roll() <= 90) {
     SetCheck();
     WriteColonNote(
         "Checking to a small pot where there was no preflop raise (not worth bother), to "
@@ -112,10 +109,10 @@ bool MarkingRules(const FirstActionView& v) {
   if (StabRate() > 0.65 && v.c.humanInHand && v.humanActsAfter) mark(GeneRoll(v));
   if (v.c.playersActingAfter == 0 && v.inHand <= 3) {
     const int32_t roll = Roll();
-    mark(v.gene >= roll || (!v.c.draws.Any() && s.lngOuts < 5) ||
+    mark(v.gene >= roll || (!v.c.draws.Any() && v.outs < 5) ||
          (v.boardRank[1] >= 9 && v.boardRank[1] <= 12));
   }
-  if (PlayRatio() > 0.35 && (s.lngOvercards == 2 || v.ownHandValue > 100)) mark(Roll() <= 70);
+  if (PlayRatio() > 0.35 && (v.overcards == 2 || v.ownHandValue > 100)) mark(Roll() <= 70);
   if (s.strStartingHandClass == "AK") mark(Roll() <= 70);
   return marked;
 }
@@ -148,8 +145,7 @@ bool StabAtTheFlop(const FirstActionView& v) {
   if (ended) return false;
   if (MarkingRules(v)) marked = true;
   if (v.boardRank[1] <= 8) {
-    if (v.gene < 35 && v.c.humanInHand && PlayRatio() < 0.15 &&
-        udtPreferences.lngHumanPlayerSkillLevel > 1 &&
+    if (v.gene < 35 && v.c.humanInHand && PlayRatio() < 0.15 && v.skill > 1 &&
         udtHumanProfile.lngHumanFlopRaisesNoPair > 0 && Roll() <= 50) {
       SetCheck();
       return true;

@@ -14,7 +14,7 @@ using namespace river;
 constexpr PotLadder kTopPairLadder{25, 65, 80, 40, 50, 65, 35, 50};
 
 bool DeadMoneyTopPair(const RiverView& v) {
-  const int32_t kicker = v.Seat().lngKickerRank;
+  const int32_t kicker = v.kicker;
   if ((v.boardValue > 200 && v.boardValue < 300) || v.maxSuitCount == 4 || v.longestRun == 4 ||
       v.gutshotRank > 0 || (v.postflopRaises >= 3 && v.pairRank <= 12)) {
     return Check();
@@ -95,7 +95,7 @@ bool PairedOnTheRiver(const RiverView& v) {
 
 bool TopPair(const RiverView& v) {
   if (v.deadMoney) return DeadMoneyTopPair(v);
-  const int32_t kicker = v.Seat().lngKickerRank;
+  const int32_t kicker = v.kicker;
   if (EarlyChecks(v, kicker)) return true;
   const bool quietStory = v.turnChecked && v.postflopRaises == 0;
   if (v.boardValue >= 109 && v.boardValue < 300) {

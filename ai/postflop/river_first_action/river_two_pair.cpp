@@ -113,8 +113,7 @@ bool OtherTwoPair(const RiverView& v) {
 }  // namespace
 
 bool TwoPair(const RiverView& v) {
-  const int32_t higherHoleRank =
-      udtCards.at(static_cast<size_t>(v.Seat().lngHoleCards.at(1))).lngRank;
+  const int32_t higherHoleRank = v.hole1Rank;
   return higherHoleRank == v.boardRank[1] ? TopTwoPair(v) : OtherTwoPair(v);
 }
 

@@ -69,8 +69,8 @@ bool DryBoardStabs(const TurnView& v) {
     if (v.gene + 25 >= Roll()) return BetSilently(65, 90);
     if (v.boardRank[1] >= 10 && v.boardRank[1] <= 12) return BetSilently(75, 100);
   }
-  if (v.ownHandValue > 100 || v.c.draws.Any() || s.booGutshotDraw || s.lngOuts > 8 ||
-      s.lngOvercards == 2 || s.strStartingHandClass == "AK") {
+  if (v.ownHandValue > 100 || v.c.draws.Any() || v.gutshotDraw || v.outs > 8 || v.overcards == 2 ||
+      s.strStartingHandClass == "AK") {
     return BetSilently(65, 90);
   }
   if (AceOnTheTurn(v)) {
@@ -121,14 +121,14 @@ bool FlopCheckedAround(const TurnView& v) {
   if (v.NoneActAfter() && v.inHand <= 4) {
     const int32_t roll = Roll();
     // Kept as the play is known: it holds back only at roll 100 with few outs and a gene of 10+.
-    if (!(v.gene >= 10 && roll == 100 && v.Seat().lngOuts < 5)) {
+    if (!(v.gene >= 10 && roll == 100 && v.outs < 5)) {
       return BetWithNote(
           65, 100, "Can be any board, Flop was checked, everyone checked to me on turn (15880).");
     }
   }
   if (v.c.playersActingAfter <= 1 && v.inHand <= 3) {
     const int32_t roll = Roll();
-    if (!(v.gene < roll && v.Seat().lngOuts < 6)) {
+    if (!(v.gene < roll && v.outs < 6)) {
       return BetWithNote(65, 100,
                          "Sensing weakness, betting out with nothing to steal the pot (90020).");
     }
@@ -169,11 +169,10 @@ bool ContinuationBet(const TurnView& v) {
     return kGoOn;
   }
   const int32_t roll = Roll();
-  const SeatRecord& s = v.Seat();
   // The threshold adds the raw count of the user's no-pair flop calls to a quarter of the gene.
   const bool belowThreshold =
       v.gene + 4 * int64_t{udtHumanProfile.lngHumanFlopCallsNoPair} < 4 * int64_t{roll};
-  if (belowThreshold && !v.c.draws.Any() && !s.booGutshotDraw && s.lngOvercards != 2 &&
+  if (belowThreshold && !v.c.draws.Any() && !v.gutshotDraw && v.overcards != 2 &&
       FlopCallRatio() <= 0.2) {
     return kGoOn;
   }

@@ -56,9 +56,8 @@ bool FlushAndStraightDraw(const TurnView& v) {
 
 bool CheckraiseSetUp(const TurnView& v) {
   if (v.deadMoney || !v.c.humanInHand || !v.humanActsAfter || !v.c.draws.Any() ||
-      v.Seat().lngOvercards <= 0 || v.ownHandValue >= 100 || !v.flopChecked ||
-      v.c.reraisedPotCaution || v.boardRank[1] == 14 || StabRate() <= 0.35 ||
-      !HumanCanStillBeHurt(v)) {
+      v.overcards <= 0 || v.ownHandValue >= 100 || !v.flopChecked || v.c.reraisedPotCaution ||
+      v.boardRank[1] == 14 || StabRate() <= 0.35 || !HumanCanStillBeHurt(v)) {
     return false;
   }
   if (!GeneRoll(v)) return false;
@@ -85,7 +84,7 @@ bool SemiBluffWithGoodDraw(const TurnView& v) {
   }
   const int32_t roll = Roll();
   const bool holdBack = v.gene < roll && (!v.c.humanInHand || v.humanActsAfter) &&
-                        v.ownHandValue <= 100 && v.Seat().lngOvercards != 2;
+                        v.ownHandValue <= 100 && v.overcards != 2;
   if (holdBack) return false;
   return BetWithNote(75, 110, "Making Semi-bluff bet with a GOOD draw (33283).");
 }
@@ -101,12 +100,11 @@ bool DunvikSecondBarrel(const TurnView& v) {
                          !v.threeHigh && !v.twoSuitedPairs;
   if (!stabbingUser || !calmBoard) return false;
   const int32_t roll = Roll();
-  const SeatRecord& s = v.Seat();
   // flop-call ratio x 100 + 30 >= roll, in whole counts
   const bool fires =
       HabitPercentReaches(h.lngHumanFlopCallsNoPair, h.lngHumanFlopBetsFaced, roll - 30) ||
-      v.c.draws.Any() || s.lngOvercards == 2 ||
-      (s.booGutshotDraw && (s.lngOvercards >= 1 || v.ownHandValue > 100));
+      v.c.draws.Any() || v.overcards == 2 ||
+      (v.gutshotDraw && (v.overcards >= 1 || v.ownHandValue > 100));
   if (!fires) return false;
   return BetWithNote(65, 100,
                      "Firing out a second barrel to our Flop stab as part of Dunvik DEFENSE "

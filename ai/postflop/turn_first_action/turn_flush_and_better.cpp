@@ -74,10 +74,7 @@ GridResult FullHouse(const TurnView& v) {
   if (v.deadMoney) return Bet(55, 110);
   if (v.boardValue >= 210 && v.boardValue < 300) {
     const int32_t boardHighPair = static_cast<int32_t>(Int(v.boardValue - 200));
-    const SeatRecord& s = v.Seat();
-    const bool holeCardMatches =
-        udtCards.at(static_cast<size_t>(s.lngHoleCards.at(1))).lngRank == boardHighPair ||
-        udtCards.at(static_cast<size_t>(s.lngHoleCards.at(2))).lngRank == boardHighPair;
+    const bool holeCardMatches = v.hole1Rank == boardHighPair || v.hole2Rank == boardHighPair;
     if (!holeCardMatches) {
       if (!v.NoneActAfter() && (boardHighPair == 14 || !(v.flopChecked && v.n == 1))) {
         return Check();

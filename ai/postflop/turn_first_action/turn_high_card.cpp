@@ -20,8 +20,7 @@ GridResult HighCard(const TurnView& v) {
     return kBluff;
   }
   if (!v.table1 || v.maxSuitCount >= 4 || !v.flopChecked) return kBluff;
-  const SeatRecord& s = v.Seat();
-  if ((v.c.draws.Any() || s.lngOvercards == 2 || s.lngOuts >= 7) && GeneRoll(v)) return Bet(40, 65);
+  if ((v.c.draws.Any() || v.overcards == 2 || v.outs >= 7) && GeneRoll(v)) return Bet(40, 65);
   if (v.preflopRaises == 0) return Roll() <= 25 ? Bet(40, 65) : kBluff;
   if (v.preflopRaises == 1 && v.boardRank[2] < 10 && Roll() <= 15) return Bet(35, 60);
   return kBluff;

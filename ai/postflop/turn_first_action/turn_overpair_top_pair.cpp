@@ -88,14 +88,14 @@ GridResult Overpair(const TurnView& v, int32_t pairRank) {
 GridResult DeadMoneyTopPair(const TurnView& v) {
   if (v.FourFlushOrLongRun()) return Check();
   if (v.holdsLead || v.flopChecked) return Bet(45, 80);
-  if (v.c.draws.Any() || v.Seat().lngOvercards == 2) {
+  if (v.c.draws.Any() || v.overcards == 2) {
     const int32_t roll = Roll();
     if (v.PotAtLeastBigBlinds(24) && v.c.humanInHand && v.c.coversHumanInTournament) {
       return AllIn(v);
     }
     if (v.gene >= roll) return Bet(45, 80);
   }
-  if (v.Seat().lngKickerRank >= 10) return Bet(35, 50);
+  if (v.kicker >= 10) return Bet(35, 50);
   return Roll() > 90 ? kBluff : Bet(45, 80);
 }
 
@@ -140,7 +140,7 @@ GridResult TopPairBehindAnotherLead(const TurnView& v, int32_t pairRank) {
 
 // The pair was made before the turn.
 GridResult EarlierTopPair(const TurnView& v, int32_t pairRank) {
-  const int32_t kicker = v.Seat().lngKickerRank;
+  const int32_t kicker = v.kicker;
   if (!DryForTopPair(v)) {
     if (v.postflopRaises == 0 && pairRank > 10 && kicker >= 10) return Bet(65, 100);
     if (!v.flopChecked) return Check();

@@ -22,21 +22,20 @@ bool QuietBoard(const TurnView& v) {
 }
 
 bool FewOuts(const TurnView& v, int32_t most) {
-  return v.Seat().lngOuts <= most;
+  return v.outs <= most;
 }
 
 GridResult DeadMoney(const TurnView& v) {
-  const SeatRecord& s = v.Seat();
   if ((v.boardValue > 200 && v.boardValue < 300) || v.maxSuitCount == 4 || v.longestRun == 4 ||
       v.gutshotRank > 10 || v.threeHigh) {
     return Check();
   }
   if (v.flopChecked) {
-    if (v.c.draws.Any() || s.lngOvercards == 2 || s.booGutshotDraw) return Bet(40, 75);
+    if (v.c.draws.Any() || v.overcards == 2 || v.gutshotDraw) return Bet(40, 75);
     if (GeneRoll(v)) return Bet(35, 65);
     return Roll() <= 80 - 20 * v.n ? Bet(35, 60) : kBluff;
   }
-  if (!v.c.draws.Any() && !s.booGutshotDraw) return kBluff;
+  if (!v.c.draws.Any() && !v.gutshotDraw) return kBluff;
   return GeneRoll(v) ? Bet(35, 50) : kBluff;
 }
 
@@ -53,7 +52,7 @@ GridResult RuleY(const TurnView& v) {
 // A draw-shaped board after a bet flop.
 GridResult RuleX(const TurnView& v) {
   if (v.n > 1) return RuleY(v);
-  if (v.aggressive && v.stack >= v.humanStack && v.Seat().lngOuts >= 13) return Bet(100, 200);
+  if (v.aggressive && v.stack >= v.humanStack && v.outs >= 13) return Bet(100, 200);
   if (v.streetCardRank > 8) return RuleY(v);
   if (QuietBoard(v)) return GeneRoll(v) ? Bet(65, 80) : RuleY(v);
   return Roll() <= 10 ? Bet(70, 80) : Check();
@@ -65,12 +64,12 @@ bool ThirdOfASuit(const TurnView& v) {
   const CardRecord& firstHole = udtCards.at(static_cast<size_t>(s.lngHoleCards.at(1)));
   const bool aceOfSuit = firstHole.lngRank == 14 && firstHole.lngSuit == v.maxSuit;
   if (v.PotAtLeastBigBlinds(24) && v.c.coversHuman &&
-      (v.c.draws.Any() || s.lngOuts >= 15 || aceOfSuit)) {
+      (v.c.draws.Any() || v.outs >= 15 || aceOfSuit)) {
     const int32_t roll = Roll();
     if (v.aggressive || roll <= 25) return AllIn(v) == kActed;
   }
   if (v.c.draws.flush) return (v.c.coversHuman ? Bet(90, 120) : Bet(50, 60)) == kActed;
-  if (s.lngOuts >= 12 && v.c.coversHuman) return Bet(90, 120) == kActed;
+  if (v.outs >= 12 && v.c.coversHuman) return Bet(90, 120) == kActed;
   return false;
 }
 
@@ -79,8 +78,7 @@ GridResult AgainstTheUsersLead(const TurnView& v) {
     if (v.humanCheckedToMe && v.inHand <= 3) {
       if (StabRate() > 0.3) {
         const int32_t roll = Roll();
-        const bool holdBack =
-            v.gene < roll && v.maxSuitCount != 3 && !v.threeHigh && v.Seat().lngOuts < 12;
+        const bool holdBack = v.gene < roll && v.maxSuitCount != 3 && !v.threeHigh && v.outs < 12;
         if (!holdBack) return Bet(65, 80);
       }
     } else if (v.humanActsAfter && v.inHand == 2 && StabRate() > 0.35) {
@@ -107,7 +105,7 @@ GridResult WithTheLead(const TurnView& v) {
   if (v.postflopRaises != 0) {
     if (v.n != 1 || v.streetCardRank > 8) return RuleY(v);
     if (!QuietBoard(v)) return Check();
-    if (!v.c.draws.Any() && !(v.Seat().lngOuts >= 12 && v.c.coversHuman)) return RuleY(v);
+    if (!v.c.draws.Any() && !(v.outs >= 12 && v.c.coversHuman)) return RuleY(v);
     return Roll() <= 80 ? Bet(100, 140) : RuleY(v);
   }
   const HumanProfileRecord& h = udtHumanProfile;

@@ -85,7 +85,7 @@ bool LittleHand(const TurnView& v) {
                        "the time) (35490).");
   }
   if (BettingLead(v)) return true;
-  if ((v.c.draws.flush && s.lngFlushDrawRank > 7) || v.c.draws.straight || s.lngOuts >= 12) {
+  if ((v.c.draws.flush && s.lngFlushDrawRank > 7) || v.c.draws.straight || v.outs >= 12) {
     const int32_t roll = Roll();
     if (v.ownHandValue >= 100 || v.gene >= roll) return BetSilently(65, 100);
   }
@@ -99,7 +99,7 @@ bool LittleHand(const TurnView& v) {
                          "if I can push him off his with large bets (38790).");
     }
   }
-  if (v.NoneActAfter() && v.inHand <= 3 && s.lngOuts < 6 && v.c.stackExceedsPot && GeneRoll(v)) {
+  if (v.NoneActAfter() && v.inHand <= 3 && v.outs < 6 && v.c.stackExceedsPot && GeneRoll(v)) {
     return BetSilently(50, 75);
   }
   return kToTheGrid;

@@ -21,7 +21,7 @@ bool OnePairedBoard(const TurnView& v) {
 
 // More in than the total-bet limit, (110 - 5 x top board rank) big blinds.
 bool AboveTotalBetLimit(const TurnView& v) {
-  return v.Seat().lngHandTotalBet > int64_t{110 - 5 * v.boardRank[1]} * v.bigBlind;
+  return v.handTotal > int64_t{110 - 5 * v.boardRank[1]} * v.bigBlind;
 }
 
 // Dead Money with two pair or a set: a roll above 95 at table 1 leaves it to the bluff.
@@ -92,13 +92,13 @@ bool BoardMayHoldFullHouse(const TurnView& v, int32_t fourthFrom, int32_t thirdF
 }
 
 bool TooMuchInForTheBoard(const TurnView& v) {
-  const bool limitOk = v.Seat().lngHandTotalBet <= 50 * v.bigBlind || v.boardValue < 110;
+  const bool limitOk = v.handTotal <= 50 * v.bigBlind || v.boardValue < 110;
   return !(limitOk && (v.boardValue < 110 || v.postflopRaises <= 1) &&
            (v.boardValue <= 100 || v.postflopRaises <= 2));
 }
 
 GridResult TwoPair(const TurnView& v) {
-  const int32_t holeRank = udtCards.at(static_cast<size_t>(v.Seat().lngHoleCards.at(1))).lngRank;
+  const int32_t holeRank = v.hole1Rank;
   return holeRank == v.boardRank[1] ? TopTwoPair(v, holeRank) : OtherTwoPair(v);
 }
 
