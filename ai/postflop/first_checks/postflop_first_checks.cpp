@@ -100,7 +100,7 @@ bool PotOddsPush(const Reading& r) {
   if (!r.FlopOrTurn() || !(r.ownHandValue > 200 || CommittedDraw(r))) return false;
   const int64_t pot = r.pot;
   const bool priced = r.round == kFlop ? CompareTimes(pot, Dec("2.4"), r.stack) >= 0 ||
-                                             (r.personality == "Aggressive" && r.c.humanHoldsLead)
+                                             (r.personality == "Aggressive" && r.humanHoldsLead)
                                        : CompareTimes(pot, Dec("4.0"), r.stack) >= 0;
   if (!priced) return false;
   SetAllIn(r.stack);

@@ -12,7 +12,7 @@ bool FlushAndStraightDraw(const FirstActionView& v) {
       v.c.reraisedPotCaution) {
     return false;
   }
-  if (v.c.humanInHand && v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(28)) {
+  if (v.humanInHand && v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(28)) {
     SetAllIn(v.stack);
     WriteColonNote(
         "Special semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, since we're in tourney "
@@ -26,7 +26,7 @@ bool FlushAndStraightDraw(const FirstActionView& v) {
 }
 
 bool CheckraiseSetUp(const FirstActionView& v) {
-  if (v.deadMoney || !v.c.humanInHand || !v.humanActsAfter || v.ownHandValue >= 100) return false;
+  if (v.deadMoney || !v.humanInHand || !v.humanActsAfter || v.ownHandValue >= 100) return false;
   if (!(v.c.draws.Any() || (v.overcards == 2 && v.gutshotDraw))) return false;
   if (v.c.reraisedPotCaution || v.boardRank[1] == 14 || StabRate() <= 0.25) return false;
   if (2 * v.humanChipsIn >= v.humanStack) return false;
@@ -41,15 +41,15 @@ bool StabWithGoodDraw(const FirstActionView& v) {
   if (v.deadMoney || !v.table1 || !v.c.draws.Any() || v.ownHandValue >= 214) return false;
   if (!v.PotAtLeastBigBlinds(14) || v.boardRank[1] == 14) return false;
   if (!(v.ownHandValue >= 113 || !v.c.reraisedPotCaution)) return false;
-  const bool userCanPay = v.c.humanInHand && 2 * v.humanChipsIn < v.humanStack;
-  if (!(userCanPay || (!v.c.humanInHand && v.gene > 50))) return false;
+  const bool userCanPay = v.humanInHand && 2 * v.humanChipsIn < v.humanStack;
+  if (!(userCanPay || (!v.humanInHand && v.gene > 50))) return false;
   BetBetween(65, 110);
   WriteColonNote("I have a GOOD draw, so I'm making a STAB to try to win it here (60091).");
   return true;
 }
 
 bool AggressiveLeads(const FirstActionView& v) {
-  if (!v.aggressive || !v.c.humanInHand || !v.holdsLead || v.inHand > 3) return false;
+  if (!v.aggressive || !v.humanInHand || !v.holdsLead || v.inHand > 3) return false;
   if (v.preflopRaises == 2 && udtHand.lngPreflopRaiserPosition == v.Seat().lngPositionCode) {
     BetBetween(75, 100);
     WriteColonNote(

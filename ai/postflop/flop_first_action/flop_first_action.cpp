@@ -59,7 +59,7 @@ bool PotCommitment(const FirstActionView& v) {
 
 bool ForcedFlopBet(const FirstActionView& v) {
   const std::string& plan = v.Seat().strAIPlan;
-  if (!v.c.humanInHand || v.inHand > 3 ||
+  if (!v.humanInHand || v.inHand > 3 ||
       (plan != "BetOutOnFlop" && plan != "BetOutIntoSuperAggroOnFlop")) {
     return false;
   }

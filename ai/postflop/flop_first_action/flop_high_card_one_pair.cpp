@@ -30,7 +30,7 @@ bool DeadMoneyDraw(const FirstActionView& v) {
 // V: the overpair's last word.
 GridResult OverpairFallback(const FirstActionView& v, int32_t pairRank) {
   if (!v.deadMoney) return kBluff;
-  return CheckraiseOrBet(GeneRoll(v) && v.c.humanInHand && pairRank >= 13, 45, 90);
+  return CheckraiseOrBet(GeneRoll(v) && v.humanInHand && pairRank >= 13, 45, 90);
 }
 
 // X: the lower pair's last word.
@@ -88,8 +88,8 @@ GridResult Overpair(const FirstActionView& v) {
   if (others > 2) return Bet(65, 100);
   if (v.pairRank == 14) {
     const int32_t roll = Roll();
-    if (others >= 3) return CheckraiseOrBet(v.c.humanInHand && roll > 90, 80, 105);
-    return CheckraiseOrBet(v.gene < roll && v.c.humanInHand, 60, 100);
+    if (others >= 3) return CheckraiseOrBet(v.humanInHand && roll > 90, 80, 105);
+    return CheckraiseOrBet(v.gene < roll && v.humanInHand, 60, 100);
   }
   if (v.pairRank == 13) return Roll() <= 65 ? Bet(65, 105) : OverpairFallback(v, v.pairRank);
   return Roll() <= 95 ? Bet(80, 100) : OverpairFallback(v, v.pairRank);
@@ -99,7 +99,7 @@ GridResult TopPair(const FirstActionView& v) {
   const int32_t others = v.c.otherPlayers;
   const int32_t kicker = v.kicker;
   if (v.deadMoney) {
-    return CheckraiseOrBet(GeneRoll(v) && v.c.humanInHand && v.pairRank >= 13, 35, 80);
+    return CheckraiseOrBet(GeneRoll(v) && v.humanInHand && v.pairRank >= 13, 35, 80);
   }
   if (v.c.reraisedPotCaution && v.pairRank <= 12 && !v.c.draws.Any()) {
     return v.boardRank[1] >= 10 ? Check() : Bet(70, 100);
@@ -149,7 +149,7 @@ GridResult LowerPair(const FirstActionView& v) {
   }
   if (v.c.draws.Any() && others > 1 && Roll() <= 70) return Check();
   if (v.boardValue > 100) return v.maxSuitCount >= 2 || v.twoHigh ? Bet(90, 110) : Bet(65, 110);
-  if (!v.c.humanInHand) {
+  if (!v.humanInHand) {
     if (others == 1 && GeneRoll(v)) return Bet(45, 70);
     return Check();
   }
@@ -160,7 +160,7 @@ GridResult LowerPair(const FirstActionView& v) {
 
 void PotCommittedBluff(const FirstActionView& v) {
   const bool shortStack = v.stack <= 5 * v.bigBlind;
-  if (shortStack && v.c.humanInHand && CommitmentRatio() > 0.65 && v.inHand <= 3 &&
+  if (shortStack && v.humanInHand && CommitmentRatio() > 0.65 && v.inHand <= 3 &&
       v.preflopRaises <= 1) {
     SetAllIn(v.stack);
     WriteNote(" felt 'pot committed' so Bluffed at pot in Postflop_AI-1 (3245)");

@@ -27,7 +27,7 @@ void DrawPlay(const FirstActionView& v) {
     return;
   }
   CheckThenMaybeCheckraise(
-      v, v.c.humanInHand && v.boardRank[1] <= 9,
+      v, v.humanInHand && v.boardRank[1] <= 9,
       "Shorthanded play ... Checking my draw, but I'm going to checkraise if someone bets out "
       "(according to my aggro gene), an because the board top card is only a Nine (23324).");
 }
@@ -50,7 +50,7 @@ bool LowerPair(const FirstActionView& v) {
     return true;
   }
   CheckThenMaybeCheckraise(
-      v, v.c.humanInHand && v.boardRank[1] <= 8,
+      v, v.humanInHand && v.boardRank[1] <= 8,
       "Shorthanded play ... Checking my underpair, but I'm going to checkraise if someone bets "
       "based on my aggro gene since the top card on board is less than Nine (11224).");
   return true;
@@ -63,7 +63,7 @@ bool OvercardsOrGutshot(const FirstActionView& v) {
     return true;
   }
   CheckThenMaybeCheckraise(
-      v, v.c.humanInHand && v.boardRank[1] <= 8,
+      v, v.humanInHand && v.boardRank[1] <= 8,
       "Shorthanded play ... Checking my overcards (or gutshot draw), but I'm going to checkraise "
       "if someone bets out according to my aggro gene since the highest card on board is an "
       "Eight (14234).");
@@ -92,7 +92,7 @@ bool HighCardBluffs(const FirstActionView& v) {
 bool ShortHandedPlays(const FirstActionView& v) {
   if (v.deadMoney || v.dealtIn >= 5 || v.ownHandValue >= 200) return false;
   const SeatRecord& s = v.Seat();
-  if ((v.threeHigh || (v.maxSuitCount == 3 && v.c.stackExceedsPot)) && v.c.humanInHand &&
+  if ((v.threeHigh || (v.maxSuitCount == 3 && v.c.stackExceedsPot)) && v.humanInHand &&
       v.inHand <= 3 && Roll() <= 70) {
     BetBetween(65, 90);
     WriteColonNote(
@@ -107,7 +107,7 @@ bool ShortHandedPlays(const FirstActionView& v) {
     return true;
   }
   if (v.ownHandValue >= 100) return LowerPair(v);
-  const bool overcards = (v.c.humanHoldsLead && v.preflopRaises <= 1 && v.overcards == 2) ||
+  const bool overcards = (v.humanHoldsLead && v.preflopRaises <= 1 && v.overcards == 2) ||
                          (v.overcards == 1 && v.gutshotDraw);
   if (overcards) return OvercardsOrGutshot(v);
   return HighCardBluffs(v);

@@ -32,7 +32,7 @@ bool DirectPlays(const FirstActionView& v, bool& marked, bool& ended) {
     SetCheck();
     return true;
   }
-  if (StabRate() >= 0.65 && v.c.humanInHand && v.humanCheckedToMe && Roll() <= 80) {
+  if (StabRate() >= 0.65 && v.humanInHand && v.humanCheckedToMe && Roll() <= 80) {
     SetCheck();
     return true;
   }
@@ -77,7 +77,7 @@ bool DirectPlays(const FirstActionView& v, bool& marked, bool& ended) {
         "preserve my stabbing credibility (77801).");
     return true;
   }
-  if (v.boardValue >= 107 && v.c.humanInHand && v.preflopRaises == 1 && v.inHand <= 3 &&
+  if (v.boardValue >= 107 && v.humanInHand && v.preflopRaises == 1 && v.inHand <= 3 &&
       Roll() <= 50) {
     BetBetween(60, 80);
     WriteColonNote(
@@ -106,7 +106,7 @@ bool MarkingRules(const FirstActionView& v) {
     const int32_t roll = Roll();
     mark(v.cashGame ? roll <= 35 : v.gene >= roll);
   }
-  if (StabRate() > 0.65 && v.c.humanInHand && v.humanActsAfter) mark(GeneRoll(v));
+  if (StabRate() > 0.65 && v.humanInHand && v.humanActsAfter) mark(GeneRoll(v));
   if (v.c.playersActingAfter == 0 && v.inHand <= 3) {
     const int32_t roll = Roll();
     mark(v.gene >= roll || (!v.c.draws.Any() && v.outs < 5) ||
@@ -145,7 +145,7 @@ bool StabAtTheFlop(const FirstActionView& v) {
   if (ended) return false;
   if (MarkingRules(v)) marked = true;
   if (v.boardRank[1] <= 8) {
-    if (v.gene < 35 && v.c.humanInHand && PlayRatio() < 0.15 && v.skill > 1 &&
+    if (v.gene < 35 && v.humanInHand && PlayRatio() < 0.15 && v.skill > 1 &&
         udtHumanProfile.lngHumanFlopRaisesNoPair > 0 && Roll() <= 50) {
       SetCheck();
       return true;

@@ -52,12 +52,12 @@ GridResult Straight(const FirstActionView& v) {
   }
   const bool bigPot = v.PotAtLeastBigBlinds(24);
   const int32_t roll = Roll();
-  if (v.aggressive && v.c.humanInHand) {
+  if (v.aggressive && v.humanInHand) {
     if (bigPot && roll <= 10) return AllIn(v);
     return roll > 90 ? Check() : Bet(45, 60);
   }
-  if (bigPot && roll <= 5 && v.c.humanHoldsLead) return AllIn(v);
-  if ((v.gene >= roll && v.c.humanInHand) || roll <= 50) return Bet(60, 80);
+  if (bigPot && roll <= 5 && v.humanHoldsLead) return AllIn(v);
+  if ((v.gene >= roll && v.humanInHand) || roll <= 50) return Bet(60, 80);
   return Check();
 }
 
@@ -71,7 +71,7 @@ GridResult Flush(const FirstActionView& v) {
     BetPot();
     return kActed;
   }
-  if (v.aggressive && v.c.humanInHand) {
+  if (v.aggressive && v.humanInHand) {
     const int32_t roll = Roll();
     if (v.PotAtLeastBigBlinds(24) && v.gene >= roll && v.c.coversHuman) return AllIn(v);
     if (roll <= 35) return Bet(100, 120);

@@ -73,7 +73,7 @@ GridResult ThreeOfAKind(const FirstActionView& v) {
     if ((v.danger || v.threeHigh) && Roll() <= 70) return Bet(50, 150);
     return Roll() <= 15 ? Bet(50, 100) : kBluff;
   }
-  if (v.aggressive && v.c.humanHoldsLead && v.PotAtLeastBigBlinds(24) && v.preflopRaises >= 1 &&
+  if (v.aggressive && v.humanHoldsLead && v.PotAtLeastBigBlinds(24) && v.preflopRaises >= 1 &&
       v.c.coversHuman && GeneRoll(v)) {
     return AllIn(v);
   }
@@ -84,7 +84,7 @@ GridResult ThreeOfAKind(const FirstActionView& v) {
     if (v.aggressive) return Bet(70, 120);
     return v.cashGame ? BetPotShare() : Bet(65, 100);
   }
-  if (v.aggressive && v.c.humanInHand) return Bet(70, 120);
+  if (v.aggressive && v.humanInHand) return Bet(70, 120);
   return Roll() > 20 * n + 20 ? Check() : Bet(65, 90);
 }
 

@@ -13,7 +13,7 @@ constexpr int32_t kHumanSeat = 1;
 }  // namespace
 
 bool FirstActionView::PotAtLeastBigBlinds(int64_t k) const {
-  return udtHand.lngPot >= k * bigBlind;
+  return pot >= k * bigBlind;
 }
 
 FirstActionView ReadFirstAction(const PostflopContext& context) {
@@ -29,7 +29,7 @@ FirstActionView ReadFirstAction(const PostflopContext& context) {
   v.aggressive = v.personality == "Aggressive";
   v.holdsLead = udtHand.lngLastAggressorSeat == v.actingSeat;
   v.anotherHoldsLead = udtHand.lngLastAggressorSeat != 0 && !v.holdsLead;
-  if (context.humanInHand) {
+  if (v.humanInHand) {
     const int32_t humanCode = udtSeats.at(kHumanSeat).lngPositionCode;
     v.humanActsAfter = humanCode < v.Seat().lngPositionCode;
     v.humanCheckedToMe = humanCode > v.Seat().lngPositionCode;

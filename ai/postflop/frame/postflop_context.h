@@ -35,6 +35,7 @@ struct PostflopContext {
   int32_t otherPlayers = 0;
   int32_t playersYetToEnter = 0;  // facing a bet
   GoodDraws draws;
+  // The same as the reading's flags of these names; the facing-bet views read them here.
   bool humanInHand = false;
   bool humanHoldsLead = false;
   bool coversHuman = false;

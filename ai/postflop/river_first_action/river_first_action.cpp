@@ -43,7 +43,7 @@ bool FiveFlushBoard(const RiverView& v) {
   const char* checkNote =
       "Checking into the 5-Flush on board if Aggro Gene doesn't incite me to bluff at it "
       "(5F:650).";
-  if (v.deadMoney || !v.c.humanInHand || v.humanAllIn || !v.turnChecked || v.inHand != 2 ||
+  if (v.deadMoney || !v.humanInHand || v.humanAllIn || !v.turnChecked || v.inHand != 2 ||
       !v.c.stackExceedsPot || v.postflopRaises > 1) {
     return CheckWithNote(checkNote);
   }
@@ -70,7 +70,7 @@ bool CheckAndCallPlans(const RiverView& v) {
 }
 
 bool ForcedRiverBet(const RiverView& v) {
-  if (!v.c.humanInHand) return false;
+  if (!v.humanInHand) return false;
   const std::string& plan = Plan(v);
   const bool forced =
       plan == "BetOutOnRiver" || (plan == "BetOutOnRiverIfHumanChecks" && v.humanCheckedToMe);
@@ -80,7 +80,7 @@ bool ForcedRiverBet(const RiverView& v) {
 }
 
 bool BluffingTheCallPlans(const RiverView& v) {
-  if (!IsBluffingTheCallPlan(Plan(v)) || !v.c.humanHoldsLead || !v.c.humanInHand || v.humanAllIn) {
+  if (!IsBluffingTheCallPlan(Plan(v)) || !v.humanHoldsLead || !v.humanInHand || v.humanAllIn) {
     return false;
   }
   if (v.humanActsAfter && RollOneTo(400) <= v.gene) {

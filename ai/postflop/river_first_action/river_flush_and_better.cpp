@@ -31,8 +31,8 @@ struct MonsterBets {
 bool MonsterValueBets(const RiverView& v, const MonsterBets& bets) {
   if (v.deadMoney) return Bet(45, 110);
   if (!v.PlayersActAfter() || v.postflopRaises == 0) return BetByPot(v, kLadder30);
-  if (v.c.humanInHand && v.humanCheckedToMe) return Bet(bets.checkedToLow, bets.checkedToHigh);
-  if (v.c.humanInHand && v.skill > 1 && !v.turnChecked) {
+  if (v.humanInHand && v.humanCheckedToMe) return Bet(bets.checkedToLow, bets.checkedToHigh);
+  if (v.humanInHand && v.skill > 1 && !v.turnChecked) {
     return Roll() > 95 ? Check() : Bet(bets.skilledLow, bets.skilledHigh);
   }
   return BetByPot(v, kLadder25);
@@ -40,7 +40,7 @@ bool MonsterValueBets(const RiverView& v, const MonsterBets& bets) {
 
 // The board makes the hand for everybody: bet it at the user now and then.
 bool BoardMadeHand(const RiverView& v, int32_t low, int32_t high, const char* plan) {
-  if (!v.deadMoney && v.c.humanInHand && Roll() <= 70) return Bet(low, high);
+  if (!v.deadMoney && v.humanInHand && Roll() <= 70) return Bet(low, high);
   return CheckPlan(plan);
 }
 
@@ -93,12 +93,12 @@ bool Flush(const RiverView& v) {
   }
   if (v.boardValue > 200 && v.boardValue < 215 && FlushOnPairedBoard(v)) return true;
   if (v.Seat().lngFlushDrawRank == 0) {
-    if (v.c.otherPlayers > 1 || !v.c.humanInHand || !v.humanCheckedToMe) return Check();
+    if (v.c.otherPlayers > 1 || !v.humanInHand || !v.humanCheckedToMe) return Check();
     return Roll() <= 50 ? Bet(60, 80) : Check();
   }
   if (v.maxSuitCount >= 4 && better > 1) {
     Check();
-    if (v.c.humanInHand) WritePlan("CheckAndCallMaxPercentile065");
+    if (v.humanInHand) WritePlan("CheckAndCallMaxPercentile065");
     return true;
   }
   if (!v.PlayersActAfter()) return BetByPot(v, kLadder30);
@@ -127,7 +127,7 @@ bool FullHouse(const RiverView& v) {
   if (v.boardValue >= 300 && v.boardValue < 400 &&
       HandValueDecimals(v.boardValue, 8) > HandValueDecimals(v.ownHandValue, 8) &&
       FirstTwoDecimals(v.boardValue) >= 10) {
-    return v.c.humanInHand ? Bet(35, 50) : CheckPlan("CheckAndCallMaxPercentile120");
+    return v.humanInHand ? Bet(35, 50) : CheckPlan("CheckAndCallMaxPercentile120");
   }
   return MonsterValueBets(v, {40, 120, 35, 70});
 }
@@ -135,7 +135,7 @@ bool FullHouse(const RiverView& v) {
 bool FourOfAKind(const RiverView& v) {
   if (v.Seat().lngHoleCardsUsed == 0) {
     const int32_t kicker = QuadsKicker(v.Seat().dblHandValue);
-    if (!v.c.humanInHand) return kicker == 14 ? Bet(35, 50) : Check();
+    if (!v.humanInHand) return kicker == 14 ? Bet(35, 50) : Check();
     if (kicker == 14) return Bet(65, 90);
     if (kicker == 13) return Roll() <= 70 ? Bet(35, 90) : Check();
     return Roll() <= 25 ? Bet(35, 70) : Check();

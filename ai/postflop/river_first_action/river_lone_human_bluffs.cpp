@@ -13,9 +13,8 @@ namespace {
 using namespace river;
 
 bool Guard(const RiverView& v) {
-  return !v.deadMoney && v.c.humanInHand && v.dealtIn >= 5 && v.inHand == 2 &&
-         v.c.stackExceedsPot && v.postflopRaises <= 1 &&
-         (v.ownHandValue < 100 || v.Seat().lngHoleCardsUsed == 0);
+  return !v.deadMoney && v.humanInHand && v.dealtIn >= 5 && v.inHand == 2 && v.c.stackExceedsPot &&
+         v.postflopRaises <= 1 && (v.ownHandValue < 100 || v.Seat().lngHoleCardsUsed == 0);
 }
 
 bool DryBoard(const RiverView& v) {

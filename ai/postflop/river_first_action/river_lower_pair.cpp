@@ -22,7 +22,7 @@ bool ActsAfterLastBettor(const RiverView& v) {
 
 bool AlwaysChecks(const RiverView& v) {
   return v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshotRank > 0 ||
-         (v.threeHigh && v.inHand > 2) || (v.c.humanInHand && v.humanPostflopCalls >= 2) ||
+         (v.threeHigh && v.inHand > 2) || (v.humanInHand && v.humanPostflopCalls >= 2) ||
          v.postflopRaises > 1 || (v.boardValue >= 209 && v.boardValue < 215) ||
          v.c.otherPlayers > 2;
 }
@@ -62,13 +62,13 @@ bool LaterBets(const RiverView& v) {
 
 bool LowerPair(const RiverView& v) {
   if (v.deadMoney) {
-    if (v.c.humanInHand && v.turnChecked && v.c.otherPlayers == 1 && GeneRoll(v)) {
+    if (v.humanInHand && v.turnChecked && v.c.otherPlayers == 1 && GeneRoll(v)) {
       return Bet(45, 70);
     }
     return Check();
   }
   if (!v.toughOrAggressive) return false;
-  if (v.maxSuitCount == 4 && v.flushCardRiver && !v.cashGame && v.c.humanInHand && v.skill > 1 &&
+  if (v.maxSuitCount == 4 && v.flushCardRiver && !v.cashGame && v.humanInHand && v.skill > 1 &&
       v.inHand == 2 && v.c.stackExceedsPot && v.postflopRaises == 0 && GeneRoll(v)) {
     return BetWithNote(
         65, 90,
@@ -80,7 +80,7 @@ bool LowerPair(const RiverView& v) {
   }
   if (AlwaysChecks(v)) return Check();
   if (!v.turnChecked && Roll() > v.gene) return Check();
-  if (!v.c.humanInHand) return Check();
+  if (!v.humanInHand) return Check();
   if (v.inHand == 2 && v.turnChecked && v.postflopRaises == 0 && v.pairRank >= 9 &&
       v.pairRank >= v.boardRank[2] && v.humanActsAfter) {
     return Check();

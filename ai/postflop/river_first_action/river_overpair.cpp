@@ -72,14 +72,14 @@ bool Overpair(const RiverView& v) {
     return Check();
   }
   if (!v.PlayersActAfter()) return BetByPot(v, kLadder25And50);
-  if (v.c.humanInHand && v.humanActsAfter && v.humanPostflopCalls >= 2 && !v.flopChecked &&
+  if (v.humanInHand && v.humanActsAfter && v.humanPostflopCalls >= 2 && !v.flopChecked &&
       !v.turnChecked) {
     Check();
     if (r >= 13) WritePlan("CheckAndCallNoRaises");
     return true;
   }
   if ((v.ThreeSuitedOrRun() || v.threeHigh) &&
-      (v.c.humanHoldsLead || v.HyperAggressiveHumanBehind())) {
+      (v.humanHoldsLead || v.HyperAggressiveHumanBehind())) {
     return Roll() <= 95 ? Bet(45, 60) : CheckPlan("CheckraiseRiver");
   }
   if (v.holdsLead && !v.turnChecked && v.ThirdFlushCardRiver()) {
@@ -89,7 +89,7 @@ bool Overpair(const RiverView& v) {
     }
     return Bet(40, 60);
   }
-  if (v.c.humanInHand && v.humanCheckedToMe) return Bet(45, 80);
+  if (v.humanInHand && v.humanCheckedToMe) return Bet(45, 80);
   if (v.turnChecked) return Bet(65, 90);
   if (!v.AboveBigBlinds(v.handTotal, 14)) return Bet(65, 110);
   return Roll() > 100 - 25 * v.postflopRaises ? Check() : Bet(65, 100);

@@ -40,7 +40,7 @@ bool BoardOrRaisesStopTheStraight(const RiverView& v) {
 // lead in a big pot.
 bool StraightAgainstUserBehind(const RiverView& v) {
   const int32_t roll = Roll();
-  if (v.aggressive && roll <= 50 && v.c.humanHoldsLead && v.PotAtLeastBigBlinds(24)) {
+  if (v.aggressive && roll <= 50 && v.humanHoldsLead && v.PotAtLeastBigBlinds(24)) {
     SetAllIn(v.stack);
     return true;
   }
@@ -88,12 +88,12 @@ bool Straight(const RiverView& v) {
     return CheckWithNote(kBigBetCheckNote);
   }
   if (v.boardValue >= 209 && v.boardValue < 300) return Check();
-  if (v.boardValue > 200 && v.boardValue < 209 && (v.c.otherPlayers > 2 || !v.c.humanInHand)) {
+  if (v.boardValue > 200 && v.boardValue < 209 && (v.c.otherPlayers > 2 || !v.humanInHand)) {
     return Check();
   }
   if (v.longestRun == 5 && v.Seat().lngHoleCardsUsed == 0 && v.maxSuitCount < 4) {
     if (top == boardTop) return Bet(50, 75);
-    if (!v.c.humanInHand || top >= 9) return Check();
+    if (!v.humanInHand || top >= 9) return Check();
     return Bet(60, 90);
   }
   if (v.maxSuitCount == 4) return Check();
@@ -107,7 +107,7 @@ bool Straight(const RiverView& v) {
       (v.gutshotRank > 10 && top > v.gutshotRank) || (v.boardValue >= 110 && v.boardValue < 200)) {
     return Bet(40, 65);
   }
-  if (v.c.humanInHand && v.humanActsAfter) return StraightAgainstUserBehind(v);
+  if (v.humanInHand && v.humanActsAfter) return StraightAgainstUserBehind(v);
   return BetByPot(v, kLadder25);
 }
 

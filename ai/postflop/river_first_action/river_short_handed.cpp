@@ -16,7 +16,7 @@ constexpr int32_t kHumanTable = 1;
 // Two pair on the board: represent it, or bet the lead with a wild gene.
 bool TwoPairOnBoard(const RiverView& v) {
   if (v.inHand > 2) return Check();
-  if (v.ownHandValue < 100 && v.c.humanInHand && v.turnChecked && v.c.stackExceedsPot) {
+  if (v.ownHandValue < 100 && v.humanInHand && v.turnChecked && v.c.stackExceedsPot) {
     return BetWithNote(65, 100,
                        "Shorthanded play ... I have little hand, and there has been 1 raise or "
                        "less since flop and I'm representing the two pair on the board since the "
@@ -32,7 +32,7 @@ bool TwoPairOnBoard(const RiverView& v) {
 }
 
 bool FourFlushBluffs(const RiverView& v) {
-  if (v.c.humanInHand && v.maxSuitCount == 4 && v.flushCardRiver && v.c.stackExceedsPot) {
+  if (v.humanInHand && v.maxSuitCount == 4 && v.flushCardRiver && v.c.stackExceedsPot) {
     if (Roll() <= v.gene && v.inHand == 2) {
       return BetWithNote(80, 90,
                          "Shorthanded play ... Representing the 4th flush card that just hit the "
@@ -41,7 +41,7 @@ bool FourFlushBluffs(const RiverView& v) {
   }
   if (v.maxSuitCount != 4) return false;
   const int32_t roll = Roll();
-  if (v.gene > 75 && v.c.humanInHand && roll <= 10 && v.inHand == 2 && v.c.stackExceedsPot) {
+  if (v.gene > 75 && v.humanInHand && roll <= 10 && v.inHand == 2 && v.c.stackExceedsPot) {
     return BetWithNote(80, 90,
                        "Shorthanded play ... Making a huge bluff on the 4 flush cards, perhaps "
                        "even taking a second shot at it (31291). Was this ill-advised under "
@@ -51,14 +51,14 @@ bool FourFlushBluffs(const RiverView& v) {
 }
 
 bool LittleHand(const RiverView& v) {
-  if (v.ownHandValue < 100 && v.c.humanInHand && v.humanCheckedToMe && v.c.stackExceedsPot &&
+  if (v.ownHandValue < 100 && v.humanInHand && v.humanCheckedToMe && v.c.stackExceedsPot &&
       v.postflopRaises <= 1 && v.inHand == 2 && v.streetCardRank == v.boardRank[1] && GeneRoll(v)) {
     return BetWithNote(65, 90,
                        "Shorthanded play ... There has been 1 raise or less since flop and human "
                        "has checked to me on Turn. I have little hand, but will often see if I "
                        "can push him off his with large bets (32443).");
   }
-  if (v.ownHandValue < 100 && v.c.humanInHand && !v.PlayersActAfter() && v.inHand <= 3 &&
+  if (v.ownHandValue < 100 && v.humanInHand && !v.PlayersActAfter() && v.inHand <= 3 &&
       v.c.stackExceedsPot && GeneRoll(v)) {
     return Bet(60, 95);
   }
@@ -88,7 +88,7 @@ bool ShortHandedPlay(const RiverView& v) {
 
 bool HighCard(const RiverView& v) {
   if (v.deadMoney) {
-    if (!v.c.humanInHand) return Check();
+    if (!v.humanInHand) return Check();
     if (((v.flopChecked && v.turnChecked) || (v.turnChecked && v.c.otherPlayers == 1)) &&
         v.gene >= 25) {
       return Bet(35, 60);

@@ -20,7 +20,7 @@ bool DeadMoneyTopPair(const RiverView& v) {
     return Check();
   }
   const bool bothHoleCards = v.Seat().lngHoleCardsUsed == 2;
-  if (v.c.humanInHand) {
+  if (v.humanInHand) {
     if (bothHoleCards || kicker >= 10 || v.turnChecked) return Bet(40, 75);
     return Roll() > v.gene ? Check() : Bet(35, 70);
   }
@@ -50,7 +50,7 @@ bool EarlyChecks(const RiverView& v, int32_t kicker) {
   }
   if (v.boardValue >= 208 && v.boardValue < 215) return Check();
   if (v.boardValue >= 110 && v.boardValue < 200) {
-    if (v.c.humanInHand && v.turnChecked && v.c.otherPlayers == 1) return Bet(65, 80);
+    if (v.humanInHand && v.turnChecked && v.c.otherPlayers == 1) return Bet(65, 80);
     return Check();
   }
   // After two checked streets, the lower the pair the bigger the bet.
@@ -84,7 +84,7 @@ bool TexturedBoards(const RiverView& v, int32_t kicker) {
 
 // The river card paired the seat.
 bool PairedOnTheRiver(const RiverView& v) {
-  if (v.c.humanHoldsLead || v.HyperAggressiveHumanBehind()) {
+  if (v.humanHoldsLead || v.HyperAggressiveHumanBehind()) {
     return v.gene > 70 ? Bet(55, 90) : CheckPlan("CheckraiseRiver");
   }
   if (!v.PlayersActAfter()) return Bet(35, 60);
@@ -106,7 +106,7 @@ bool TopPair(const RiverView& v) {
   }
   if ((!v.PlayersActAfter() || v.turnChecked) && v.postflopRaises == 0)
     return BetByPot(v, kTopPairLadder);
-  if (v.c.humanInHand && v.humanActsAfter && v.humanPostflopCalls >= 2 && !v.flopChecked &&
+  if (v.humanInHand && v.humanActsAfter && v.humanPostflopCalls >= 2 && !v.flopChecked &&
       !v.turnChecked) {
     return Check();
   }
@@ -117,7 +117,7 @@ bool TopPair(const RiverView& v) {
     if (v.gene < 35 && v.HyperAggressiveHumanBehind()) return CheckPlan("CheckAndCallAll");
     return roll <= v.gene ? Bet(40, 75) : CheckPlan("CheckraiseRiver");
   }
-  if (v.c.humanInHand && v.humanCheckedToMe) return Bet(45, 80);
+  if (v.humanInHand && v.humanCheckedToMe) return Bet(45, 80);
   if (!v.AboveBigBlinds(v.handTotal, 10) || v.turnChecked) return Bet(65, 90);
   if (!v.AboveBigBlinds(v.handTotal, 12)) return Bet(65, 110);
   if (kicker >= 12) return Bet(45, 80);

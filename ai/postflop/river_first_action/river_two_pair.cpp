@@ -41,7 +41,7 @@ bool DeadMoneyChecks(const RiverView& v) {
 }
 
 bool UserBehindCallsALot(const RiverView& v) {
-  return v.c.humanInHand && v.humanActsAfter && v.humanPostflopCalls >= 2;
+  return v.humanInHand && v.humanActsAfter && v.humanPostflopCalls >= 2;
 }
 
 bool TopTwoPair(const RiverView& v) {
@@ -70,13 +70,12 @@ bool TopTwoPair(const RiverView& v) {
   }
   if (v.boardValue >= 109 && v.boardValue < 300 && (v.c.otherPlayers > 2 || !v.turnChecked))
     return Check();
-  if (v.ThreeSuitedOrRun() && v.c.humanInHand && v.humanActsAfter && v.postflopRaises <= 1) {
+  if (v.ThreeSuitedOrRun() && v.humanInHand && v.humanActsAfter && v.postflopRaises <= 1) {
     return Bet(35, 60);
   }
-  if (v.threeHigh && v.c.humanInHand && v.humanActsAfter && v.postflopRaises <= 1)
-    return Bet(35, 60);
+  if (v.threeHigh && v.humanInHand && v.humanActsAfter && v.postflopRaises <= 1) return Bet(35, 60);
   if (v.holdsLead && !v.turnChecked && v.ThirdFlushCardRiver()) {
-    return !v.c.humanInHand || v.postflopRaises > 1 ? Check() : Bet(35, 50);
+    return !v.humanInHand || v.postflopRaises > 1 ? Check() : Bet(35, 50);
   }
   return BetByPot(v, kTwoPairLadder);
 }

@@ -33,7 +33,7 @@ struct RiverView : FirstActionView {
   bool ThirdFlushCardRiver() const { return maxSuitCount == 3 && flushCardRiver; }
   // The user is in the hand, reads hyper-aggressive and acts after the seat.
   bool HyperAggressiveHumanBehind() const {
-    return c.humanInHand && c.hyperAggressiveHuman && humanActsAfter;
+    return humanInHand && c.hyperAggressiveHuman && humanActsAfter;
   }
 };
 

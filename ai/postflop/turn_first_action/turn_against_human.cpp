@@ -89,8 +89,8 @@ bool DryBoardStabs(const TurnView& v) {
   if (v.boardValue >= 106 && v.boardValue < 111 && (Roll() <= 69 || v.aggressive)) {
     return BetWithNote(75, 90, "Bluffing to represent the medium pair on board (49550).");
   }
-  if (v.n == 3 && v.streetCardRank <= 7) return Roll() <= 15 && BetSilently(65, 80);
-  if (v.n <= 2 && v.streetCardRank <= 8) return Roll() <= 35 && BetSilently(65, 90);
+  if (v.c.otherPlayers == 3 && v.streetCardRank <= 7) return Roll() <= 15 && BetSilently(65, 80);
+  if (v.c.otherPlayers <= 2 && v.streetCardRank <= 8) return Roll() <= 35 && BetSilently(65, 90);
   return kGoOn;
 }
 
@@ -225,7 +225,7 @@ bool AceAfterBetFlop(const TurnView& v) {
 }
 
 bool HumanLedTheFlop(const TurnView& v) {
-  if (v.c.humanHoldsLead && v.humanCheckedToMe && v.postflopRaises == 0 && !v.c.draws.Any() &&
+  if (v.humanHoldsLead && v.humanCheckedToMe && v.postflopRaises == 0 && !v.c.draws.Any() &&
       Roll() <= 65) {
     return BetWithNote(50, 75,
                        "The human player has the betting lead from the flop, but he just checked "
@@ -271,7 +271,7 @@ bool HighTopCardBluff(const TurnView& v, int32_t chance, int32_t p1, int32_t p2)
 }
 
 bool PlaysAgainstTheHuman(const TurnView& v) {
-  if (v.deadMoney || !v.c.humanInHand || v.inHand > 4 || v.skill <= 1 || !v.c.stackExceedsPot) {
+  if (v.deadMoney || !v.humanInHand || v.inHand > 4 || v.skill <= 1 || !v.c.stackExceedsPot) {
     return kGoOn;
   }
   if (Int(v.ownHandValue) >= 100 + v.boardRank[1] && v.Seat().lngHoleCardsUsed != 0) return kGoOn;

@@ -16,7 +16,7 @@ bool HumanCanStillBeHurt(const TurnView& v) {
 // Check two pair or better to a calling, aggressive user who will try to steal.
 bool TrapCheck(const TurnView& v) {
   const bool callingAggressiveUser =
-      !v.deadMoney && v.c.humanInHand && v.skill > 1 && !v.flopChecked && v.inHand == 2 &&
+      !v.deadMoney && v.humanInHand && v.skill > 1 && !v.flopChecked && v.inHand == 2 &&
       v.humanActsAfter && v.holdsLead && udtHand.lngHumanPostflopCalls > 0 &&
       v.postflopRaises == 0 && PlayRatio() > 0.15 && StabRate() > 0.25 && AggressionRatio() > 0.6 &&
       FlopCallRatio() > 0.1;
@@ -46,7 +46,7 @@ bool FlushAndStraightDraw(const TurnView& v) {
                        "Making Semi-bluff bet with BOTH a FLUSH AND STRAIGHT DRAW after Flop was "
                        "checked around (15671).");
   }
-  if (v.c.humanInHand && v.humanCheckedToMe) {
+  if (v.humanInHand && v.humanCheckedToMe) {
     return BetWithNote(50, 100,
                        "Making Semi-bluff bet with BOTH a FLUSH AND STRAIGHT DRAW after human "
                        "checked to us-trying to win it here (19987).");
@@ -55,9 +55,9 @@ bool FlushAndStraightDraw(const TurnView& v) {
 }
 
 bool CheckraiseSetUp(const TurnView& v) {
-  if (v.deadMoney || !v.c.humanInHand || !v.humanActsAfter || !v.c.draws.Any() ||
-      v.overcards <= 0 || v.ownHandValue >= 100 || !v.flopChecked || v.c.reraisedPotCaution ||
-      v.boardRank[1] == 14 || StabRate() <= 0.35 || !HumanCanStillBeHurt(v)) {
+  if (v.deadMoney || !v.humanInHand || !v.humanActsAfter || !v.c.draws.Any() || v.overcards <= 0 ||
+      v.ownHandValue >= 100 || !v.flopChecked || v.c.reraisedPotCaution || v.boardRank[1] == 14 ||
+      StabRate() <= 0.35 || !HumanCanStillBeHurt(v)) {
     return false;
   }
   if (!GeneRoll(v)) return false;
@@ -71,19 +71,18 @@ bool CheckraiseSetUp(const TurnView& v) {
 
 bool SemiBluffWithGoodDraw(const TurnView& v) {
   if (v.deadMoney || !v.table1 || !v.c.draws.Any() || !v.c.stackExceedsPot) return false;
-  const bool against =
-      (v.gene > 50 && !v.c.humanInHand) || (v.c.humanInHand && HumanCanStillBeHurt(v));
+  const bool against = (v.gene > 50 && !v.humanInHand) || (v.humanInHand && HumanCanStillBeHurt(v));
   if (v.FlopChipsAtLeast(20) || v.ownHandValue >= 214 || !v.PotAtLeastBigBlinds(18) ||
       v.boardRank[1] == 14 || (v.ownHandValue < 113 && v.c.reraisedPotCaution) || !against) {
     return false;
   }
-  if (v.c.humanInHand && v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(24) && GeneRoll(v)) {
+  if (v.humanInHand && v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(24) && GeneRoll(v)) {
     SetAllIn(v.stack);
     WriteColonNote("Special semi-bluffing human all-in with only with a GOOD draw (6558).");
     return true;
   }
   const int32_t roll = Roll();
-  const bool holdBack = v.gene < roll && (!v.c.humanInHand || v.humanActsAfter) &&
+  const bool holdBack = v.gene < roll && (!v.humanInHand || v.humanActsAfter) &&
                         v.ownHandValue <= 100 && v.overcards != 2;
   if (holdBack) return false;
   return BetWithNote(75, 110, "Making Semi-bluff bet with a GOOD draw (33283).");
@@ -92,7 +91,7 @@ bool SemiBluffWithGoodDraw(const TurnView& v) {
 bool DunvikSecondBarrel(const TurnView& v) {
   const HumanProfileRecord& h = udtHumanProfile;
   const bool stabbingUser =
-      !v.deadMoney && v.table1 && v.holdsLead && v.skill > 1 && !v.c.humanHoldsLead &&
+      !v.deadMoney && v.table1 && v.holdsLead && v.skill > 1 && !v.humanHoldsLead &&
       !v.flopChecked && udtHand.lngHumanPostflopCalls == 1 && v.postflopRaises == 0 &&
       PlayRatio() > 0.5 && StabRate() > 0.4 && h.lngHumanFlopRaisesNoPair >= 1 &&
       StealRatio() > 0.2 && FlopCallRatio() > 0.1 && v.inHand <= 3;

@@ -26,14 +26,14 @@ GridResult AfterBetFlop(const TurnView& v, int32_t leadP1, int32_t leadP2) {
 
 // An all-in chance against a user it covers in a big pot, for an Aggressive seat.
 bool AggressiveShove(const TurnView& v, int32_t chance) {
-  return v.aggressive && v.maxSuitCount <= 3 && v.c.humanInHand && v.PotAtLeastBigBlinds(24) &&
+  return v.aggressive && v.maxSuitCount <= 3 && v.humanInHand && v.PotAtLeastBigBlinds(24) &&
          v.c.coversHuman && Roll() <= chance;
 }
 
 // Four of a kind on the board, credited to the seat for its ace: only the kicker plays.
 GridResult BoardQuads(const TurnView& v) {
   const int32_t kicker = QuadsKicker(v.Seat().dblHandValue);
-  if (!v.c.humanInHand) return kicker == 14 ? Bet(40, 60) : Check();
+  if (!v.humanInHand) return kicker == 14 ? Bet(40, 60) : Check();
   if (kicker == 14) return Bet(65, 90);
   if (kicker == 13) return Roll() > 70 ? Check() : Bet(40, 90);
   return Roll() > 25 ? Check() : Bet(40, 75);
@@ -57,7 +57,7 @@ GridResult Flush(const TurnView& v) {
     return kActed;
   }
   if (TooMuchInForTheBoard(v)) return Check();
-  if (v.aggressive && v.PotAtLeastBigBlinds(24) && v.c.humanInHand) {
+  if (v.aggressive && v.PotAtLeastBigBlinds(24) && v.humanInHand) {
     return Roll() <= 15 && v.c.coversHuman ? AllIn(v) : Bet(80, 120);
   }
   if ((v.longestRun == 4 && v.boardRank[3] > 6) || v.gutshotRank > 10) {
@@ -76,7 +76,7 @@ GridResult FullHouse(const TurnView& v) {
     const int32_t boardHighPair = static_cast<int32_t>(Int(v.boardValue - 200));
     const bool holeCardMatches = v.hole1Rank == boardHighPair || v.hole2Rank == boardHighPair;
     if (!holeCardMatches) {
-      if (!v.NoneActAfter() && (boardHighPair == 14 || !(v.flopChecked && v.n == 1))) {
+      if (!v.NoneActAfter() && (boardHighPair == 14 || !(v.flopChecked && v.c.otherPlayers == 1))) {
         return Check();
       }
       return Bet(40, 60);
@@ -85,15 +85,15 @@ GridResult FullHouse(const TurnView& v) {
   if (v.boardValue >= 300 && v.boardValue < 400) {
     const int64_t boardFraction = FractionDigits(v.boardValue);
     if (boardFraction > FractionDigits(v.ownHandValue) && boardFraction >= ValueDigits(0.1)) {
-      return v.c.humanInHand ? Bet(40, 50) : Check();
+      return v.humanInHand ? Bet(40, 50) : Check();
     }
   }
   if (v.FourFlushOrLongRun()) {
-    if (v.PotAtLeastBigBlinds(24) && v.c.humanHoldsLead && v.NoneActAfter()) return AllIn(v);
+    if (v.PotAtLeastBigBlinds(24) && v.humanHoldsLead && v.NoneActAfter()) return AllIn(v);
     return Roll() > 90 ? Check() : Bet(40, 75);
   }
   if (v.postflopRaises >= 2) {
-    if (v.PotAtLeastBigBlinds(24) && v.c.humanInHand && Roll() <= 15) return AllIn(v);
+    if (v.PotAtLeastBigBlinds(24) && v.humanInHand && Roll() <= 15) return AllIn(v);
     return Bet(40, 70);
   }
   if (v.NoneActAfter()) return Bet(40, 60);
@@ -106,7 +106,7 @@ GridResult FourOfAKind(const TurnView& v) {
   if (v.deadMoney) return Bet(55, 110);
   if (v.FourFlushOrLongRun()) return Bet(40, 45);
   if (v.postflopRaises >= 2) {
-    if (v.PotAtLeastBigBlinds(24) && v.c.humanInHand && Roll() <= 10) return AllIn(v);
+    if (v.PotAtLeastBigBlinds(24) && v.humanInHand && Roll() <= 10) return AllIn(v);
     return Bet(40, 70);
   }
   if (AggressiveShove(v, 35)) return AllIn(v);

@@ -14,7 +14,7 @@ GridResult HighCard(const TurnView& v) {
     if (v.FlopChipsAtLeast(15)) {
       return GridCheckWithNote("Over-Action on this hand. Giving up my bluff (OA:1946).");
     }
-    if (!v.c.humanInHand && v.flopChecked && v.inHand <= 3 && GeneRoll(v)) {
+    if (!v.humanInHand && v.flopChecked && v.inHand <= 3 && GeneRoll(v)) {
       return Bet(50, 75);
     }
     return kBluff;
@@ -28,7 +28,7 @@ GridResult HighCard(const TurnView& v) {
 
 void PotCommittedBluff(const TurnView& v) {
   // Only a short stack (6 big blinds or less) with most of its starting chips in pushes.
-  if (v.stack > 6 * v.bigBlind || !v.c.humanInHand) {
+  if (v.stack > 6 * v.bigBlind || !v.humanInHand) {
     SetCheck();
     return;
   }

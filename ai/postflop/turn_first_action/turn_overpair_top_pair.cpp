@@ -27,7 +27,7 @@ bool PairedBoard(const TurnView& v) {
 // The texture bets.
 GridResult TextureBets(const TurnView& v) {
   if (v.DrawShaped() || v.twoHigh) return v.flopChecked ? Bet(75, 105) : Bet(65, 85);
-  if (v.n == 1) return v.flopChecked ? Bet(70, 85) : Bet(40, 80);
+  if (v.c.otherPlayers == 1) return v.flopChecked ? Bet(70, 85) : Bet(40, 80);
   if (v.flopChecked) return Bet(70, 85);
   if (v.postflopRaises > 1) return Check();
   return BetPerPlayer(v, 0, 20, 20);
@@ -43,18 +43,18 @@ GridResult DeadMoneyOverpair(const TurnView& v, int32_t pairRank) {
 }
 
 GridResult OverpairOnScaryBoard(const TurnView& v, int32_t pairRank) {
-  if (v.flopChecked && v.n <= 2) {
+  if (v.flopChecked && v.c.otherPlayers <= 2) {
     const int32_t roll = Roll();
     if (!(v.gene < roll && pairRank > 12 && !v.aggressive)) return Bet(65, 90);
   }
-  if (!(!v.flopChecked && v.n == 1)) return Check();
+  if (!(!v.flopChecked && v.c.otherPlayers == 1)) return Check();
   const int32_t roll = Roll();
   if (!v.aggressive && v.gene < roll) return Check();
   return Bet(70, 100);
 }
 
 GridResult OverpairAfterRaises(const TurnView& v, int32_t pairRank) {
-  if (v.holdsLead) return v.gene > 65 && v.n == 1 ? Bet(50, 65) : Check();
+  if (v.holdsLead) return v.gene > 65 && v.c.otherPlayers == 1 ? Bet(50, 65) : Check();
   if (GeneRoll(v) && pairRank < 14) return Bet(35, 60);
   return CheckraiseTurn();
 }
@@ -74,7 +74,7 @@ GridResult Overpair(const TurnView& v, int32_t pairRank) {
     return bets ? Bet(60, 85) : Check();
   }
   if (v.VeryScary(210)) return OverpairOnScaryBoard(v, pairRank);
-  if (PairedBoard(v)) return v.flopChecked && v.n == 1 ? Bet(65, 90) : Check();
+  if (PairedBoard(v)) return v.flopChecked && v.c.otherPlayers == 1 ? Bet(65, 90) : Check();
   if (v.postflopRaises >= 2) return OverpairAfterRaises(v, pairRank);
   if (v.c.draws.Any() && v.boardValue < 100) return Bet(65, 90);
   if (v.NoneActAfter()) return Bet(50, 75);
@@ -90,7 +90,7 @@ GridResult DeadMoneyTopPair(const TurnView& v) {
   if (v.holdsLead || v.flopChecked) return Bet(45, 80);
   if (v.c.draws.Any() || v.overcards == 2) {
     const int32_t roll = Roll();
-    if (v.PotAtLeastBigBlinds(24) && v.c.humanInHand && v.c.coversHumanInTournament) {
+    if (v.PotAtLeastBigBlinds(24) && v.humanInHand && v.c.coversHumanInTournament) {
       return AllIn(v);
     }
     if (v.gene >= roll) return Bet(45, 80);
@@ -103,7 +103,7 @@ GridResult DeadMoneyTopPair(const TurnView& v) {
 GridResult TurnMadeThePair(const TurnView& v, int32_t pairRank) {
   if (v.flopChecked) return Bet(120 - 5 * pairRank, 145 - 5 * pairRank);
   if (v.postflopRaises > 1 || (v.postflopRaises == 1 && v.inHand > 3)) return Check();
-  if (v.c.humanHoldsLead || (v.c.humanInHand && v.c.hyperAggressiveHuman && v.humanActsAfter)) {
+  if (v.humanHoldsLead || (v.humanInHand && v.c.hyperAggressiveHuman && v.humanActsAfter)) {
     return v.gene > 65 ? Bet(65, 90) : CheckraiseTurn();
   }
   return Bet(40, 75);
@@ -117,7 +117,7 @@ bool DryForTopPair(const TurnView& v) {
 GridResult TopPairWithTheLead(const TurnView& v) {
   if (v.postflopRaises == 0) return Bet(60, 95);
   if (v.postflopRaises >= 2) return Check();
-  if (v.n > 2) return v.gene >= 2 * Roll() ? Bet(40, 60) : Check();
+  if (v.c.otherPlayers > 2) return v.gene >= 2 * Roll() ? Bet(40, 60) : Check();
   return v.streetCardSuit == v.maxSuit || v.streetCardRank <= 8 ? Bet(50, 70) : Check();
 }
 
@@ -133,7 +133,7 @@ GridResult TopPairBehindAnotherLead(const TurnView& v, int32_t pairRank) {
     return Bet(50, 70);
   }
   if (v.postflopRaises >= 2) return Check();
-  if (v.n > 2) return TextureBets(v);
+  if (v.c.otherPlayers > 2) return TextureBets(v);
   if (v.streetCardSuit == v.maxSuit) return Bet(50, 80);
   return v.streetCardRank <= 8 ? Bet(50, 70) : Check();
 }
@@ -167,9 +167,9 @@ GridResult TopPair(const TurnView& v, int32_t pairRank) {
   }
   if (v.FlopChipsAtLeast(18)) return SlowDownAfterOverAction();
   if (v.VeryScary(209)) {
-    return v.c.humanInHand && v.n == 1 && v.postflopRaises == 0 ? Bet(65, 100) : Check();
+    return v.humanInHand && v.c.otherPlayers == 1 && v.postflopRaises == 0 ? Bet(65, 100) : Check();
   }
-  if (PairedBoard(v)) return v.flopChecked && v.n == 1 ? Bet(50, 75) : Check();
+  if (PairedBoard(v)) return v.flopChecked && v.c.otherPlayers == 1 ? Bet(50, 75) : Check();
   if (v.streetCardRank == pairRank) return TurnMadeThePair(v, pairRank);
   return EarlierTopPair(v, pairRank);
 }

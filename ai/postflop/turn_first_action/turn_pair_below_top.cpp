@@ -33,7 +33,7 @@ GridResult DeadMoney(const TurnView& v) {
   if (v.flopChecked) {
     if (v.c.draws.Any() || v.overcards == 2 || v.gutshotDraw) return Bet(40, 75);
     if (GeneRoll(v)) return Bet(35, 65);
-    return Roll() <= 80 - 20 * v.n ? Bet(35, 60) : kBluff;
+    return Roll() <= 80 - 20 * v.c.otherPlayers ? Bet(35, 60) : kBluff;
   }
   if (!v.c.draws.Any() && !v.gutshotDraw) return kBluff;
   return GeneRoll(v) ? Bet(35, 50) : kBluff;
@@ -42,7 +42,7 @@ GridResult DeadMoney(const TurnView& v) {
 // The last word after a checked flop or away from the user.
 GridResult RuleY(const TurnView& v) {
   if (!v.flopChecked) return Check();
-  if (v.n <= 2) {
+  if (v.c.otherPlayers <= 2) {
     const int32_t roll = Roll();
     if (v.aggressive || v.gene >= roll) return Bet(50, 75);
   }
@@ -51,7 +51,7 @@ GridResult RuleY(const TurnView& v) {
 
 // A draw-shaped board after a bet flop.
 GridResult RuleX(const TurnView& v) {
-  if (v.n > 1) return RuleY(v);
+  if (v.c.otherPlayers > 1) return RuleY(v);
   if (v.aggressive && v.stack >= v.humanStack && v.outs >= 13) return Bet(100, 200);
   if (v.streetCardRank > 8) return RuleY(v);
   if (QuietBoard(v)) return GeneRoll(v) ? Bet(65, 80) : RuleY(v);
@@ -74,7 +74,7 @@ bool ThirdOfASuit(const TurnView& v) {
 }
 
 GridResult AgainstTheUsersLead(const TurnView& v) {
-  if (v.c.humanHoldsLead && v.postflopRaises == 0) {
+  if (v.humanHoldsLead && v.postflopRaises == 0) {
     if (v.humanCheckedToMe && v.inHand <= 3) {
       if (StabRate() > 0.3) {
         const int32_t roll = Roll();
@@ -89,7 +89,7 @@ GridResult AgainstTheUsersLead(const TurnView& v) {
       }
     }
   }
-  if (v.n == 1) {
+  if (v.c.otherPlayers == 1) {
     if (v.stack >= v.humanStack && v.maxSuitCount == 3 && v.streetCardSuit == v.maxSuit) {
       if (ThirdOfASuit(v)) return kActed;
     }
@@ -103,7 +103,7 @@ GridResult AgainstTheUsersLead(const TurnView& v) {
 
 GridResult WithTheLead(const TurnView& v) {
   if (v.postflopRaises != 0) {
-    if (v.n != 1 || v.streetCardRank > 8) return RuleY(v);
+    if (v.c.otherPlayers != 1 || v.streetCardRank > 8) return RuleY(v);
     if (!QuietBoard(v)) return Check();
     if (!v.c.draws.Any() && !(v.outs >= 12 && v.c.coversHuman)) return RuleY(v);
     return Roll() <= 80 ? Bet(100, 140) : RuleY(v);
@@ -148,10 +148,10 @@ GridResult ToughOrAggressive(const TurnView& v) {
   if (ScaryBoard(v)) {
     if (v.postflopRaises != 0) return Check();
     const int32_t roll = Roll();
-    if (v.flopChecked && v.n == 1) return Bet(65, 80);
-    return roll < v.gene && v.holdsLead && v.n == 1 ? Bet(65, 80) : Check();
+    if (v.flopChecked && v.c.otherPlayers == 1) return Bet(65, 80);
+    return roll < v.gene && v.holdsLead && v.c.otherPlayers == 1 ? Bet(65, 80) : Check();
   }
-  if (v.c.humanInHand && v.inHand <= 3 && v.streetCardRank == 14 && v.boardRank[2] != 14) {
+  if (v.humanInHand && v.inHand <= 3 && v.streetCardRank == 14 && v.boardRank[2] != 14) {
     if (v.flopChecked) {
       if (Roll() <= 90) {
         return GridBetWithNote(55, 80,
@@ -164,7 +164,7 @@ GridResult ToughOrAggressive(const TurnView& v) {
   }
   if (!v.flopChecked && v.c.stackExceedsPot && HighTopCardBluff(v, 50, 65, 85)) return kActed;
   if (v.boardRank[1] == 14 && v.boardRank[2] != 14 && Roll() <= 65) return Check();
-  if (v.c.humanInHand && v.inHand <= 3 && v.holdsLead && v.maxSuitCount < 4 &&
+  if (v.humanInHand && v.inHand <= 3 && v.holdsLead && v.maxSuitCount < 4 &&
       !(v.longestRun >= 3 && v.boardRank[3] > 6) && v.boardRank[1] != 14 && v.boardRank[2] < 10 &&
       GeneRoll(v)) {
     return GridBetWithNote(55, 80,
@@ -172,7 +172,7 @@ GridResult ToughOrAggressive(const TurnView& v) {
                            "conditions look good (1669).");
   }
   if (v.NoneActAfter() && !v.holdsLead) return GeneRoll(v) ? Bet(65, 80) : Check();
-  if (v.flopChecked || !v.c.humanInHand) return RuleY(v);
+  if (v.flopChecked || !v.humanInHand) return RuleY(v);
   if (v.anotherHoldsLead) return AgainstTheUsersLead(v);
   if (v.holdsLead) return WithTheLead(v);
   return RuleY(v);

@@ -47,7 +47,7 @@ bool WheelBoard(const TurnView& v) {
 
 bool BluffingTheCall(TurnView& v) {
   const std::string plan = Plan(v);
-  if (!IsBluffingTheCallPlan(plan) || !v.c.humanHoldsLead || !v.c.humanInHand ||
+  if (!IsBluffingTheCallPlan(plan) || !v.humanHoldsLead || !v.humanInHand ||
       v.postflopRaises != 0 || udtHand.booHumanAllIn) {
     return false;
   }
@@ -80,7 +80,7 @@ bool ForcedTurnBet(const TurnView& v) {
   const std::string& plan = Plan(v);
   const bool forced =
       plan == "BetOutOnTurn" || (plan == "BetOutOnTurnIfHumanChecks" && v.humanCheckedToMe);
-  if (!v.c.humanInHand || !forced || udtHand.lngBettingRound != 3 || v.inHand > 3) {
+  if (!v.humanInHand || !forced || udtHand.lngBettingRound != 3 || v.inHand > 3) {
     return false;
   }
   WritePlan("");

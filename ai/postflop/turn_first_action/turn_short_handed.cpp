@@ -18,7 +18,7 @@ bool AggressiveAtFullGene(const TurnView& v) {
 // Two pair on the board: nothing after it is tried.
 bool TwoPairOnBoard(const TurnView& v) {
   if (v.inHand > 2) return CheckSilently();
-  if (v.ownHandValue < 108 && v.c.humanInHand && v.flopChecked && v.c.stackExceedsPot) {
+  if (v.ownHandValue < 108 && v.humanInHand && v.flopChecked && v.c.stackExceedsPot) {
     return BetWithNote(65, 100,
                        "Shorthanded play ... I have little hand, and there has been 1 raise or "
                        "less since flop and I'm representing the two pair on the board since the "
@@ -40,14 +40,14 @@ bool FourOfASuit(const TurnView& v) {
     return false;
   }
   const int32_t roll = Roll();
-  if (!AggressiveAtFullGene(v) && roll > 100 - 50 * (v.n - 1)) return false;
+  if (!AggressiveAtFullGene(v) && roll > 100 - 50 * (v.c.otherPlayers - 1)) return false;
   if (v.flopChecked) return BetSilently(65, 100);
   BetPerPlayer(v, 50, 75, 10);
   return true;
 }
 
 bool StraightShapes(const TurnView& v) {
-  if (!((v.c.humanInHand && v.longestRun == 4) || v.gutshotRank > 0) || v.postflopRaises > 1 ||
+  if (!((v.humanInHand && v.longestRun == 4) || v.gutshotRank > 0) || v.postflopRaises > 1 ||
       v.inHand > 3) {
     return false;
   }
@@ -77,7 +77,7 @@ bool BettingLead(const TurnView& v) {
 bool LittleHand(const TurnView& v) {
   const SeatRecord& s = v.Seat();
   if (v.threeHigh) return CheckSilently();
-  if (v.ownHandValue < 108 && v.c.humanInHand && v.streetCardRank == 14 && v.c.stackExceedsPot &&
+  if (v.ownHandValue < 108 && v.humanInHand && v.streetCardRank == 14 && v.c.stackExceedsPot &&
       GeneRoll(v) && v.inHand == 2) {
     return BetWithNote(50, 100,
                        "Shorthanded play ... I have little hand, and there has been 1 raise or "
@@ -89,10 +89,10 @@ bool LittleHand(const TurnView& v) {
     const int32_t roll = Roll();
     if (v.ownHandValue >= 100 || v.gene >= roll) return BetSilently(65, 100);
   }
-  if (v.c.humanInHand && v.humanCheckedToMe && v.c.stackExceedsPot && v.postflopRaises <= 1 &&
+  if (v.humanInHand && v.humanCheckedToMe && v.c.stackExceedsPot && v.postflopRaises <= 1 &&
       v.streetCardRank == v.boardRank[1]) {
     const int32_t roll = Roll();
-    if (v.aggressive || roll <= 100 - 15 * v.n) {
+    if (v.aggressive || roll <= 100 - 15 * v.c.otherPlayers) {
       return BetWithNote(65, 100,
                          "Shorthanded play ... There has been 1 raise or less since flop and "
                          "human has checked to me on Turn. I have little hand, but will often see "
@@ -111,7 +111,7 @@ bool ShortHandedPlays(const TurnView& v) {
   if (v.deadMoney || v.dealtIn >= 5 || v.ownHandValue >= 200) return kToTheGrid;
   if (v.flopChecked && v.inHand <= 3 && v.c.stackExceedsPot) {
     const int32_t roll = Roll();
-    if (v.aggressive || roll <= 90 - 35 * (v.n - 1)) return BetSilently(65, 100);
+    if (v.aggressive || roll <= 90 - 35 * (v.c.otherPlayers - 1)) return BetSilently(65, 100);
   }
   if (v.postflopRaises > 1 && (v.inHand > 2 || v.ownHandValue < 106)) return CheckSilently();
   if (v.boardValue > 200 && v.boardValue < 300) return TwoPairOnBoard(v);

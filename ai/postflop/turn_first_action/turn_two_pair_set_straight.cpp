@@ -33,7 +33,7 @@ GridResult DeadMoneyMadeHand(const TurnView& v, int32_t lastP1, int32_t lastP2) 
 
 // Rolls above `from` at table 1 bet only into a user who checked to this seat.
 GridResult BetUnlessHighRollAtUserTable(const TurnView& v, int32_t from, int32_t p1, int32_t p2) {
-  if (Roll() > from && v.table1 && !(v.c.humanInHand && v.humanCheckedToMe)) return Check();
+  if (Roll() > from && v.table1 && !(v.humanInHand && v.humanCheckedToMe)) return Check();
   return Bet(p1, p2);
 }
 
@@ -48,7 +48,7 @@ GridResult TopTwoPair(const TurnView& v, int32_t holeRank) {
   if (highPair <= v.boardRank[1] && OnePairedBoard(v) && v.preflopRaises > 1 && v.boardRank[1] < 13)
     return Check();
   if (v.FourFlushOrLongRun()) {
-    return v.flopChecked && v.n == 1 && Roll() <= 50 ? Bet(40, 50) : Check();
+    return v.flopChecked && v.c.otherPlayers == 1 && Roll() <= 50 ? Bet(40, 50) : Check();
   }
   if (v.FlopChipsAtLeast(40)) return GridCheckWithNote(kSlowDown);
   if (AboveTotalBetLimit(v) && v.inHand > 2) return GridCheckWithNote(kSlowDown);
@@ -71,8 +71,9 @@ GridResult OtherTwoPair(const TurnView& v) {
   if (v.FlopChipsAtLeast(30) || AboveTotalBetLimit(v)) return GridCheckWithNote(kSlowDown);
   if (v.postflopRaises > 2) return Check();
   if (OnePairedBoard(v) && (v.boardRank[1] == 14 || v.preflopRaises > 1)) return Check();
-  if (v.maxSuitCount == 4 || (v.n > 2 && (v.longestRun == 4 || v.gutshotRank > 0 || v.threeHigh))) {
-    return v.flopChecked && v.n <= 2 && Roll() <= 65 ? Bet(50, 65) : Check();
+  if (v.maxSuitCount == 4 ||
+      (v.c.otherPlayers > 2 && (v.longestRun == 4 || v.gutshotRank > 0 || v.threeHigh))) {
+    return v.flopChecked && v.c.otherPlayers <= 2 && Roll() <= 65 ? Bet(50, 65) : Check();
   }
   if (v.postflopRaises > 1 || (v.boardValue >= 110 && v.boardValue < 200 && !v.flopChecked))
     return Check();
@@ -113,10 +114,10 @@ GridResult ThreeOfAKind(const TurnView& v) {
     return GridCheckWithNote(kBigBetCheckNote);
   }
   if (v.FourFlushOrLongRun()) {
-    return v.flopChecked && v.n == 1 && Roll() <= 50 ? Bet(50, 75) : Check();
+    return v.flopChecked && v.c.otherPlayers == 1 && Roll() <= 50 ? Bet(50, 75) : Check();
   }
   if (v.postflopRaises >= 2) {
-    if (v.c.humanInHand && GeneRoll(v) && v.PotAtLeastBigBlinds(24)) return AllIn(v);
+    if (v.humanInHand && GeneRoll(v) && v.PotAtLeastBigBlinds(24)) return AllIn(v);
     return Bet(65, 90);
   }
   if (v.NoneActAfter() || v.flopChecked || v.holdsLead) return Bet(50, 75);
@@ -138,7 +139,7 @@ GridResult Straight(const TurnView& v) {
   }
   if ((v.boardValue >= 209 && v.boardValue < 300) || v.maxSuitCount == 4 ||
       (v.longestRun == 4 && v.boardRank[1] >= 9 && mine < t) || v.gutshotRank > mine) {
-    return v.flopChecked && v.n <= 2 ? Bet(40, 50) : Check();
+    return v.flopChecked && v.c.otherPlayers <= 2 ? Bet(40, 50) : Check();
   }
   if (mine == t && BoardMayHoldFullHouse(v, 10, 9)) return Check();
   if (TooMuchInForTheBoard(v)) return Check();
@@ -155,17 +156,17 @@ GridResult Straight(const TurnView& v) {
     return Roll() > 90 ? Check() : Bet(40, 60);
   }
   // The pot-sized bets are exactly GetPotPercentBet(100), with no draw.
-  if (v.c.humanInHand && v.flopChecked && v.n == 1) {
+  if (v.humanInHand && v.flopChecked && v.c.otherPlayers == 1) {
     SetPotPercentBet(100);
     return kActed;
   }
-  if (v.aggressive && v.c.humanInHand) {
+  if (v.aggressive && v.humanInHand) {
     if (Roll() > 90) return Check();
     SetPotPercentBet(100);
     return kActed;
   }
   const int32_t roll = Roll();
-  return roll <= 70 || (roll <= 80 && v.c.humanInHand) ? Bet(40, 60) : Check();
+  return roll <= 70 || (roll <= 80 && v.humanInHand) ? Bet(40, 60) : Check();
 }
 
 }  // namespace velmora::turn

@@ -11,7 +11,6 @@ TurnView ReadTurn() {
   TurnView v;
   static_cast<FirstActionView&>(v) = ReadFirstAction(context);
   v.flopChips = v.Seat().lngRoundBets.at(2);
-  v.n = context.otherPlayers;
   v.tough = v.personality == "Tough";
   v.twoSuitedPairs = udtHand.booBoardTwoSuitedPairs;
   v.lastRoll = context.roll;
@@ -23,7 +22,7 @@ double StealRatio() {
 }
 
 GridResult BetPerPlayer(const TurnView& v, int32_t a, int32_t b, int32_t k) {
-  BetBetween(a + k * v.n, b + k * v.n);
+  BetBetween(a + k * v.c.otherPlayers, b + k * v.c.otherPlayers);
   return GridResult::kActed;
 }
 

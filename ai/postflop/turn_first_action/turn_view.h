@@ -10,7 +10,6 @@ namespace velmora::turn {
 // The shared first-action view and what only the turn reads.
 struct TurnView : FirstActionView {
   int64_t flopChips = 0;  // chips this seat put in on the flop
-  int32_t n = 0;          // other players in the hand
   bool tough = false;
   bool twoSuitedPairs = false;
   // The roll drawn last before the made-hand grid: the bluffing-the-call roll of 200 when it
