@@ -19,8 +19,8 @@ GridResult CheckraiseOrBet(bool checkraise, int32_t p1, int32_t p2) {
   return Bet(p1, p2);
 }
 
-bool SmallPair(const FirstActionView& v, int32_t pairRank) {
-  return v.cashGame ? pairRank <= 8 : pairRank < 7;
+bool SmallPair(const FirstActionView& v) {
+  return v.cashGame ? v.pairRank <= 8 : v.pairRank < 7;
 }
 
 bool DeadMoneyDraw(const FirstActionView& v) {
@@ -28,9 +28,9 @@ bool DeadMoneyDraw(const FirstActionView& v) {
 }
 
 // V: the overpair's last word.
-GridResult OverpairFallback(const FirstActionView& v, int32_t pairRank) {
+GridResult OverpairFallback(const FirstActionView& v) {
   if (!v.deadMoney) return kBluff;
-  return CheckraiseOrBet(GeneRoll(v) && v.humanInHand && pairRank >= 13, 45, 90);
+  return CheckraiseOrBet(GeneRoll(v) && v.humanInHand && v.pairRank >= 13, 45, 90);
 }
 
 // X: the lower pair's last word.
@@ -40,15 +40,15 @@ GridResult LowerPairFallback(const FirstActionView& v) {
   return GeneRoll(v) ? Bet(40, 75) : kBluff;
 }
 
-bool UserPlaysLooseAndStabs(int32_t pairRank) {
-  return !booDeactivateHumanProfiling && pairRank >= 10 &&
-         HabitRatio(udtHumanProfile.lngHumanHandsPlayed, udtEvent.lngHandsDealt) > 0.3 &&
-         udtHand.lngPlayersDealtIn >= 6 && StabRate() > 0.4;
+bool UserPlaysLooseAndStabs(const FirstActionView& v) {
+  return v.profilingOn && v.pairRank >= 10 &&
+         HabitRatio(udtHumanProfile.lngHumanHandsPlayed, v.handsDealt) > 0.3 && v.dealtIn >= 6 &&
+         StabRate() > 0.4;
 }
 
-GridResult LowerPairAgainstUser(const FirstActionView& v, int32_t pairRank) {
+GridResult LowerPairAgainstUser(const FirstActionView& v) {
   const int32_t others = v.c.otherPlayers;
-  if (UserPlaysLooseAndStabs(pairRank)) return Check();
+  if (UserPlaysLooseAndStabs(v)) return Check();
   const int32_t roll = Roll();
   const bool toFallback = (others == 1 && roll > 90 && v.humanActsAfter) ||
                           (others == 2 && roll > 50 && v.humanActsAfter) ||
@@ -75,13 +75,13 @@ GridResult HighCard(const FirstActionView& v) {
 
 GridResult Overpair(const FirstActionView& v) {
   const int32_t others = v.c.otherPlayers;
-  if (v.deadMoney) return OverpairFallback(v, v.pairRank);
+  if (v.deadMoney) return OverpairFallback(v);
   if (v.c.reraisedPotCaution && v.pairRank <= 12)
     return v.boardRank[1] >= 10 ? Check() : Bet(70, 100);
   if (v.boardValue > 300 && v.boardValue < 400) return Bet(65, 105);
   if (v.boardValue >= 110 && v.boardValue < 200) return others == 1 ? Bet(55, 90) : Check();
   if (v.danger || v.twoHigh) return Bet(80, 110);
-  if (SmallPair(v, v.pairRank)) return GeneRoll(v) ? Bet(60, 75) : Check();
+  if (SmallPair(v)) return GeneRoll(v) ? Bet(60, 75) : Check();
   if (v.c.reraisedPotCaution && v.pairRank >= 9 && v.pairRank <= 12) return Bet(70, 105);
   if (v.maxSuitCount == 2 && !v.c.draws.flush && others >= 2) return Bet(75, 110);
   if (v.twoHigh && !v.c.draws.straight && others >= 2) return Bet(75, 110);
@@ -91,8 +91,8 @@ GridResult Overpair(const FirstActionView& v) {
     if (others >= 3) return CheckraiseOrBet(v.humanInHand && roll > 90, 80, 105);
     return CheckraiseOrBet(v.gene < roll && v.humanInHand, 60, 100);
   }
-  if (v.pairRank == 13) return Roll() <= 65 ? Bet(65, 105) : OverpairFallback(v, v.pairRank);
-  return Roll() <= 95 ? Bet(80, 100) : OverpairFallback(v, v.pairRank);
+  if (v.pairRank == 13) return Roll() <= 65 ? Bet(65, 105) : OverpairFallback(v);
+  return Roll() <= 95 ? Bet(80, 100) : OverpairFallback(v);
 }
 
 GridResult TopPair(const FirstActionView& v) {
@@ -104,7 +104,7 @@ GridResult TopPair(const FirstActionView& v) {
   if (v.c.reraisedPotCaution && v.pairRank <= 12 && !v.c.draws.Any()) {
     return v.boardRank[1] >= 10 ? Check() : Bet(70, 100);
   }
-  if (SmallPair(v, v.pairRank)) {
+  if (SmallPair(v)) {
     const int32_t p1 = 120 - 5 * v.pairRank;
     return GeneRoll(v) ? Bet(p1, p1 + 25) : Check();
   }
@@ -153,7 +153,7 @@ GridResult LowerPair(const FirstActionView& v) {
     if (others == 1 && GeneRoll(v)) return Bet(45, 70);
     return Check();
   }
-  return LowerPairAgainstUser(v, v.pairRank);
+  return LowerPairAgainstUser(v);
 }
 
 }  // namespace flop
