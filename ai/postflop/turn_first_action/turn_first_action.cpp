@@ -11,11 +11,6 @@ namespace {
 
 using namespace turn;
 
-// One pair at least as high as the board's top card is one section, told its pair's rank.
-GridResult PairAtLeastTop(const TurnView& v) {
-  return OnePairAtLeastTop(v, v.pairRank);
-}
-
 // A code beyond the straight flush checks.
 GridResult NoSection(const TurnView&) {
   return first_action_grid::Check();
@@ -23,8 +18,8 @@ GridResult NoSection(const TurnView&) {
 
 constexpr MadeHandSections<TurnView, GridResult> kSections{
     .highCard = HighCard,
-    .overpair = PairAtLeastTop,
-    .topPair = PairAtLeastTop,
+    .overpair = Overpair,
+    .topPair = TopPair,
     .lowerPair = PairBelowTop,
     .twoPair = TwoPair,
     .trips = ThreeOfAKind,

@@ -59,32 +59,6 @@ GridResult OverpairAfterRaises(const TurnView& v, int32_t pairRank) {
   return CheckraiseTurn();
 }
 
-GridResult Overpair(const TurnView& v, int32_t pairRank) {
-  if (v.deadMoney) return DeadMoneyOverpair(v, pairRank);
-  if (v.c.reraisedPotCaution && pairRank <= 12) {
-    return v.flopChecked && !v.c.draws.Any() && v.boardRank[1] < 13 ? Bet(70, 100) : Check();
-  }
-  if ((v.FlopChipsAtLeast(20) && pairRank <= 12) || (v.FlopChipsAtLeast(24) && pairRank >= 13)) {
-    return SlowDownAfterOverAction();
-  }
-  if (v.cashGame ? pairRank <= 8 : pairRank <= 7) {
-    const int32_t roll = Roll();
-    const bool bets =
-        (v.gene >= roll && v.postflopRaises == 0) || v.NoneActAfter() || v.flopChecked;
-    return bets ? Bet(60, 85) : Check();
-  }
-  if (v.VeryScary(210)) return OverpairOnScaryBoard(v, pairRank);
-  if (PairedBoard(v)) return v.flopChecked && v.c.otherPlayers == 1 ? Bet(65, 90) : Check();
-  if (v.postflopRaises >= 2) return OverpairAfterRaises(v, pairRank);
-  if (v.c.draws.Any() && v.boardValue < 100) return Bet(65, 90);
-  if (v.NoneActAfter()) return Bet(50, 75);
-  if (v.flopChecked) return BetPerPlayer(v, 50, 70, 10);
-  if (v.postflopRaises == 0 && v.gene > 15 && pairRank >= 10) return Bet(65, 105);
-  if (v.DrawShaped() || v.twoHigh) return Bet(70, 100);
-  if (pairRank == 14) return BetPerPlayer(v, 40, 60, 10);
-  return BetPerPlayer(v, 60, 80, 10);
-}
-
 GridResult DeadMoneyTopPair(const TurnView& v) {
   if (v.FourFlushOrLongRun()) return Check();
   if (v.holdsLead || v.flopChecked) return Bet(45, 80);
@@ -160,9 +134,40 @@ GridResult EarlierTopPair(const TurnView& v, int32_t pairRank) {
   return Check();
 }
 
-GridResult TopPair(const TurnView& v, int32_t pairRank) {
+}  // namespace
+
+using namespace first_action_grid;
+
+GridResult Overpair(const TurnView& v) {
+  if (v.deadMoney) return DeadMoneyOverpair(v, v.pairRank);
+  if (v.c.reraisedPotCaution && v.pairRank <= 12) {
+    return v.flopChecked && !v.c.draws.Any() && v.boardRank[1] < 13 ? Bet(70, 100) : Check();
+  }
+  if ((v.FlopChipsAtLeast(20) && v.pairRank <= 12) ||
+      (v.FlopChipsAtLeast(24) && v.pairRank >= 13)) {
+    return SlowDownAfterOverAction();
+  }
+  if (v.cashGame ? v.pairRank <= 8 : v.pairRank <= 7) {
+    const int32_t roll = Roll();
+    const bool bets =
+        (v.gene >= roll && v.postflopRaises == 0) || v.NoneActAfter() || v.flopChecked;
+    return bets ? Bet(60, 85) : Check();
+  }
+  if (v.VeryScary(210)) return OverpairOnScaryBoard(v, v.pairRank);
+  if (PairedBoard(v)) return v.flopChecked && v.c.otherPlayers == 1 ? Bet(65, 90) : Check();
+  if (v.postflopRaises >= 2) return OverpairAfterRaises(v, v.pairRank);
+  if (v.c.draws.Any() && v.boardValue < 100) return Bet(65, 90);
+  if (v.NoneActAfter()) return Bet(50, 75);
+  if (v.flopChecked) return BetPerPlayer(v, 50, 70, 10);
+  if (v.postflopRaises == 0 && v.gene > 15 && v.pairRank >= 10) return Bet(65, 105);
+  if (v.DrawShaped() || v.twoHigh) return Bet(70, 100);
+  if (v.pairRank == 14) return BetPerPlayer(v, 40, 60, 10);
+  return BetPerPlayer(v, 60, 80, 10);
+}
+
+GridResult TopPair(const TurnView& v) {
   if (v.deadMoney) return DeadMoneyTopPair(v);
-  if (v.c.reraisedPotCaution && pairRank <= 12 && !v.c.draws.Any()) {
+  if (v.c.reraisedPotCaution && v.pairRank <= 12 && !v.c.draws.Any()) {
     return v.flopChecked && v.boardRank[1] < 13 ? Bet(70, 100) : Check();
   }
   if (v.FlopChipsAtLeast(18)) return SlowDownAfterOverAction();
@@ -170,14 +175,8 @@ GridResult TopPair(const TurnView& v, int32_t pairRank) {
     return v.humanInHand && v.c.otherPlayers == 1 && v.postflopRaises == 0 ? Bet(65, 100) : Check();
   }
   if (PairedBoard(v)) return v.flopChecked && v.c.otherPlayers == 1 ? Bet(50, 75) : Check();
-  if (v.streetCardRank == pairRank) return TurnMadeThePair(v, pairRank);
-  return EarlierTopPair(v, pairRank);
-}
-
-}  // namespace
-
-GridResult OnePairAtLeastTop(const TurnView& v, int32_t pairRank) {
-  return pairRank > v.boardRank[1] ? Overpair(v, pairRank) : TopPair(v, pairRank);
+  if (v.streetCardRank == v.pairRank) return TurnMadeThePair(v, v.pairRank);
+  return EarlierTopPair(v, v.pairRank);
 }
 
 }  // namespace velmora::turn
