@@ -20,30 +20,8 @@ RiverView ReadRiver(const PostflopContext& context) {
 
 namespace river {
 
-bool Check() {
-  SetCheck();
-  return true;
-}
-
 bool CheckPlan(const char* plan) {
   CheckWithPlan(plan);
-  return true;
-}
-
-bool Bet(int32_t low, int32_t high) {
-  BetBetween(low, high);
-  return true;
-}
-
-bool CheckWithNote(const char* note) {
-  SetCheck();
-  WriteColonNote(note);
-  return true;
-}
-
-bool BetWithNote(int32_t low, int32_t high, const char* note) {
-  BetBetween(low, high);
-  WriteColonNote(note);
   return true;
 }
 

@@ -41,12 +41,11 @@ RiverView ReadRiver(const PostflopContext& context);
 
 // A grid branch's actions; each answers true (the rule acted).
 namespace river {
-bool Check();
+using first_action_rule::Bet;
+using first_action_rule::BetWithNote;
+using first_action_rule::Check;
+using first_action_rule::CheckWithNote;
 bool CheckPlan(const char* plan);
-bool Bet(int32_t low, int32_t high);
-// The same, writing the rule's note (its text without the leading ": ").
-bool CheckWithNote(const char* note);
-bool BetWithNote(int32_t low, int32_t high, const char* note);
 
 // Value bets sized by the pot: below `firstBigBlinds` big blinds the first band, below
 // `secondBigBlinds` the second, otherwise the last.

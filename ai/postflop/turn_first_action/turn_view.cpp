@@ -26,28 +26,6 @@ GridResult BetPerPlayer(const TurnView& v, int32_t a, int32_t b, int32_t k) {
   return GridResult::kActed;
 }
 
-bool BetWithNote(int32_t p1, int32_t p2, const char* note) {
-  BetBetween(p1, p2);
-  WriteColonNote(note);
-  return true;
-}
-
-bool BetSilently(int32_t p1, int32_t p2) {
-  BetBetween(p1, p2);
-  return true;
-}
-
-bool CheckWithNote(const char* note) {
-  SetCheck();
-  WriteColonNote(note);
-  return true;
-}
-
-bool CheckSilently() {
-  SetCheck();
-  return true;
-}
-
 GridResult GridBetWithNote(int32_t p1, int32_t p2, const char* note) {
   BetWithNote(p1, p2, note);
   return GridResult::kActed;

@@ -41,11 +41,11 @@ double StealRatio();
 
 // "Bet (a + k n)-(b + k n)" with n the other players in the hand; a grid answers it.
 GridResult BetPerPlayer(const TurnView& v, int32_t a, int32_t b, int32_t k);
-// A bet with its note; answers true (a rule acted).
-bool BetWithNote(int32_t p1, int32_t p2, const char* note);
-bool BetSilently(int32_t p1, int32_t p2);
-bool CheckWithNote(const char* note);
-bool CheckSilently();
+// The rule actions; the turn's grid keeps the plain names, so the silent ones are renamed.
+using first_action_rule::BetWithNote;
+using first_action_rule::CheckWithNote;
+inline constexpr auto& BetSilently = first_action_rule::Bet;
+inline constexpr auto& CheckSilently = first_action_rule::Check;
 // The same for a made-hand grid.
 GridResult GridBetWithNote(int32_t p1, int32_t p2, const char* note);
 GridResult GridCheckWithNote(const char* note);
