@@ -36,11 +36,7 @@ namespace flop {
 using namespace first_action_grid;
 
 GridResult Straight(const FirstActionView& v) {
-  const int32_t topStraight = v.Seat().lngTopRank;
-  const int32_t boardTop = BoardStraightTop(BoardCardsOfStreet());
-  WriteColonNote("I have a MADE Straight at a rank of " + std::to_string(topStraight) +
-                 " on a board where the maximum straight size is a rank of  " +
-                 std::to_string(boardTop) + " (93001).");
+  const auto [topStraight, boardTop] = NoteMadeStraight(v, "93001");
   if (v.deadMoney) return DeadMoneyBet(15, 55, 75);
   if (v.maxSuitCount == 3 && !v.c.draws.flush) {
     BetPot();

@@ -75,11 +75,7 @@ bool SetOrTrips(const RiverView& v) {
 }
 
 bool Straight(const RiverView& v) {
-  const int32_t top = v.Seat().lngTopRank;
-  const int32_t boardTop = BoardStraightTop(BoardCardsOfStreet());
-  WriteColonNote("I have a MADE Straight at a rank of " + std::to_string(top) +
-                 " on a board where the maximum straight size is a rank of  " +
-                 std::to_string(boardTop) + " (93003).");
+  const auto [top, boardTop] = NoteMadeStraight(v, "93003");
   if (v.deadMoney) return DeadMoneyStraight(v, top, boardTop);
   const bool bigStreet = v.AtLeastBigBlinds(v.turnChips, 80) || v.AtLeastBigBlinds(v.flopChips, 80);
   if (bigStreet &&

@@ -125,11 +125,7 @@ GridResult ThreeOfAKind(const TurnView& v) {
 }
 
 GridResult Straight(const TurnView& v) {
-  const int32_t mine = v.Seat().lngTopRank;
-  const int32_t t = BoardStraightTop(BoardCardsOfStreet());
-  WriteColonNote("I have a MADE Straight at a rank of " + std::to_string(mine) +
-                 " on a board where the maximum straight size is a rank of  " + std::to_string(t) +
-                 " (93002).");
+  const auto [mine, t] = NoteMadeStraight(v, "93002");
   if (v.deadMoney)
     return (v.boardValue >= 209 && v.boardValue < 215) || v.maxSuitCount == 4 ? Check()
                                                                               : Bet(55, 100);
