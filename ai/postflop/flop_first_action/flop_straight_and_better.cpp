@@ -4,6 +4,7 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_first_action/flop_sections.h"
+#include "ai/postflop/frame/first_action_shared_rules.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "core/bet_sizing.h"
 #include "core/game_state.h"

@@ -40,13 +40,13 @@ bool Bet(int32_t low, int32_t high) {
   return true;
 }
 
-bool CheckWithNote(const char* note) {
+bool CheckWithNote(std::string_view note) {
   SetCheck();
   WriteColonNote(note);
   return true;
 }
 
-bool BetWithNote(int32_t low, int32_t high, const char* note) {
+bool BetWithNote(int32_t low, int32_t high, std::string_view note) {
   BetBetween(low, high);
   WriteColonNote(note);
   return true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace velmora {
 
@@ -22,8 +23,8 @@ GridResult BetPotShare();
 namespace first_action_rule {
 bool Check();
 bool Bet(int32_t low, int32_t high);
-bool CheckWithNote(const char* note);
-bool BetWithNote(int32_t low, int32_t high, const char* note);
+bool CheckWithNote(std::string_view note);
+bool BetWithNote(int32_t low, int32_t high, std::string_view note);
 }  // namespace first_action_rule
 
 }  // namespace velmora

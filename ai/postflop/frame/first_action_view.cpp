@@ -1,7 +1,5 @@
 #include "ai/postflop/frame/first_action_view.h"
 
-#include <string>
-
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "core/game_state.h"
@@ -40,14 +38,6 @@ FirstActionView ReadFirstAction(const PostflopContext& context) {
         udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable)).lngStacks.at(kHumanSeat);
   }
   return v;
-}
-
-MadeStraight NoteMadeStraight(const FirstActionView& v, const char* code) {
-  const MadeStraight s{v.Seat().lngTopRank, BoardStraightTop(BoardCardsOfStreet())};
-  WriteColonNote("I have a MADE Straight at a rank of " + std::to_string(s.top) +
-                 " on a board where the maximum straight size is a rank of  " +
-                 std::to_string(s.boardTop) + " (" + code + ").");
-  return s;
 }
 
 int32_t Roll() {

@@ -35,14 +35,6 @@ struct FirstActionView : SituationReading {
 
 FirstActionView ReadFirstAction(const PostflopContext& context);
 
-// A made straight's top and the top of the best straight the board allows, read after the
-// seat's note on them with its street's code.
-struct MadeStraight {
-  int32_t top = 0;
-  int32_t boardTop = 0;
-};
-MadeStraight NoteMadeStraight(const FirstActionView& v, const char* code);
-
 // A fresh percentage roll; a gene roll holds when the aggro gene is at least the roll.
 int32_t Roll();
 bool GeneRoll(const FirstActionView& v);

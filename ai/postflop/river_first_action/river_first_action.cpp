@@ -3,6 +3,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/common/made_hand_sections.h"
 #include "ai/postflop/first_action_decisions.h"
+#include "ai/postflop/frame/first_action_shared_rules.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/river_first_action/river_sections.h"
 #include "core/game_state.h"
@@ -55,18 +56,7 @@ bool FiveFlushBoard(const RiverView& v) {
 }
 
 bool CheckAndCallPlans(const RiverView& v) {
-  if (!IsCheckAndCallPlan(Plan(v))) return false;
-  if (Int(v.ownHandValue) < 100 + v.boardRank[1]) {
-    WritePlan("");
-    WriteColonNote(
-        "I was using Special play 'Check and call (all kinds)', but have fallen below Top Pair in "
-        "strength, so I'm cancelling the 'Check and Call' mode so we don't keep calling big bets "
-        "with weak hands (44502). Is that okay under circumstances?");
-    return false;
-  }
-  if (v.ownHandValue >= 300) return false;
-  return CheckWithNote(
-      "Special play 'Check and call (any kind)', could be to human or another AI player (83341).");
+  return CheckAndCallPlan(v, "44502", "83341");
 }
 
 bool ForcedRiverBet(const RiverView& v) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/first_action_shared_rules.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/river_first_action/river_sections.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/first_action_shared_rules.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/turn_first_action/turn_sections.h"
 #include "core/game_state.h"
@@ -17,18 +18,7 @@ const std::string& Plan(const TurnView& v) {
 
 // Cancelled once the hand falls below a pair of the top board card; a set or better plays on.
 bool CheckAndCall(const TurnView& v) {
-  if (!IsCheckAndCallPlan(Plan(v))) return false;
-  if (Int(v.ownHandValue) < 100 + v.boardRank[1]) {
-    WritePlan("");
-    WriteColonNote(
-        "I was using Special play 'Check and call (all kinds)', but have fallen below Top Pair "
-        "in strength, so I'm cancelling the 'Check and Call' mode so we don't keep calling big "
-        "bets with weak hands (44501). Is that okay under circumstances?");
-    return false;
-  }
-  if (v.ownHandValue >= 300) return false;
-  return CheckWithNote(
-      "Special play 'Check and call (any kind)', could be to human or another AI player (4551).");
+  return CheckAndCallPlan(v, "44501", "4551");
 }
 
 // An ace makes the wheel's straight: slow down unless a strong hand meets no resistance.

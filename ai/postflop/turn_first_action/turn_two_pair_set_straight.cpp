@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/first_action_shared_rules.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_first_action/turn_sections.h"
