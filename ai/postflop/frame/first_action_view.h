@@ -6,7 +6,6 @@
 #include "ai/common/situation_reading.h"
 #include "ai/postflop/frame/first_action_grid.h"
 #include "ai/postflop/frame/postflop_context.h"
-#include "core/card_records.h"
 
 namespace velmora {
 
