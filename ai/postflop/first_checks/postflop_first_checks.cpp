@@ -16,44 +16,32 @@ namespace {
 
 constexpr int32_t kFlop = 2;
 constexpr int32_t kTurn = 3;
-constexpr int32_t kHumanTable = 1;
 constexpr int32_t kShortStackBigBlinds = 8;
 
-// What the checks read of the acting seat and the board.
-struct Reading {
+// The shared reading, the context of the checks and the betting round.
+struct Reading : SituationReading {
   PostflopContext c;
-  const SeatRecord* seat = nullptr;
-  double value = 0.0;  // dblOwnHandValue
-  int32_t topBoardRank = 0;
   int32_t round = 0;
-  bool tournament = false;
   bool deadMoney = false;
 
   bool FlopOrTurn() const { return round == kFlop || round == kTurn; }
-  bool PairAsHighAsTopBoardCard() const { return value - 100 >= topBoardRank; }
+  bool PairAsHighAsTopBoardCard() const { return ownHandValue - 100 >= boardRank[1]; }
 };
 
 Reading Read() {
   Reading r;
   r.c = ComputePostflopContext(PostflopProcedure::kSpecialChecks);
-  r.seat = &udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
-  r.value = r.seat->dblOwnHandValue;
-  r.topBoardRank = udtCards.at(static_cast<size_t>(udtHand.lngSortedBoardCards.at(1))).lngRank;
+  static_cast<SituationReading&>(r) = ReadSituation();
   r.round = udtHand.lngBettingRound;
-  r.tournament = udtEvent.strGameType != "Cash Game";
-  r.deadMoney = r.c.personality == "Dead Money";
+  r.deadMoney = r.personality == "Dead Money";
   return r;
-}
-
-bool AtHumanTable() {
-  return udtEvent.lngCurrentTable == kHumanTable;
 }
 
 // A tournament seat checks behind an all-in unless it holds a strong hand.
 bool CheckBehindAllIn(const Reading& r) {
-  if (!r.tournament || r.c.toCall != 0 || udtHand.lngPlayersAllIn <= 0) return false;
+  if (!r.tournamentLike || r.c.toCall != 0 || r.allIn <= 0) return false;
   const double below = r.deadMoney ? 200.0 : 300.0;
-  if (r.value >= below) return false;
+  if (r.ownHandValue >= below) return false;
   if (PercentRoll() > 98) return false;
   SetCheck();
   return true;
@@ -61,25 +49,25 @@ bool CheckBehindAllIn(const Reading& r) {
 
 // A tournament short stack pushes with a GOOD draw or a good hand.
 bool ShortStackPush(const Reading& r) {
-  if (!r.tournament || r.c.stackInBigBlinds > kShortStackBigBlinds) return false;
+  if (!r.tournamentLike || r.c.stackInBigBlinds > kShortStackBigBlinds) return false;
   if (!r.deadMoney) {
     if (r.round == kFlop && r.c.draws.Any()) {
-      SetAllIn(r.c.stack);
+      SetAllIn(r.stack);
       WriteColonNote(
           "Shortstacked, getting all-in with to GOOD draw since I already have at least half my "
           "small stack in the pot (12230).");
       return true;
     }
-    if (udtHand.lngBoardMaxSuitCount < 4 && r.PairAsHighAsTopBoardCard()) {
-      SetAllIn(r.c.stack);
+    if (r.maxSuitCount < 4 && r.PairAsHighAsTopBoardCard()) {
+      SetAllIn(r.stack);
       WriteColonNote("Shortstacked, getting all-in with a good hand (11270).");
       return true;
     }
     return false;
   }
   if ((r.FlopOrTurn() && r.c.draws.Any()) ||
-      (udtHand.lngBoardMaxSuitCount < 4 && udtHand.lngBoardGutshotRank < 10 && r.value > 100)) {
-    SetAllIn(r.c.stack);
+      (r.maxSuitCount < 4 && r.gutshotRank < 10 && r.ownHandValue > 100)) {
+    SetAllIn(r.stack);
     return true;
   }
   return false;
@@ -87,19 +75,19 @@ bool ShortStackPush(const Reading& r) {
 
 // The draws that keep a pot-committed seat in, after its made-hand test.
 bool CommittedDraw(const Reading& r) {
-  const SeatRecord& s = *r.seat;
+  const SeatRecord& s = r.Seat();
   return r.c.draws.Any() || (s.booGoodFlushDraw && s.lngFlushDrawRank >= 12) ||
-         s.booGoodStraightDraw || (r.value > 100 && s.booGutshotDraw) ||
-         (s.booGutshotDraw && s.lngOvercards == 2);
+         s.booGoodStraightDraw || (r.ownHandValue > 100 && r.gutshotDraw) ||
+         (r.gutshotDraw && r.overcards == 2);
 }
 
 // Pot committed (PC:1214): 80 % of the starting stack is in the pot.
 bool PotCommitted(const Reading& r) {
-  if (!AtHumanTable() || CommitmentRatio() < 0.8) return false;
+  if (!r.table1 || CommitmentRatio() < 0.8) return false;
   const bool push = r.FlopOrTurn() ? r.PairAsHighAsTopBoardCard() || CommittedDraw(r)
                                    : r.PairAsHighAsTopBoardCard();
   if (!push) return false;
-  SetAllIn(r.c.stack);
+  SetAllIn(r.stack);
   WriteColonNote(
       "Special: Pot committed to top pair or any draw after getting 80% of my chips in the "
       "middle (PC:1214).");
@@ -108,14 +96,14 @@ bool PotCommitted(const Reading& r) {
 
 // Pot odds push (PC:1213): 65 % of the starting stack is in and the pot lays the price.
 bool PotOddsPush(const Reading& r) {
-  if (!AtHumanTable() || r.deadMoney || CommitmentRatio() < 0.65) return false;
-  if (!r.FlopOrTurn() || !(r.value > 200 || CommittedDraw(r))) return false;
-  const int64_t pot = udtHand.lngPot;
-  const bool priced = r.round == kFlop ? CompareTimes(pot, Dec("2.4"), r.c.stack) >= 0 ||
-                                             (r.c.personality == "Aggressive" && r.c.humanHoldsLead)
-                                       : CompareTimes(pot, Dec("4.0"), r.c.stack) >= 0;
+  if (!r.table1 || r.deadMoney || CommitmentRatio() < 0.65) return false;
+  if (!r.FlopOrTurn() || !(r.ownHandValue > 200 || CommittedDraw(r))) return false;
+  const int64_t pot = r.pot;
+  const bool priced = r.round == kFlop ? CompareTimes(pot, Dec("2.4"), r.stack) >= 0 ||
+                                             (r.personality == "Aggressive" && r.humanHoldsLead)
+                                       : CompareTimes(pot, Dec("4.0"), r.stack) >= 0;
   if (!priced) return false;
-  SetAllIn(r.c.stack);
+  SetAllIn(r.stack);
   WriteColonNote(
       "Special: Pot odds demand pushing all-in the rest of my stack after I got pot committed "
       "to my draw (PC:1213).");
@@ -152,33 +140,31 @@ constexpr std::array kAllInBands = {
 };
 
 bool CallsWithDraw(const Reading& r, const AllInBand& band) {
-  const SeatRecord& s = *r.seat;
   if (!r.FlopOrTurn()) return false;
-  if ((r.value > 100 && s.booGutshotDraw) || r.c.draws.Any()) return true;
-  if (band.strongDrawsOnly) return (s.lngOvercards == 2 && s.booGutshotDraw) || s.lngOuts >= 8;
-  return s.lngOvercards == 2 || (s.lngOvercards > 0 && s.booGutshotDraw) || s.lngOuts >= 7;
+  if ((r.ownHandValue > 100 && r.gutshotDraw) || r.c.draws.Any()) return true;
+  if (band.strongDrawsOnly) return (r.overcards == 2 && r.gutshotDraw) || r.outs >= 8;
+  return r.overcards == 2 || (r.overcards > 0 && r.gutshotDraw) || r.outs >= 7;
 }
 
 // Above 10 big blinds only a stack ten times the call takes it.
 bool CallsWithGiantStack(const Reading& r, int64_t bigBlind) {
-  const SeatRecord& s = *r.seat;
-  if (r.c.toCall * 10 >= r.c.stack || r.c.toCall > 14 * bigBlind) return false;
-  return r.value >= 108 || (r.FlopOrTurn() && (r.c.draws.Any() || s.lngOvercards == 2)) ||
-         (r.round == kFlop && s.lngOuts >= 8);
+  if (r.c.toCall * 10 >= r.stack || r.c.toCall > 14 * bigBlind) return false;
+  return r.ownHandValue >= 108 || (r.FlopOrTurn() && (r.c.draws.Any() || r.overcards == 2)) ||
+         (r.round == kFlop && r.outs >= 8);
 }
 
 // Calling a short all-in of the user.
 bool CallHumanShortAllIn(const Reading& r) {
-  if (!AtHumanTable() || r.c.toCall <= 0 || !udtHand.booHumanAllIn || !r.tournament ||
-      udtHand.lngPlayersEntered > 3) {
+  if (!r.table1 || r.c.toCall <= 0 || !udtHand.booHumanAllIn || !r.tournamentLike ||
+      r.entered > 3) {
     return false;
   }
-  const int64_t bigBlind = udtEvent.lngBigBlind;
+  const int64_t bigBlind = r.bigBlind;
   for (const AllInBand& band : kAllInBands) {
     if (r.c.toCall > band.upToBigBlinds * bigBlind) continue;
-    const char* note = CallsWithDraw(r, band)     ? band.drawNote
-                       : r.value > band.pairAbove ? band.pairNote
-                                                  : nullptr;
+    const char* note = CallsWithDraw(r, band)            ? band.drawNote
+                       : r.ownHandValue > band.pairAbove ? band.pairNote
+                                                         : nullptr;
     if (note == nullptr) return false;
     SetCall(r.c.toCall);
     WriteColonNote(note);
@@ -226,7 +212,7 @@ void RunPostflopSpecialChecks() {
   const Reading r = Read();
   const bool acted = CheckBehindAllIn(r) || ShortStackPush(r) || PotCommitted(r) ||
                      PotOddsPush(r) || CallHumanShortAllIn(r);
-  if (acted) ExitSpecialChecks(r.c.stack, r.c.toCall);
+  if (acted) ExitSpecialChecks(r.stack, r.c.toCall);
 }
 
 }  // namespace velmora

@@ -8,12 +8,12 @@
 namespace velmora {
 
 bool FlushAndStraightDraw(const FirstActionView& v) {
-  if (!v.atHumanTable || !v.c.draws.flush || !v.c.draws.straight || v.own >= 300 ||
+  if (!v.table1 || !v.c.draws.flush || !v.c.draws.straight || v.ownHandValue >= 300 ||
       v.c.reraisedPotCaution) {
     return false;
   }
-  if (v.c.humanInHand && v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(28)) {
-    SetAllIn(v.c.stack);
+  if (v.humanInHand && v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(28)) {
+    SetAllIn(v.stack);
     WriteColonNote(
         "Special semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, since we're in tourney "
         "and we have him covered (25580).");
@@ -26,10 +26,9 @@ bool FlushAndStraightDraw(const FirstActionView& v) {
 }
 
 bool CheckraiseSetUp(const FirstActionView& v) {
-  const SeatRecord& s = *v.seat;
-  if (v.deadMoney || !v.c.humanInHand || !v.humanActsAfter || v.own >= 100) return false;
-  if (!(v.c.draws.Any() || (s.lngOvercards == 2 && s.booGutshotDraw))) return false;
-  if (v.c.reraisedPotCaution || v.top == 14 || StabRate() <= 0.25) return false;
+  if (v.deadMoney || !v.humanInHand || !v.humanActsAfter || v.ownHandValue >= 100) return false;
+  if (!(v.c.draws.Any() || (v.overcards == 2 && v.gutshotDraw))) return false;
+  if (v.c.reraisedPotCaution || v.boardRank[1] == 14 || StabRate() <= 0.25) return false;
   if (2 * v.humanChipsIn >= v.humanStack) return false;
   CheckWithPlan("CheckraiseFlop");
   WriteColonNote(
@@ -39,19 +38,19 @@ bool CheckraiseSetUp(const FirstActionView& v) {
 }
 
 bool StabWithGoodDraw(const FirstActionView& v) {
-  if (v.deadMoney || !v.atHumanTable || !v.c.draws.Any() || v.own >= 214) return false;
-  if (!v.PotAtLeastBigBlinds(14) || v.top == 14) return false;
-  if (!(v.own >= 113 || !v.c.reraisedPotCaution)) return false;
-  const bool userCanPay = v.c.humanInHand && 2 * v.humanChipsIn < v.humanStack;
-  if (!(userCanPay || (!v.c.humanInHand && v.gene > 50))) return false;
+  if (v.deadMoney || !v.table1 || !v.c.draws.Any() || v.ownHandValue >= 214) return false;
+  if (!v.PotAtLeastBigBlinds(14) || v.boardRank[1] == 14) return false;
+  if (!(v.ownHandValue >= 113 || !v.c.reraisedPotCaution)) return false;
+  const bool userCanPay = v.humanInHand && 2 * v.humanChipsIn < v.humanStack;
+  if (!(userCanPay || (!v.humanInHand && v.gene > 50))) return false;
   BetBetween(65, 110);
   WriteColonNote("I have a GOOD draw, so I'm making a STAB to try to win it here (60091).");
   return true;
 }
 
 bool AggressiveLeads(const FirstActionView& v) {
-  if (!v.aggressive || !v.c.humanInHand || !v.holdsLead || v.playersInHand > 3) return false;
-  if (v.preflopRaises == 2 && udtHand.lngPreflopRaiserPosition == v.seat->lngPositionCode) {
+  if (!v.aggressive || !v.humanInHand || !v.holdsLead || v.inHand > 3) return false;
+  if (v.preflopRaises == 2 && udtHand.lngPreflopRaiserPosition == v.Seat().lngPositionCode) {
     BetBetween(75, 100);
     WriteColonNote(
         "Aggro player, and I made the second raise preflop, so betting out here (00926).");

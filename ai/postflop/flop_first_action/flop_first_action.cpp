@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/common/made_hand_sections.h"
 #include "ai/postflop/first_action_decisions.h"
 #include "ai/postflop/flop_first_action/flop_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
@@ -11,25 +12,43 @@ namespace velmora {
 
 namespace {
 
+// A code beyond the straight flush checks.
+GridResult NoSection(const FirstActionView&) {
+  return first_action_grid::Check();
+}
+
+constexpr MadeHandSections<FirstActionView, GridResult> kSections{
+    .highCard = flop::HighCard,
+    .overpair = flop::Overpair,
+    .topPair = flop::TopPair,
+    .lowerPair = flop::LowerPair,
+    .twoPair = flop::TwoPair,
+    .trips = flop::ThreeOfAKind,
+    .straight = flop::Straight,
+    .flush = flop::Flush,
+    .fullHouse = flop::FullHouse,
+    .quads = flop::FourOfAKind,
+    .straightFlush = flop::StraightFlush,
+    .beyond = NoSection,
+};
+
 GridResult MadeHandGrid(const FirstActionView& v) {
-  if (v.category <= 1) return HighCardOrOnePair(v);
-  if (v.category <= 3) return TwoPairOrTrips(v);
-  return StraightOrBetter(v);
+  return RunMadeHandSection(kSections, v.category, v.pairRank, v.boardRank[1], v);
 }
 
 }  // namespace
 
 bool PotCommitment(const FirstActionView& v) {
-  if (!v.atHumanTable || CommitmentRatio() < 0.8) return false;
-  if (v.c.stackInBigBlinds > 10 && v.own >= 114) {
-    SetAllIn(v.c.stack);
+  if (!v.table1 || CommitmentRatio() < 0.8) return false;
+  if (v.c.stackInBigBlinds > 10 && v.ownHandValue >= 114) {
+    SetAllIn(v.stack);
     WriteColonNote(
         "Pot committed: I have at least 80% of my stack in the middle already and am holding at "
         "least a hidden pair of Aces (65310).");
     return true;
   }
-  if (v.c.stackInBigBlinds <= 10 && v.own >= 110) {
-    SetAllIn(v.c.stack);
+  if (v.c.stackInBigBlinds <= 10 && v.ownHandValue >= 110) {
+    SetAllIn(v.stack);
     WriteColonNote(
         "Pot committed: I have at least 80% of my stack in the middle already and less than "
         "10bb's left in remaining stack (65340).");
@@ -39,13 +58,13 @@ bool PotCommitment(const FirstActionView& v) {
 }
 
 bool ForcedFlopBet(const FirstActionView& v) {
-  const std::string& plan = v.seat->strAIPlan;
-  if (!v.c.humanInHand || v.playersInHand > 3 ||
+  const std::string& plan = v.Seat().strAIPlan;
+  if (!v.humanInHand || v.inHand > 3 ||
       (plan != "BetOutOnFlop" && plan != "BetOutIntoSuperAggroOnFlop")) {
     return false;
   }
   WritePlan("");
-  if (v.maxSuit >= 2 || v.twoHigh || (v.top >= 8 && v.top <= 12)) {
+  if (v.maxSuitCount >= 2 || v.twoHigh || (v.boardRank[1] >= 8 && v.boardRank[1] <= 12)) {
     BetPot();
   } else {
     BetBetween(50, 85);
@@ -61,7 +80,7 @@ void DecideFlopFirstAction() {
                      CheckraiseSetUp(v) || StabWithGoodDraw(v) || AggressiveLeads(v) ||
                      StabAtTheFlop(v) || ShortHandedPlays(v);
   if (!acted && MadeHandGrid(v) == GridResult::kPotCommittedBluff) PotCommittedBluff(v);
-  ExitFirstAction(v.c.stack);
+  ExitFirstAction(v.stack);
 }
 
 }  // namespace velmora

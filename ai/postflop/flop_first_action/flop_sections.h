@@ -15,10 +15,21 @@ bool AggressiveLeads(const FirstActionView& v);
 bool StabAtTheFlop(const FirstActionView& v);
 bool ShortHandedPlays(const FirstActionView& v);
 
-// The made-hand grid either acts or leaves the decision to the pot-committed bluff.
-GridResult HighCardOrOnePair(const FirstActionView& v);
-GridResult TwoPairOrTrips(const FirstActionView& v);
-GridResult StraightOrBetter(const FirstActionView& v);
+// The sections of the made-hand grid, by hand category; each either acts or leaves the
+// decision to the pot-committed bluff.
+namespace flop {
+GridResult HighCard(const FirstActionView& v);
+GridResult Overpair(const FirstActionView& v);
+GridResult TopPair(const FirstActionView& v);
+GridResult LowerPair(const FirstActionView& v);
+GridResult TwoPair(const FirstActionView& v);
+GridResult ThreeOfAKind(const FirstActionView& v);
+GridResult Straight(const FirstActionView& v);
+GridResult Flush(const FirstActionView& v);
+GridResult FullHouse(const FirstActionView& v);
+GridResult FourOfAKind(const FirstActionView& v);
+GridResult StraightFlush(const FirstActionView& v);
+}  // namespace flop
 // After the grid: all-in with a short committed stack against the user, otherwise Check.
 void PotCommittedBluff(const FirstActionView& v);
 

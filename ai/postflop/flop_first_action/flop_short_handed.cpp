@@ -22,18 +22,18 @@ void CheckThenMaybeCheckraise(const FirstActionView& v, bool alsoWhen, const cha
 
 void DrawPlay(const FirstActionView& v) {
   const int32_t roll = Roll();
-  if (v.gene >= roll || v.own > 100) {
+  if (v.gene >= roll || v.ownHandValue > 100) {
     BetBetween(65, 100);
     return;
   }
   CheckThenMaybeCheckraise(
-      v, v.c.humanInHand && v.top <= 9,
+      v, v.humanInHand && v.boardRank[1] <= 9,
       "Shorthanded play ... Checking my draw, but I'm going to checkraise if someone bets out "
       "(according to my aggro gene), an because the board top card is only a Nine (23324).");
 }
 
 bool TopPairOrOverpair(const FirstActionView& v) {
-  const int32_t pairRank = static_cast<int32_t>(Int(v.own)) - 100;
+  const int32_t pairRank = static_cast<int32_t>(Int(v.ownHandValue)) - 100;
   if (GeneRoll(v) || pairRank < 13) {
     BetBetween(65, 90);
     return true;
@@ -50,7 +50,7 @@ bool LowerPair(const FirstActionView& v) {
     return true;
   }
   CheckThenMaybeCheckraise(
-      v, v.c.humanInHand && v.top <= 8,
+      v, v.humanInHand && v.boardRank[1] <= 8,
       "Shorthanded play ... Checking my underpair, but I'm going to checkraise if someone bets "
       "based on my aggro gene since the top card on board is less than Nine (11224).");
   return true;
@@ -63,7 +63,7 @@ bool OvercardsOrGutshot(const FirstActionView& v) {
     return true;
   }
   CheckThenMaybeCheckraise(
-      v, v.c.humanInHand && v.top <= 8,
+      v, v.humanInHand && v.boardRank[1] <= 8,
       "Shorthanded play ... Checking my overcards (or gutshot draw), but I'm going to checkraise "
       "if someone bets out according to my aggro gene since the highest card on board is an "
       "Eight (14234).");
@@ -71,13 +71,13 @@ bool OvercardsOrGutshot(const FirstActionView& v) {
 }
 
 bool HighCardBluffs(const FirstActionView& v) {
-  if (v.c.playersActingAfter == 0 && v.c.stackExceedsPot && v.playersInHand <= 3 && GeneRoll(v)) {
+  if (v.c.playersActingAfter == 0 && v.c.stackExceedsPot && v.inHand <= 3 && GeneRoll(v)) {
     BetBetween(65, 100);
     WriteColonNote(
         "Shorthanded play ... It was checked around to me, according to my aggro gene (32425).");
     return true;
   }
-  if (v.own < 100 && v.c.stackExceedsPot && v.playersInHand <= 3 && GeneRoll(v)) {
+  if (v.ownHandValue < 100 && v.c.stackExceedsPot && v.inHand <= 3 && GeneRoll(v)) {
     BetBetween(60, 105);
     WriteColonNote(
         "Shorthanded play ... Pure bluff with nothing, according to my aggro gene (which is " +
@@ -90,24 +90,25 @@ bool HighCardBluffs(const FirstActionView& v) {
 }  // namespace
 
 bool ShortHandedPlays(const FirstActionView& v) {
-  if (v.deadMoney || udtHand.lngPlayersDealtIn >= 5 || v.own >= 200) return false;
-  const SeatRecord& s = *v.seat;
-  if ((v.threeHigh || (v.maxSuit == 3 && v.c.stackExceedsPot)) && v.c.humanInHand &&
-      v.playersInHand <= 3 && Roll() <= 70) {
+  if (v.deadMoney || v.dealtIn >= 5 || v.ownHandValue >= 200) return false;
+  const SeatRecord& s = v.Seat();
+  if ((v.threeHigh || (v.maxSuitCount == 3 && v.c.stackExceedsPot)) && v.humanInHand &&
+      v.inHand <= 3 && Roll() <= 70) {
     BetBetween(65, 90);
     WriteColonNote(
         "Shorthanded play ... Betting out due to dangerous look of flop, regardless of what I "
         "have (44421). Grooming human to lay it down whenever flop looks dangerous.");
     return true;
   }
-  if (v.own > 100 && v.own < 200 && Int(v.own) - 100 >= v.top) return TopPairOrOverpair(v);
-  if ((s.booGoodFlushDraw && s.lngFlushDrawRank >= 6) || s.booGoodStraightDraw || s.lngOuts >= 9) {
+  if (v.ownHandValue > 100 && v.ownHandValue < 200 && Int(v.ownHandValue) - 100 >= v.boardRank[1])
+    return TopPairOrOverpair(v);
+  if ((s.booGoodFlushDraw && s.lngFlushDrawRank >= 6) || s.booGoodStraightDraw || v.outs >= 9) {
     DrawPlay(v);
     return true;
   }
-  if (v.own >= 100) return LowerPair(v);
-  const bool overcards = (v.c.humanHoldsLead && v.preflopRaises <= 1 && s.lngOvercards == 2) ||
-                         (s.lngOvercards == 1 && s.booGutshotDraw);
+  if (v.ownHandValue >= 100) return LowerPair(v);
+  const bool overcards = (v.humanHoldsLead && v.preflopRaises <= 1 && v.overcards == 2) ||
+                         (v.overcards == 1 && v.gutshotDraw);
   if (overcards) return OvercardsOrGutshot(v);
   return HighCardBluffs(v);
 }

@@ -12,33 +12,32 @@ namespace velmora {
 namespace {
 
 bool PairOrGutshotOrGoodDraw(const FirstActionView& v, int32_t overcardsWithGutshot) {
-  const SeatRecord& s = *v.seat;
-  const bool overcards = overcardsWithGutshot == 2 ? s.lngOvercards == 2 : s.lngOvercards > 0;
-  return (v.own > 100 && s.booGutshotDraw) || v.c.draws.Any() || (overcards && s.booGutshotDraw);
+  const bool overcards = overcardsWithGutshot == 2 ? v.overcards == 2 : v.overcards > 0;
+  return (v.ownHandValue > 100 && v.gutshotDraw) || v.c.draws.Any() || (overcards && v.gutshotDraw);
 }
 
 bool EntersStab(const FirstActionView& v) {
-  if (v.deadMoney || !v.atHumanTable || v.playersInHand > 4 || !v.c.stackExceedsPot ||
+  if (v.deadMoney || !v.table1 || v.inHand > 4 || !v.c.stackExceedsPot ||
       v.c.stackInBigBlinds <= 18) {
     return false;
   }
-  return !(Int(v.own) >= 100 + v.top && v.seat->lngHoleCardsUsed != 0);
+  return !(Int(v.ownHandValue) >= 100 + v.boardRank[1] && v.Seat().lngHoleCardsUsed != 0);
 }
 
 // Direct checks and bets; one of them only marks the seat for a stab. Returns true when it
 // acted; `ended` tells that too many opponents for the random count closed the section.
 bool DirectPlays(const FirstActionView& v, bool& marked, bool& ended) {
   const int32_t others = v.c.otherPlayers;
-  if (v.own < 112 && v.c.reraisedPotCaution) {
+  if (v.ownHandValue < 112 && v.c.reraisedPotCaution) {
     SetCheck();
     return true;
   }
-  if (StabRate() >= 0.65 && v.c.humanInHand && v.humanCheckedToMe && Roll() <= 80) {
+  if (StabRate() >= 0.65 && v.humanInHand && v.humanCheckedToMe && Roll() <= 80) {
     SetCheck();
     return true;
   }
-  if (v.c.playersActingAfter == 0 && v.playersInHand <= 3) {
-    if (v.board >= 106 && v.board < 111) {
+  if (v.c.playersActingAfter == 0 && v.inHand <= 3) {
+    if (v.boardValue >= 106 && v.boardValue < 111) {
       const int32_t roll = Roll();
       if (v.aggressive || roll < 70) {
         BetBetween(65, 90);
@@ -46,8 +45,8 @@ bool DirectPlays(const FirstActionView& v, bool& marked, bool& ended) {
         return true;
       }
     }
-    const bool raisesFitBoard =
-        (v.preflopRaises == 0 && v.top > 10) || (v.preflopRaises > 0 && v.top <= 10);
+    const bool raisesFitBoard = (v.preflopRaises == 0 && v.boardRank[1] > 10) ||
+                                (v.preflopRaises > 0 && v.boardRank[1] <= 10);
     if (raisesFitBoard && GeneRoll(v)) {
       BetBetween(60, 100);
       WriteColonNote(
@@ -65,21 +64,20 @@ bool DirectPlays(const FirstActionView& v, bool& marked, bool& ended) {
   if (others >= 3 && v.preflopRaises <= 1 && PairOrGutshotOrGoodDraw(v, 1) && GeneRoll(v)) {
     marked = true;
   }
-  if (v.preflopRaises == 0 && v.top != 14 && v.second >= 10 && v.second != v.top && v.third < 8 &&
-      v.playersInHand <= 3) {
+  if (v.preflopRaises == 0 && v.boardRank[1] != 14 && v.boardRank[2] >= 10 &&
+      v.boardRank[2] != v.boardRank[1] && v.boardRank[3] < 8 && v.inHand <= 3) {
     BetBetween(60, 80);
     WriteColonNote("Unraised pot, two big cards on flop, easy pickings for a stab (98781).");
     return true;
   }
-  if (!v.aggressive && udtEvent.lngBlindLevel <= 4 && v.preflopRaises == 0 && others >= 2 &&
-      Roll() <= 90) {
+  if (!v.aggressive && v.blindLevel <= 4 && v.preflopRaises == 0 && others >= 2 && Roll() <= 90) {
     SetCheck();
     WriteColonNote(
         "Checking to a small pot where there was no preflop raise (not worth bother), to "
         "preserve my stabbing credibility (77801).");
     return true;
   }
-  if (v.board >= 107 && v.c.humanInHand && v.preflopRaises == 1 && v.playersInHand <= 3 &&
+  if (v.boardValue >= 107 && v.humanInHand && v.preflopRaises == 1 && v.inHand <= 3 &&
       Roll() <= 50) {
     BetBetween(60, 80);
     WriteColonNote(
@@ -94,31 +92,33 @@ bool DirectPlays(const FirstActionView& v, bool& marked, bool& ended) {
 
 // Reasons to stab, each tried in turn; none acts.
 bool MarkingRules(const FirstActionView& v) {
-  const SeatRecord& s = *v.seat;
+  const SeatRecord& s = v.Seat();
   const int32_t others = v.c.otherPlayers;
   bool marked = false;
   auto mark = [&marked](bool holds) { marked = marked || holds; };
-  if (v.holdsLead && v.second < 10 && v.top != 14 && others <= 2) mark(Roll() <= 70);
-  if (v.playersInHand == 2) mark(Roll() <= 80);
-  if (v.top >= 11 && v.top <= 13 && v.second <= 8) mark(Roll() <= 65);
-  if (v.board > 100 && v.board < 200) mark(Roll() <= 65);
-  if (v.maxSuit == 3 && others <= 2 && v.top != 14 && (!v.cash || others == 1)) mark(GeneRoll(v));
-  if (PairOrGutshotOrGoodDraw(v, 2) && others >= 2 && v.top != 14) {
+  if (v.holdsLead && v.boardRank[2] < 10 && v.boardRank[1] != 14 && others <= 2) mark(Roll() <= 70);
+  if (v.inHand == 2) mark(Roll() <= 80);
+  if (v.boardRank[1] >= 11 && v.boardRank[1] <= 13 && v.boardRank[2] <= 8) mark(Roll() <= 65);
+  if (v.boardValue > 100 && v.boardValue < 200) mark(Roll() <= 65);
+  if (v.maxSuitCount == 3 && others <= 2 && v.boardRank[1] != 14 && (!v.cashGame || others == 1))
+    mark(GeneRoll(v));
+  if (PairOrGutshotOrGoodDraw(v, 2) && others >= 2 && v.boardRank[1] != 14) {
     const int32_t roll = Roll();
-    mark(v.cash ? roll <= 35 : v.gene >= roll);
+    mark(v.cashGame ? roll <= 35 : v.gene >= roll);
   }
-  if (StabRate() > 0.65 && v.c.humanInHand && v.humanActsAfter) mark(GeneRoll(v));
-  if (v.c.playersActingAfter == 0 && v.playersInHand <= 3) {
+  if (StabRate() > 0.65 && v.humanInHand && v.humanActsAfter) mark(GeneRoll(v));
+  if (v.c.playersActingAfter == 0 && v.inHand <= 3) {
     const int32_t roll = Roll();
-    mark(v.gene >= roll || (!v.c.draws.Any() && s.lngOuts < 5) || (v.top >= 9 && v.top <= 12));
+    mark(v.gene >= roll || (!v.c.draws.Any() && v.outs < 5) ||
+         (v.boardRank[1] >= 9 && v.boardRank[1] <= 12));
   }
-  if (PlayRatio() > 0.35 && (s.lngOvercards == 2 || v.own > 100)) mark(Roll() <= 70);
+  if (PlayRatio() > 0.35 && (v.overcards == 2 || v.ownHandValue > 100)) mark(Roll() <= 70);
   if (s.strStartingHandClass == "AK") mark(Roll() <= 70);
   return marked;
 }
 
 void Stab(const FirstActionView& v) {
-  if (v.maxSuit >= 2 || (v.longestRun >= 2 && v.second >= 8)) {
+  if (v.maxSuitCount >= 2 || (v.longestRun >= 2 && v.boardRank[2] >= 8)) {
     BetBetween(75, 100);
     WriteColonNote(
         "STABBING at FLOP (86882) with a draw killing bet due to presence of draw dangers.");
@@ -126,7 +126,7 @@ void Stab(const FirstActionView& v) {
     BetBetween(60, 80);
     WriteColonNote(
         "STABBING at FLOP (86881) with a potsize bet due to presence of gutshot dangers.");
-  } else if (v.top >= 8 && v.top <= 12) {
+  } else if (v.boardRank[1] >= 8 && v.boardRank[1] <= 12) {
     BetBetween(75, 115);
     WriteColonNote("STABBING at FLOP (83321).");
   } else {
@@ -144,15 +144,14 @@ bool StabAtTheFlop(const FirstActionView& v) {
   if (DirectPlays(v, marked, ended)) return true;
   if (ended) return false;
   if (MarkingRules(v)) marked = true;
-  if (v.top <= 8) {
-    if (v.gene < 35 && v.c.humanInHand && PlayRatio() < 0.15 &&
-        udtPreferences.lngHumanPlayerSkillLevel > 1 &&
+  if (v.boardRank[1] <= 8) {
+    if (v.gene < 35 && v.humanInHand && PlayRatio() < 0.15 && v.skill > 1 &&
         udtHumanProfile.lngHumanFlopRaisesNoPair > 0 && Roll() <= 50) {
       SetCheck();
       return true;
     }
     const int32_t roll = Roll();
-    if (v.cash ? v.gene - 35 >= roll : v.gene >= roll) marked = true;
+    if (v.cashGame ? v.gene - 35 >= roll : v.gene >= roll) marked = true;
   }
   if (!marked) return false;
   Stab(v);

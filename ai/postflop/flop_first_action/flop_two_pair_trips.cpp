@@ -17,25 +17,26 @@ GridResult BetPerPlayer(const FirstActionView& v, int32_t a, int32_t b) {
 }
 
 bool OnePairedBoard(const FirstActionView& v) {
-  return v.board > 100 && v.board < 200;
+  return v.boardValue > 100 && v.boardValue < 200;
 }
 
 // Two pair whose first hole card pairs the top board card.
 GridResult TopTwoPair(const FirstActionView& v, int32_t firstHoleRank) {
   const int32_t n = v.c.otherPlayers;
   if (v.deadMoney) {
-    if (v.maxSuit == 3) return Roll() <= 25 ? Bet(30, 50) : Check();
+    if (v.maxSuitCount == 3) return Roll() <= 25 ? Bet(30, 50) : Check();
     if (n > 2) return GeneRoll(v) ? Bet(50, 70) : kBluff;
     return Roll() <= 25 ? Bet(50, 70) : kBluff;
   }
-  const int32_t bestMainRank = static_cast<int32_t>(Int(v.seat->dblHandValue)) - 200;
-  if (bestMainRank <= v.top && OnePairedBoard(v) && v.preflopRaises > 1 && v.top <= 12) {
+  const int32_t bestMainRank = static_cast<int32_t>(Int(v.Seat().dblHandValue)) - 200;
+  if (bestMainRank <= v.boardRank[1] && OnePairedBoard(v) && v.preflopRaises > 1 &&
+      v.boardRank[1] <= 12) {
     return Check();
   }
-  if (v.board >= 110 && v.board < 200) return Check();
+  if (v.boardValue >= 110 && v.boardValue < 200) return Check();
   if (v.danger || v.threeHigh) return Bet(90, 110);
   if (firstHoleRank <= 10 || (firstHoleRank <= 12 && !v.c.draws.Any())) return Bet(70, 90);
-  if (v.maxSuit == 2 && !v.c.draws.flush && n >= 2) return BetPerPlayer(v, 20, 20);
+  if (v.maxSuitCount == 2 && !v.c.draws.flush && n >= 2) return BetPerPlayer(v, 20, 20);
   if (v.twoHigh && !v.c.draws.straight && n >= 2) return BetPerPlayer(v, 20, 20);
   if (n > 2) return BetPerPlayer(v, 20, 25);
   const int32_t roll = Roll();
@@ -46,18 +47,25 @@ GridResult TopTwoPair(const FirstActionView& v, int32_t firstHoleRank) {
 GridResult OtherTwoPair(const FirstActionView& v) {
   const int32_t n = v.c.otherPlayers;
   if (v.deadMoney) {
-    if (v.maxSuit == 3) return Roll() <= 25 ? Bet(35, 55) : Check();
+    if (v.maxSuitCount == 3) return Roll() <= 25 ? Bet(35, 55) : Check();
     return GeneRoll(v) ? Bet(30, 50) : kBluff;
   }
-  if (v.board >= 109 && v.board < 200) return Check();
+  if (v.boardValue >= 109 && v.boardValue < 200) return Check();
   if (v.danger || v.threeHigh) return Bet(80, 100);
-  if (v.maxSuit == 2 && !v.c.draws.flush && n >= 2) return BetPerPlayer(v, 20, 20);
+  if (v.maxSuitCount == 2 && !v.c.draws.flush && n >= 2) return BetPerPlayer(v, 20, 20);
   if (v.twoHigh && !v.c.draws.straight && n >= 2) return BetPerPlayer(v, 20, 20);
-  if (OnePairedBoard(v)) return v.top == 14 || v.preflopRaises > 1 ? Check() : Bet(90, 110);
+  if (OnePairedBoard(v))
+    return v.boardRank[1] == 14 || v.preflopRaises > 1 ? Check() : Bet(90, 110);
   if (n > 2) return BetPerPlayer(v, 25, 25);
   const int32_t roll = Roll();
   return v.aggressive || roll <= 90 ? BetPerPlayer(v, 30, 40) : kBluff;
 }
+
+}  // namespace
+
+namespace flop {
+
+using namespace first_action_grid;
 
 GridResult ThreeOfAKind(const FirstActionView& v) {
   const int32_t n = v.c.otherPlayers;
@@ -65,28 +73,26 @@ GridResult ThreeOfAKind(const FirstActionView& v) {
     if ((v.danger || v.threeHigh) && Roll() <= 70) return Bet(50, 150);
     return Roll() <= 15 ? Bet(50, 100) : kBluff;
   }
-  if (v.aggressive && v.c.humanHoldsLead && v.PotAtLeastBigBlinds(24) && v.preflopRaises >= 1 &&
+  if (v.aggressive && v.humanHoldsLead && v.PotAtLeastBigBlinds(24) && v.preflopRaises >= 1 &&
       v.c.coversHuman && GeneRoll(v)) {
     return AllIn(v);
   }
   if (v.danger || v.threeHigh) return Bet(100, 110);
-  if (v.maxSuit == 2 && !v.c.draws.flush && n > 2) return Bet(65, 100);
+  if (v.maxSuitCount == 2 && !v.c.draws.flush && n > 2) return Bet(65, 100);
   if (v.twoHigh && !v.c.draws.straight && n > 2) return Bet(65, 100);
   if (v.preflopRaises > 1 && !v.holdsLead) {
     if (v.aggressive) return Bet(70, 120);
-    return v.cash ? BetPotShare() : Bet(65, 100);
+    return v.cashGame ? BetPotShare() : Bet(65, 100);
   }
-  if (v.aggressive && v.c.humanInHand) return Bet(70, 120);
+  if (v.aggressive && v.humanInHand) return Bet(70, 120);
   return Roll() > 20 * n + 20 ? Check() : Bet(65, 90);
 }
 
-}  // namespace
-
-GridResult TwoPairOrTrips(const FirstActionView& v) {
-  if (v.category == 3) return ThreeOfAKind(v);
-  const int32_t firstHoleRank =
-      udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(1))).lngRank;
-  return firstHoleRank == v.top ? TopTwoPair(v, firstHoleRank) : OtherTwoPair(v);
+// Two pair: the top two pair when the first hole card pairs the board's top card.
+GridResult TwoPair(const FirstActionView& v) {
+  return v.hole1Rank == v.boardRank[1] ? TopTwoPair(v, v.hole1Rank) : OtherTwoPair(v);
 }
+
+}  // namespace flop
 
 }  // namespace velmora

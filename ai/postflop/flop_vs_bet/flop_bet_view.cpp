@@ -42,8 +42,8 @@ FlopBetView ReadFlopFacingBet(const PostflopContext& context) {
   v.category = static_cast<int32_t>(Int(v.ownHandValue / 100));
   v.pairRank = static_cast<int32_t>(Int(v.ownHandValue - 100));
   const TableRecord& table = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable));
-  v.deadMoney = context.personality == "Dead Money";
-  v.aggressive = context.personality == "Aggressive";
+  v.deadMoney = v.personality == "Dead Money";
+  v.aggressive = v.personality == "Aggressive";
   v.bettorDeadMoney =
       table.strPersonalities.at(static_cast<size_t>(udtHand.lngLastAggressorSeat)) == "Dead Money";
   v.betRatioHundredths = RatioHundredths(v.betRatio);
@@ -94,7 +94,7 @@ bool Raise(const FlopBetView& v, const char* size, std::string_view note) {
 }
 
 bool AllIn(const FlopBetView& v, std::string_view note) {
-  SetAllIn(v.c.stack);
+  SetAllIn(v.stack);
   if (!note.empty()) WriteColonNote(note);
   return true;
 }

@@ -13,7 +13,7 @@ void DecideFlopVsBet() {
                      ComboDrawAndAceFlushBluff(v) || DrawPlaysAndSpecialFolds(v) ||
                      FrequentStabber(v) || ShortHandedPlays(v) || MadeHandGrid(v);
   PostPass(v, !acted);
-  ExitFacingBet(v.c.stack, v.c.toCall);
+  ExitFacingBet(v.stack, v.c.toCall);
 }
 
 }  // namespace velmora

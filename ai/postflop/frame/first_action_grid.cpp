@@ -1,5 +1,6 @@
 #include "ai/postflop/frame/first_action_grid.h"
 
+#include "ai/common/decision_notes.h"
 #include "ai/postflop/frame/first_action_view.h"
 #include "ai/postflop/frame/postflop_actions.h"
 
@@ -21,8 +22,34 @@ GridResult BetPotShare() {
 }
 
 GridResult AllIn(const FirstActionView& v) {
-  SetAllIn(v.c.stack);
+  SetAllIn(v.stack);
   return kActed;
 }
 
 }  // namespace velmora::first_action_grid
+
+namespace velmora::first_action_rule {
+
+bool Check() {
+  SetCheck();
+  return true;
+}
+
+bool Bet(int32_t low, int32_t high) {
+  BetBetween(low, high);
+  return true;
+}
+
+bool CheckWithNote(std::string_view note) {
+  SetCheck();
+  WriteColonNote(note);
+  return true;
+}
+
+bool BetWithNote(int32_t low, int32_t high, std::string_view note) {
+  BetBetween(low, high);
+  WriteColonNote(note);
+  return true;
+}
+
+}  // namespace velmora::first_action_rule

@@ -89,21 +89,19 @@ GoodDraws AssessGoodDraws() {
 
 PostflopContext ComputePostflopContext(PostflopProcedure procedure) {
   PostflopContext c;
-  c.stack = ActingStack();
+  const int32_t stack = ActingStack();
   const int64_t bigBlind = udtEvent.lngBigBlind;
   if (IsFacingBet(procedure) || procedure == PostflopProcedure::kSpecialChecks) {
     c.fullToCall = FullToCall();
     c.toCall = ToCallCappedAtStack();
   }
-  c.stackInBigBlinds = StackInBigBlinds(c.stack, bigBlind);
-  c.stackExceedsPot = IsFirstAction(procedure) ? c.stack > udtHand.lngPot : StackBeyondPot();
+  c.stackInBigBlinds = StackInBigBlinds(stack, bigBlind);
+  c.stackExceedsPot = IsFirstAction(procedure) ? stack > udtHand.lngPot : StackBeyondPot();
   if (IsFacingBet(procedure) && c.fullToCall > 0) {
-    c.potOddsHundredths = PotOddsHundredths(udtHand.lngPot, c.fullToCall, c.stack);
+    c.potOddsHundredths = PotOddsHundredths(udtHand.lngPot, c.fullToCall, stack);
     c.toCallInBigBlinds = static_cast<double>(c.toCall) / static_cast<double>(bigBlind);
   }
   if (procedure != PostflopProcedure::kSpecialChecks) CountPlayers(procedure, c);
-  c.personality = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable))
-                      .strPersonalities.at(static_cast<size_t>(udtHand.lngActingSeat));
   if (AssessesDraws(procedure)) c.draws = AssessGoodDraws();
   ReadTheHuman(procedure, c);
   if (procedure != PostflopProcedure::kSpecialChecks) c.reraisedPotCaution = ReraisedPotCaution(c);

@@ -1,9 +1,11 @@
 // The decision context every postflop procedure of a hand dealt to three or more computes
-// before its first rule. It lives for one call; a procedure reads only the values it keeps.
+// before its first rule, on top of the shared situation reading: what the procedure's own
+// rules count or roll (to-call, pot odds, players acting before and after, the GOOD draws with
+// their notes, the user's cover flags, the reraised-pot roll). It lives for one call; a
+// procedure reads only the values it keeps.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "ai/common/good_draws.h"
 
@@ -22,7 +24,6 @@ enum class PostflopProcedure {
 };
 
 struct PostflopContext {
-  int32_t stack = 0;
   int64_t fullToCall = 0;         // facing a bet: before the cap at the stack
   int64_t toCall = 0;             // lowered to the stack
   int64_t potOddsHundredths = 0;  // facing a bet; 0 with nothing to call
@@ -33,8 +34,8 @@ struct PostflopContext {
   int32_t playersActingAfter = 0;
   int32_t otherPlayers = 0;
   int32_t playersYetToEnter = 0;  // facing a bet
-  std::string personality;
   GoodDraws draws;
+  // The same as the reading's flags of these names; the facing-bet views read them here.
   bool humanInHand = false;
   bool humanHoldsLead = false;
   bool coversHuman = false;

@@ -1,7 +1,9 @@
 // The first action on the river when nothing is to be called, in a hand dealt to three or
 // more: the plans of earlier streets, the board checks, the bluffs and the made-hand grid.
 #include "ai/common/computer_player_frame.h"
+#include "ai/common/made_hand_sections.h"
 #include "ai/postflop/first_action_decisions.h"
+#include "ai/postflop/frame/first_action_shared_rules.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/river_first_action/river_sections.h"
 #include "core/game_state.h"
@@ -12,48 +14,38 @@ namespace {
 
 using namespace river;
 
-bool OnePair(const RiverView& v) {
-  if (v.pairRank > v.top) return Overpair(v);
-  if (v.pairRank == v.top) return TopPair(v);
-  return LowerPair(v);
-}
+constexpr MadeHandSections<RiverView, bool> kSections{
+    .highCard = HighCard,
+    .overpair = Overpair,
+    .topPair = TopPair,
+    .lowerPair = LowerPair,
+    .twoPair = TwoPair,
+    .trips = SetOrTrips,
+    .straight = Straight,
+    .flush = Flush,
+    .fullHouse = FullHouse,
+    .quads = FourOfAKind,
+    .straightFlush = StraightFlush,
+    .beyond = StraightFlush,
+};
 
 bool MadeHandGrid(const RiverView& v) {
-  switch (v.category) {
-    case 0:
-      return HighCard(v);
-    case 1:
-      return OnePair(v);
-    case 2:
-      return TwoPair(v);
-    case 3:
-      return SetOrTrips(v);
-    case 4:
-      return Straight(v);
-    case 5:
-      return Flush(v);
-    case 6:
-      return FullHouse(v);
-    case 7:
-      return FourOfAKind(v);
-    default:
-      return StraightFlush(v);
-  }
+  return RunMadeHandSection(kSections, v.category, v.pairRank, v.boardRank[1], v);
 }
 
 const std::string& Plan(const RiverView& v) {
-  return v.seat->strAIPlan;
+  return v.Seat().strAIPlan;
 }
 
 }  // namespace
 
 bool FiveFlushBoard(const RiverView& v) {
-  if (v.own >= 500 || v.maxSuit != 5) return false;
+  if (v.ownHandValue >= 500 || v.maxSuitCount != 5) return false;
   const char* checkNote =
       "Checking into the 5-Flush on board if Aggro Gene doesn't incite me to bluff at it "
       "(5F:650).";
-  if (v.deadMoney || !v.c.humanInHand || v.humanAllIn || !v.turnChecked || v.playersInHand != 2 ||
-      !v.c.stackExceedsPot || v.raises > 1) {
+  if (v.deadMoney || !v.humanInHand || v.humanAllIn || !v.turnChecked || v.inHand != 2 ||
+      !v.c.stackExceedsPot || v.postflopRaises > 1) {
     return CheckWithNote(checkNote);
   }
   if (Roll() > v.gene && !v.flopChecked) return CheckWithNote(checkNote);
@@ -64,32 +56,21 @@ bool FiveFlushBoard(const RiverView& v) {
 }
 
 bool CheckAndCallPlans(const RiverView& v) {
-  if (!IsCheckAndCallPlan(Plan(v))) return false;
-  if (Int(v.own) < 100 + v.top) {
-    WritePlan("");
-    WriteColonNote(
-        "I was using Special play 'Check and call (all kinds)', but have fallen below Top Pair in "
-        "strength, so I'm cancelling the 'Check and Call' mode so we don't keep calling big bets "
-        "with weak hands (44502). Is that okay under circumstances?");
-    return false;
-  }
-  if (v.own >= 300) return false;
-  return CheckWithNote(
-      "Special play 'Check and call (any kind)', could be to human or another AI player (83341).");
+  return CheckAndCallPlan(v, "44502", "83341");
 }
 
 bool ForcedRiverBet(const RiverView& v) {
-  if (!v.c.humanInHand) return false;
+  if (!v.humanInHand) return false;
   const std::string& plan = Plan(v);
   const bool forced =
       plan == "BetOutOnRiver" || (plan == "BetOutOnRiverIfHumanChecks" && v.humanCheckedToMe);
-  if (!forced || v.playersInHand != 2) return false;
+  if (!forced || v.inHand != 2) return false;
   WritePlan("");
   return BetWithNote(65, 100, "Making a forced bet on River. Special play 'BetOutOnRiver' (1129).");
 }
 
 bool BluffingTheCallPlans(const RiverView& v) {
-  if (!IsBluffingTheCallPlan(Plan(v)) || !v.c.humanHoldsLead || !v.c.humanInHand || v.humanAllIn) {
+  if (!IsBluffingTheCallPlan(Plan(v)) || !v.humanHoldsLead || !v.humanInHand || v.humanAllIn) {
     return false;
   }
   if (v.humanActsAfter && RollOneTo(400) <= v.gene) {
@@ -110,13 +91,13 @@ bool BluffingTheCallPlans(const RiverView& v) {
 
 // 2-3-4-5 on the board and no ace: anyone holding an ace has the straight.
 bool LowStraightBoard(const RiverView& v) {
-  if (v.second != 5 || v.longestRun != 4 || v.top == 14) return false;
-  if ((v.own >= 400 || !v.PlayersActAfter()) && v.own >= 200) {
+  if (v.boardRank[2] != 5 || v.longestRun != 4 || v.boardRank[1] == 14) return false;
+  if ((v.ownHandValue >= 400 || !v.PlayersActAfter()) && v.ownHandValue >= 200) {
     WritePlan("");
     return false;
   }
   Check();
-  if (v.own > 200) WritePlan("CheckAndCallNoRaises");
+  if (v.ownHandValue > 200) WritePlan("CheckAndCallNoRaises");
   WriteColonNote(
       "The board has 2-3-4-5, and I'm worried about opponent holding an ace. Slowing down with at "
       "least one player yet to act behind me (63289).");
@@ -129,7 +110,7 @@ void DecideRiverFirstAction() {
                      BluffingTheCallPlans(v) || LowStraightBoard(v) || BluffsAgainstLoneHuman(v) ||
                      ShortHandedPlay(v);
   if (!acted) MadeHandGrid(v);
-  ExitFirstAction(v.c.stack);
+  ExitFirstAction(v.stack);
 }
 
 }  // namespace velmora

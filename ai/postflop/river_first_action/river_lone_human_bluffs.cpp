@@ -13,22 +13,22 @@ namespace {
 using namespace river;
 
 bool Guard(const RiverView& v) {
-  return !v.deadMoney && v.c.humanInHand && v.playersDealtIn >= 5 && v.playersInHand == 2 &&
-         v.c.stackExceedsPot && v.raises <= 1 && (v.own < 100 || v.seat->lngHoleCardsUsed == 0);
+  return !v.deadMoney && v.humanInHand && v.dealtIn >= 5 && v.inHand == 2 && v.c.stackExceedsPot &&
+         v.postflopRaises <= 1 && (v.ownHandValue < 100 || v.Seat().lngHoleCardsUsed == 0);
 }
 
 bool DryBoard(const RiverView& v) {
-  return v.board < 109 && v.maxSuit < 3 && v.longestRun < 3 && v.top != 14;
+  return v.boardValue < 109 && v.maxSuitCount < 3 && v.longestRun < 3 && v.boardRank[1] != 14;
 }
 
 bool FourSomethingBoard(const RiverView& v) {
-  return (v.board > 208 && v.board < 300) || v.maxSuit == 4 ||
-         (v.longestRun == 4 && v.third >= 7) || v.gutshot > 10;
+  return (v.boardValue > 208 && v.boardValue < 300) || v.maxSuitCount == 4 ||
+         (v.longestRun == 4 && v.boardRank[3] >= 7) || v.gutshotRank > 10;
 }
 
 bool MildlyScaryBoard(const RiverView& v) {
-  return (v.board > 109 && v.board < 200) || (v.longestRun == 3 && v.third >= 7) || v.third >= 10 ||
-         v.threeHigh;
+  return (v.boardValue > 109 && v.boardValue < 200) || (v.longestRun == 3 && v.boardRank[3] >= 7) ||
+         v.boardRank[3] >= 10 || v.threeHigh;
 }
 
 // The dry board: all draws missed.
@@ -64,7 +64,7 @@ bool FourSomething(const RiverView& v) {
     }
     return Check();
   }
-  if (v.raises == 0 && v.turnChecked && GeneRoll(v)) {
+  if (v.postflopRaises == 0 && v.turnChecked && GeneRoll(v)) {
     return BetWithNote(65, 80,
                        "Nasty 4-something on board at River and I have nothing! Since no postflop "
                        "raises and turn was checked, bet into him (54395)!");
@@ -81,7 +81,7 @@ bool MildlyScary(const RiverView& v) {
     }
     return Check();
   }
-  if (v.own < 12 && v.raises == 0 && GeneRoll(v)) {
+  if (v.ownHandValue < 12 && v.postflopRaises == 0 && GeneRoll(v)) {
     return BetWithNote(65, 80,
                        "MILDLY scary board, Turn was checked, human is yet to act, but we're going "
                        "to take an occasional shot at it here (11982).");
@@ -91,7 +91,7 @@ bool MildlyScary(const RiverView& v) {
 
 // The turn was bet: only the flush card that reached the river is represented.
 bool AfterABetTurn(const RiverView& v) {
-  if (v.skill > 1 && v.maxSuit >= 4 && v.flushCardRiver && v.humanCheckedToMe) {
+  if (v.skill > 1 && v.maxSuitCount >= 4 && v.flushCardRiver && v.humanCheckedToMe) {
     const int32_t roll = Roll();
     if (v.aggressive || roll <= v.gene) {
       return BetWithNote(70, 95,
@@ -109,27 +109,29 @@ bool AfterACheckedTurn(const RiverView& v) {
                        "Aggro player only, Turn was checked. We're taking a shot, regardless of "
                        "board conditions (24689).");
   }
-  if (v.own < 12 && v.humanCheckedToMe && v.raises == 0) {
+  if (v.ownHandValue < 12 && v.humanCheckedToMe && v.postflopRaises == 0) {
     return BetWithNote(65, 80,
                        "Sensing weakness, Turn was checked, human is checking to me again. We're "
                        "taking a shot, regardless of board conditions (25229).");
   }
   if (MildlyScaryBoard(v)) return MildlyScary(v);
   if (!v.PlayersActAfter() && Roll() <= 65) return Bet(65, 90);
-  if (v.own < 13 && v.humanCheckedToMe && v.raises == 0 && Roll() <= 50) {
+  if (v.ownHandValue < 13 && v.humanCheckedToMe && v.postflopRaises == 0 && Roll() <= 50) {
     return BetWithNote(65, 90,
                        "I have nothing, my only real chance to win is to bet out in a pure bluff "
                        "(32444). The Turn was checked, and human has checked to me here. Was my "
                        "bet large enough?");
   }
-  if (v.skill > 1 && v.ThirdFlushCardRiver() && v.humanCheckedToMe && v.raises == 0 &&
+  if (v.skill > 1 && v.ThirdFlushCardRiver() && v.humanCheckedToMe && v.postflopRaises == 0 &&
       Roll() <= 90) {
     return BetWithNote(75, 95,
                        "Bluffing to represent the Third flush card that just hit River (37903).");
   }
-  if (v.own < 14 && v.riverRank <= 7 && v.raises == 0 && Roll() <= 35) return Bet(65, 90);
-  if (!v.cash && v.board > 200 && v.board < 210 && v.own < 14 && v.PotAtLeastBigBlinds(20) &&
-      v.c.stackInBigBlinds >= 40 && !v.c.reraisedPotCaution && Roll() <= 100 - v.gene) {
+  if (v.ownHandValue < 14 && v.streetCardRank <= 7 && v.postflopRaises == 0 && Roll() <= 35)
+    return Bet(65, 90);
+  if (!v.cashGame && v.boardValue > 200 && v.boardValue < 210 && v.ownHandValue < 14 &&
+      v.PotAtLeastBigBlinds(20) && v.c.stackInBigBlinds >= 40 && !v.c.reraisedPotCaution &&
+      Roll() <= 100 - v.gene) {
     return BetWithNote(80, 100,
                        "Major bluff representing FH with the two small/medium pair on board "
                        "(66210)? Does it work");
@@ -145,14 +147,14 @@ bool BluffsAgainstLoneHuman(const RiverView& v) {
     return CheckWithNote("Over-Action on this hand. Giving up my bluff (OA:1945).");
   }
   if (v.c.reraisedPotCaution && (!v.flopChecked || !v.turnChecked)) return Check();
-  if (v.own < 14 && v.flopChecked && v.turnChecked && v.preflopRaises == 1) {
+  if (v.ownHandValue < 14 && v.flopChecked && v.turnChecked && v.preflopRaises == 1) {
     return BetWithNote(65, 100,
                        "Both the flop and turn were checked, betting out to steal with nothing "
                        "(52091).");
   }
   if (DryBoard(v) && MissedDraws(v)) return true;
   if (FourSomethingBoard(v)) return FourSomething(v);
-  if (v.own < 14 && v.flopChecked && v.turnChecked) {
+  if (v.ownHandValue < 14 && v.flopChecked && v.turnChecked) {
     const int32_t roll = Roll();
     if (!(!v.aggressive && roll > 90 && v.PlayersActAfter())) {
       return BetWithNote(70, 100,

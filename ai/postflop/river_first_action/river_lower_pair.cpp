@@ -17,34 +17,37 @@ constexpr int32_t kHumanSeat = 1;
 bool ActsAfterLastBettor(const RiverView& v) {
   const int32_t bettor = udtHand.lngLastAggressorSeat;
   if (bettor == 0) return false;
-  return v.seat->lngPositionCode < udtSeats.at(static_cast<size_t>(bettor)).lngPositionCode;
+  return v.Seat().lngPositionCode < udtSeats.at(static_cast<size_t>(bettor)).lngPositionCode;
 }
 
 bool AlwaysChecks(const RiverView& v) {
-  return v.maxSuit == 4 || v.longestRun == 4 || v.gutshot > 0 ||
-         (v.threeHigh && v.playersInHand > 2) || (v.c.humanInHand && v.humanPostflopCalls >= 2) ||
-         v.raises > 1 || (v.board >= 209 && v.board < 215) || v.c.otherPlayers > 2;
+  return v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshotRank > 0 ||
+         (v.threeHigh && v.inHand > 2) || (v.humanInHand && v.humanPostflopCalls >= 2) ||
+         v.postflopRaises > 1 || (v.boardValue >= 209 && v.boardValue < 215) ||
+         v.c.otherPlayers > 2;
 }
 
 // A pair no higher than the fourth board card represents what the board shows.
 bool SmallPairBluffs(const RiverView& v) {
-  if (!v.cash && v.board > 200 && v.board < 209 && v.c.otherPlayers == 1 &&
+  if (!v.cashGame && v.boardValue > 200 && v.boardValue < 209 && v.c.otherPlayers == 1 &&
       v.PotAtLeastBigBlinds(18) && v.preflopRaises <= 1 && v.c.stackExceedsPot && GeneRoll(v)) {
     return Bet(80, 110);
   }
   if (v.ThirdFlushCardRiver() && v.skill > 1 && GeneRoll(v)) return Bet(75, 100);
-  if (v.riverRank != 14 && v.turnChecked) return Bet(65, 80);
+  if (v.streetCardRank != 14 && v.turnChecked) return Bet(65, 80);
   return false;
 }
 
 bool LaterBets(const RiverView& v) {
   const bool userBetTheFlop = udtHand.lngLastAggressorSeat == kHumanSeat;
-  if (v.top <= 8 && !v.flushCardRiver && v.turnChecked && !v.flopChecked && userBetTheFlop) {
+  if (v.boardRank[1] <= 8 && !v.flushCardRiver && v.turnChecked && !v.flopChecked &&
+      userBetTheFlop) {
     return Bet(40, 60);
   }
-  const bool secondPairOrBetter = (v.board < 100 && v.pairRank >= v.second) ||
-                                  (v.board > 100 && v.board < 200 && v.pairRank >= v.third);
-  if (secondPairOrBetter && v.riverRank != 14 && v.turnChecked &&
+  const bool secondPairOrBetter =
+      (v.boardValue < 100 && v.pairRank >= v.boardRank[2]) ||
+      (v.boardValue > 100 && v.boardValue < 200 && v.pairRank >= v.boardRank[3]);
+  if (secondPairOrBetter && v.streetCardRank != 14 && v.turnChecked &&
       (v.flopChecked || userBetTheFlop)) {
     return Bet(40, 60);
   }
@@ -59,14 +62,14 @@ bool LaterBets(const RiverView& v) {
 
 bool LowerPair(const RiverView& v) {
   if (v.deadMoney) {
-    if (v.c.humanInHand && v.turnChecked && v.c.otherPlayers == 1 && GeneRoll(v)) {
+    if (v.humanInHand && v.turnChecked && v.c.otherPlayers == 1 && GeneRoll(v)) {
       return Bet(45, 70);
     }
     return Check();
   }
   if (!v.toughOrAggressive) return false;
-  if (v.maxSuit == 4 && v.flushCardRiver && !v.cash && v.c.humanInHand && v.skill > 1 &&
-      v.playersInHand == 2 && v.c.stackExceedsPot && v.raises == 0 && GeneRoll(v)) {
+  if (v.maxSuitCount == 4 && v.flushCardRiver && !v.cashGame && v.humanInHand && v.skill > 1 &&
+      v.inHand == 2 && v.c.stackExceedsPot && v.postflopRaises == 0 && GeneRoll(v)) {
     return BetWithNote(
         65, 90,
         "Making a dangerous bluff into human (and perhaps 1 AI player) when the 4th suited card "
@@ -77,16 +80,16 @@ bool LowerPair(const RiverView& v) {
   }
   if (AlwaysChecks(v)) return Check();
   if (!v.turnChecked && Roll() > v.gene) return Check();
-  if (!v.c.humanInHand) return Check();
-  if (v.playersInHand == 2 && v.turnChecked && v.raises == 0 && v.pairRank >= 9 &&
-      v.pairRank >= v.second && v.humanActsAfter) {
+  if (!v.humanInHand) return Check();
+  if (v.inHand == 2 && v.turnChecked && v.postflopRaises == 0 && v.pairRank >= 9 &&
+      v.pairRank >= v.boardRank[2] && v.humanActsAfter) {
     return Check();
   }
-  if (v.pairRank <= v.fourth && SmallPairBluffs(v)) return true;
-  const bool boardMadeTensOrBetter = v.board >= 110 && v.board < 300;
+  if (v.pairRank <= v.boardRank[4] && SmallPairBluffs(v)) return true;
+  const bool boardMadeTensOrBetter = v.boardValue >= 110 && v.boardValue < 300;
   if (!boardMadeTensOrBetter && !v.flopChecked && !v.turnChecked) return Check();
   if (boardMadeTensOrBetter && !v.turnChecked) return Check();
-  if (v.flopChecked && v.turnChecked && v.pairRank <= v.fourth && GeneRoll(v)) {
+  if (v.flopChecked && v.turnChecked && v.pairRank <= v.boardRank[4] && GeneRoll(v)) {
     return Bet(60, 80);
   }
   if (!v.PlayersActAfter() || v.humanCheckedToMe || ActsAfterLastBettor(v)) return Check();

@@ -12,9 +12,9 @@ using namespace river;
 
 bool DeadMoneyOverpair(const RiverView& v) {
   const int32_t r = v.pairRank;
-  const bool checks = (v.board > 200 && v.board < 300) || v.maxSuit == 4 ||
-                      (v.longestRun == 4 && r < 13) || (v.gutshot > 11 && r < 14) ||
-                      (v.raises >= 2 && r <= 12) || v.raises >= 3;
+  const bool checks = (v.boardValue > 200 && v.boardValue < 300) || v.maxSuitCount == 4 ||
+                      (v.longestRun == 4 && r < 13) || (v.gutshotRank > 11 && r < 14) ||
+                      (v.postflopRaises >= 2 && r <= 12) || v.postflopRaises >= 3;
   if (checks) return Check();
   if (v.turnChecked) return Bet(40, 75);
   if (Roll() > v.gene && r < 13) return Check();
@@ -25,7 +25,8 @@ bool DeadMoneyOverpair(const RiverView& v) {
 bool SlowsDown(const RiverView& v) {
   const int32_t r = v.pairRank;
   const bool streetBet = !v.flopChecked || !v.turnChecked;
-  if (v.c.reraisedPotCaution && r <= 12 && streetBet && (v.PlayersActAfter() || v.raises > 0)) {
+  if (v.c.reraisedPotCaution && r <= 12 && streetBet &&
+      (v.PlayersActAfter() || v.postflopRaises > 0)) {
     return Check();
   }
   const int64_t streetLimit = r < 13 ? 20 : 24;
@@ -33,14 +34,16 @@ bool SlowsDown(const RiverView& v) {
       v.AtLeastBigBlinds(v.turnChips, streetLimit)) {
     return CheckWithNote("Over-Action on this hand. Slowing down (OA:1943).");
   }
-  if ((v.AboveBigBlinds(v.handChips, 50) && v.PlayersActAfter()) ||
-      v.AboveBigBlinds(v.handChips, 30 + 5 * (r - v.top))) {
+  if ((v.AboveBigBlinds(v.handTotal, 50) && v.PlayersActAfter()) ||
+      v.AboveBigBlinds(v.handTotal, 30 + 5 * (r - v.boardRank[1]))) {
     return CheckWithNote("Over-Action on this hand. Slowing down (OA:2229).");
   }
-  if (r <= 8 && ((v.AboveBigBlinds(v.handChips, 14) && v.PlayersActAfter()) || v.raises > 1)) {
+  if (r <= 8 &&
+      ((v.AboveBigBlinds(v.handTotal, 14) && v.PlayersActAfter()) || v.postflopRaises > 1)) {
     return Check();
   }
-  if (v.c.reraisedPotCaution && r < 12 && (v.AboveBigBlinds(v.handChips, 20) || v.raises > 0)) {
+  if (v.c.reraisedPotCaution && r < 12 &&
+      (v.AboveBigBlinds(v.handTotal, 20) || v.postflopRaises > 0)) {
     return Check();
   }
   return false;
@@ -53,43 +56,43 @@ bool Overpair(const RiverView& v) {
   const int32_t r = v.pairRank;
   if (SlowsDown(v)) return true;
   if (v.ScaryBoard()) {
-    if ((v.turnChecked || v.holdsLead) && v.playersInHand == 2) return Bet(40, 60);
+    if ((v.turnChecked || v.holdsLead) && v.inHand == 2) return Bet(40, 60);
     Check();
     if (v.turnChecked) WritePlan("CheckAndCallMaxPercentile080");
     return true;
   }
-  if (v.board >= 209 && v.board < 215) return CheckPlan("CheckAndCallMaxPercentile080");
-  if (!v.flopChecked && !v.turnChecked && (v.AboveBigBlinds(v.handChips, 20) || r < 14)) {
+  if (v.boardValue >= 209 && v.boardValue < 215) return CheckPlan("CheckAndCallMaxPercentile080");
+  if (!v.flopChecked && !v.turnChecked && (v.AboveBigBlinds(v.handTotal, 20) || r < 14)) {
     return Check();
   }
-  if (v.raises > 2 || (v.raises == 2 && r <= 12)) return Check();
-  if (v.board >= 109 && v.board < 200 &&
-      (v.AboveBigBlinds(v.handChips, 20) || v.c.otherPlayers > 1 || !v.turnChecked ||
-       v.raises > 1)) {
+  if (v.postflopRaises > 2 || (v.postflopRaises == 2 && r <= 12)) return Check();
+  if (v.boardValue >= 109 && v.boardValue < 200 &&
+      (v.AboveBigBlinds(v.handTotal, 20) || v.c.otherPlayers > 1 || !v.turnChecked ||
+       v.postflopRaises > 1)) {
     return Check();
   }
   if (!v.PlayersActAfter()) return BetByPot(v, kLadder25And50);
-  if (v.c.humanInHand && v.humanActsAfter && v.humanPostflopCalls >= 2 && !v.flopChecked &&
+  if (v.humanInHand && v.humanActsAfter && v.humanPostflopCalls >= 2 && !v.flopChecked &&
       !v.turnChecked) {
     Check();
     if (r >= 13) WritePlan("CheckAndCallNoRaises");
     return true;
   }
   if ((v.ThreeSuitedOrRun() || v.threeHigh) &&
-      (v.c.humanHoldsLead || v.HyperAggressiveHumanBehind())) {
+      (v.humanHoldsLead || v.HyperAggressiveHumanBehind())) {
     return Roll() <= 95 ? Bet(45, 60) : CheckPlan("CheckraiseRiver");
   }
   if (v.holdsLead && !v.turnChecked && v.ThirdFlushCardRiver()) {
     const int32_t roll = Roll();
-    if (v.raises > 2 || (v.gene < 35 && v.HyperAggressiveHumanBehind()) || roll > v.gene) {
+    if (v.postflopRaises > 2 || (v.gene < 35 && v.HyperAggressiveHumanBehind()) || roll > v.gene) {
       return Check();
     }
     return Bet(40, 60);
   }
-  if (v.c.humanInHand && v.humanCheckedToMe) return Bet(45, 80);
+  if (v.humanInHand && v.humanCheckedToMe) return Bet(45, 80);
   if (v.turnChecked) return Bet(65, 90);
-  if (!v.AboveBigBlinds(v.handChips, 14)) return Bet(65, 110);
-  return Roll() > 100 - 25 * v.raises ? Check() : Bet(65, 100);
+  if (!v.AboveBigBlinds(v.handTotal, 14)) return Bet(65, 110);
+  return Roll() > 100 - 25 * v.postflopRaises ? Check() : Bet(65, 100);
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/first_action_shared_rules.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/river_first_action/river_sections.h"
@@ -17,20 +18,22 @@ using namespace river;
 constexpr PotLadder kSetLadderAlone{30, 70, 85, 60, 60, 75, 40, 60};
 
 bool DeadMoneyStraight(const RiverView& v, int32_t top, int32_t boardTop) {
-  if (v.longestRun == 5 && top <= v.top && top < boardTop) return Check();
-  if ((v.board >= 210 && v.board < 300) || v.maxSuit == 4 || v.gutshot > top) return Check();
+  if (v.longestRun == 5 && top <= v.boardRank[1] && top < boardTop) return Check();
+  if ((v.boardValue >= 210 && v.boardValue < 300) || v.maxSuitCount == 4 || v.gutshotRank > top)
+    return Check();
   return Bet(45, 100);
 }
 
 // Paired boards and postflop raises that stop the straight's value bet.
 bool BoardOrRaisesStopTheStraight(const RiverView& v) {
-  if ((Int(v.board) == 114 && v.fourth >= 10) || (v.board >= 110 && v.board < 114 && v.top == 14) ||
-      (v.board >= 110 && v.board < 115 && v.third >= 9)) {
+  if ((Int(v.boardValue) == 114 && v.boardRank[4] >= 10) ||
+      (v.boardValue >= 110 && v.boardValue < 114 && v.boardRank[1] == 14) ||
+      (v.boardValue >= 110 && v.boardValue < 115 && v.boardRank[3] >= 9)) {
     return true;
   }
-  const bool fewRaises = v.board <= 100 || v.raises <= 2;
-  const bool modestHand = !v.AboveBigBlinds(v.handChips, 50) || v.board < 110;
-  const bool unpairedOrOneRaise = v.board < 110 || v.raises <= 1;
+  const bool fewRaises = v.boardValue <= 100 || v.postflopRaises <= 2;
+  const bool modestHand = !v.AboveBigBlinds(v.handTotal, 50) || v.boardValue < 110;
+  const bool unpairedOrOneRaise = v.boardValue < 110 || v.postflopRaises <= 1;
   return !(fewRaises && modestHand && unpairedOrOneRaise);
 }
 
@@ -38,8 +41,8 @@ bool BoardOrRaisesStopTheStraight(const RiverView& v) {
 // lead in a big pot.
 bool StraightAgainstUserBehind(const RiverView& v) {
   const int32_t roll = Roll();
-  if (v.aggressive && roll <= 50 && v.c.humanHoldsLead && v.PotAtLeastBigBlinds(24)) {
-    SetAllIn(v.c.stack);
+  if (v.aggressive && roll <= 50 && v.humanHoldsLead && v.PotAtLeastBigBlinds(24)) {
+    SetAllIn(v.stack);
     return true;
   }
   return roll <= 95 ? Bet(45, 90) : CheckPlan("CheckraiseRiver");
@@ -49,19 +52,20 @@ bool StraightAgainstUserBehind(const RiverView& v) {
 
 bool SetOrTrips(const RiverView& v) {
   if (v.deadMoney) {
-    if (v.maxSuit == 4 || v.longestRun == 4 || v.gutshot >= 13) return Check();
+    if (v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshotRank >= 13) return Check();
     return Bet(45, 100);
   }
   const bool smallStreets = !v.AtLeastBigBlinds(v.turnChips, 65) &&
                             !v.AtLeastBigBlinds(v.flopChips, 65) &&
                             !v.AtLeastBigBlinds(v.turnChips + v.flopChips, 85);
   if (!smallStreets && v.PlayersActAfter() && !v.turnChecked &&
-      (v.maxSuit >= 3 || (v.longestRun >= 3 && v.third >= 7) || v.gutshot > 9)) {
+      (v.maxSuitCount >= 3 || (v.longestRun >= 3 && v.boardRank[3] >= 7) || v.gutshotRank > 9)) {
     return CheckWithNote(
         "Big Bet Action Protection, hoping to entice bet from opposing big hand, and keeping from "
         "being reraised if I'm beat (OA:9862).");
   }
-  if (v.maxSuit == 4 || (v.longestRun == 4 && v.third >= 7) || (v.gutshot > 12 && v.raises > 0)) {
+  if (v.maxSuitCount == 4 || (v.longestRun == 4 && v.boardRank[3] >= 7) ||
+      (v.gutshotRank > 12 && v.postflopRaises > 0)) {
     return Check();
   }
   if (!v.PlayersActAfter()) return BetByPot(v, kSetLadderAlone);
@@ -72,38 +76,35 @@ bool SetOrTrips(const RiverView& v) {
 }
 
 bool Straight(const RiverView& v) {
-  const int32_t top = v.seat->lngTopRank;
-  const int32_t boardTop = BoardStraightTop(BoardCardsOfStreet());
-  WriteColonNote("I have a MADE Straight at a rank of " + std::to_string(top) +
-                 " on a board where the maximum straight size is a rank of  " +
-                 std::to_string(boardTop) + " (93003).");
+  const auto [top, boardTop] = NoteMadeStraight(v, "93003");
   if (v.deadMoney) return DeadMoneyStraight(v, top, boardTop);
   const bool bigStreet = v.AtLeastBigBlinds(v.turnChips, 80) || v.AtLeastBigBlinds(v.flopChips, 80);
-  if (bigStreet && ((v.board >= 309 && v.board < 315) || v.maxSuit >= 3 || boardTop > top) &&
+  if (bigStreet &&
+      ((v.boardValue >= 309 && v.boardValue < 315) || v.maxSuitCount >= 3 || boardTop > top) &&
       v.PlayersActAfter() && !v.turnChecked) {
     return CheckWithNote(kBigBetCheckNote);
   }
-  if (v.board >= 209 && v.board < 300) return Check();
-  if (v.board > 200 && v.board < 209 && (v.c.otherPlayers > 2 || !v.c.humanInHand)) {
+  if (v.boardValue >= 209 && v.boardValue < 300) return Check();
+  if (v.boardValue > 200 && v.boardValue < 209 && (v.c.otherPlayers > 2 || !v.humanInHand)) {
     return Check();
   }
-  if (v.longestRun == 5 && v.seat->lngHoleCardsUsed == 0 && v.maxSuit < 4) {
+  if (v.longestRun == 5 && v.Seat().lngHoleCardsUsed == 0 && v.maxSuitCount < 4) {
     if (top == boardTop) return Bet(50, 75);
-    if (!v.c.humanInHand || top >= 9) return Check();
+    if (!v.humanInHand || top >= 9) return Check();
     return Bet(60, 90);
   }
-  if (v.maxSuit == 4) return Check();
-  if (v.longestRun == 4 && v.second >= 8 && top < boardTop) return Check();
-  if (v.gutshot > top) return Check();
+  if (v.maxSuitCount == 4) return Check();
+  if (v.longestRun == 4 && v.boardRank[2] >= 8 && top < boardTop) return Check();
+  if (v.gutshotRank > top) return Check();
   if (v.ThirdFlushCardRiver()) return Bet(35, 50);
   if (!v.PlayersActAfter()) return BetByPot(v, kLadder30);
   if (BoardOrRaisesStopTheStraight(v)) return Check();
-  if (v.raises >= 2) return Bet(50, 70);
-  if ((v.longestRun == 4 && v.top >= 10 && top == boardTop) ||
-      (v.gutshot > 10 && top > v.gutshot) || (v.board >= 110 && v.board < 200)) {
+  if (v.postflopRaises >= 2) return Bet(50, 70);
+  if ((v.longestRun == 4 && v.boardRank[1] >= 10 && top == boardTop) ||
+      (v.gutshotRank > 10 && top > v.gutshotRank) || (v.boardValue >= 110 && v.boardValue < 200)) {
     return Bet(40, 65);
   }
-  if (v.c.humanInHand && v.humanActsAfter) return StraightAgainstUserBehind(v);
+  if (v.humanInHand && v.humanActsAfter) return StraightAgainstUserBehind(v);
   return BetByPot(v, kLadder25);
 }
 

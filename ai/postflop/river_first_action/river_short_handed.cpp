@@ -15,8 +15,8 @@ constexpr int32_t kHumanTable = 1;
 
 // Two pair on the board: represent it, or bet the lead with a wild gene.
 bool TwoPairOnBoard(const RiverView& v) {
-  if (v.playersInHand > 2) return Check();
-  if (v.own < 100 && v.c.humanInHand && v.turnChecked && v.c.stackExceedsPot) {
+  if (v.inHand > 2) return Check();
+  if (v.ownHandValue < 100 && v.humanInHand && v.turnChecked && v.c.stackExceedsPot) {
     return BetWithNote(65, 100,
                        "Shorthanded play ... I have little hand, and there has been 1 raise or "
                        "less since flop and I'm representing the two pair on the board since the "
@@ -32,16 +32,16 @@ bool TwoPairOnBoard(const RiverView& v) {
 }
 
 bool FourFlushBluffs(const RiverView& v) {
-  if (v.c.humanInHand && v.maxSuit == 4 && v.flushCardRiver && v.c.stackExceedsPot) {
-    if (Roll() <= v.gene && v.playersInHand == 2) {
+  if (v.humanInHand && v.maxSuitCount == 4 && v.flushCardRiver && v.c.stackExceedsPot) {
+    if (Roll() <= v.gene && v.inHand == 2) {
       return BetWithNote(80, 90,
                          "Shorthanded play ... Representing the 4th flush card that just hit the "
                          "River (34491).");
     }
   }
-  if (v.maxSuit != 4) return false;
+  if (v.maxSuitCount != 4) return false;
   const int32_t roll = Roll();
-  if (v.gene > 75 && v.c.humanInHand && roll <= 10 && v.playersInHand == 2 && v.c.stackExceedsPot) {
+  if (v.gene > 75 && v.humanInHand && roll <= 10 && v.inHand == 2 && v.c.stackExceedsPot) {
     return BetWithNote(80, 90,
                        "Shorthanded play ... Making a huge bluff on the 4 flush cards, perhaps "
                        "even taking a second shot at it (31291). Was this ill-advised under "
@@ -51,14 +51,14 @@ bool FourFlushBluffs(const RiverView& v) {
 }
 
 bool LittleHand(const RiverView& v) {
-  if (v.own < 100 && v.c.humanInHand && v.humanCheckedToMe && v.c.stackExceedsPot &&
-      v.raises <= 1 && v.playersInHand == 2 && v.riverRank == v.top && GeneRoll(v)) {
+  if (v.ownHandValue < 100 && v.humanInHand && v.humanCheckedToMe && v.c.stackExceedsPot &&
+      v.postflopRaises <= 1 && v.inHand == 2 && v.streetCardRank == v.boardRank[1] && GeneRoll(v)) {
     return BetWithNote(65, 90,
                        "Shorthanded play ... There has been 1 raise or less since flop and human "
                        "has checked to me on Turn. I have little hand, but will often see if I "
                        "can push him off his with large bets (32443).");
   }
-  if (v.own < 100 && v.c.humanInHand && !v.PlayersActAfter() && v.playersInHand <= 3 &&
+  if (v.ownHandValue < 100 && v.humanInHand && !v.PlayersActAfter() && v.inHand <= 3 &&
       v.c.stackExceedsPot && GeneRoll(v)) {
     return Bet(60, 95);
   }
@@ -68,18 +68,18 @@ bool LittleHand(const RiverView& v) {
 }  // namespace
 
 bool ShortHandedPlay(const RiverView& v) {
-  if (v.deadMoney || v.playersDealtIn >= 5 || v.own >= 200) return false;
-  if (v.flopChecked && v.turnChecked) return v.own >= 108 ? Bet(65, 90) : Check();
-  if (v.raises > 2 || (v.raises == 2 && v.own < 113)) return Check();
-  if (v.board > 200 && v.board < 300) return TwoPairOnBoard(v);
+  if (v.deadMoney || v.dealtIn >= 5 || v.ownHandValue >= 200) return false;
+  if (v.flopChecked && v.turnChecked) return v.ownHandValue >= 108 ? Bet(65, 90) : Check();
+  if (v.postflopRaises > 2 || (v.postflopRaises == 2 && v.ownHandValue < 113)) return Check();
+  if (v.boardValue > 200 && v.boardValue < 300) return TwoPairOnBoard(v);
   if (v.turnChecked) {
-    if (v.own >= 108) return Bet(50, 100);
-    if (v.own > 100) return Check();
+    if (v.ownHandValue >= 108) return Bet(50, 100);
+    if (v.ownHandValue > 100) return Check();
     if (v.c.stackExceedsPot) return Bet(50, 85);
   }
   if (FourFlushBluffs(v)) return true;
   // One pair no lower than the top board card bets more the more players are left.
-  if (v.own > 100 && v.own < 200 && Int(v.own) - 100 >= v.top) {
+  if (v.ownHandValue > 100 && v.ownHandValue < 200 && Int(v.ownHandValue) - 100 >= v.boardRank[1]) {
     const int32_t low = 50 + 10 * v.c.otherPlayers;
     return Bet(low, low + 35);
   }
@@ -88,12 +88,12 @@ bool ShortHandedPlay(const RiverView& v) {
 
 bool HighCard(const RiverView& v) {
   if (v.deadMoney) {
-    if (!v.c.humanInHand) return Check();
+    if (!v.humanInHand) return Check();
     if (((v.flopChecked && v.turnChecked) || (v.turnChecked && v.c.otherPlayers == 1)) &&
         v.gene >= 25) {
       return Bet(35, 60);
     }
-    if (v.turnChecked && v.playersInHand <= 3 && Roll() <= 25 && v.second < 10) {
+    if (v.turnChecked && v.inHand <= 3 && Roll() <= 25 && v.boardRank[2] < 10) {
       return Bet(35, 60);
     }
     return Check();
@@ -103,7 +103,7 @@ bool HighCard(const RiverView& v) {
   }
   const bool userFolded =
       udtEvent.lngCurrentTable == kHumanTable && !udtSeats.at(kHumanSeat).booInHand;
-  if (userFolded && v.raises == 0 && v.flopChecked && v.turnChecked && v.playersInHand <= 3 &&
+  if (userFolded && v.postflopRaises == 0 && v.flopChecked && v.turnChecked && v.inHand <= 3 &&
       Roll() <= 50) {
     return Bet(65, 80);
   }

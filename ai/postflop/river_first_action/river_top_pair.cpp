@@ -14,13 +14,13 @@ using namespace river;
 constexpr PotLadder kTopPairLadder{25, 65, 80, 40, 50, 65, 35, 50};
 
 bool DeadMoneyTopPair(const RiverView& v) {
-  const int32_t kicker = v.seat->lngKickerRank;
-  if ((v.board > 200 && v.board < 300) || v.maxSuit == 4 || v.longestRun == 4 || v.gutshot > 0 ||
-      (v.raises >= 3 && v.pairRank <= 12)) {
+  const int32_t kicker = v.kicker;
+  if ((v.boardValue > 200 && v.boardValue < 300) || v.maxSuitCount == 4 || v.longestRun == 4 ||
+      v.gutshotRank > 0 || (v.postflopRaises >= 3 && v.pairRank <= 12)) {
     return Check();
   }
-  const bool bothHoleCards = v.seat->lngHoleCardsUsed == 2;
-  if (v.c.humanInHand) {
+  const bool bothHoleCards = v.Seat().lngHoleCardsUsed == 2;
+  if (v.humanInHand) {
     if (bothHoleCards || kicker >= 10 || v.turnChecked) return Bet(40, 75);
     return Roll() > v.gene ? Check() : Bet(35, 70);
   }
@@ -34,48 +34,49 @@ bool EarlyChecks(const RiverView& v, int32_t kicker) {
   const int32_t r = v.pairRank;
   const bool streetBet = !v.flopChecked || !v.turnChecked;
   if (v.c.reraisedPotCaution && r <= 12 && streetBet &&
-      (v.PlayersActAfter() || v.raises > 0 || kicker <= 11)) {
+      (v.PlayersActAfter() || v.postflopRaises > 0 || kicker <= 11)) {
     return Check();
   }
   if (v.AtLeastBigBlinds(v.turnChips, 18) || v.AtLeastBigBlinds(v.flopChips, 18)) {
     return CheckWithNote("Over-Action on this hand. Slowing down (OA:1943).");
   }
-  if ((v.AboveBigBlinds(v.handChips, 20) && v.PlayersActAfter()) ||
-      v.AboveBigBlinds(v.handChips, 24)) {
+  if ((v.AboveBigBlinds(v.handTotal, 20) && v.PlayersActAfter()) ||
+      v.AboveBigBlinds(v.handTotal, 24)) {
     return CheckWithNote("Over-Action on this hand. Slowing down (OA:2229).");
   }
   if (v.ScaryBoard()) {
-    if ((v.turnChecked || v.holdsLead) && v.playersInHand == 2) return Bet(40, 60);
+    if ((v.turnChecked || v.holdsLead) && v.inHand == 2) return Bet(40, 60);
     return Check();
   }
-  if (v.board >= 208 && v.board < 215) return Check();
-  if (v.board >= 110 && v.board < 200) {
-    if (v.c.humanInHand && v.turnChecked && v.c.otherPlayers == 1) return Bet(65, 80);
+  if (v.boardValue >= 208 && v.boardValue < 215) return Check();
+  if (v.boardValue >= 110 && v.boardValue < 200) {
+    if (v.humanInHand && v.turnChecked && v.c.otherPlayers == 1) return Bet(65, 80);
     return Check();
   }
   // After two checked streets, the lower the pair the bigger the bet.
   if (v.flopChecked && v.turnChecked) return Bet(120 - 5 * r, 145 - 5 * r);
   if (!v.flopChecked && !v.turnChecked && (r < 14 || kicker < 12)) return Check();
-  if (r <= 8 && ((v.AboveBigBlinds(v.handChips, 12) && v.PlayersActAfter()) || v.raises > 1)) {
+  if (r <= 8 &&
+      ((v.AboveBigBlinds(v.handTotal, 12) && v.PlayersActAfter()) || v.postflopRaises > 1)) {
     return Check();
   }
   if (streetBet && r >= 10 && kicker <= 10) return Check();
-  if (v.raises > 1) return Check();
+  if (v.postflopRaises > 1) return Check();
   return false;
 }
 
 bool TexturedBoards(const RiverView& v, int32_t kicker) {
-  if (v.ThreeSuitedOrRun() || v.gutshot > 0) {
-    if (v.raises == 0 && v.pairRank >= 11 && kicker >= 10) return Bet(65, 100);
+  if (v.ThreeSuitedOrRun() || v.gutshotRank > 0) {
+    if (v.postflopRaises == 0 && v.pairRank >= 11 && kicker >= 10) return Bet(65, 100);
     if (!v.flopChecked) return Check();
   }
   if (v.ThreeSuitedOrRun() || v.threeHigh) {
-    const bool smallStory =
-        !v.AboveBigBlinds(v.handChips, 20) && !v.AtLeastBigBlinds(v.turnChips, 18) &&
-        (v.raises == 0 || (v.raises == 1 && v.playersInHand <= 2)) && v.turnChecked &&
-        (!v.AboveBigBlinds(v.handChips, 12) || v.playersInHand <= 3);
+    const bool smallStory = !v.AboveBigBlinds(v.handTotal, 20) &&
+                            !v.AtLeastBigBlinds(v.turnChips, 18) &&
+                            (v.postflopRaises == 0 || (v.postflopRaises == 1 && v.inHand <= 2)) &&
+                            v.turnChecked && (!v.AboveBigBlinds(v.handTotal, 12) || v.inHand <= 3);
     if (!smallStory) return Check();
-    if (v.raises == 0) return Bet(50, 65);
+    if (v.postflopRaises == 0) return Bet(50, 65);
     if (!v.flopChecked) return Check();
   }
   return false;
@@ -83,7 +84,7 @@ bool TexturedBoards(const RiverView& v, int32_t kicker) {
 
 // The river card paired the seat.
 bool PairedOnTheRiver(const RiverView& v) {
-  if (v.c.humanHoldsLead || v.HyperAggressiveHumanBehind()) {
+  if (v.humanHoldsLead || v.HyperAggressiveHumanBehind()) {
     return v.gene > 70 ? Bet(55, 90) : CheckPlan("CheckraiseRiver");
   }
   if (!v.PlayersActAfter()) return Bet(35, 60);
@@ -94,32 +95,33 @@ bool PairedOnTheRiver(const RiverView& v) {
 
 bool TopPair(const RiverView& v) {
   if (v.deadMoney) return DeadMoneyTopPair(v);
-  const int32_t kicker = v.seat->lngKickerRank;
+  const int32_t kicker = v.kicker;
   if (EarlyChecks(v, kicker)) return true;
-  const bool quietStory = v.turnChecked && v.raises == 0;
-  if (v.board >= 109 && v.board < 300) {
-    if (v.playersInHand <= 2 && quietStory && !v.PlayersActAfter()) {
+  const bool quietStory = v.turnChecked && v.postflopRaises == 0;
+  if (v.boardValue >= 109 && v.boardValue < 300) {
+    if (v.inHand <= 2 && quietStory && !v.PlayersActAfter()) {
       return BetByPot(v, kTopPairLadder);
     }
     return Check();
   }
-  if ((!v.PlayersActAfter() || v.turnChecked) && v.raises == 0) return BetByPot(v, kTopPairLadder);
-  if (v.c.humanInHand && v.humanActsAfter && v.humanPostflopCalls >= 2 && !v.flopChecked &&
+  if ((!v.PlayersActAfter() || v.turnChecked) && v.postflopRaises == 0)
+    return BetByPot(v, kTopPairLadder);
+  if (v.humanInHand && v.humanActsAfter && v.humanPostflopCalls >= 2 && !v.flopChecked &&
       !v.turnChecked) {
     return Check();
   }
   if (TexturedBoards(v, kicker)) return true;
-  if (v.riverRank == v.pairRank) return PairedOnTheRiver(v);
+  if (v.streetCardRank == v.pairRank) return PairedOnTheRiver(v);
   if (v.holdsLead && !v.turnChecked && v.ThirdFlushCardRiver()) {
     const int32_t roll = Roll();
     if (v.gene < 35 && v.HyperAggressiveHumanBehind()) return CheckPlan("CheckAndCallAll");
     return roll <= v.gene ? Bet(40, 75) : CheckPlan("CheckraiseRiver");
   }
-  if (v.c.humanInHand && v.humanCheckedToMe) return Bet(45, 80);
-  if (!v.AboveBigBlinds(v.handChips, 10) || v.turnChecked) return Bet(65, 90);
-  if (!v.AboveBigBlinds(v.handChips, 12)) return Bet(65, 110);
+  if (v.humanInHand && v.humanCheckedToMe) return Bet(45, 80);
+  if (!v.AboveBigBlinds(v.handTotal, 10) || v.turnChecked) return Bet(65, 90);
+  if (!v.AboveBigBlinds(v.handTotal, 12)) return Bet(65, 110);
   if (kicker >= 12) return Bet(45, 80);
-  return Roll() > 100 - 35 * v.raises ? Check() : Bet(50, 100);
+  return Roll() > 100 - 35 * v.postflopRaises ? Check() : Bet(50, 100);
 }
 
 }  // namespace velmora

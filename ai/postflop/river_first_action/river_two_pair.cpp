@@ -28,51 +28,54 @@ bool OverAction(const RiverView& v, const OverActionLimits& limits) {
       v.AtLeastBigBlinds(v.flopChips, limits.street)) {
     return CheckWithNote("Over-Action on this hand. Slowing down (OA:1943).");
   }
-  if ((v.AboveBigBlinds(v.handChips, limits.handWithPlayers) && v.PlayersActAfter()) ||
-      v.AboveBigBlinds(v.handChips, limits.hand)) {
+  if ((v.AboveBigBlinds(v.handTotal, limits.handWithPlayers) && v.PlayersActAfter()) ||
+      v.AboveBigBlinds(v.handTotal, limits.hand)) {
     return CheckWithNote("Over-Action on this hand. Slowing down (OA:2229).");
   }
   return false;
 }
 
 bool DeadMoneyChecks(const RiverView& v) {
-  return (v.board > 200 && v.board < 300) || v.maxSuit == 4 || v.longestRun == 4 || v.gutshot > 0 ||
-         v.raises > 2;
+  return (v.boardValue > 200 && v.boardValue < 300) || v.maxSuitCount == 4 || v.longestRun == 4 ||
+         v.gutshotRank > 0 || v.postflopRaises > 2;
 }
 
 bool UserBehindCallsALot(const RiverView& v) {
-  return v.c.humanInHand && v.humanActsAfter && v.humanPostflopCalls >= 2;
+  return v.humanInHand && v.humanActsAfter && v.humanPostflopCalls >= 2;
 }
 
 bool TopTwoPair(const RiverView& v) {
   if (v.deadMoney) return DeadMoneyChecks(v) ? Check() : Bet(45, 80);
   if (OverAction(v, kTopTwoPairLimits)) return true;
-  if (v.raises > 1) return Check();
-  if (v.board > 100 && v.board < 200 && v.preflopRaises > 1 && v.top <= 12 &&
-      (!v.turnChecked || v.raises > 0)) {
+  if (v.postflopRaises > 1) return Check();
+  if (v.boardValue > 100 && v.boardValue < 200 && v.preflopRaises > 1 && v.boardRank[1] <= 12 &&
+      (!v.turnChecked || v.postflopRaises > 0)) {
     return Check();
   }
   if (v.ScaryBoard()) {
     Check();
-    if (v.playersInHand == 2) WritePlan("CheckAndCallMaxPercentile080");
+    if (v.inHand == 2) WritePlan("CheckAndCallMaxPercentile080");
     return true;
   }
-  if (v.board > 209 && v.board < 215) return Check();
-  if (v.board >= 110 && v.board < 200 && (!v.flopChecked || !v.turnChecked)) return Check();
+  if (v.boardValue > 209 && v.boardValue < 215) return Check();
+  if (v.boardValue >= 110 && v.boardValue < 200 && (!v.flopChecked || !v.turnChecked))
+    return Check();
   if (!v.PlayersActAfter()) return BetByPot(v, kLadder25And50);
   if (UserBehindCallsALot(v)) {
-    if ((v.board < 110 || v.board >= 300) && v.maxSuit < 3 && !v.threeHigh && v.gutshot <= 10) {
+    if ((v.boardValue < 110 || v.boardValue >= 300) && v.maxSuitCount < 3 && !v.threeHigh &&
+        v.gutshotRank <= 10) {
       return Bet(35, 50);
     }
     return CheckPlan("CheckAndCallMaxPercentile120");
   }
-  if (v.board >= 109 && v.board < 300 && (v.c.otherPlayers > 2 || !v.turnChecked)) return Check();
-  if (v.ThreeSuitedOrRun() && v.c.humanInHand && v.humanActsAfter && v.raises <= 1) {
+  if (v.boardValue >= 109 && v.boardValue < 300 && (v.c.otherPlayers > 2 || !v.turnChecked))
+    return Check();
+  if (v.ThreeSuitedOrRun() && v.humanInHand && v.humanActsAfter && v.postflopRaises <= 1) {
     return Bet(35, 60);
   }
-  if (v.threeHigh && v.c.humanInHand && v.humanActsAfter && v.raises <= 1) return Bet(35, 60);
+  if (v.threeHigh && v.humanInHand && v.humanActsAfter && v.postflopRaises <= 1) return Bet(35, 60);
   if (v.holdsLead && !v.turnChecked && v.ThirdFlushCardRiver()) {
-    return !v.c.humanInHand || v.raises > 1 ? Check() : Bet(35, 50);
+    return !v.humanInHand || v.postflopRaises > 1 ? Check() : Bet(35, 50);
   }
   return BetByPot(v, kTwoPairLadder);
 }
@@ -80,24 +83,24 @@ bool TopTwoPair(const RiverView& v) {
 bool OtherTwoPair(const RiverView& v) {
   if (v.deadMoney) return DeadMoneyChecks(v) ? Check() : Bet(45, 60);
   if (OverAction(v, kOtherTwoPairLimits)) return true;
-  if (v.raises > 1) return Check();
-  if (v.board > 100 && v.board < 200 && (v.top == 14 || v.preflopRaises > 1) &&
-      (!v.flopChecked || !v.turnChecked || v.raises > 0)) {
+  if (v.postflopRaises > 1) return Check();
+  if (v.boardValue > 100 && v.boardValue < 200 && (v.boardRank[1] == 14 || v.preflopRaises > 1) &&
+      (!v.flopChecked || !v.turnChecked || v.postflopRaises > 0)) {
     return Check();
   }
-  if (v.maxSuit == 4 || v.longestRun == 4 || v.gutshot > 0) {
+  if (v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshotRank > 0) {
     return v.turnChecked ? Bet(35, 45) : Check();
   }
-  if (v.board > 209 && v.board < 215) return CheckPlan("CheckAndCallMaxPercentile105");
-  if (v.board >= 110 && v.board < 200 &&
+  if (v.boardValue > 209 && v.boardValue < 215) return CheckPlan("CheckAndCallMaxPercentile105");
+  if (v.boardValue >= 110 && v.boardValue < 200 &&
       (v.c.otherPlayers > 1 || !v.flopChecked || !v.turnChecked)) {
     return Check();
   }
-  if (v.raises > 0 && !v.turnChecked) return Check();
+  if (v.postflopRaises > 0 && !v.turnChecked) return Check();
   if (!v.PlayersActAfter()) return BetByPot(v, kLadder25And50);
   if (UserBehindCallsALot(v)) {
-    if ((v.board >= 109 && v.board < 300) || v.maxSuit >= 3 || v.threeHigh || v.gutshot > 10 ||
-        v.raises > 0) {
+    if ((v.boardValue >= 109 && v.boardValue < 300) || v.maxSuitCount >= 3 || v.threeHigh ||
+        v.gutshotRank > 10 || v.postflopRaises > 0) {
       return Check();
     }
     return Bet(35, 50);
@@ -109,9 +112,8 @@ bool OtherTwoPair(const RiverView& v) {
 }  // namespace
 
 bool TwoPair(const RiverView& v) {
-  const int32_t higherHoleRank =
-      udtCards.at(static_cast<size_t>(v.seat->lngHoleCards.at(1))).lngRank;
-  return higherHoleRank == v.top ? TopTwoPair(v) : OtherTwoPair(v);
+  const int32_t higherHoleRank = v.hole1Rank;
+  return higherHoleRank == v.boardRank[1] ? TopTwoPair(v) : OtherTwoPair(v);
 }
 
 }  // namespace velmora

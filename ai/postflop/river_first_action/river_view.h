@@ -9,22 +9,12 @@ namespace velmora {
 
 // The shared first-action view and what only the river reads.
 struct RiverView : FirstActionView {
-  int32_t pairRank = 0;  // one pair: the rank of the seat's pair
-  int32_t riverRank = 0;
   bool flushCardRiver = false;  // the river card is of the board's most frequent suit
-  int32_t gutshot = 0;          // lngBoardGutshotRank
-  bool flopChecked = false;
-  bool turnChecked = false;
-  int32_t raises = 0;  // postflop raises
   int64_t flopChips = 0;
   int64_t turnChips = 0;
-  int64_t handChips = 0;
   bool toughOrAggressive = false;
-  int32_t playersDealtIn = 0;
   bool humanAllIn = false;
   int32_t humanPostflopCalls = 0;
-  int32_t skill = 0;  // the user's declared skill level
-  int64_t pot = 0;
 
   bool PotBelowBigBlinds(int64_t k) const { return pot < k * bigBlind; }
   // Chips of a street or of the hand against k big blinds.
@@ -33,15 +23,17 @@ struct RiverView : FirstActionView {
   bool PlayersActAfter() const { return c.playersActingAfter > 0; }
   // Four to a flush, a four-card run from a seven up, or a gutshot above ten.
   bool ScaryBoard() const {
-    return maxSuit == 4 || (longestRun == 4 && third >= 7) || gutshot > 10;
+    return maxSuitCount == 4 || (longestRun == 4 && boardRank[3] >= 7) || gutshotRank > 10;
   }
   // Three of a suit, or a three-card run from a seven up.
-  bool ThreeSuitedOrRun() const { return maxSuit == 3 || (longestRun == 3 && third >= 7); }
+  bool ThreeSuitedOrRun() const {
+    return maxSuitCount == 3 || (longestRun == 3 && boardRank[3] >= 7);
+  }
   // Three of a suit with the river bringing the third.
-  bool ThirdFlushCardRiver() const { return maxSuit == 3 && flushCardRiver; }
+  bool ThirdFlushCardRiver() const { return maxSuitCount == 3 && flushCardRiver; }
   // The user is in the hand, reads hyper-aggressive and acts after the seat.
   bool HyperAggressiveHumanBehind() const {
-    return c.humanInHand && c.hyperAggressiveHuman && humanActsAfter;
+    return humanInHand && c.hyperAggressiveHuman && humanActsAfter;
   }
 };
 
@@ -49,12 +41,11 @@ RiverView ReadRiver(const PostflopContext& context);
 
 // A grid branch's actions; each answers true (the rule acted).
 namespace river {
-bool Check();
+using first_action_rule::Bet;
+using first_action_rule::BetWithNote;
+using first_action_rule::Check;
+using first_action_rule::CheckWithNote;
 bool CheckPlan(const char* plan);
-bool Bet(int32_t low, int32_t high);
-// The same, writing the rule's note (its text without the leading ": ").
-bool CheckWithNote(const char* note);
-bool BetWithNote(int32_t low, int32_t high, const char* note);
 
 // Value bets sized by the pot: below `firstBigBlinds` big blinds the first band, below
 // `secondBigBlinds` the second, otherwise the last.

@@ -105,7 +105,7 @@ void PendingFoldPass(const RiverView& v) {
 void ExitRiverVsBet(const RiverView& v) {
   BarrelCall(v);
   Microbets(v);
-  ExitFacingBet(v.c.stack, v.c.toCall);
+  ExitFacingBet(v.stack, v.c.toCall);
 }
 
 }  // namespace velmora::river

@@ -43,8 +43,8 @@ RiverView ReadRiver(const PostflopContext& context) {
   v.category = static_cast<int32_t>(Int(v.ownHandValue / 100));
   v.pairRank = static_cast<int32_t>(Int(v.ownHandValue - 100));
   const TableRecord& table = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable));
-  v.deadMoney = context.personality == "Dead Money";
-  v.aggressive = context.personality == "Aggressive";
+  v.deadMoney = v.personality == "Dead Money";
+  v.aggressive = v.personality == "Aggressive";
   v.myCode = v.Seat().lngPositionCode;
   v.bettorCode = udtSeats.at(static_cast<size_t>(udtHand.lngLastAggressorSeat)).lngPositionCode;
   if (v.table1) {
@@ -115,7 +115,7 @@ Step RaiseWith(const RiverView& v, const std::string& size, const char* note) {
 }
 
 Step AllIn(const RiverView& v) {
-  SetAllIn(v.c.stack);
+  SetAllIn(v.stack);
   return Step::kDecided;
 }
 

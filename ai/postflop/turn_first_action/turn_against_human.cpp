@@ -14,7 +14,7 @@ constexpr bool kGoOn = false;
 
 // The checked flop's very scary board: nothing after it is tried.
 bool VeryScaryAfterCheckedFlop(const TurnView& v) {
-  if (v.playersInHand != 2) return CheckSilently();
+  if (v.inHand != 2) return CheckSilently();
   if (v.humanCheckedToMe) {
     if (const int32_t roll = Roll(); !v.aggressive && roll > 50) return CheckSilently();
     return BetWithNote(65, 90,
@@ -32,12 +32,13 @@ bool VeryScaryAfterCheckedFlop(const TurnView& v) {
 }
 
 bool DryAfterCheckedFlop(const TurnView& v) {
-  return (v.board <= 109 || v.board >= 300) && v.maxSuit < 3 && v.longestRun != 4 &&
-         !(v.longestRun == 3 && v.third > 6) && v.third <= 9 && !v.threeHigh && v.gutshot <= 10;
+  return (v.boardValue <= 109 || v.boardValue >= 300) && v.maxSuitCount < 3 && v.longestRun != 4 &&
+         !(v.longestRun == 3 && v.boardRank[3] > 6) && v.boardRank[3] <= 9 && !v.threeHigh &&
+         v.gutshotRank <= 10;
 }
 
 bool MildlyScaryAfterCheckedFlop(const TurnView& v) {
-  if (v.playersInHand > 3) return CheckSilently();
+  if (v.inHand > 3) return CheckSilently();
   if (v.humanCheckedToMe) {
     if (const int32_t roll = Roll(); !v.aggressive && roll > 80) return CheckSilently();
     return BetWithNote(65, 100,
@@ -54,22 +55,21 @@ bool MildlyScaryAfterCheckedFlop(const TurnView& v) {
 }
 
 bool AceOnTheTurn(const TurnView& v) {
-  return v.playersInHand <= 3 && v.turnRank == 14 && v.second != 14;
+  return v.inHand <= 3 && v.streetCardRank == 14 && v.boardRank[2] != 14;
 }
 
 bool DryBoardStabs(const TurnView& v) {
-  const SeatRecord& s = *v.seat;
-  if (StabRate() < 0.25 && v.humanCheckedToMe && v.playersInHand <= 3 &&
-      (Roll() <= 70 || v.aggressive)) {
+  const SeatRecord& s = v.Seat();
+  if (StabRate() < 0.25 && v.humanCheckedToMe && v.inHand <= 3 && (Roll() <= 70 || v.aggressive)) {
     return BetWithNote(65, 100,
                        "The human has checked both the Flop and now the Turn, and he's not a big "
                        "stabber, we're going to try to take it here (33427).");
   }
   if (v.NoneActAfter()) {
     if (v.gene + 25 >= Roll()) return BetSilently(65, 90);
-    if (v.top >= 10 && v.top <= 12) return BetSilently(75, 100);
+    if (v.boardRank[1] >= 10 && v.boardRank[1] <= 12) return BetSilently(75, 100);
   }
-  if (v.own > 100 || v.c.draws.Any() || s.booGutshotDraw || s.lngOuts > 8 || s.lngOvercards == 2 ||
+  if (v.ownHandValue > 100 || v.c.draws.Any() || v.gutshotDraw || v.outs > 8 || v.overcards == 2 ||
       s.strStartingHandClass == "AK") {
     return BetSilently(65, 90);
   }
@@ -86,16 +86,16 @@ bool DryBoardStabs(const TurnView& v) {
       }
     }
   }
-  if (v.board >= 106 && v.board < 111 && (Roll() <= 69 || v.aggressive)) {
+  if (v.boardValue >= 106 && v.boardValue < 111 && (Roll() <= 69 || v.aggressive)) {
     return BetWithNote(75, 90, "Bluffing to represent the medium pair on board (49550).");
   }
-  if (v.n == 3 && v.turnRank <= 7) return Roll() <= 15 && BetSilently(65, 80);
-  if (v.n <= 2 && v.turnRank <= 8) return Roll() <= 35 && BetSilently(65, 90);
+  if (v.c.otherPlayers == 3 && v.streetCardRank <= 7) return Roll() <= 15 && BetSilently(65, 80);
+  if (v.c.otherPlayers <= 2 && v.streetCardRank <= 8) return Roll() <= 35 && BetSilently(65, 90);
   return kGoOn;
 }
 
 bool FlopCheckedAround(const TurnView& v) {
-  if (v.playersInHand == 2 && v.turnRank == v.top && v.humanActsAfter) {
+  if (v.inHand == 2 && v.streetCardRank == v.boardRank[1] && v.humanActsAfter) {
     const int32_t roll = Roll();
     if (v.gene > 70 || roll <= 80) {
       return BetWithNote(50, 90,
@@ -103,13 +103,14 @@ bool FlopCheckedAround(const TurnView& v) {
                          "we're stabbing most times (08201).");
     }
   }
-  if (v.preflopRaises == 0 && v.top != 14 && v.second > 9 && v.top != v.second && v.third < 8 &&
-      v.playersInHand <= 3 && v.longestRun < 3 && v.maxSuit < 3 && !v.twoSuitedPairs) {
+  if (v.preflopRaises == 0 && v.boardRank[1] != 14 && v.boardRank[2] > 9 &&
+      v.boardRank[1] != v.boardRank[2] && v.boardRank[3] < 8 && v.inHand <= 3 && v.longestRun < 3 &&
+      v.maxSuitCount < 3 && !v.twoSuitedPairs) {
     return BetWithNote(60, 80,
                        "Unraised pot, two big cards by the turn, the flop was checked, easy "
                        "pickings for a stab (98782).");
   }
-  if (!v.aggressive && udtEvent.lngBlindLevel < 4 && v.preflopRaises == 0 && v.humanActsAfter &&
+  if (!v.aggressive && v.blindLevel < 4 && v.preflopRaises == 0 && v.humanActsAfter &&
       !GeneRoll(v)) {
     return CheckWithNote(
         "Checking to a small pot where there was no preflop raise (not worth bother). The flop "
@@ -117,17 +118,17 @@ bool FlopCheckedAround(const TurnView& v) {
         "credibility (21911).");
   }
   if (v.VeryScary(209)) return VeryScaryAfterCheckedFlop(v);
-  if (v.NoneActAfter() && v.playersInHand <= 4) {
+  if (v.NoneActAfter() && v.inHand <= 4) {
     const int32_t roll = Roll();
     // Kept as the play is known: it holds back only at roll 100 with few outs and a gene of 10+.
-    if (!(v.gene >= 10 && roll == 100 && v.seat->lngOuts < 5)) {
+    if (!(v.gene >= 10 && roll == 100 && v.outs < 5)) {
       return BetWithNote(
           65, 100, "Can be any board, Flop was checked, everyone checked to me on turn (15880).");
     }
   }
-  if (v.c.playersActingAfter <= 1 && v.playersInHand <= 3) {
+  if (v.c.playersActingAfter <= 1 && v.inHand <= 3) {
     const int32_t roll = Roll();
-    if (!(v.gene < roll && v.seat->lngOuts < 6)) {
+    if (!(v.gene < roll && v.outs < 6)) {
       return BetWithNote(65, 100,
                          "Sensing weakness, betting out with nothing to steal the pot (90020).");
     }
@@ -139,7 +140,7 @@ bool FlopCheckedAround(const TurnView& v) {
 bool ShotAtScaryBoard(const TurnView& v, int32_t checkedChance, int32_t checkedAggressive,
                       const char* checkedNote, int32_t behindChance, int32_t behindAggressive,
                       const char* behindNote) {
-  if (v.playersInHand != 2 || !v.holdsLead) return CheckSilently();
+  if (v.inHand != 2 || !v.holdsLead) return CheckSilently();
   if (v.humanCheckedToMe) {
     const int32_t roll = Roll();
     if (roll <= checkedChance || (v.aggressive && roll <= checkedAggressive)) {
@@ -157,26 +158,26 @@ bool ShotAtScaryBoard(const TurnView& v, int32_t checkedChance, int32_t checkedA
 }
 
 bool MildlyScaryAfterBetFlop(const TurnView& v) {
-  return (v.board > 109 && v.board < 300) || v.maxSuit > 2 || v.longestRun == 4 ||
-         (v.longestRun == 3 && v.third > 6) || v.third > 9 || v.threeHigh || v.gutshot > 0;
+  return (v.boardValue > 109 && v.boardValue < 300) || v.maxSuitCount > 2 || v.longestRun == 4 ||
+         (v.longestRun == 3 && v.boardRank[3] > 6) || v.boardRank[3] > 9 || v.threeHigh ||
+         v.gutshotRank > 0;
 }
 
 bool ContinuationBet(const TurnView& v) {
-  if (v.board >= 110 || v.playersInHand > 3 || v.postflopRaises != 0 || v.twoSuitedPairs ||
-      v.top == 14 || !v.holdsLead) {
+  if (v.boardValue >= 110 || v.inHand > 3 || v.postflopRaises != 0 || v.twoSuitedPairs ||
+      v.boardRank[1] == 14 || !v.holdsLead) {
     return kGoOn;
   }
   const int32_t roll = Roll();
-  const SeatRecord& s = *v.seat;
   // The threshold adds the raw count of the user's no-pair flop calls to a quarter of the gene.
   const bool belowThreshold =
       v.gene + 4 * int64_t{udtHumanProfile.lngHumanFlopCallsNoPair} < 4 * int64_t{roll};
-  if (belowThreshold && !v.c.draws.Any() && !s.booGutshotDraw && s.lngOvercards != 2 &&
+  if (belowThreshold && !v.c.draws.Any() && !v.gutshotDraw && v.overcards != 2 &&
       FlopCallRatio() <= 0.2) {
     return kGoOn;
   }
-  if (v.maxSuit == 2 || (v.twoHigh && !v.threeHigh)) {
-    if (!v.cash) {
+  if (v.maxSuitCount == 2 || (v.twoHigh && !v.threeHigh)) {
+    if (!v.cashGame) {
       return BetWithNote(65, 85,
                          "We're making a continuation bet, and attempting to kill the pot odds for "
                          "any draws (87903).");
@@ -185,17 +186,18 @@ bool ContinuationBet(const TurnView& v) {
                        "We're making a continuation bet in a cash game, and attempting to kill the "
                        "pot odds for any draws (87902).");
   }
-  if (v.maxSuit == 3 || v.threeHigh) {
+  if (v.maxSuitCount == 3 || v.threeHigh) {
     return BetWithNote(65, 80,
                        "We're making a continuation bet, representing the MADE draw on board with "
                        "a bait size bet to look like we want a call (76412).");
   }
-  if (v.top <= 9 && v.preflopRaises == 1 && !v.c.reraisedPotCaution) {
+  if (v.boardRank[1] <= 9 && v.preflopRaises == 1 && !v.c.reraisedPotCaution) {
     return BetWithNote(50, 70,
                        "We're making a continuation bet against a board of low cards (2-9) "
                        "representing an overpair (88712).");
   }
-  if (v.board < 100 && v.top >= 10 && v.top <= 12 && v.turnRank != v.top) {
+  if (v.boardValue < 100 && v.boardRank[1] >= 10 && v.boardRank[1] <= 12 &&
+      v.streetCardRank != v.boardRank[1]) {
     return BetWithNote(
         50, 75,
         "We're making a continuation bet, representing the Top Pair we bet on the flop (less than "
@@ -223,7 +225,7 @@ bool AceAfterBetFlop(const TurnView& v) {
 }
 
 bool HumanLedTheFlop(const TurnView& v) {
-  if (v.c.humanHoldsLead && v.humanCheckedToMe && v.postflopRaises == 0 && !v.c.draws.Any() &&
+  if (v.humanHoldsLead && v.humanCheckedToMe && v.postflopRaises == 0 && !v.c.draws.Any() &&
       Roll() <= 65) {
     return BetWithNote(50, 75,
                        "The human player has the betting lead from the flop, but he just checked "
@@ -258,21 +260,21 @@ bool FlopBet(const TurnView& v) {
 }  // namespace
 
 bool HighTopCardBluff(const TurnView& v, int32_t chance, int32_t p1, int32_t p2) {
-  const bool seatFits = (v.aggressive && v.playersInHand <= 3) ||
-                        (v.tough && v.top >= 11 && v.top <= 13 && v.playersInHand == 2);
-  if (v.board < 100 && v.turnRank == v.top && v.top > 9 && v.postflopRaises == 0 && !v.holdsLead &&
-      !v.c.reraisedPotCaution && seatFits && Roll() <= chance) {
+  const bool seatFits = (v.aggressive && v.inHand <= 3) ||
+                        (v.tough && v.boardRank[1] >= 11 && v.boardRank[1] <= 13 && v.inHand == 2);
+  if (v.boardValue < 100 && v.streetCardRank == v.boardRank[1] && v.boardRank[1] > 9 &&
+      v.postflopRaises == 0 && !v.holdsLead && !v.c.reraisedPotCaution && seatFits &&
+      Roll() <= chance) {
     return BetWithNote(p1, p2, "HTC bluff (HTC:111).");
   }
   return kGoOn;
 }
 
 bool PlaysAgainstTheHuman(const TurnView& v) {
-  if (v.deadMoney || !v.c.humanInHand || v.playersInHand > 4 || v.skill <= 1 ||
-      !v.c.stackExceedsPot) {
+  if (v.deadMoney || !v.humanInHand || v.inHand > 4 || v.skill <= 1 || !v.c.stackExceedsPot) {
     return kGoOn;
   }
-  if (Int(v.own) >= 100 + v.top && v.seat->lngHoleCardsUsed != 0) return kGoOn;
+  if (Int(v.ownHandValue) >= 100 + v.boardRank[1] && v.Seat().lngHoleCardsUsed != 0) return kGoOn;
   if (v.c.reraisedPotCaution) return CheckSilently();
   if (v.FlopChipsAtLeast(15)) {
     return CheckWithNote("Over-Action on this hand. Giving up my bluff (OA:1945).");

@@ -1,5 +1,6 @@
 // The first action on the turn when nothing is to be called, in a hand dealt to three or more.
 #include "ai/common/computer_player_frame.h"
+#include "ai/common/made_hand_sections.h"
 #include "ai/postflop/first_action_decisions.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/turn_first_action/turn_sections.h"
@@ -10,31 +11,28 @@ namespace {
 
 using namespace turn;
 
+// A code beyond the straight flush checks.
+GridResult NoSection(const TurnView&) {
+  return first_action_grid::Check();
+}
+
+constexpr MadeHandSections<TurnView, GridResult> kSections{
+    .highCard = HighCard,
+    .overpair = Overpair,
+    .topPair = TopPair,
+    .lowerPair = PairBelowTop,
+    .twoPair = TwoPair,
+    .trips = ThreeOfAKind,
+    .straight = Straight,
+    .flush = Flush,
+    .fullHouse = FullHouse,
+    .quads = FourOfAKind,
+    .straightFlush = StraightFlush,
+    .beyond = NoSection,
+};
+
 GridResult MadeHandGrid(const TurnView& v) {
-  switch (v.category) {
-    case 0:
-      return HighCard(v);
-    case 1: {
-      const int32_t pairRank = static_cast<int32_t>(Int(v.own - 100));
-      return pairRank >= v.top ? OnePairAtLeastTop(v, pairRank) : PairBelowTop(v);
-    }
-    case 2:
-      return TwoPair(v);
-    case 3:
-      return ThreeOfAKind(v);
-    case 4:
-      return Straight(v);
-    case 5:
-      return Flush(v);
-    case 6:
-      return FullHouse(v);
-    case 7:
-      return FourOfAKind(v);
-    case 8:
-      return StraightFlush(v);
-    default:
-      return first_action_grid::Check();
-  }
+  return RunMadeHandSection(kSections, v.category, v.pairRank, v.boardRank[1], v);
 }
 
 }  // namespace
@@ -44,7 +42,7 @@ void DecideTurnFirstAction() {
   const bool acted =
       PlanFollowUps(v) || SpecialPlays(v) || PlaysAgainstTheHuman(v) || ShortHandedPlays(v);
   if (!acted && MadeHandGrid(v) == GridResult::kPotCommittedBluff) PotCommittedBluff(v);
-  ExitFirstAction(v.c.stack);
+  ExitFirstAction(v.stack);
 }
 
 }  // namespace velmora

@@ -16,12 +16,12 @@ bool HumanCanStillBeHurt(const TurnView& v) {
 // Check two pair or better to a calling, aggressive user who will try to steal.
 bool TrapCheck(const TurnView& v) {
   const bool callingAggressiveUser =
-      !v.deadMoney && v.c.humanInHand && v.skill > 1 && !v.flopChecked && v.playersInHand == 2 &&
+      !v.deadMoney && v.humanInHand && v.skill > 1 && !v.flopChecked && v.inHand == 2 &&
       v.humanActsAfter && v.holdsLead && udtHand.lngHumanPostflopCalls > 0 &&
       v.postflopRaises == 0 && PlayRatio() > 0.15 && StabRate() > 0.25 && AggressionRatio() > 0.6 &&
       FlopCallRatio() > 0.1;
   if (!callingAggressiveUser) return false;
-  if (v.own > 200 && v.maxSuit < 3 && v.longestRun <= 2 && v.board < 200) {
+  if (v.ownHandValue > 200 && v.maxSuitCount < 3 && v.longestRun <= 2 && v.boardValue < 200) {
     return CheckWithNote(
         "I bet the flop and was smooth called by aggressive human. I have two pair or better and "
         "am going to check here to provoke him to try a steal (TR:6788).");
@@ -30,12 +30,12 @@ bool TrapCheck(const TurnView& v) {
 }
 
 bool FlushAndStraightDraw(const TurnView& v) {
-  if (!v.atHumanTable || !v.c.draws.flush || !v.c.draws.straight || v.own >= 300 ||
+  if (!v.table1 || !v.c.draws.flush || !v.c.draws.straight || v.ownHandValue >= 300 ||
       v.c.reraisedPotCaution) {
     return false;
   }
   if (v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(24)) {
-    SetAllIn(v.c.stack);
+    SetAllIn(v.stack);
     WriteColonNote(
         "Special semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, since we're in tourney "
         "and we have him covered (25580).");
@@ -46,7 +46,7 @@ bool FlushAndStraightDraw(const TurnView& v) {
                        "Making Semi-bluff bet with BOTH a FLUSH AND STRAIGHT DRAW after Flop was "
                        "checked around (15671).");
   }
-  if (v.c.humanInHand && v.humanCheckedToMe) {
+  if (v.humanInHand && v.humanCheckedToMe) {
     return BetWithNote(50, 100,
                        "Making Semi-bluff bet with BOTH a FLUSH AND STRAIGHT DRAW after human "
                        "checked to us-trying to win it here (19987).");
@@ -55,9 +55,9 @@ bool FlushAndStraightDraw(const TurnView& v) {
 }
 
 bool CheckraiseSetUp(const TurnView& v) {
-  if (v.deadMoney || !v.c.humanInHand || !v.humanActsAfter || !v.c.draws.Any() ||
-      v.seat->lngOvercards <= 0 || v.own >= 100 || !v.flopChecked || v.c.reraisedPotCaution ||
-      v.top == 14 || StabRate() <= 0.35 || !HumanCanStillBeHurt(v)) {
+  if (v.deadMoney || !v.humanInHand || !v.humanActsAfter || !v.c.draws.Any() || v.overcards <= 0 ||
+      v.ownHandValue >= 100 || !v.flopChecked || v.c.reraisedPotCaution || v.boardRank[1] == 14 ||
+      StabRate() <= 0.35 || !HumanCanStillBeHurt(v)) {
     return false;
   }
   if (!GeneRoll(v)) return false;
@@ -70,21 +70,20 @@ bool CheckraiseSetUp(const TurnView& v) {
 }
 
 bool SemiBluffWithGoodDraw(const TurnView& v) {
-  if (v.deadMoney || !v.atHumanTable || !v.c.draws.Any() || !v.c.stackExceedsPot) return false;
-  const bool against =
-      (v.gene > 50 && !v.c.humanInHand) || (v.c.humanInHand && HumanCanStillBeHurt(v));
-  if (v.FlopChipsAtLeast(20) || v.own >= 214 || !v.PotAtLeastBigBlinds(18) || v.top == 14 ||
-      (v.own < 113 && v.c.reraisedPotCaution) || !against) {
+  if (v.deadMoney || !v.table1 || !v.c.draws.Any() || !v.c.stackExceedsPot) return false;
+  const bool against = (v.gene > 50 && !v.humanInHand) || (v.humanInHand && HumanCanStillBeHurt(v));
+  if (v.FlopChipsAtLeast(20) || v.ownHandValue >= 214 || !v.PotAtLeastBigBlinds(18) ||
+      v.boardRank[1] == 14 || (v.ownHandValue < 113 && v.c.reraisedPotCaution) || !against) {
     return false;
   }
-  if (v.c.humanInHand && v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(24) && GeneRoll(v)) {
-    SetAllIn(v.c.stack);
+  if (v.humanInHand && v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(24) && GeneRoll(v)) {
+    SetAllIn(v.stack);
     WriteColonNote("Special semi-bluffing human all-in with only with a GOOD draw (6558).");
     return true;
   }
   const int32_t roll = Roll();
-  const bool holdBack = v.gene < roll && (!v.c.humanInHand || v.humanActsAfter) && v.own <= 100 &&
-                        v.seat->lngOvercards != 2;
+  const bool holdBack = v.gene < roll && (!v.humanInHand || v.humanActsAfter) &&
+                        v.ownHandValue <= 100 && v.overcards != 2;
   if (holdBack) return false;
   return BetWithNote(75, 110, "Making Semi-bluff bet with a GOOD draw (33283).");
 }
@@ -92,20 +91,19 @@ bool SemiBluffWithGoodDraw(const TurnView& v) {
 bool DunvikSecondBarrel(const TurnView& v) {
   const HumanProfileRecord& h = udtHumanProfile;
   const bool stabbingUser =
-      !v.deadMoney && v.atHumanTable && v.holdsLead && v.skill > 1 && !v.c.humanHoldsLead &&
+      !v.deadMoney && v.table1 && v.holdsLead && v.skill > 1 && !v.humanHoldsLead &&
       !v.flopChecked && udtHand.lngHumanPostflopCalls == 1 && v.postflopRaises == 0 &&
       PlayRatio() > 0.5 && StabRate() > 0.4 && h.lngHumanFlopRaisesNoPair >= 1 &&
-      StealRatio() > 0.2 && FlopCallRatio() > 0.1 && v.playersInHand <= 3;
-  const bool calmBoard =
-      v.own < 300 && v.board < 208 && v.maxSuit <= 2 && !v.threeHigh && !v.twoSuitedPairs;
+      StealRatio() > 0.2 && FlopCallRatio() > 0.1 && v.inHand <= 3;
+  const bool calmBoard = v.ownHandValue < 300 && v.boardValue < 208 && v.maxSuitCount <= 2 &&
+                         !v.threeHigh && !v.twoSuitedPairs;
   if (!stabbingUser || !calmBoard) return false;
   const int32_t roll = Roll();
-  const SeatRecord& s = *v.seat;
   // flop-call ratio x 100 + 30 >= roll, in whole counts
   const bool fires =
       HabitPercentReaches(h.lngHumanFlopCallsNoPair, h.lngHumanFlopBetsFaced, roll - 30) ||
-      v.c.draws.Any() || s.lngOvercards == 2 ||
-      (s.booGutshotDraw && (s.lngOvercards >= 1 || v.own > 100));
+      v.c.draws.Any() || v.overcards == 2 ||
+      (v.gutshotDraw && (v.overcards >= 1 || v.ownHandValue > 100));
   if (!fires) return false;
   return BetWithNote(65, 100,
                      "Firing out a second barrel to our Flop stab as part of Dunvik DEFENSE "

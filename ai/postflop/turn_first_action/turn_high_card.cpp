@@ -14,27 +14,26 @@ GridResult HighCard(const TurnView& v) {
     if (v.FlopChipsAtLeast(15)) {
       return GridCheckWithNote("Over-Action on this hand. Giving up my bluff (OA:1946).");
     }
-    if (!v.c.humanInHand && v.flopChecked && v.playersInHand <= 3 && GeneRoll(v)) {
+    if (!v.humanInHand && v.flopChecked && v.inHand <= 3 && GeneRoll(v)) {
       return Bet(50, 75);
     }
     return kBluff;
   }
-  if (!v.atHumanTable || v.maxSuit >= 4 || !v.flopChecked) return kBluff;
-  const SeatRecord& s = *v.seat;
-  if ((v.c.draws.Any() || s.lngOvercards == 2 || s.lngOuts >= 7) && GeneRoll(v)) return Bet(40, 65);
+  if (!v.table1 || v.maxSuitCount >= 4 || !v.flopChecked) return kBluff;
+  if ((v.c.draws.Any() || v.overcards == 2 || v.outs >= 7) && GeneRoll(v)) return Bet(40, 65);
   if (v.preflopRaises == 0) return Roll() <= 25 ? Bet(40, 65) : kBluff;
-  if (v.preflopRaises == 1 && v.second < 10 && Roll() <= 15) return Bet(35, 60);
+  if (v.preflopRaises == 1 && v.boardRank[2] < 10 && Roll() <= 15) return Bet(35, 60);
   return kBluff;
 }
 
 void PotCommittedBluff(const TurnView& v) {
   // Only a short stack (6 big blinds or less) with most of its starting chips in pushes.
-  if (v.c.stack > 6 * v.bigBlind || !v.c.humanInHand) {
+  if (v.stack > 6 * v.bigBlind || !v.humanInHand) {
     SetCheck();
     return;
   }
-  if (CommitmentRatio() > 0.65 && v.playersInHand <= 3 && v.flopChecked) {
-    SetAllIn(v.c.stack);
+  if (CommitmentRatio() > 0.65 && v.inHand <= 3 && v.flopChecked) {
+    SetAllIn(v.stack);
     WriteNote(" felt 'pot committed' so Bluffed at pot in Postflop_AI-1 (34499)");
     return;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/postflop/frame/first_action_shared_rules.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/turn_first_action/turn_sections.h"
 #include "core/game_state.h"
@@ -12,30 +13,20 @@ namespace velmora::turn {
 namespace {
 
 const std::string& Plan(const TurnView& v) {
-  return v.seat->strAIPlan;
+  return v.Seat().strAIPlan;
 }
 
 // Cancelled once the hand falls below a pair of the top board card; a set or better plays on.
 bool CheckAndCall(const TurnView& v) {
-  if (!IsCheckAndCallPlan(Plan(v))) return false;
-  if (Int(v.own) < 100 + v.top) {
-    WritePlan("");
-    WriteColonNote(
-        "I was using Special play 'Check and call (all kinds)', but have fallen below Top Pair "
-        "in strength, so I'm cancelling the 'Check and Call' mode so we don't keep calling big "
-        "bets with weak hands (44501). Is that okay under circumstances?");
-    return false;
-  }
-  if (v.own >= 300) return false;
-  return CheckWithNote(
-      "Special play 'Check and call (any kind)', could be to human or another AI player (4551).");
+  return CheckAndCallPlan(v, "44501", "4551");
 }
 
 // An ace makes the wheel's straight: slow down unless a strong hand meets no resistance.
 bool WheelBoard(const TurnView& v) {
-  if (v.board >= 100 || v.top != 5 || v.longestRun != 4) return false;
-  const bool strongUnraised = v.own >= 200 && (v.own >= 400 || v.postflopRaises == 0);
-  if ((v.preflopRaises > 0 || v.playersInHand > 2) && !strongUnraised) {
+  if (v.boardValue >= 100 || v.boardRank[1] != 5 || v.longestRun != 4) return false;
+  const bool strongUnraised =
+      v.ownHandValue >= 200 && (v.ownHandValue >= 400 || v.postflopRaises == 0);
+  if ((v.preflopRaises > 0 || v.inHand > 2) && !strongUnraised) {
     return CheckWithNote(
         "The board is 2-3-4-5, and I'm worried about opponent holding an ace. Slowing down "
         "(63287).");
@@ -46,13 +37,13 @@ bool WheelBoard(const TurnView& v) {
 
 bool BluffingTheCall(TurnView& v) {
   const std::string plan = Plan(v);
-  if (!IsBluffingTheCallPlan(plan) || !v.c.humanHoldsLead || !v.c.humanInHand ||
+  if (!IsBluffingTheCallPlan(plan) || !v.humanHoldsLead || !v.humanInHand ||
       v.postflopRaises != 0 || udtHand.booHumanAllIn) {
     return false;
   }
   if (StabRate() >= 0.3 && v.humanActsAfter) {
     v.lastRoll = RollOneTo(200);
-    if (v.own >= 100 && v.gene >= v.lastRoll) {
+    if (v.ownHandValue >= 100 && v.gene >= v.lastRoll) {
       return BetWithNote(
           65, 110,
           "Special play 'Bluffing the Call'. This is a rare bluff into human since we're first "
@@ -65,7 +56,8 @@ bool BluffingTheCall(TurnView& v) {
         65, 110,
         "Special play 'Bluffing the Call'. This is our bluff after human had checked (45664).");
   }
-  if (plan == "BluffingTheCallIfBigTurn" && (v.humanCheckedToMe || v.turnRank == v.top)) {
+  if (plan == "BluffingTheCallIfBigTurn" &&
+      (v.humanCheckedToMe || v.streetCardRank == v.boardRank[1])) {
     return BetWithNote(60, 105,
                        "Special play 'Bluffing the Call'. This is our bluff after either the "
                        "human checked, OR a big card came on Turn (64884).");
@@ -78,7 +70,7 @@ bool ForcedTurnBet(const TurnView& v) {
   const std::string& plan = Plan(v);
   const bool forced =
       plan == "BetOutOnTurn" || (plan == "BetOutOnTurnIfHumanChecks" && v.humanCheckedToMe);
-  if (!v.c.humanInHand || !forced || udtHand.lngBettingRound != 3 || v.playersInHand > 3) {
+  if (!v.humanInHand || !forced || udtHand.lngBettingRound != 3 || v.inHand > 3) {
     return false;
   }
   WritePlan("");

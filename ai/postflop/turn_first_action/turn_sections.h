@@ -15,7 +15,8 @@ bool HighTopCardBluff(const TurnView& v, int32_t chance, int32_t p1, int32_t p2)
 
 // The made-hand grid by category; it acts or hands over to the pot-committed bluff.
 GridResult HighCard(const TurnView& v);
-GridResult OnePairAtLeastTop(const TurnView& v, int32_t pairRank);
+GridResult Overpair(const TurnView& v);
+GridResult TopPair(const TurnView& v);
 GridResult PairBelowTop(const TurnView& v);
 GridResult TwoPair(const TurnView& v);
 GridResult ThreeOfAKind(const TurnView& v);

@@ -17,8 +17,8 @@ bool AggressiveAtFullGene(const TurnView& v) {
 
 // Two pair on the board: nothing after it is tried.
 bool TwoPairOnBoard(const TurnView& v) {
-  if (v.playersInHand > 2) return CheckSilently();
-  if (v.own < 108 && v.c.humanInHand && v.flopChecked && v.c.stackExceedsPot) {
+  if (v.inHand > 2) return CheckSilently();
+  if (v.ownHandValue < 108 && v.humanInHand && v.flopChecked && v.c.stackExceedsPot) {
     return BetWithNote(65, 100,
                        "Shorthanded play ... I have little hand, and there has been 1 raise or "
                        "less since flop and I'm representing the two pair on the board since the "
@@ -35,20 +35,20 @@ bool TwoPairOnBoard(const TurnView& v) {
 }
 
 bool FourOfASuit(const TurnView& v) {
-  if (!v.atHumanTable || v.maxSuit != 4 || v.playersInHand > 3 || v.postflopRaises > 1 ||
+  if (!v.table1 || v.maxSuitCount != 4 || v.inHand > 3 || v.postflopRaises > 1 ||
       !v.c.stackExceedsPot) {
     return false;
   }
   const int32_t roll = Roll();
-  if (!AggressiveAtFullGene(v) && roll > 100 - 50 * (v.n - 1)) return false;
+  if (!AggressiveAtFullGene(v) && roll > 100 - 50 * (v.c.otherPlayers - 1)) return false;
   if (v.flopChecked) return BetSilently(65, 100);
   BetPerPlayer(v, 50, 75, 10);
   return true;
 }
 
 bool StraightShapes(const TurnView& v) {
-  if (!((v.c.humanInHand && v.longestRun == 4) || v.gutshot > 0) || v.postflopRaises > 1 ||
-      v.playersInHand > 3) {
+  if (!((v.humanInHand && v.longestRun == 4) || v.gutshotRank > 0) || v.postflopRaises > 1 ||
+      v.inHand > 3) {
     return false;
   }
   if (GeneRoll(v) && v.c.stackExceedsPot) {
@@ -69,38 +69,37 @@ bool TopPairOrOverpair(const TurnView& v, int32_t pairRank) {
 
 bool BettingLead(const TurnView& v) {
   if (!v.holdsLead) return false;
-  if (v.own >= 111) return Roll() <= 75 && BetSilently(50, 80);
-  if (v.own >= 100) return Roll() <= 50 && v.playersInHand == 2 && BetSilently(50, 70);
-  return GeneRoll(v) && v.playersInHand == 2 && v.c.stackExceedsPot && BetSilently(50, 70);
+  if (v.ownHandValue >= 111) return Roll() <= 75 && BetSilently(50, 80);
+  if (v.ownHandValue >= 100) return Roll() <= 50 && v.inHand == 2 && BetSilently(50, 70);
+  return GeneRoll(v) && v.inHand == 2 && v.c.stackExceedsPot && BetSilently(50, 70);
 }
 
 bool LittleHand(const TurnView& v) {
-  const SeatRecord& s = *v.seat;
+  const SeatRecord& s = v.Seat();
   if (v.threeHigh) return CheckSilently();
-  if (v.own < 108 && v.c.humanInHand && v.turnRank == 14 && v.c.stackExceedsPot && GeneRoll(v) &&
-      v.playersInHand == 2) {
+  if (v.ownHandValue < 108 && v.humanInHand && v.streetCardRank == 14 && v.c.stackExceedsPot &&
+      GeneRoll(v) && v.inHand == 2) {
     return BetWithNote(50, 100,
                        "Shorthanded play ... I have little hand, and there has been 1 raise or "
                        "less since flop and I'm representing the Ace that hit the Turn (much of "
                        "the time) (35490).");
   }
   if (BettingLead(v)) return true;
-  if ((v.c.draws.flush && s.lngFlushDrawRank > 7) || v.c.draws.straight || s.lngOuts >= 12) {
+  if ((v.c.draws.flush && s.lngFlushDrawRank > 7) || v.c.draws.straight || v.outs >= 12) {
     const int32_t roll = Roll();
-    if (v.own >= 100 || v.gene >= roll) return BetSilently(65, 100);
+    if (v.ownHandValue >= 100 || v.gene >= roll) return BetSilently(65, 100);
   }
-  if (v.c.humanInHand && v.humanCheckedToMe && v.c.stackExceedsPot && v.postflopRaises <= 1 &&
-      v.turnRank == v.top) {
+  if (v.humanInHand && v.humanCheckedToMe && v.c.stackExceedsPot && v.postflopRaises <= 1 &&
+      v.streetCardRank == v.boardRank[1]) {
     const int32_t roll = Roll();
-    if (v.aggressive || roll <= 100 - 15 * v.n) {
+    if (v.aggressive || roll <= 100 - 15 * v.c.otherPlayers) {
       return BetWithNote(65, 100,
                          "Shorthanded play ... There has been 1 raise or less since flop and "
                          "human has checked to me on Turn. I have little hand, but will often see "
                          "if I can push him off his with large bets (38790).");
     }
   }
-  if (v.NoneActAfter() && v.playersInHand <= 3 && s.lngOuts < 6 && v.c.stackExceedsPot &&
-      GeneRoll(v)) {
+  if (v.NoneActAfter() && v.inHand <= 3 && v.outs < 6 && v.c.stackExceedsPot && GeneRoll(v)) {
     return BetSilently(50, 75);
   }
   return kToTheGrid;
@@ -109,16 +108,16 @@ bool LittleHand(const TurnView& v) {
 }  // namespace
 
 bool ShortHandedPlays(const TurnView& v) {
-  if (v.deadMoney || udtHand.lngPlayersDealtIn >= 5 || v.own >= 200) return kToTheGrid;
-  if (v.flopChecked && v.playersInHand <= 3 && v.c.stackExceedsPot) {
+  if (v.deadMoney || v.dealtIn >= 5 || v.ownHandValue >= 200) return kToTheGrid;
+  if (v.flopChecked && v.inHand <= 3 && v.c.stackExceedsPot) {
     const int32_t roll = Roll();
-    if (v.aggressive || roll <= 90 - 35 * (v.n - 1)) return BetSilently(65, 100);
+    if (v.aggressive || roll <= 90 - 35 * (v.c.otherPlayers - 1)) return BetSilently(65, 100);
   }
-  if (v.postflopRaises > 1 && (v.playersInHand > 2 || v.own < 106)) return CheckSilently();
-  if (v.board > 200 && v.board < 300) return TwoPairOnBoard(v);
+  if (v.postflopRaises > 1 && (v.inHand > 2 || v.ownHandValue < 106)) return CheckSilently();
+  if (v.boardValue > 200 && v.boardValue < 300) return TwoPairOnBoard(v);
   if (FourOfASuit(v) || StraightShapes(v)) return true;
-  const int32_t pairRank = static_cast<int32_t>(Int(v.own)) - 100;
-  if (pairRank >= v.top) return TopPairOrOverpair(v, pairRank);
+  const int32_t pairRank = static_cast<int32_t>(Int(v.ownHandValue)) - 100;
+  if (pairRank >= v.boardRank[1]) return TopPairOrOverpair(v, pairRank);
   return LittleHand(v);
 }
 

@@ -10,15 +10,9 @@ TurnView ReadTurn() {
   const PostflopContext context = ComputePostflopContext(PostflopProcedure::kTurnFirstAction);
   TurnView v;
   static_cast<FirstActionView&>(v) = ReadFirstAction(context);
-  v.flopChips = v.seat->lngRoundBets.at(2);
-  v.flopChecked = udtHand.booFlopCheckedAround;
-  v.postflopRaises = udtHand.lngPostflopRaises;
-  v.n = context.otherPlayers;
-  v.tough = context.personality == "Tough";
-  v.gutshot = udtHand.lngBoardGutshotRank;
+  v.flopChips = v.Seat().lngRoundBets.at(2);
+  v.tough = v.personality == "Tough";
   v.twoSuitedPairs = udtHand.booBoardTwoSuitedPairs;
-  v.boardSuit = udtHand.lngBoardMaxSuit;
-  v.skill = udtPreferences.lngHumanPlayerSkillLevel;
   v.lastRoll = context.roll;
   return v;
 }
@@ -28,30 +22,8 @@ double StealRatio() {
 }
 
 GridResult BetPerPlayer(const TurnView& v, int32_t a, int32_t b, int32_t k) {
-  BetBetween(a + k * v.n, b + k * v.n);
+  BetBetween(a + k * v.c.otherPlayers, b + k * v.c.otherPlayers);
   return GridResult::kActed;
-}
-
-bool BetWithNote(int32_t p1, int32_t p2, const char* note) {
-  BetBetween(p1, p2);
-  WriteColonNote(note);
-  return true;
-}
-
-bool BetSilently(int32_t p1, int32_t p2) {
-  BetBetween(p1, p2);
-  return true;
-}
-
-bool CheckWithNote(const char* note) {
-  SetCheck();
-  WriteColonNote(note);
-  return true;
-}
-
-bool CheckSilently() {
-  SetCheck();
-  return true;
 }
 
 GridResult GridBetWithNote(int32_t p1, int32_t p2, const char* note) {

@@ -7,16 +7,11 @@
 
 namespace velmora::turn {
 
+// The shared first-action view and what only the turn reads.
 struct TurnView : FirstActionView {
   int64_t flopChips = 0;  // chips this seat put in on the flop
-  bool flopChecked = false;
-  int32_t postflopRaises = 0;
-  int32_t n = 0;  // other players in the hand
   bool tough = false;
-  int32_t gutshot = 0;  // lngBoardGutshotRank
   bool twoSuitedPairs = false;
-  int32_t boardSuit = 0;  // the suit of the most board cards
-  int32_t skill = 0;      // the user's declared skill
   // The roll drawn last before the made-hand grid: the bluffing-the-call roll of 200 when it
   // was drawn, else the reraised-pot roll, else 0. The flush reads it without a new draw.
   int32_t lastRoll = 0;
@@ -25,16 +20,17 @@ struct TurnView : FirstActionView {
   bool NoneActAfter() const { return c.playersActingAfter == 0; }
   // Four of a suit, a run of four from seven up, or a board gutshot above ten.
   bool FourFlushOrLongRun() const {
-    return maxSuit == 4 || (longestRun == 4 && third > 6) || gutshot > 10;
+    return maxSuitCount == 4 || (longestRun == 4 && boardRank[3] > 6) || gutshotRank > 10;
   }
   // The very scary board: a two-pair board above `limit` (below trips) or the shapes above.
   bool VeryScary(double limit) const {
-    return (board > limit && board < 300) || FourFlushOrLongRun();
+    return (boardValue > limit && boardValue < 300) || FourFlushOrLongRun();
   }
   // Three of a suit without a GOOD flush draw, or a run of three from seven up without a GOOD
   // straight draw.
   bool DrawShaped() const {
-    return (maxSuit >= 3 && !c.draws.flush) || (longestRun >= 3 && third > 6 && !c.draws.straight);
+    return (maxSuitCount >= 3 && !c.draws.flush) ||
+           (longestRun >= 3 && boardRank[3] > 6 && !c.draws.straight);
   }
 };
 
@@ -45,11 +41,11 @@ double StealRatio();
 
 // "Bet (a + k n)-(b + k n)" with n the other players in the hand; a grid answers it.
 GridResult BetPerPlayer(const TurnView& v, int32_t a, int32_t b, int32_t k);
-// A bet with its note; answers true (a rule acted).
-bool BetWithNote(int32_t p1, int32_t p2, const char* note);
-bool BetSilently(int32_t p1, int32_t p2);
-bool CheckWithNote(const char* note);
-bool CheckSilently();
+// The rule actions; the turn's grid keeps the plain names, so the silent ones are renamed.
+using first_action_rule::BetWithNote;
+using first_action_rule::CheckWithNote;
+inline constexpr auto& BetSilently = first_action_rule::Bet;
+inline constexpr auto& CheckSilently = first_action_rule::Check;
 // The same for a made-hand grid.
 GridResult GridBetWithNote(int32_t p1, int32_t p2, const char* note);
 GridResult GridCheckWithNote(const char* note);

@@ -122,7 +122,7 @@ bool FirstRules(const TurnView& v, double tolerance) {
   if (v.boardValue > 109 && v.boardValue < 200 && lead && v.betRatio <= 1.15 &&
       s.lngPositionCode > HumanPositionCode() && v.flopChecked &&
       HabitRatio(h.lngHumanFlopRaisesNoPair, h.lngHumanFlopBetsFaced) > 0.35 &&
-      v.c.hyperAggressiveHuman && v.c.stack - v.c.toCall > 2 * v.pot && v.inHand == 2 &&
+      v.c.hyperAggressiveHuman && v.stack - v.c.toCall > 2 * v.pot && v.inHand == 2 &&
       HabitPercentReaches(h.lngHumanFlopRaisesNoPair, h.lngHumanFlopBetsFaced, PercentRoll()) &&
       (GeneRoll(v) || s.booGutshotDraw)) {
     WritePlan("BetOutOnRiver");
@@ -220,7 +220,7 @@ bool SecondPairAfterCheckedFlop(const TurnView& v) {
 bool GoodDrawTest(const TurnView& v) {
   const int64_t bettorStack = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable))
                                   .lngStacks.at(static_cast<size_t>(v.bettor));
-  if (!v.c.draws.Any() || v.boardValue >= 110 || v.c.stack - v.c.toCall < 20 * v.bigBlind ||
+  if (!v.c.draws.Any() || v.boardValue >= 110 || v.stack - v.c.toCall < 20 * v.bigBlind ||
       bettorStack < 24 * v.bigBlind) {
     return false;
   }

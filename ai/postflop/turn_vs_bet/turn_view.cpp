@@ -26,9 +26,9 @@ TurnView ReadTurn(const PostflopContext& context) {
   v.twoSuitedPairs = udtHand.booBoardTwoSuitedPairs;
   v.stab = StabRate();
   v.flopChips = v.Seat().lngRoundBets.at(kFlop);
-  v.deadMoney = context.personality == "Dead Money";
-  v.aggressive = context.personality == "Aggressive";
-  v.tough = context.personality == "Tough";
+  v.deadMoney = v.personality == "Dead Money";
+  v.aggressive = v.personality == "Aggressive";
+  v.tough = v.personality == "Tough";
   v.bettor = udtHand.lngLastAggressorSeat;
   // The bettor's personality is read at the table being played (the same as table 1's, since
   // the readers that need it play only there).
@@ -64,7 +64,7 @@ bool Raise(const TurnView& v, const char* size, const char* note) {
 }
 
 bool AllIn(const TurnView& v, const char* note) {
-  SetAllIn(v.c.stack);
+  SetAllIn(v.stack);
   if (note != nullptr) Note(note);
   return true;
 }

@@ -16,7 +16,7 @@ void DecideTurnVsBet() {
                      ShortHandedPlays(v);
   const bool pendingFold = !acted && MadeHandGrid(v) == GridResult::kPendingFold;
   PostPass(v, pendingFold);
-  ExitFacingBet(v.c.stack, v.c.toCall);
+  ExitFacingBet(v.stack, v.c.toCall);
 }
 
 }  // namespace velmora
