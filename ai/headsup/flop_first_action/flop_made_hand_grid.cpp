@@ -155,7 +155,7 @@ GridResult Straight(const HeadsUpPostflopTerms& t) {
       SetPotPercentBet(100);
       return kActed;
     }
-    const int32_t topRank = t.Seat().lngTopRank;
+    const int32_t topRank = t.straightTop;
     if (topRank == BoardStraightTop(BoardCardsOfStreet()) || topRank > t.boardRank[1]) {
       if (t.Aggressive()) {
         const int32_t r = PercentRoll();

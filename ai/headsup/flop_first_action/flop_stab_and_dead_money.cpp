@@ -72,7 +72,7 @@ const StabCandidate kStabCandidates[] = {
 };
 
 bool StabSection(const HeadsUpPostflopTerms& t) {
-  if (t.ownHandValue > 109 && t.Seat().lngHoleCardsUsed != 0) return false;
+  if (t.ownHandValue > 109 && t.holeCardsUsed != 0) return false;
   for (const CheckGuard& guard : kCheckGuards) {
     if (!guard.holds(t) || !RollPasses(guard.rollAtMost, t)) continue;
     SetCheck();
@@ -126,7 +126,7 @@ bool TryDeadMoneyBet(const DeadMoneyBet& bet, const HeadsUpPostflopTerms& t) {
 }
 
 bool DeadMoneySection(const HeadsUpPostflopTerms& t) {
-  if (t.ownHandValue >= 100 && t.Seat().lngHoleCardsUsed != 0) return false;
+  if (t.ownHandValue >= 100 && t.holeCardsUsed != 0) return false;
   if (t.button) {
     const int32_t r = PercentRoll();
     if (t.gene / 2.0 >= r && t.preflopRaises == 1) {

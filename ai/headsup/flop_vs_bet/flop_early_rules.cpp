@@ -93,7 +93,7 @@ bool GoodDrawSemiBluffs(const FlopTerms& t, DraftDecision& d) {
   const bool bareDraw = !t.OwnAbove(100) && t.overcards != 2;
   if (t.humanInHand && t.humanCovered && t.PotAtLeast(18)) {
     const int32_t r = PercentRoll();
-    const int32_t flushRank = t.Seat().lngFlushDrawRank;
+    const int32_t flushRank = t.flushDrawRank;
     const bool strongFlushDraw = t.draws.flush && (flushRank == 14 || flushRank > t.boardRank[1]);
     if (t.aggressive || !bareDraw || RollWithinGene(r, t) || strongFlushDraw) {
       AllIn(t, d);

@@ -112,7 +112,7 @@ void HighCardOthers(const FlopTerms& t, DraftDecision& d) {
 using CallTest = bool (*)(const FlopTerms&);
 const std::array<CallTest, 7> kDeadMoneyCalls{
     [](const FlopTerms& t) { return t.goodDraw; },
-    [](const FlopTerms& t) { return t.Seat().booGoodFlushDraw && t.Seat().lngFlushDrawRank > 9; },
+    [](const FlopTerms& t) { return t.Seat().booGoodFlushDraw && t.flushDrawRank > 9; },
     [](const FlopTerms& t) { return t.Seat().booGoodStraightDraw; },
     [](const FlopTerms& t) { return t.outs > 7; },
     [](const FlopTerms& t) { return t.overcards == 2; },

@@ -69,7 +69,7 @@ void Overpair(const FlopTerms& t, DraftDecision& d) {
 
 void TopPair(const FlopTerms& t, DraftDecision& d) {
   const int32_t p = t.pairRank;
-  const int32_t kicker = t.Seat().lngKickerRank;
+  const int32_t kicker = t.kicker;
   const bool lowBoardPairBelowMine =
       t.PairedBoard() && !t.BoardAtLeast(110) && t.BoardWhole() < 100 + p;
   const double tolerance = udtTolerances.lngToleranceTopPair + 4 + (p > 9 ? p - 8 : 0) +

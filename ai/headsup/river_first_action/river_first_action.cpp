@@ -59,7 +59,7 @@ bool BluffTheCall(const HeadsUpRiverView& v) {
 // False when the grid decides.
 bool ToughBluffs(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
-  if (t.ownHandValue >= 100 && t.Seat().lngHoleCardsUsed != 0) return false;
+  if (t.ownHandValue >= 100 && t.holeCardsUsed != 0) return false;
   if (t.preflopRaises > 2 || t.postflopRaises > 1) {
     SetCheck();
     return true;
@@ -120,7 +120,7 @@ bool ToughBluffs(const HeadsUpRiverView& v) {
 
 bool DeadMoneyBluffs(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
-  if (!(t.ownHandValue < 100 || t.Seat().lngHoleCardsUsed == 0)) return false;
+  if (!(t.ownHandValue < 100 || t.holeCardsUsed == 0)) return false;
   if ((t.flopChecked && t.turnChecked && t.gene > 25) || (t.turnChecked && PercentRoll() <= 25) ||
       (t.button && PercentRoll() <= 15)) {
     BetBetween(35, 60);

@@ -36,7 +36,7 @@ bool AggressivePush(const HeadsUpRiverView& v, double geneDivisor) {
 }
 
 bool BoardPlays(const HeadsUpRiverView& v) {
-  return v.t.Seat().lngHoleCardsUsed == 0;
+  return v.t.holeCardsUsed == 0;
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void RiverTrips(const HeadsUpRiverView& v) {
 
 void RiverStraight(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
-  const int32_t topRank = t.Seat().lngTopRank;
+  const int32_t topRank = t.straightTop;
   const int32_t straightTop = BoardStraightTop(BoardCardsOfStreet());
   const bool boardStraight = t.longestRun == 5;
   if (t.DeadMoney()) {
@@ -86,7 +86,7 @@ void RiverStraight(const HeadsUpRiverView& v) {
 void RiverFlush(const HeadsUpRiverView& v) {
   const HeadsUpPostflopTerms& t = v.t;
   const int32_t better = BetterFlushCards(t.Seat(), BoardCardsOfStreet());
-  const bool noHoleCard = t.Seat().lngFlushDrawRank == 0;
+  const bool noHoleCard = t.flushDrawRank == 0;
   if (t.DeadMoney()) {
     if (noHoleCard || v.boardTwoPair || (t.maxSuitCount >= 4 && better > 2)) return SetCheck();
     return Bet(50, 100);

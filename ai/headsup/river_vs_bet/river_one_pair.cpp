@@ -344,7 +344,7 @@ void BelowTopPairDeadMoney(const RiverTerms& t, const Pair& pr, DraftDecision& d
 void DecideRiverOnePair(const RiverTerms& t, DraftDecision& d) {
   Pair pr;
   pr.p = t.OwnWhole() - 100;
-  pr.kicker = t.Seat().lngKickerRank;
+  pr.kicker = t.kicker;
   const ToleranceRecord& tol = udtTolerances;
   const int32_t p = pr.p;
   if (p > t.boardRank[1]) {

@@ -146,8 +146,7 @@ void ThreeOfAKind(const RiverTerms& t, DraftDecision& d) {
 
 // A five-card run on the board that the seat's own cards do not top.
 bool PlayingTheBoardRun(const RiverTerms& t, double ratioAbove) {
-  return t.longestRun == 5 && t.Seat().lngHoleCardsUsed == 0 && t.Seat().lngTopRank < 14 &&
-         t.betRatio > ratioAbove;
+  return t.longestRun == 5 && t.holeCardsUsed == 0 && t.straightTop < 14 && t.betRatio > ratioAbove;
 }
 
 // Over the big-bet, raised, suited and run board a call; otherwise a raise.
@@ -161,7 +160,7 @@ void RaiseUnlessWetAndRaised(const RiverTerms& t, int32_t callAbove, int32_t rai
 }
 
 void Straight(const RiverTerms& t, DraftDecision& d) {
-  const int32_t top = t.Seat().lngTopRank;
+  const int32_t top = t.straightTop;
   const int32_t nutTop = BoardStraightTop(BoardCardsOfStreet());
   if (t.deadMoney) {
     if (t.ToCallAbove(Dec("30")) && t.betRatio > 1.35 && t.FourFlush()) return Fold(d);
@@ -205,7 +204,7 @@ void Straight(const RiverTerms& t, DraftDecision& d) {
 
 void Flush(const RiverTerms& t, DraftDecision& d) {
   const int32_t better = BetterFlushCards(t.Seat(), BoardCardsOfStreet());
-  const int32_t flushRank = t.Seat().lngFlushDrawRank;
+  const int32_t flushRank = t.flushDrawRank;
   const bool fourOfSuit = t.maxSuitCount >= 4;
   if (t.deadMoney) {
     if (t.toCallBigBlinds > udtTolerances.lngToleranceFlush + 10 && t.betRatio > 1.5 &&
@@ -275,7 +274,7 @@ void ToughMonster(const RiverTerms& t, DraftDecision& d) {
 }
 
 void FullHouse(const RiverTerms& t, DraftDecision& d) {
-  if (t.Seat().lngHoleCardsUsed == 0) {
+  if (t.holeCardsUsed == 0) {
     if (t.humanHoldsLead || t.betRatio < 0.51) return Call(t, d);
     return Fold(d);
   }
@@ -299,7 +298,7 @@ void FullHouse(const RiverTerms& t, DraftDecision& d) {
 }
 
 void FourOfAKind(const RiverTerms& t, DraftDecision& d) {
-  if (t.Seat().lngHoleCardsUsed == 0) {
+  if (t.holeCardsUsed == 0) {
     const int32_t kicker = QuadsKicker(t.ownHandValue);
     if (!t.humanInHand && kicker == 14) return Raise(t, "Small bluff", d);
     if (!t.humanHoldsLead) return Fold(d);
@@ -314,7 +313,7 @@ void FourOfAKind(const RiverTerms& t, DraftDecision& d) {
 }
 
 void StraightFlush(const RiverTerms& t, DraftDecision& d) {
-  if (t.Seat().lngHoleCardsUsed == 0) return Call(t, d);
+  if (t.holeCardsUsed == 0) return Call(t, d);
   if (t.deadMoney) return DeadMoneyMonster(t, d);
   ToughMonster(t, d);
 }

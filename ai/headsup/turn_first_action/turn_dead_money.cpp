@@ -21,10 +21,7 @@ bool BigRaisedPot(const TurnView& v) {
 }
 
 const TurnRule kBeforeGrid[] = {
-    {.when =
-         [](const TurnView& v) {
-           return v.t.ownHandValue >= 100 && v.t.Seat().lngHoleCardsUsed != 0;
-         },
+    {.when = [](const TurnView& v) { return v.t.ownHandValue >= 100 && v.t.holeCardsUsed != 0; },
      .pass = kToGrid},
     {.when = [](const TurnView& v) { return v.t.humanMultiRaisedPreflop; }, .pass = kCheck},
     {.when =
@@ -115,10 +112,7 @@ constexpr auto kTrips = StrongHand(FourFlushBoard, AtMostAtTheUsersTable<90>, 75
 constexpr auto kStraight = StrongHand(FourFlushBoard, AtMostAtTheUsersTable<95>, 75);
 
 const TurnRule kFlush[] = {
-    {.when =
-         [](const TurnView& v) {
-           return v.t.maxSuitCount == 4 && v.t.Seat().lngFlushDrawRank < 10;
-         },
+    {.when = [](const TurnView& v) { return v.t.maxSuitCount == 4 && v.t.flushDrawRank < 10; },
      .pass = kCheck},
     {.pass = Bet(50, 100)},
 };
@@ -126,7 +120,7 @@ const TurnRule kFlush[] = {
 const TurnRule kBetBig[] = {{.pass = Bet(50, 100)}};
 
 const TurnRule kQuads[] = {
-    {.when = [](const TurnView& v) { return v.t.Seat().lngHoleCardsUsed == 0; }, .pass = kCheck},
+    {.when = [](const TurnView& v) { return v.t.holeCardsUsed == 0; }, .pass = kCheck},
     {.pass = Bet(50, 100)},
 };
 

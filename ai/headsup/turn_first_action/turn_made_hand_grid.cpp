@@ -256,7 +256,7 @@ const TurnRule kStraight[] = {
 };
 
 const TurnRule kFlush[] = {
-    {.when = [](const TurnView& v) { return FourFlushBoard(v) && v.t.Seat().lngFlushDrawRank < 8; },
+    {.when = [](const TurnView& v) { return FourFlushBoard(v) && v.t.flushDrawRank < 8; },
      .pass = kCheck},
     {.when =
          [](const TurnView& v) {
@@ -267,8 +267,7 @@ const TurnRule kFlush[] = {
     {.when =
          [](const TurnView& v) {
            return v.t.postflopRaises >= 3 &&
-                  (v.t.boardValue > 100 ||
-                   (v.t.maxSuitCount >= 3 && v.t.Seat().lngFlushDrawRank < 12));
+                  (v.t.boardValue > 100 || (v.t.maxSuitCount >= 3 && v.t.flushDrawRank < 12));
          },
      .pass = kCheck},
     {.pass = Bet(50, 75)},
@@ -293,7 +292,7 @@ const TurnRule kFullHouse[] = {
 const TurnRule kQuads[] = {
     {.when =
          [](const TurnView& v) {
-           return v.t.Seat().lngHoleCardsUsed == 0 && (!v.t.humanInHand || v.t.postflopRaises > 1);
+           return v.t.holeCardsUsed == 0 && (!v.t.humanInHand || v.t.postflopRaises > 1);
          },
      .pass = kCheck},
     {.pass = Bet(60, 75)},

@@ -15,10 +15,7 @@ bool TwoSeatTable() {
 }
 
 const TurnRule kEntry[] = {
-    {.when =
-         [](const TurnView& v) {
-           return v.t.ownHandValue >= 108 && v.t.Seat().lngHoleCardsUsed != 0;
-         },
+    {.when = [](const TurnView& v) { return v.t.ownHandValue >= 108 && v.t.holeCardsUsed != 0; },
      .pass = kToGrid},
     // The board scares: two pairs on it after a checked flop on the button, or four to a flush
     // or a straight.

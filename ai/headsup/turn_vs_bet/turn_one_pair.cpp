@@ -345,7 +345,7 @@ void BelowTopPairDeadMoney(const TurnTerms& t, const Pair& pr, DraftDecision& d)
 void DecideTurnOnePair(const TurnTerms& t, DraftDecision& d) {
   Pair pr;
   pr.p = t.OwnWhole() - 100;
-  pr.kicker = t.Seat().lngKickerRank;
+  pr.kicker = t.kicker;
   const ToleranceRecord& tol = udtTolerances;
   if (pr.p > t.boardRank[1]) {
     pr.tolerance = tol.lngToleranceOverpair + 4 + (pr.p > 10 ? 2 * (pr.p - 10) : 0) +

@@ -151,7 +151,7 @@ void ThreeOfAKind(const TurnTerms& t, DraftDecision& d) {
 }
 
 void Straight(const TurnTerms& t, DraftDecision& d) {
-  const int32_t own = t.Seat().lngTopRank;
+  const int32_t own = t.straightTop;
   const int32_t nutTop = BoardStraightTop(BoardCardsOfStreet());
   if (t.deadMoney) {
     if (t.ToCallAbove(Dec("30")) && t.betRatio > 1.15) {
@@ -196,7 +196,7 @@ void Straight(const TurnTerms& t, DraftDecision& d) {
 
 void Flush(const TurnTerms& t, DraftDecision& d) {
   const int32_t better = BetterFlushCards(t.Seat(), BoardCardsOfStreet());
-  const int32_t flushRank = t.Seat().lngFlushDrawRank;
+  const int32_t flushRank = t.flushDrawRank;
   if (t.deadMoney) {
     if (t.toCallBigBlinds > udtTolerances.lngToleranceFlush && t.betRatio > 1.5) {
       if (t.TwoPairBoard()) return Fold(d);
@@ -246,8 +246,8 @@ void FullHouseOrBetter(const TurnTerms& t, DraftDecision& d) {
     if (t.ToCallAbove(Dec("20")) && t.betRatio > 1.05) return AllIn(t, d);
     if (Committed(t) && t.PotAtLeast(24)) return AllIn(t, d);
   } else if (category == 7) {
-    if (t.Seat().lngHoleCardsUsed == 0) {
-      const int32_t kicker = QuadsKicker(t.Seat().dblOwnHandValue);
+    if (t.holeCardsUsed == 0) {
+      const int32_t kicker = QuadsKicker(t.ownHandValue);
       if (kicker >= 13) return Raise(t, "Midsize bluff", d);
       if (kicker >= 11) return Call(t, d);
       if (t.gene <= 50) return Fold(d);

@@ -6,7 +6,7 @@
 namespace velmora {
 
 void PassOverImpendingFold(const VsBetTerms& t, const ImpendingFoldPass& pass, DraftDecision& d) {
-  const int32_t outs = t.Seat().lngOuts;
+  const int32_t outs = t.outs;
   if (t.humanHoldsLead && outs > 0 && t.OddsAtLeast(Dec("7")) && t.ToCallAtMost(Dec("3.1"))) {
     if (PercentRoll() > outs * pass.rollPerOut) {
       Call(t, d);

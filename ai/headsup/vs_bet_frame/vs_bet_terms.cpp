@@ -49,7 +49,7 @@ bool VsBetTerms::HoldsAceOfBoardSuit() const {
 }
 
 bool VsBetTerms::OddsFail(int32_t outsConstant) const {
-  return outsConstant * 100LL > potOddsHundredths * (Seat().lngOuts + 1LL);
+  return outsConstant * 100LL > potOddsHundredths * (outs + 1LL);
 }
 
 VsBetTerms ReadVsBetTerms() {

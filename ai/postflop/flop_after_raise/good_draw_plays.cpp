@@ -16,7 +16,7 @@ bool PlayGoodDrawAgainstHuman(const AfterRaiseTerms& t, const GoodDrawPlay& play
       !t.humanHoldsLead) {
     return false;
   }
-  const int32_t overcards = t.Seat().lngOvercards;
+  const int32_t overcards = t.overcards;
   if (t.coversHumanInTournament && t.PotAtLeast(play.coverPush)) {
     const int32_t r = PercentRoll();
     if (r <= t.gene || overcards == 2) {

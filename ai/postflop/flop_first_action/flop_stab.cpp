@@ -21,7 +21,7 @@ bool EntersStab(const FirstActionView& v) {
       v.c.stackInBigBlinds <= 18) {
     return false;
   }
-  return !(Int(v.ownHandValue) >= 100 + v.boardRank[1] && v.Seat().lngHoleCardsUsed != 0);
+  return !(Int(v.ownHandValue) >= 100 + v.boardRank[1] && v.holeCardsUsed != 0);
 }
 
 // Direct checks and bets; one of them only marks the seat for a stab. Returns true when it

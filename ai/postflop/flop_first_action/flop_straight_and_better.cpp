@@ -94,7 +94,7 @@ GridResult FourOfAKind(const FirstActionView& v) {
   if (v.deadMoney) return DeadMoneyBet(15, 35, 100);
   const double boardPairRank = Int(v.boardValue - 100);
   const bool aggressiveAtUserTable = v.aggressive && v.table1;
-  if (v.Seat().lngHoleCardsUsed == 2 && boardPairRank <= 8) {
+  if (v.holeCardsUsed == 2 && boardPairRank <= 8) {
     if (aggressiveAtUserTable) {
       OverbetWithQuads(v);
       return kActed;

@@ -28,7 +28,7 @@ GridResult TopTwoPair(const FirstActionView& v, int32_t firstHoleRank) {
     if (n > 2) return GeneRoll(v) ? Bet(50, 70) : kBluff;
     return Roll() <= 25 ? Bet(50, 70) : kBluff;
   }
-  const int32_t bestMainRank = static_cast<int32_t>(Int(v.Seat().dblHandValue)) - 200;
+  const int32_t bestMainRank = static_cast<int32_t>(Int(v.handValue)) - 200;
   if (bestMainRank <= v.boardRank[1] && OnePairedBoard(v) && v.preflopRaises > 1 &&
       v.boardRank[1] <= 12) {
     return Check();

@@ -23,7 +23,7 @@ bool SemiBluffGuard(const FlopBetView& v) {
 bool AllInSemiBluff(const FlopBetView& v) {
   if (!v.c.humanInHand || !v.c.coversHumanInTournament || !v.PotAtLeast(18)) return false;
   const int32_t roll = Roll();
-  const int32_t flushRank = v.Seat().lngFlushDrawRank;
+  const int32_t flushRank = v.flushDrawRank;
   const bool strongFlushDraw = v.c.draws.flush && (flushRank == 14 || flushRank > v.boardRank[1]);
   const bool holdsBack = !v.aggressive && v.ownHandValue <= 100 && roll > v.gene &&
                          v.overcards != 2 && !strongFlushDraw;

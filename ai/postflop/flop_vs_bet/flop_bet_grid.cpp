@@ -93,7 +93,7 @@ bool DrawingOdds(const FlopBetView& v) {
   const GoodDraws& d = v.c.draws;
   const int64_t odds = v.c.potOddsHundredths;
   const bool human = v.c.humanInHand;
-  const int32_t flushRank = v.Seat().lngFlushDrawRank;
+  const int32_t flushRank = v.flushDrawRank;
   return (d.Any() && odds >= H("4")) || (d.Any() && human && odds >= H("3")) ||
          (human && d.flush && flushRank == 14 && odds >= H("2.25")) ||
          (human && d.flush && flushRank > v.boardRank[1] && odds >= H("2.45")) ||

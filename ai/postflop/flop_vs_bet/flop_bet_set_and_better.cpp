@@ -45,7 +45,7 @@ bool Trips(const FlopBetView& v) {
 }
 
 bool Straight(const FlopBetView& v) {
-  const int32_t rank = v.Seat().lngTopRank;
+  const int32_t rank = v.straightTop;
   const int32_t boardTop = BoardStraightTop(BoardCardsOfStreet());
   WriteColonNote("I have a MADE Straight at a rank of " + std::to_string(rank) +
                  " on a board where the maximum straight size is a rank of  " +

@@ -8,7 +8,7 @@
 namespace velmora {
 
 MadeStraight NoteMadeStraight(const FirstActionView& v, const char* code) {
-  const MadeStraight s{v.Seat().lngTopRank, BoardStraightTop(BoardCardsOfStreet())};
+  const MadeStraight s{v.straightTop, BoardStraightTop(BoardCardsOfStreet())};
   WriteColonNote("I have a MADE Straight at a rank of " + std::to_string(s.top) +
                  " on a board where the maximum straight size is a rank of  " +
                  std::to_string(s.boardTop) + " (" + code + ").");

@@ -53,7 +53,7 @@ bool DeadMoneyFlush(const RiverView& v, int32_t better) {
       (TwoHighPairsOnBoard(v) || (v.boardValue >= 210 && v.c.otherPlayers > 1))) {
     return Check();
   }
-  if (v.Seat().lngFlushDrawRank == 0) return Check();
+  if (v.flushDrawRank == 0) return Check();
   if (v.maxSuitCount >= 4 && better > 5) return Check();
   return Bet(50, 70);
 }
@@ -92,7 +92,7 @@ bool Flush(const RiverView& v) {
     return CheckWithNote(kBigBetCheckNote);
   }
   if (v.boardValue > 200 && v.boardValue < 215 && FlushOnPairedBoard(v)) return true;
-  if (v.Seat().lngFlushDrawRank == 0) {
+  if (v.flushDrawRank == 0) {
     if (v.c.otherPlayers > 1 || !v.humanInHand || !v.humanCheckedToMe) return Check();
     return Roll() <= 50 ? Bet(60, 80) : Check();
   }
@@ -108,7 +108,7 @@ bool Flush(const RiverView& v) {
 }
 
 bool FullHouse(const RiverView& v) {
-  if (v.Seat().lngHoleCardsUsed == 0) {
+  if (v.holeCardsUsed == 0) {
     return BoardMadeHand(v, 50, 85, "CheckAndCallMaxPercentile065");
   }
   if (v.deadMoney) return Bet(45, 110);
@@ -133,8 +133,8 @@ bool FullHouse(const RiverView& v) {
 }
 
 bool FourOfAKind(const RiverView& v) {
-  if (v.Seat().lngHoleCardsUsed == 0) {
-    const int32_t kicker = QuadsKicker(v.Seat().dblHandValue);
+  if (v.holeCardsUsed == 0) {
+    const int32_t kicker = QuadsKicker(v.handValue);
     if (!v.humanInHand) return kicker == 14 ? Bet(35, 50) : Check();
     if (kicker == 14) return Bet(65, 90);
     if (kicker == 13) return Roll() <= 70 ? Bet(35, 90) : Check();
@@ -144,7 +144,7 @@ bool FourOfAKind(const RiverView& v) {
 }
 
 bool StraightFlush(const RiverView& v) {
-  if (v.Seat().lngHoleCardsUsed == 0) {
+  if (v.holeCardsUsed == 0) {
     return BoardMadeHand(v, 65, 120, "CheckAndCallMaxPercentile120");
   }
   return MonsterValueBets(v, {50, 120, 35, 100});

@@ -14,7 +14,7 @@ using namespace river;
 
 bool Guard(const RiverView& v) {
   return !v.deadMoney && v.humanInHand && v.dealtIn >= 5 && v.inHand == 2 && v.c.stackExceedsPot &&
-         v.postflopRaises <= 1 && (v.ownHandValue < 100 || v.Seat().lngHoleCardsUsed == 0);
+         v.postflopRaises <= 1 && (v.ownHandValue < 100 || v.holeCardsUsed == 0);
 }
 
 bool DryBoard(const RiverView& v) {

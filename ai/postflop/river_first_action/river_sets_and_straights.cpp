@@ -88,7 +88,7 @@ bool Straight(const RiverView& v) {
   if (v.boardValue > 200 && v.boardValue < 209 && (v.c.otherPlayers > 2 || !v.humanInHand)) {
     return Check();
   }
-  if (v.longestRun == 5 && v.Seat().lngHoleCardsUsed == 0 && v.maxSuitCount < 4) {
+  if (v.longestRun == 5 && v.holeCardsUsed == 0 && v.maxSuitCount < 4) {
     if (top == boardTop) return Bet(50, 75);
     if (!v.humanInHand || top >= 9) return Check();
     return Bet(60, 90);

@@ -19,7 +19,7 @@ bool DeadMoneyTopPair(const RiverView& v) {
       v.gutshotRank > 0 || (v.postflopRaises >= 3 && v.pairRank <= 12)) {
     return Check();
   }
-  const bool bothHoleCards = v.Seat().lngHoleCardsUsed == 2;
+  const bool bothHoleCards = v.holeCardsUsed == 2;
   if (v.humanInHand) {
     if (bothHoleCards || kicker >= 10 || v.turnChecked) return Bet(40, 75);
     return Roll() > v.gene ? Check() : Bet(35, 70);

@@ -80,7 +80,7 @@ Step StraightDangers(const RiverView& v, int32_t topRank) {
                               v.c.potOddsHundredths < InHundredths(Dec("2")))) {
     return Fold();
   }
-  if (v.longestRun == 5 && v.Seat().lngHoleCardsUsed == 0 && topRank < 14) {
+  if (v.longestRun == 5 && v.holeCardsUsed == 0 && topRank < 14) {
     const bool folds = topRank < 10 ? v.betRatio > (v.c.humanHoldsLead ? 0.75 : 0.5)
                                     : !v.c.humanHoldsLead || v.betRatio > 0.5;
     if (folds) return Fold();
@@ -108,7 +108,7 @@ Step StraightCallsAndRaises(const RiverView& v, int32_t topRank, int32_t maxStra
         (v.boardValue < 100 || v.postflopRaises <= 2))) {
     return Call(v);
   }
-  if (v.longestRun == 5 && v.Seat().lngHoleCardsUsed == 0 && topRank < 14 && v.c.humanHoldsLead) {
+  if (v.longestRun == 5 && v.holeCardsUsed == 0 && topRank < 14 && v.c.humanHoldsLead) {
     return Call(v);
   }
   if (v.boardValue > 200 && v.boardValue < 300) return Call(v);
@@ -229,7 +229,7 @@ Step MonsterOfOwn(const RiverView& v) {
 }  // namespace
 
 Step Straight(const RiverView& v) {
-  const int32_t topRank = v.Seat().lngTopRank;
+  const int32_t topRank = v.straightTop;
   const int32_t maxStraight = BoardStraightTop(BoardCardsOfStreet());
   WriteNote(": I have a MADE Straight at a rank of " + std::to_string(topRank) +
             " on a board where the maximum straight size is a rank of  " +
@@ -254,7 +254,7 @@ Step Flush(const RiverView& v) {
   const int32_t better = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
   WriteNote(": I have a made Flush, which can only be beaten by " + std::to_string(better) +
             " hidden cards out there (89116).");
-  const int32_t flushRank = v.Seat().lngFlushDrawRank;
+  const int32_t flushRank = v.flushDrawRank;
   // A flush needs a hole card of the suit, so this fold is a safeguard only.
   if (flushRank == 0) return Fold();
   if (v.deadMoney) return DeadMoneyFlush(v, better, flushRank);
@@ -280,7 +280,7 @@ Step Flush(const RiverView& v) {
 }
 
 Step FullHouse(const RiverView& v) {
-  if (v.Seat().lngHoleCardsUsed == 0) {
+  if (v.holeCardsUsed == 0) {
     if (!v.deadMoney && v.c.humanInHand && v.turnChecked) return Raise(v, "Midsize bluff");
     if (v.c.humanHoldsLead && v.entered == 1) return Call(v);
     return Fold();
@@ -304,8 +304,8 @@ Step FullHouse(const RiverView& v) {
 }
 
 Step FourOfAKind(const RiverView& v) {
-  if (v.Seat().lngHoleCardsUsed == 0) {
-    const int32_t kicker = QuadsKicker(v.Seat().dblHandValue);
+  if (v.holeCardsUsed == 0) {
+    const int32_t kicker = QuadsKicker(v.handValue);
     if (!v.c.humanInHand) return kicker == 14 ? Raise(v, "Small bluff") : Fold();
     if (kicker == 14) return Raise(v, "Random size");
     if (kicker == 13) return Call(v);
@@ -319,7 +319,7 @@ Step FourOfAKind(const RiverView& v) {
 }
 
 Step StraightFlush(const RiverView& v) {
-  if (v.Seat().lngHoleCardsUsed == 0) {
+  if (v.holeCardsUsed == 0) {
     return v.deadMoney || !v.c.humanInHand ? Call(v) : Raise(v, "Large");
   }
   return MonsterOfOwn(v);

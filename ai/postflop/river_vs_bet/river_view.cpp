@@ -19,7 +19,7 @@ std::strong_ordering RiverView::CallVs(Decimal k) const {
 }
 
 bool RiverView::ChipsInAbove(int64_t k) const {
-  return Seat().lngHandTotalBet > k * bigBlind;
+  return handTotal > k * bigBlind;
 }
 
 bool RiverView::FlopOrTurnBetReached(int64_t k) const {

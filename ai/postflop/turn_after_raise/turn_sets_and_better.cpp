@@ -97,7 +97,7 @@ void DecideTurnSet(const TurnRaisedTerms& t, DraftDecision& d) {
 }
 
 void DecideTurnStraight(const TurnRaisedTerms& t, DraftDecision& d) {
-  const int32_t top = t.Seat().lngTopRank;
+  const int32_t top = t.straightTop;
   const int32_t ceiling = BoardStraightTop(BoardCardsOfStreet());
   WriteNote(": I have a MADE Straight at a rank of " + std::to_string(top) +
             " on a board where the maximum straight size is a rank of  " + std::to_string(ceiling) +
@@ -255,7 +255,7 @@ void DecideTurnFullHouse(const TurnRaisedTerms& t, DraftDecision& d) {
 }
 
 void DecideTurnQuadsAndStraightFlush(const TurnRaisedTerms& t, DraftDecision& d) {
-  if (t.madeHandCategory == kFourOfAKind && t.Seat().lngHoleCardsUsed == 0) {
+  if (t.madeHandCategory == kFourOfAKind && t.holeCardsUsed == 0) {
     const int32_t kicker = QuadsKicker(t.handValue);
     if (!t.humanInHand) return kicker == 14 ? Raise(t, "Small bluff", d) : Fold(d);
     if (kicker == 14) return Raise(t, "Random size", d);

@@ -274,7 +274,7 @@ bool PlaysAgainstTheHuman(const TurnView& v) {
   if (v.deadMoney || !v.humanInHand || v.inHand > 4 || v.skill <= 1 || !v.c.stackExceedsPot) {
     return kGoOn;
   }
-  if (Int(v.ownHandValue) >= 100 + v.boardRank[1] && v.Seat().lngHoleCardsUsed != 0) return kGoOn;
+  if (Int(v.ownHandValue) >= 100 + v.boardRank[1] && v.holeCardsUsed != 0) return kGoOn;
   if (v.c.reraisedPotCaution) return CheckSilently();
   if (v.FlopChipsAtLeast(15)) {
     return CheckWithNote("Over-Action on this hand. Giving up my bluff (OA:1945).");

@@ -32,7 +32,7 @@ bool AggressiveShove(const TurnView& v, int32_t chance) {
 
 // Four of a kind on the board, credited to the seat for its ace: only the kicker plays.
 GridResult BoardQuads(const TurnView& v) {
-  const int32_t kicker = QuadsKicker(v.Seat().dblHandValue);
+  const int32_t kicker = QuadsKicker(v.handValue);
   if (!v.humanInHand) return kicker == 14 ? Bet(40, 60) : Check();
   if (kicker == 14) return Bet(65, 90);
   if (kicker == 13) return Roll() > 70 ? Check() : Bet(40, 90);
@@ -62,7 +62,7 @@ GridResult Flush(const TurnView& v) {
   }
   if ((v.longestRun == 4 && v.boardRank[3] > 6) || v.gutshotRank > 10) {
     // Reads the roll drawn last before the grid, without a new draw.
-    return v.lastRoll > 50 && v.Seat().lngFlushDrawRank > 12 ? Check() : Bet(40, 60);
+    return v.lastRoll > 50 && v.flushDrawRank > 12 ? Check() : Bet(40, 60);
   }
   if (v.postflopRaises >= 2) return Bet(40, 70);
   if (v.flopChecked) return BetPerPlayer(v, 20, 50, 10);
@@ -102,7 +102,7 @@ GridResult FullHouse(const TurnView& v) {
 }
 
 GridResult FourOfAKind(const TurnView& v) {
-  if (v.Seat().lngHoleCardsUsed == 0) return BoardQuads(v);
+  if (v.holeCardsUsed == 0) return BoardQuads(v);
   if (v.deadMoney) return Bet(55, 110);
   if (v.FourFlushOrLongRun()) return Bet(40, 45);
   if (v.postflopRaises >= 2) {

@@ -44,7 +44,7 @@ GridResult TopTwoPair(const TurnView& v, int32_t holeRank) {
     if (v.maxSuitCount == 4 || v.longestRun == 4 || v.gutshotRank > 10) return Check();
     return DeadMoneyMadeHand(v, 30, 45);
   }
-  const int32_t highPair = static_cast<int32_t>(Int(v.Seat().dblHandValue - 200));
+  const int32_t highPair = static_cast<int32_t>(Int(v.handValue - 200));
   if (v.postflopRaises > 1) return Check();
   if (highPair <= v.boardRank[1] && OnePairedBoard(v) && v.preflopRaises > 1 && v.boardRank[1] < 13)
     return Check();

@@ -288,7 +288,7 @@ Next AfterBetFlop(const TurnView& v) {
   if (opening) {
     if (v.maxSuitCount == 3 && v.streetCardSuit == v.maxSuit && v.c.coversHuman) {
       if (PercentRoll() <= 20) return Done(Raise(v, "Big bluff"));
-      if (v.aggressive && v.PotAtLeastBigBlinds(24) && v.Seat().lngOuts >= 12) {
+      if (v.aggressive && v.PotAtLeastBigBlinds(24) && v.outs >= 12) {
         return Done(AllIn(v));
       }
       if (v.PotAtLeastBigBlinds(24) && v.c.draws.flush) return Done(AllIn(v));
@@ -303,7 +303,7 @@ Next AfterBetFlop(const TurnView& v) {
 }
 
 bool DrawOdds(const TurnView& v) {
-  if ((v.c.draws.Any() || v.Seat().lngOuts >= 12) && v.PotOddsAtLeast(InHundredths(Dec("5"))) &&
+  if ((v.c.draws.Any() || v.outs >= 12) && v.PotOddsAtLeast(InHundredths(Dec("5"))) &&
       v.entered == 1 && v.boardValue <= 109 && PercentRoll() <= 80) {
     return Call(v);
   }
@@ -391,15 +391,15 @@ bool WeakStabCall(const TurnView& v) {
 }
 
 bool DrawRaise(const TurnView& v) {
-  if (!((v.c.humanHoldsLead && v.c.draws.Any()) || v.Seat().booGutshotDraw) ||
-      v.postflopRaises != 0 || v.betRatio >= 1.15) {
+  if (!((v.c.humanHoldsLead && v.c.draws.Any()) || v.gutshotDraw) || v.postflopRaises != 0 ||
+      v.betRatio >= 1.15) {
     return false;
   }
   const int32_t roll = PercentRoll();
   if ((StabPercentReaches(roll) && v.flopChecked) || roll <= 15) {
     return Raise(v, kMidsizeBluff);
   }
-  const double reach = (v.gene + 500 + 10.0 * v.Seat().lngOuts) / 1000.0;
+  const double reach = (v.gene + 500 + 10.0 * v.outs) / 1000.0;
   return reach >= v.betRatio && Call(v);
 }
 

@@ -122,7 +122,7 @@ bool SemiBluffsApply(const TurnView& v) {
   if (v.deadMoney || !v.table1 || !v.c.draws.Any() || !v.c.stackExceedsPot || v.betRatio >= 1.15) {
     return false;
   }
-  const int32_t overcards = v.Seat().lngOvercards;
+  const int32_t overcards = v.overcards;
   if (!v.aggressive && v.ownHandValue <= 100 && PoorOdds(v) && overcards < 2) return false;
   return !(v.ownHandValue >= 214 || !v.PotAtLeastBigBlinds(18) || v.flopChips >= 24 * v.bigBlind ||
            (v.ownHandValue < 113 && v.c.reraisedPotCaution) ||
@@ -133,7 +133,7 @@ bool SemiBluffsApply(const TurnView& v) {
 
 bool GoodDrawSemiBluffs(const TurnView& v) {
   if (!SemiBluffsApply(v)) return false;
-  const int32_t overcards = v.Seat().lngOvercards;
+  const int32_t overcards = v.overcards;
   if (v.c.humanInHand && v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(24)) {
     const int32_t roll = PercentRoll();
     if (!(!v.aggressive && v.ownHandValue <= 100 && overcards == 0 && roll > v.gene)) {
@@ -166,8 +166,7 @@ bool GoodDrawSemiBluffs(const TurnView& v) {
 
 bool DeadMoneyBigDrawCall(const TurnView& v) {
   if (!v.deadMoney || !v.table1 || !v.c.draws.Any() || v.betRatio >= 1.05) return false;
-  if (!(v.ownHandValue > 100 || v.PotOddsAtLeast(InHundredths(Dec("1.75"))) ||
-        v.Seat().lngOvercards >= 1)) {
+  if (!(v.ownHandValue > 100 || v.PotOddsAtLeast(InHundredths(Dec("1.75"))) || v.overcards >= 1)) {
     return false;
   }
   if (!v.flopChecked && v.betRatio > 0.75) return false;

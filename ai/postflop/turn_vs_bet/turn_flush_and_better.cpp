@@ -26,7 +26,7 @@ bool CallShareAbove(const TurnView& v, double share) {
 }
 
 GridResult DeadMoneyFlush(const TurnView& v, int32_t better) {
-  const int32_t rank = v.Seat().lngFlushDrawRank;
+  const int32_t rank = v.flushDrawRank;
   const double tolerance = udtTolerances.lngToleranceFlush;
   if (v.ToCallAbove(tolerance) && v.betRatio > 1.25 &&
       ((v.boardValue >= 210 && v.boardValue < 300) || (v.maxSuitCount == 4 && better > 4))) {
@@ -57,7 +57,7 @@ GridResult BigHand(const TurnView& v) {
 }  // namespace
 
 GridResult Flush(const TurnView& v) {
-  const int32_t rank = v.Seat().lngFlushDrawRank;
+  const int32_t rank = v.flushDrawRank;
   const int32_t better = BetterFlushCards(v.Seat(), BoardCardsOfStreet());
   Note("I have a made Flush, which can only be beaten by " + std::to_string(better) +
        " hidden cards out there (89115).");
@@ -121,9 +121,9 @@ GridResult FullHouse(const TurnView& v) {
 }
 
 GridResult FourOfAKind(const TurnView& v) {
-  if (v.Seat().lngHoleCardsUsed == 0) {
+  if (v.holeCardsUsed == 0) {
     // The evaluator leaves no kicker for four of a kind: it is read from the value's decimals.
-    const int32_t kicker = QuadsKicker(v.Seat().dblHandValue);
+    const int32_t kicker = QuadsKicker(v.handValue);
     if (!v.c.humanInHand) return Acted(kicker == 14 ? Raise(v, "Small bluff") : Fold());
     if (v.PotAtLeastBigBlinds(24) && kicker == 14) return Acted(AllIn(v));
     if (kicker == 13) return Acted(Call(v));

@@ -63,7 +63,7 @@ GridResult HighCardBluffs(const TurnView& v) {
   }
   if (v.stab > 0.6 && lead && v.flopChecked && v.boardRank[1] != 14 && v.inHand == 2 && deep &&
       v.betRatio < 0.76 &&
-      (v.aggressive || v.c.draws.Any() || v.Seat().lngOuts >= 5 || v.boardRank[1] < 10)) {
+      (v.aggressive || v.c.draws.Any() || v.outs >= 5 || v.boardRank[1] < 10)) {
     return Acted(Raise(v, "Midsize bluff",
                        "Making a dangerous bluff over the top of the human player, based on his "
                        "high stabbing frequency, after the flop was checked around (Bl:328)."));
@@ -123,7 +123,7 @@ double TopPairTolerance(const TurnView& v) {
     t += 10 - v.kicker;
   }
   if (v.c.draws.Any()) t += 4;
-  if (v.Seat().lngOuts > 14) t += v.Seat().lngOuts - 14;
+  if (v.outs > 14) t += v.outs - 14;
   if (v.boardValue > 100 && v.boardValue < 110 && Int(v.boardValue) < 100 + v.pairRank) t += 4;
   return t;
 }
@@ -132,7 +132,7 @@ double BelowTopPairTolerance(const TurnView& v) {
   double t = udtTolerances.lngToleranceBelowTopPair;
   if (v.pairRank > 10) t += v.pairRank - 10;
   if (v.c.draws.Any()) t += 4;
-  if (v.Seat().lngOuts > 14) t += v.Seat().lngOuts - 14;
+  if (v.outs > 14) t += v.outs - 14;
   return t;
 }
 

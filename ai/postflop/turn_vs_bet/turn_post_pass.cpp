@@ -23,7 +23,7 @@ bool ImpendingFoldConversions(const TurnView& v) {
       v.postflopRaises > 1) {
     return false;
   }
-  const int32_t outs = v.Seat().lngOuts;
+  const int32_t outs = v.outs;
   const bool headsUp = v.inHand == 2;
   if (v.c.humanHoldsLead && headsUp && outs > 5 && v.PotOddsAtLeast(InHundredths(Dec("7"))) &&
       !v.ToCallAbove(2.1)) {

@@ -77,7 +77,7 @@ GridResult ThreeOfAKind(const TurnView& v) {
 }
 
 GridResult Straight(const TurnView& v) {
-  const int32_t own = v.Seat().lngTopRank;
+  const int32_t own = v.straightTop;
   const int32_t boardTop = BoardStraightTop(BoardCardsOfStreet());
   const bool nut = own == boardTop;
   Note("I have a MADE Straight at a rank of " + std::to_string(own) +

@@ -192,8 +192,8 @@ bool AfterBetFlop(const TurnView& v) {
 
 bool DunvikDefence(const TurnView& v) {
   if (!DunvikApplies(v)) return false;
-  const int32_t overcards = v.Seat().lngOvercards;
-  const bool gutshot = v.Seat().booGutshotDraw;
+  const int32_t overcards = v.overcards;
+  const bool gutshot = v.gutshotDraw;
   if (v.c.coversHumanInTournament && v.PotAtLeastBigBlinds(24) &&
       ((v.ownHandValue > 100 && gutshot) || v.c.draws.Any() || (gutshot && overcards >= 1) ||
        overcards == 2)) {

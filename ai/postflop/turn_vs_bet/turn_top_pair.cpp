@@ -139,7 +139,7 @@ GridResult DeadMoneyTopPair(const TurnView& v, double tolerance) {
   }
   if (v.pairRank >= 13) return Acted(v.kicker < 10 ? Call(v) : Raise(v, "Medium"));
   if (v.kicker >= 12) return Acted(Raise(v, "Medium"));
-  return Acted(v.Seat().lngOuts < 9 ? Call(v) : Raise(v, "Small bluff"));
+  return Acted(v.outs < 9 ? Call(v) : Raise(v, "Small bluff"));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ GridResult DeadMoneyWithTopPair(const TurnView& v, double tolerance) {
 
 GridResult WithTopPair(const TurnView& v) {
   const double tolerance = TwoPairWithTopPairTolerance(v);
-  const bool drawOrOuts = v.c.draws.Any() || v.Seat().lngOuts >= 12;
+  const bool drawOrOuts = v.c.draws.Any() || v.outs >= 12;
   if (v.boardValue < 110 && v.betRatio > 1.25 && v.ToCallAbove(tolerance) && v.maxSuitCount < 4 &&
       drawOrOuts) {
     return Acted(AllIn(v,
@@ -92,7 +92,7 @@ GridResult WithTopPair(const TurnView& v) {
     return Acted(v.ToCallAbove(6.5) ? Fold() : Call(v));
   }
   if (HighSetFear(v) && !(v.c.draws.Any() && v.table1)) return Acted(Fold(kHighSetNote));
-  const int32_t boardPairOrBetter = static_cast<int32_t>(Int(v.Seat().dblHandValue)) - 200;
+  const int32_t boardPairOrBetter = static_cast<int32_t>(Int(v.handValue)) - 200;
   if (v.PairedBoard() && boardPairOrBetter <= v.boardRank[1] && v.ToCallAbove(10.5)) {
     if (v.flopChecked) return Acted(Call(v));
     if (v.preflopRaises > 1 && v.boardRank[1] < 13) return Acted(Call(v));
@@ -164,7 +164,7 @@ bool TwoLowerPairProtections(const TurnView& v, double tolerance) {
 GridResult TwoLowerPair(const TurnView& v) {
   const double tolerance = TwoLowerPairTolerance(v);
   if (v.boardValue < 110 && v.betRatio > 1.25 && v.c.humanHoldsLead && v.ToCallAbove(tolerance) &&
-      v.maxSuitCount < 4 && (v.c.draws.Any() || v.Seat().lngOuts >= 12)) {
+      v.maxSuitCount < 4 && (v.c.draws.Any() || v.outs >= 12)) {
     return Acted(Call(v,
                       "Tolerance OVERRIDE ... I Have two pair (two lower pair), AND I have a GOOD "
                       "Flush/Straight DRAW (66445), so I couldn't fold it to tolerance."));
