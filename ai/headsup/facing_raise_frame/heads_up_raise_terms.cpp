@@ -17,8 +17,8 @@ double RaiseFacedBigBlinds(const HeadsUpRaiseTerms& t) {
 }
 
 bool PreflopReraisedByOpponent(const HeadsUpRaiseTerms& t) {
-  return udtHand.lngPreflopRaises > 2 &&
-         udtHand.lngPreflopRaiserPosition != t.Seat().lngPositionCode && t.ownHandValue < 110;
+  return t.preflopRaises > 2 && udtHand.lngPreflopRaiserPosition != t.Seat().lngPositionCode &&
+         t.ownHandValue < 110;
 }
 
 }  // namespace

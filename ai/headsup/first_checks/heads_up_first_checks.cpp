@@ -22,15 +22,11 @@ constexpr int32_t kShortStackBigBlinds = 6;  // 6.5 whole big blinds
 
 struct Reading {
   DecisionTerms t;
-  const SeatRecord* seat = nullptr;
   bool goodDraw = false;
   int32_t round = 0;
 
   bool OwnAbove(double value) const { return ValueDigits(t.ownHandValue) > ValueDigits(value); }
   bool OwnAtLeast(double value) const { return ValueDigits(t.ownHandValue) >= ValueDigits(value); }
-  bool Gutshot() const { return seat->booGutshotDraw; }
-  int32_t Overcards() const { return seat->lngOvercards; }
-  int32_t Outs() const { return seat->lngOuts; }
 };
 
 void AllIn(const Reading& r, DraftDecision& d, const char* note) {
@@ -42,12 +38,13 @@ void AllIn(const Reading& r, DraftDecision& d, const char* note) {
 // of tens or better of its own while no four cards of a suit lie on the board.
 bool PushShortStack(const Reading& r, DraftDecision& d) {
   if (!r.t.tournamentLike || r.t.stackBigBlinds > kShortStackBigBlinds) return false;
-  if (r.round == kFlop && ((r.OwnAbove(100) && r.Gutshot()) || r.goodDraw || r.Overcards() == 2 ||
-                           (r.Overcards() > 0 && r.Gutshot()) || r.Outs() >= 8)) {
+  if (r.round == kFlop &&
+      ((r.OwnAbove(100) && r.t.gutshotDraw) || r.goodDraw || r.t.overcards == 2 ||
+       (r.t.overcards > 0 && r.t.gutshotDraw) || r.t.outs >= 8)) {
     AllIn(r, d, ": Shortstacked, getting all-in only on flop with a decent draw (HU:F120).");
     return true;
   }
-  if (udtHand.lngBoardMaxSuitCount < 4 && r.OwnAtLeast(110)) {
+  if (r.t.maxSuitCount < 4 && r.OwnAtLeast(110)) {
     AllIn(r, d, ": Shortstacked, getting all-in with at least a decent pair (HU:F110).");
     return true;
   }
@@ -56,15 +53,15 @@ bool PushShortStack(const Reading& r, DraftDecision& d) {
 
 // The draws that call the user's all-in on the flop or the turn, by band.
 bool AnyDraw(const Reading& r) {
-  return r.goodDraw || r.Overcards() > 0 || r.Gutshot() || r.Outs() >= 7;
+  return r.goodDraw || r.t.overcards > 0 || r.t.gutshotDraw || r.t.outs >= 7;
 }
 bool GoodDrawFor7(const Reading& r) {
-  return (r.OwnAbove(100) && r.Gutshot()) || r.goodDraw || r.Overcards() == 2 ||
-         (r.Overcards() > 0 && r.Gutshot()) || r.Outs() >= 7;
+  return (r.OwnAbove(100) && r.t.gutshotDraw) || r.goodDraw || r.t.overcards == 2 ||
+         (r.t.overcards > 0 && r.t.gutshotDraw) || r.t.outs >= 7;
 }
 bool GoodDrawFor10(const Reading& r) {
-  return (r.OwnAbove(100) && r.Gutshot()) || r.goodDraw || (r.Overcards() == 2 && r.Gutshot()) ||
-         r.Outs() >= 8;
+  return (r.OwnAbove(100) && r.t.gutshotDraw) || r.goodDraw ||
+         (r.t.overcards == 2 && r.t.gutshotDraw) || r.t.outs >= 8;
 }
 
 // A made hand that calls: own value above (or at least) a mark, with at least some pot odds.
@@ -121,14 +118,13 @@ void Call(const Reading& r, DraftDecision& d, const char* note) {
 // At table 1 in a tournament the user's all-in is called by the band of the (capped) to-call;
 // above ten big blinds nothing is called from here.
 void CallHumanAllIn(const Reading& r, DraftDecision& d) {
-  if (udtEvent.lngCurrentTable != 1 || r.t.toCall <= 0 || !udtHand.booHumanAllIn ||
-      !r.t.tournamentLike) {
+  if (!r.t.table1 || r.t.toCall <= 0 || !udtHand.booHumanAllIn || !r.t.tournamentLike) {
     return;
   }
-  const int64_t bigBlind = udtEvent.lngBigBlind;
+  const int64_t bigBlind = r.t.bigBlind;
   for (const AllInBand& band : kAllInBands) {
     if (r.t.toCall > band.bigBlinds * bigBlind) continue;
-    if (r.round < kRiver && udtEvent.lngBlindLevel <= band.drawLevelLimit && band.draw(r)) {
+    if (r.round < kRiver && r.t.blindLevel <= band.drawLevelLimit && band.draw(r)) {
       return Call(r, d, band.drawNote);
     }
     for (const HandCall& hand : band.hands) {
@@ -145,7 +141,6 @@ void CallHumanAllIn(const Reading& r, DraftDecision& d) {
 void RunHeadsUpSpecialChecks() {
   Reading r;
   r.t = ReadPostflopTerms();
-  r.seat = &udtSeats.at(static_cast<size_t>(udtHand.lngActingSeat));
   r.round = udtHand.lngBettingRound;
   r.goodDraw = FindGoodDraws(DrawReach::kHeadsUp).Any();
   DraftDecision d;

@@ -282,7 +282,7 @@ void AnswerAtTableOne(const FlopTerms& t, DraftDecision& d) {
       SeatMadeLastPreflopRaise(t) && RaiseOrBluffTheCall(t, d)) {
     return;
   }
-  if (StabRate() > 0.3 && udtEvent.lngBlindLevel > 5 && RaiseOrBluffTheCall(t, d)) return;
+  if (StabRate() > 0.3 && t.blindLevel > 5 && RaiseOrBluffTheCall(t, d)) return;
   if (HabitPercentAbove(udtHumanProfile.lngHumanRaisesBelowTopPair,
                         udtHumanProfile.lngHumanBetsFacedBelowTopPair, PercentRoll())) {
     if (RollWithinGene(PercentRoll(), t, 2)) {

@@ -49,8 +49,7 @@ bool WeakPairGates(const FlopRaisedTerms& t, double tolerance, DraftDecision& d)
     }
   }
   const bool lonePairOnQuietBoard = (t.boardValue <= 100 || t.boardValue >= 300) &&
-                                    udtHand.lngBoardMaxSuitCount < 3 &&
-                                    !udtHand.booBoardThreeHighCards && t.inHand <= 2 &&
+                                    t.maxSuitCount < 3 && !t.threeHigh && t.inHand <= 2 &&
                                     t.yetToAnswer < 1 && t.pairRank > 11 && t.humanInHand;
   if (!(t.toCallBigBlinds <= tolerance || lonePairOnQuietBoard)) {
     Fold(d);
@@ -160,7 +159,7 @@ bool CallTheLoneLeader(const FlopRaisedTerms& t, DraftDecision& d) {
     Call(t, d);
     return true;
   }
-  const bool lowBoardBluff = t.boardRank[1] <= 9 && udtHand.lngPreflopRaises == 1 &&
+  const bool lowBoardBluff = t.boardRank[1] <= 9 && t.preflopRaises == 1 &&
                              t.OddsAtLeast(InHundredths(Dec("3.5"))) &&
                              t.humanRaisesBelowTopPair > 4;
   const bool secondPairBluff = t.SecondPair() && t.OddsAtLeast(InHundredths(Dec("4"))) &&
@@ -196,9 +195,8 @@ void BelowTopPairDeadMoney(const FlopRaisedTerms& t, double tolerance, DraftDeci
       (toCall <= 12 || t.OddsAtLeast(InHundredths(Dec("2.5"))))) {
     return Call(t, d);
   }
-  if (!(toCall <= tolerance + 10 ||
-        ((t.boardValue <= 108 || t.boardValue >= 300) && udtHand.lngBoardMaxSuitCount != 3 &&
-         !udtHand.booBoardThreeHighCards && t.others < 2))) {
+  if (!(toCall <= tolerance + 10 || ((t.boardValue <= 108 || t.boardValue >= 300) &&
+                                     t.maxSuitCount != 3 && !t.threeHigh && t.others < 2))) {
     return Fold(d);
   }
   if (t.DangerousFlop() && (toCall >= 10 || t.others > 1)) return Fold(d);
@@ -209,7 +207,7 @@ void BelowTopPairDeadMoney(const FlopRaisedTerms& t, double tolerance, DraftDeci
     const bool calls = (t.outs >= 9 && atOdds) || t.draws.Any() || seat.booGoodStraightDraw ||
                        t.gutshotDraw ||
                        (seat.booGoodFlushDraw && seat.lngFlushDrawRank > 7 && atOdds) ||
-                       (seat.booGoodFlushDraw && udtHand.lngBoardMaxSuitCount < 3 && atOdds) ||
+                       (seat.booGoodFlushDraw && t.maxSuitCount < 3 && atOdds) ||
                        (toCall <= 12 && t.pairRank > 10) || t.SecondPair() ||
                        (toCall <= 8 && t.humanHoldsLead && t.pairRank >= t.boardRank[3]) ||
                        (t.OddsAtLeast(InHundredths(Dec("3"))) && t.humanHoldsLead);

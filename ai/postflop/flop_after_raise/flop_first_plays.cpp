@@ -114,7 +114,7 @@ bool AceFlushBluff(const FlopRaisedTerms& t, DraftDecision& d) {
 }
 
 bool RockFold(const FlopRaisedTerms& t, DraftDecision& d) {
-  if (t.Is("Aggressive") || !t.table1 || !t.Rock() || udtHand.lngPlayersDealtIn <= 5 ||
+  if (t.Is("Aggressive") || !t.table1 || !t.Rock() || t.dealtIn <= 5 ||
       t.ownHandValue >= 100 + t.boardRank[1]) {
     return false;
   }

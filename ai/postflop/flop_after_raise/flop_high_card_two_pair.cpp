@@ -53,8 +53,8 @@ void HighCardDeadMoney(const FlopRaisedTerms& t, double tolerance, DraftDecision
 
 // The board and preflop signs that talk a Dead Money seat out of a big call.
 bool DeadMoneyWarnings(const FlopRaisedTerms& t) {
-  return (t.boardValue > 100 && t.boardValue < 300) || udtHand.lngBoardMaxSuitCount == 3 ||
-         udtHand.booBoardThreeHighCards || t.preflopCallers > 0 || udtHand.lngPreflopRaises == 0;
+  return (t.boardValue > 100 && t.boardValue < 300) || t.maxSuitCount == 3 || t.threeHigh ||
+         t.preflopCallers > 0 || t.preflopRaises == 0;
 }
 
 bool OddsMarginBelowTwo(const FlopRaisedTerms& t) {
@@ -63,8 +63,8 @@ bool OddsMarginBelowTwo(const FlopRaisedTerms& t) {
 
 // A two-pair holding on a board with one more suit or high card to come, against several.
 bool RaiseAgainstDraws(const FlopRaisedTerms& t, DraftDecision& d) {
-  if ((udtHand.lngBoardMaxSuitCount == 2 && !t.draws.flush && t.others > 1) ||
-      (udtHand.booBoardTwoHighCards && !t.draws.straight && t.others > 1)) {
+  if ((t.maxSuitCount == 2 && !t.draws.flush && t.others > 1) ||
+      (t.twoHigh && !t.draws.straight && t.others > 1)) {
     Raise(t, "Medium", d);
     return true;
   }
@@ -76,13 +76,12 @@ void TopTwoPair(const FlopRaisedTerms& t, double tolerance, DraftDecision& d) {
       t.potOddsHundredths < InHundredths(Dec("2")) && !t.draws.Any()) {
     return Fold(d);
   }
-  if (t.PairedBoard() &&
-      (t.toCallBigBlinds > 32 || (t.toCallBigBlinds > 21 && udtHand.lngPlayersEntered > 1))) {
+  if (t.PairedBoard() && (t.toCallBigBlinds > 32 || (t.toCallBigBlinds > 21 && t.entered > 1))) {
     return Fold(d);
   }
   const int32_t higherPair = static_cast<int32_t>(std::floor(t.handValue)) - 200;
   if (higherPair <= t.boardRank[1] && t.boardValue > 100 && t.boardValue < 200 &&
-      t.toCallBigBlinds > 10.5 && udtHand.lngPreflopRaises > 1 && t.boardRank[1] < 13) {
+      t.toCallBigBlinds > 10.5 && t.preflopRaises > 1 && t.boardRank[1] < 13) {
     return Call(t, d);
   }
   if (t.FlushDanger() || t.StraightDanger()) {
@@ -92,7 +91,7 @@ void TopTwoPair(const FlopRaisedTerms& t, double tolerance, DraftDecision& d) {
     }
     return Fold(d);
   }
-  if (udtHand.booBoardThreeHighCards) return Call(t, d);
+  if (t.threeHigh) return Call(t, d);
   if (RaiseAgainstDraws(t, d)) return;
   if (t.PairedBoard() || !t.humanInHand) return Call(t, d);
   if (t.gene < 50 && tolerance / 2 <= t.toCallBigBlinds) return Call(t, d);
@@ -119,12 +118,11 @@ void LowerTwoPair(const FlopRaisedTerms& t, double tolerance, DraftDecision& d) 
       !t.draws.Any()) {
     return Fold(d);
   }
-  if (t.PairedBoard() &&
-      (t.toCallBigBlinds > 28 || (t.toCallBigBlinds > 14 && udtHand.lngPlayersEntered > 1))) {
+  if (t.PairedBoard() && (t.toCallBigBlinds > 28 || (t.toCallBigBlinds > 14 && t.entered > 1))) {
     return Fold(d);
   }
   const bool boardPair = t.boardValue > 100 && t.boardValue < 200;
-  const bool aceOrReraised = t.boardRank[1] == 14 || udtHand.lngPreflopRaises > 1;
+  const bool aceOrReraised = t.boardRank[1] == 14 || t.preflopRaises > 1;
   if (boardPair && t.toCallBigBlinds > 10.5 && aceOrReraised &&
       (t.inHand > 2 || t.toCallBigBlinds > 15.5) && !t.draws.Any()) {
     Fold(d);
@@ -138,7 +136,7 @@ void LowerTwoPair(const FlopRaisedTerms& t, double tolerance, DraftDecision& d) 
     }
     return Fold(d);
   }
-  if (udtHand.booBoardThreeHighCards) {
+  if (t.threeHigh) {
     if (t.toCallBigBlinds <= 18 && t.others < 3) return Call(t, d);
     if (!t.draws.Any()) return Fold(d);
   }

@@ -78,12 +78,11 @@ void OverpairToughOrAggressive(const FlopRaisedTerms& t, double tolerance, Draft
     }
     return Call(t, d);
   }
-  const bool calls = t.boardValue >= 110 || udtHand.lngBoardMaxSuitCount == 3 ||
-                     (udtHand.lngBoardLongestRun == 3 && t.boardRank[3] > 6) ||
-                     (t.dangerousPreflopRaises && t.pairRank <= 12 && toCall > 10.5) ||
-                     toCall >= Round(t.gene / 8.0) + t.pairRank || t.entered > 2 ||
-                     t.raiseCallers > 0 || (toCall > 20 && t.entered > 1) ||
-                     (t.humanHoldsLead && t.humanRaisesBelowTopPair == 0);
+  const bool calls =
+      t.boardValue >= 110 || t.maxSuitCount == 3 || (t.longestRun == 3 && t.boardRank[3] > 6) ||
+      (t.dangerousPreflopRaises && t.pairRank <= 12 && toCall > 10.5) ||
+      toCall >= Round(t.gene / 8.0) + t.pairRank || t.entered > 2 || t.raiseCallers > 0 ||
+      (toCall > 20 && t.entered > 1) || (t.humanHoldsLead && t.humanRaisesBelowTopPair == 0);
   if (calls) return Call(t, d);
   const int32_t r = PercentRoll();
   if (t.draws.Any()) return Call(t, d);

@@ -48,12 +48,12 @@ void DecideThreeOfAKind(const FlopRaisedTerms& t, DraftDecision& d) {
     }
     return AllIn(t, d);
   }
-  if (udtHand.booBoardThreeHighCards) {
+  if (t.threeHigh) {
     if (PercentRoll() <= t.gene) return AllIn(t, d);
     return Raise(t, "Midsize bluff", d);
   }
-  if ((udtHand.lngBoardMaxSuitCount == 2 && !t.draws.flush && t.others > 1) ||
-      (udtHand.booBoardTwoHighCards && !t.draws.straight && t.others > 1)) {
+  if ((t.maxSuitCount == 2 && !t.draws.flush && t.others > 1) ||
+      (t.twoHigh && !t.draws.straight && t.others > 1)) {
     return Raise(t, "Medium", d);
   }
   if (t.HumanPreflopRaise()) {
@@ -78,8 +78,7 @@ void DecideStraight(const FlopRaisedTerms& t, DraftDecision& d) {
             " (93007).");
   if (t.Is("Dead Money")) return PushCallOrRaise(t, 21, 70, "Random size", d);
   const bool bigPot = !t.OddsAbove(InHundredths(Dec("2"))) && t.PotAtLeast(24);
-  if (udtHand.lngBoardMaxSuitCount == 3 ||
-      (udtHand.lngBoardLongestRun == 3 && t.boardRank[2] >= 8 && notBest)) {
+  if (t.maxSuitCount == 3 || (t.longestRun == 3 && t.boardRank[2] >= 8 && notBest)) {
     if (t.toCallBigBlinds >= 18 || bigPot) return AllIn(t, d);
     return RaisePotPlusPot(t, d);
   }
@@ -90,8 +89,7 @@ void DecideStraight(const FlopRaisedTerms& t, DraftDecision& d) {
     }
     return Raise(t, "TakeItHere", d);
   }
-  if (udtHand.lngBoardMaxSuitCount == 2 ||
-      (udtHand.lngBoardLongestRun == 2 && t.boardRank[2] > 8 && seat.lngTopRank < 14)) {
+  if (t.maxSuitCount == 2 || (t.longestRun == 2 && t.boardRank[2] > 8 && seat.lngTopRank < 14)) {
     if (t.toCallBigBlinds >= 14 || bigPot) return AllIn(t, d);
     return RaisePotPlusPot(t, d);
   }

@@ -30,8 +30,8 @@ bool PotCommitted(const FlopRaisedTerms& t, DraftDecision& d) {
 // Scary and paired boards give up the weak holdings silently.
 bool ScaryOrPairedBoard(const FlopRaisedTerms& t, DraftDecision& d) {
   const SeatRecord& seat = t.Seat();
-  const bool scary = (udtHand.booBoardThreeHighCards && !seat.booGoodStraightDraw) ||
-                     (udtHand.lngBoardMaxSuitCount == 3 && !seat.booGoodFlushDraw);
+  const bool scary =
+      (t.threeHigh && !seat.booGoodStraightDraw) || (t.maxSuitCount == 3 && !seat.booGoodFlushDraw);
   const double own = t.ownHandValue;
   if (scary && (own < 100 || (own > 100 && own < 110 && t.pairRank < t.boardRank[1]))) {
     Fold(d);
@@ -191,7 +191,7 @@ bool DecideShortHanded(const FlopRaisedTerms& t, DraftDecision& d) {
   if (BluffingTheCall(t, d) || FrequentLightRaiser(t, d)) return true;
   if (t.ownHandValue > 100) {
     if (!t.humanHoldsLead) return GeneReraise(t, d);
-    if (udtHand.lngPlayersDealtIn == 3 && t.inHand == 2 &&
+    if (t.dealtIn == 3 && t.inHand == 2 &&
         (t.toCallBigBlinds < 8 || t.OddsAtLeast(InHundredths(Dec("2.5"))))) {
       if (t.LyingPercentReaches(PercentRoll())) {
         Raise(t, "Small bluff", d);

@@ -31,8 +31,8 @@ void TopPairDeadMoney(const FlopRaisedTerms& t, double tolerance, DraftDecision&
   }
   if (t.toCallBigBlinds > tolerance + t.pairRank &&
       t.OddsMarginHundredths() < InHundredths(Dec("2")) && !t.draws.Any() &&
-      ((t.boardValue > 108 && t.boardValue < 300) || udtHand.lngBoardMaxSuitCount == 3 ||
-       udtHand.booBoardThreeHighCards || t.raiseCallers > 0)) {
+      ((t.boardValue > 108 && t.boardValue < 300) || t.maxSuitCount == 3 || t.threeHigh ||
+       t.raiseCallers > 0)) {
     return Fold(d);
   }
   if (t.FlushDanger() || t.StraightDanger()) {
@@ -78,7 +78,7 @@ bool KickerAndPairedBoardLayDowns(const FlopRaisedTerms& t, DraftDecision& d) {
 
 bool TopPairLayDowns(const FlopRaisedTerms& t, double tolerance, DraftDecision& d) {
   const double toCall = t.toCallBigBlinds;
-  if (t.humanHoldsLead && t.humanRaisesBelowTopPair == 0 && udtEvent.lngHandsDealt > 25 &&
+  if (t.humanHoldsLead && t.humanRaisesBelowTopPair == 0 && t.handsDealt > 25 &&
       PlayRatio() < 0.125 && t.pairRank > 9 && t.kicker < 10) {
     Fold(d);
     return true;
@@ -160,12 +160,11 @@ void TopPairToughOrAggressive(const FlopRaisedTerms& t, double tolerance, DraftD
     return;
   }
   const double toCall = t.toCallBigBlinds;
-  if ((toCall > 14 && udtHand.booBoardThreeHighCards) || t.FlushDanger() || t.StraightDanger()) {
+  if ((toCall > 14 && t.threeHigh) || t.FlushDanger() || t.StraightDanger()) {
     return VolatileFlop(t, d);
   }
-  const bool calls = t.boardValue >= 110 || udtHand.lngBoardMaxSuitCount == 3 ||
-                     (udtHand.lngBoardLongestRun == 3 && t.boardRank[3] > 6) ||
-                     udtHand.booBoardThreeHighCards ||
+  const bool calls = t.boardValue >= 110 || t.maxSuitCount == 3 ||
+                     (t.longestRun == 3 && t.boardRank[3] > 6) || t.threeHigh ||
                      (t.dangerousPreflopRaises && t.pairRank <= 12 && toCall > 10.5) ||
                      toCall >= Round(t.gene / 10.0) + t.pairRank || toCall > 15 ||
                      t.pairRank < 13 || (t.pairRank > 9 && t.kicker < 12) || t.entered > 2 ||

@@ -75,10 +75,9 @@ bool PlayDeadMoneyDraw(const AfterRaiseTerms& t, bool streetGate, bool push, con
 bool PlayAceFlushBluff(const AfterRaiseTerms& t, bool streetGate, const char* note,
                        DraftDecision& d) {
   if (t.Is("Dead Money") || !t.humanHoldsLead || udtPreferences.lngHumanPlayerSkillLevel <= 2 ||
-      !t.PotAtLeast(21) || udtHand.lngBoardMaxSuitCount != 3 || udtHand.lngPostflopRaises != 1 ||
+      !t.PotAtLeast(21) || t.maxSuitCount != 3 || t.postflopRaises != 1 ||
       !t.coversHumanInTournament || t.ownHandValue >= 200 || !streetGate ||
-      t.dangerousPreflopRaises || !t.HumanNotCommitted() ||
-      !t.HoldsAceOf(udtHand.lngBoardMaxSuit)) {
+      t.dangerousPreflopRaises || !t.HumanNotCommitted() || !t.HoldsAceOf(t.maxSuit)) {
     return false;
   }
   AllIn(t, d);

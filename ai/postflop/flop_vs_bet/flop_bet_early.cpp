@@ -11,7 +11,7 @@ namespace {
 bool AceOfTheFlushSuit(const FlopBetView& v) {
   for (const size_t i : {size_t{1}, size_t{2}}) {
     const CardRecord& card = udtCards.at(static_cast<size_t>(v.Seat().lngHoleCards.at(i)));
-    if (card.lngRank == 14 && card.lngSuit == udtHand.lngBoardMaxSuit) return true;
+    if (card.lngRank == 14 && card.lngSuit == v.maxSuit) return true;
   }
   return false;
 }

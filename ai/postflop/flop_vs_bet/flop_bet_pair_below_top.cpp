@@ -24,8 +24,7 @@ bool SeveralPlayersIn(const FlopBetView& v) {
 }
 
 bool RareStabber(const FlopBetView& v) {
-  return v.stab < 0.1 && v.c.humanHoldsLead && udtEvent.lngHandsDealt > 25 &&
-         v.CallVs(Dec("3.5")) > 0 &&
+  return v.stab < 0.1 && v.c.humanHoldsLead && v.handsDealt > 25 && v.CallVs(Dec("3.5")) > 0 &&
          Fold(
              "I have a piece of the board, but the Human has stabbed, and he rarely stabs without "
              "the goods, so we're going to let it go (23117).");

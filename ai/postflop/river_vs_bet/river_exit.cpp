@@ -26,7 +26,7 @@ void BarrelCall(const RiverView& v) {
       !((StabRate() > 0.3 && v.skill > 1) || v.aggressive)) {
     return;
   }
-  const bool lateInTournament = !v.cashGame && udtEvent.lngBlindLevel > 4;
+  const bool lateInTournament = !v.cashGame && v.blindLevel > 4;
   const int32_t streetsChecked = (v.flopChecked ? 1 : 0) + (v.turnChecked ? 1 : 0);
   if (!lateInTournament && udtHumanProfile.lngHumanBluffBarrelStreet < 3 - streetsChecked) return;
   if (v.CallVs(40) > 0) return;
@@ -71,8 +71,7 @@ void Microbets(const RiverView& v) {
 
 void PendingFoldPass(const RiverView& v) {
   SetFold();
-  if (!v.table1 || v.c.stackInBigBlinds <= 20 || udtEvent.lngBlindLevel >= 4 ||
-      v.postflopRaises > 1) {
+  if (!v.table1 || v.c.stackInBigBlinds <= 20 || v.blindLevel >= 4 || v.postflopRaises > 1) {
     return;
   }
   const int64_t odds = v.c.potOddsHundredths;

@@ -122,7 +122,7 @@ bool AceFlushBluff(const TurnRaisedTerms& t, DraftDecision& d) {
 }
 
 bool RockFold(const TurnRaisedTerms& t, DraftDecision& d) {
-  if (t.Is("Aggressive") || !t.table1 || !t.Rock() || udtHand.lngPlayersDealtIn < 6) {
+  if (t.Is("Aggressive") || !t.table1 || !t.Rock() || t.dealtIn < 6) {
     return false;
   }
   if (t.ownHandValue < 100 + t.boardRank[1] ||

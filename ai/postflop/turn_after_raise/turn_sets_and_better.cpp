@@ -67,9 +67,8 @@ void SetToughOrAggressive(const TurnRaisedTerms& t, DraftDecision& d) {
     if (t.PotAtLeast(24) && (t.Is("Aggressive") || r <= t.gene)) return AllIn(t, d);
     return Raise(t, "Medium", d);
   }
-  const bool scary =
-      (t.maxSuitCount == 3 && (t.streetCardSuit == udtHand.lngBoardMaxSuit || !t.draws.flush)) ||
-      (t.longestRun >= 3 && t.boardRank[3] >= 7 && !t.draws.straight);
+  const bool scary = (t.maxSuitCount == 3 && (t.streetCardSuit == t.maxSuit || !t.draws.flush)) ||
+                     (t.longestRun >= 3 && t.boardRank[3] >= 7 && !t.draws.straight);
   if (!scary) return Raise(t, "Random size", d);
   if (t.Is("Aggressive") && t.PotAtLeast(24) && t.humanHoldsLead && (t.cashGame || t.coversHuman)) {
     return AllIn(t, d);

@@ -236,7 +236,7 @@ bool FlopWasBet(const TurnRaisedTerms& t, DraftDecision& d) {
     }
     return true;
   }
-  if (t.ownHandValue > 100 && t.humanHoldsLead && udtHand.lngPlayersDealtIn == 3 && t.inHand == 2 &&
+  if (t.ownHandValue > 100 && t.humanHoldsLead && t.dealtIn == 3 && t.inHand == 2 &&
       hollow > 0.25 && t.OddsAtLeast(InHundredths(Dec("3")))) {
     const int32_t r = PercentRoll();
     if (t.HollowPercentReaches(r)) {

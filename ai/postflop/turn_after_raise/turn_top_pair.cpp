@@ -28,7 +28,7 @@ double TopPairTolerance(const TurnRaisedTerms& t) {
 // The user's bet or raise after it: a small pair of big hands on a quiet board may still call.
 bool EarlyLayDowns(const TurnRaisedTerms& t, double tolerance, DraftDecision& d) {
   const double toCall = t.toCallBigBlinds;
-  if (t.humanHoldsLead && t.humanRaisesBelowTopPair == 0 && udtEvent.lngHandsDealt > 25 &&
+  if (t.humanHoldsLead && t.humanRaisesBelowTopPair == 0 && t.handsDealt > 25 &&
       PlayRatio() < 0.125 && t.pairRank >= 10 && t.kicker < 10) {
     Fold(d);
     return true;

@@ -59,7 +59,7 @@ int64_t OverActionLimit(const TurnRaisedTerms& t, int64_t base) {
 
 bool HighSetOnBoardFold(const TurnRaisedTerms& t, double toCallAbove, bool pairedEleven,
                         bool unlessDraw, DraftDecision& d) {
-  if (!t.BigBoardPair() || t.toCallBigBlinds <= toCallAbove || udtHand.lngPreflopRaises <= 0) {
+  if (!t.BigBoardPair() || t.toCallBigBlinds <= toCallAbove || t.preflopRaises <= 0) {
     return false;
   }
   const bool dangerous = t.boardValue >= 113 ||
@@ -87,7 +87,7 @@ void TopTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, Dra
   }
   const int32_t higherPair = static_cast<int32_t>(std::floor(t.handValue)) - 200;
   if (t.boardValue > 100 && t.boardValue < 200 && higherPair <= t.boardRank[1] && toCall > 10.5 &&
-      udtHand.lngPreflopRaises > 1 && t.boardRank[1] < 13 &&
+      t.preflopRaises > 1 && t.boardRank[1] < 13 &&
       !(t.postflopRaises <= 1 && t.inHand <= 2 && toCall <= 18.5) && !t.draws.Any()) {
     FoldWithNote(": DANGER PAIRED Board protection, now facing another bet (PB:6433).", d);
     return;
@@ -103,9 +103,9 @@ void TopTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, Dra
     if (toCall > 20 || t.others > 1) return Call(t, d);
   }
   if ((toCall > 20 && t.postflopRaises > 1) || (toCall > 24 && t.entered > 1)) return Call(t, d);
-  if (t.maxSuitCount == 3 && t.streetCardSuit == udtHand.lngBoardMaxSuit && toCall > 12 &&
-      t.humanHoldsLead && t.humanRaisesBelowTopPair > 3 && t.raiseCallers == 0 &&
-      t.PotAtLeast(24) && t.coversHuman && PercentRoll() <= 35) {
+  if (t.maxSuitCount == 3 && t.streetCardSuit == t.maxSuit && toCall > 12 && t.humanHoldsLead &&
+      t.humanRaisesBelowTopPair > 3 && t.raiseCallers == 0 && t.PotAtLeast(24) && t.coversHuman &&
+      PercentRoll() <= 35) {
     return AllIn(t, d);
   }
   if (t.draws.Any() && t.boardValue < 100) {
@@ -128,7 +128,7 @@ void TopTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, Dra
     if (toCall > 14 || t.others > 2) return Call(t, d);
   }
   if (t.HandTotalAbove(OverActionLimit(t, 50)) ||
-      (t.boardValue > 100 && t.boardValue < 200 && toCall > 10.5 && udtHand.lngPreflopRaises > 1 &&
+      (t.boardValue > 100 && t.boardValue < 200 && toCall > 10.5 && t.preflopRaises > 1 &&
        t.boardRank[1] <= 13) ||
       t.BigBoardPair() || (toCall > 18 && t.postflopRaises > 1) || (toCall > 20 && t.entered > 1)) {
     return Call(t, d);
@@ -180,7 +180,7 @@ void LowerTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, D
     return;
   }
   if (t.boardValue > 100 && t.boardValue < 200 && toCall > 10.5 &&
-      (t.boardRank[1] == 14 || udtHand.lngPreflopRaises > 1) &&
+      (t.boardRank[1] == 14 || t.preflopRaises > 1) &&
       !(t.postflopRaises <= 1 && t.inHand <= 2 && (toCall <= 18.5 || t.flopChecked)) &&
       !t.draws.Any()) {
     FoldWithNote(": DANGER PAIRED Board protection, now facing another bet (PB:6433).", d);
@@ -220,7 +220,7 @@ void LowerTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, D
   }
   if (t.HandTotalAbove(OverActionLimit(t, 40)) ||
       (t.boardValue > 100 && t.boardValue < 200 && toCall > 10.5 &&
-       (t.boardRank[1] == 14 || udtHand.lngPreflopRaises > 1)) ||
+       (t.boardRank[1] == 14 || t.preflopRaises > 1)) ||
       t.BigBoardPair()) {
     return Call(t, d);
   }

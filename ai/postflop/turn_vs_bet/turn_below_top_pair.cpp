@@ -224,8 +224,7 @@ bool GoodDrawTest(const TurnView& v) {
       bettorStack < 24 * v.bigBlind) {
     return false;
   }
-  if (v.PotAtLeastBigBlinds(24) && v.c.humanHoldsLead && v.c.coversHuman &&
-      udtEvent.lngBlindLevel >= 6) {
+  if (v.PotAtLeastBigBlinds(24) && v.c.humanHoldsLead && v.c.coversHuman && v.blindLevel >= 6) {
     return AllIn(v, "Semi-bluff testing (5600).");
   }
   if (v.gene > 50) return Raise(v, "Big bluff", "Is this bluff too large (5601)?");

@@ -24,7 +24,7 @@ bool EarlyActions(const TurnView& v) {
 }
 
 bool FoldsWhileAPlayerIsAllIn(const TurnView& v) {
-  if (v.cashGame || !v.table1 || udtHand.lngPlayersAllIn <= 0) return false;
+  if (v.cashGame || !v.table1 || v.allIn <= 0) return false;
   if (v.c.humanHoldsLead) {
     const bool keeps = v.ownHandValue >= 14 && (v.ownHandValue >= 300 || v.skill <= 2) &&
                        (v.ownHandValue >= 200 || v.skill <= 1);

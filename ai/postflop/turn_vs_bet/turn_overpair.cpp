@@ -94,7 +94,7 @@ bool WithGoodDraw(const TurnView& v) {
   if (v.c.humanHoldsLead && v.c.coversHumanInTournament) {
     const int32_t roll = PercentRoll();
     if (v.PotAtLeastBigBlinds(24) &&
-        (roll <= 5 || (roll <= 35 && udtEvent.lngBlindLevel >= 10) || v.aggressive)) {
+        (roll <= 5 || (roll <= 35 && v.blindLevel >= 10) || v.aggressive)) {
       return AllIn(v);
     }
     return Raise(v, "Medium");

@@ -19,8 +19,7 @@ bool RaiseFourTimesTheCall(const TurnView& v, const char* note) {
 
 bool ImpendingFoldConversions(const TurnView& v) {
   SetFold();
-  if (!v.table1 || v.c.stackInBigBlinds <= 20 || udtEvent.lngBlindLevel >= 4 ||
-      v.postflopRaises > 1) {
+  if (!v.table1 || v.c.stackInBigBlinds <= 20 || v.blindLevel >= 4 || v.postflopRaises > 1) {
     return false;
   }
   const int32_t outs = v.outs;
@@ -71,7 +70,7 @@ void BarrelCall(const TurnView& v) {
   if (v.deadMoney || udtAIDecision.strName != "Fold" || !v.c.humanHoldsLead) return;
   const bool overpairOrBetter = v.ownHandValue > 100 + v.boardRank[1] && v.ownHandValue >= 111;
   const bool readsTheUser = (v.stab > 0.32 && v.skill > 1) || v.aggressive;
-  const bool lateTournament = !v.cashGame && udtEvent.lngBlindLevel > 5;
+  const bool lateTournament = !v.cashGame && v.blindLevel > 5;
   if (overpairOrBetter && v.inHand == 2 && (v.ownHandValue >= 113 || !v.c.reraisedPotCaution) &&
       v.boardValue < 110 && v.maxSuitCount < 4 && v.longestRun < 4 && v.gutshotRank == 0 &&
       v.postflopRaises == 0 && readsTheUser && (lateTournament || BarrelRecordFits(v))) {

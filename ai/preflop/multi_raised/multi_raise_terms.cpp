@@ -10,7 +10,7 @@ namespace velmora {
 void SetMultiRaise(const ReraiseTerms& t, MultiRaiseSize size, DraftDecision& d) {
   const int64_t minimumReraise = t.fullToCall + udtHand.lngLastRaiseSize;
   const int64_t unit =
-      std::max<int64_t>(udtHand.lngCurrentBet, (udtHand.lngPreflopRaises + 1LL) * t.bigBlind);
+      std::max<int64_t>(udtHand.lngCurrentBet, (t.preflopRaises + 1LL) * t.bigBlind);
   switch (size) {
     case MultiRaiseSize::kBigFourToSixteen:
       return d.Set("Raise", minimumReraise + SingleRoundedDraw(12, 4) * t.bigBlind);
