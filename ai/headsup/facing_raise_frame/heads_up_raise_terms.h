@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "ai/common/facing_frame/closing_block.h"
 #include "ai/postflop/flop_after_raise/after_raise_terms.h"
-#include "ai/preflop/reraised_frame/closing_block.h"
 
 namespace velmora {
 

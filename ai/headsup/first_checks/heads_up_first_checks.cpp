@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "ai/common/computer_player_frame.h"
+#include "ai/common/facing_frame/closing_block.h"
+#include "ai/common/facing_frame/decision_terms.h"
 #include "ai/common/good_draws.h"
 #include "ai/headsup/postflop_decisions.h"
-#include "ai/preflop/reraised_frame/closing_block.h"
-#include "ai/preflop/reraised_frame/decision_terms.h"
 #include "core/game_state.h"
 
 namespace velmora {

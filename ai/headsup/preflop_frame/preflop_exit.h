@@ -2,8 +2,8 @@
 // amount into the action the engine applies.
 #pragma once
 
+#include "ai/common/facing_frame/closing_block.h"
 #include "ai/headsup/preflop_frame/preflop_terms.h"
-#include "ai/preflop/reraised_frame/closing_block.h"
 
 namespace velmora {
 

@@ -7,8 +7,8 @@
 #include <span>
 
 #include "ai/common/decimal_compare.h"
+#include "ai/common/facing_frame/closing_block.h"
 #include "ai/headsup/preflop_frame/preflop_terms.h"
-#include "ai/preflop/reraised_frame/closing_block.h"
 
 namespace velmora {
 

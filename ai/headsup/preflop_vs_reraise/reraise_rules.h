@@ -3,9 +3,9 @@
 // reraise's size.
 #pragma once
 
+#include "ai/common/facing_frame/closing_block.h"
 #include "ai/headsup/preflop_frame/preflop_terms.h"
 #include "ai/headsup/preflop_frame/raise_faced.h"
-#include "ai/preflop/reraised_frame/closing_block.h"
 
 namespace velmora {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "ai/common/decimal_compare.h"
+#include "ai/common/facing_frame/closing_block.h"
+#include "ai/common/facing_frame/decision_terms.h"
 #include "ai/common/good_draws.h"
-#include "ai/preflop/reraised_frame/closing_block.h"
-#include "ai/preflop/reraised_frame/decision_terms.h"
 
 namespace velmora {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ai/preflop/reraised_frame/closing_block.h"
-#include "ai/preflop/reraised_frame/decision_terms.h"
+#include "ai/common/facing_frame/closing_block.h"
+#include "ai/common/facing_frame/decision_terms.h"
 
 namespace velmora {
 

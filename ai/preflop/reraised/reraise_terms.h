@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ai/common/decimal_compare.h"
-#include "ai/preflop/reraised_frame/closing_block.h"
-#include "ai/preflop/reraised_frame/decision_terms.h"
+#include "ai/common/facing_frame/closing_block.h"
+#include "ai/common/facing_frame/decision_terms.h"
 
 namespace velmora {
 

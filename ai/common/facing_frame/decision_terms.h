@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ai/common/facing_frame/closing_block.h"
 #include "ai/common/situation_reading.h"
-#include "ai/preflop/reraised_frame/closing_block.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "ai/preflop/reraised_frame/closing_block.h"
+#include "ai/common/facing_frame/closing_block.h"
 
 #include "ai/common/computer_player_frame.h"
 #include "core/game_state.h"

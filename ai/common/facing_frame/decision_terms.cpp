@@ -1,4 +1,4 @@
-#include "ai/preflop/reraised_frame/decision_terms.h"
+#include "ai/common/facing_frame/decision_terms.h"
 
 #include <algorithm>
 #include <cmath>
