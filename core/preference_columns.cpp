@@ -1,12 +1,14 @@
 #include "core/preference_columns.h"
 
+#include <array>
+
 namespace velmora {
 
 namespace {
 
 using P = PreferencesRecord;
 
-const std::array<PreferenceColumn, kPreferenceColumnCount> kColumns{{
+const auto kColumns = std::to_array<PreferenceColumn>({
     {"GeneralHumanPlayerName", &P::strHumanPlayerName},
     {"GeneralHumanPlayerSkillLevel", &P::lngHumanPlayerSkillLevel},
     {"GeneralCurrentGameType", &P::strCurrentGameType},
@@ -77,7 +79,7 @@ const std::array<PreferenceColumn, kPreferenceColumnCount> kColumns{{
     {"CashGameSmallBlindSize", &P::lngCashGameSmallBlindSize},
     {"CashGameBigBlindSize", &P::lngCashGameBigBlindSize},
     {"CashGameRakeThePot", &P::lngCashGameRakeThePot},
-}};
+});
 
 template <class... F>
 struct Overloaded : F... {
@@ -86,7 +88,7 @@ struct Overloaded : F... {
 
 }  // namespace
 
-const std::array<PreferenceColumn, kPreferenceColumnCount>& PreferenceColumns() {
+std::span<const PreferenceColumn> PreferenceColumns() {
   return kColumns;
 }
 

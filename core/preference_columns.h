@@ -2,7 +2,7 @@
 // in the order they are written and read.
 #pragma once
 
-#include <array>
+#include <span>
 #include <string>
 #include <variant>
 
@@ -20,8 +20,7 @@ struct PreferenceColumn {
   PreferenceField field;
 };
 
-inline constexpr size_t kPreferenceColumnCount = 70;
-const std::array<PreferenceColumn, kPreferenceColumnCount>& PreferenceColumns();
+std::span<const PreferenceColumn> PreferenceColumns();
 
 // The column's storage type, from the type of its field.
 DbType PreferenceColumnType(const PreferenceColumn& column);

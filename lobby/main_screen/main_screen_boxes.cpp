@@ -11,7 +11,7 @@ namespace {
 using M = MainSignUpForm;
 using P = PreferencesRecord;
 
-const std::array<PreferenceBox, 32> kBoxes{{
+const auto kBoxes = std::to_array<PreferenceBox>({
     {&M::chkDisplayPotOdds, "Display pot size/pot odds", &P::booShowPotOdds, false},
     {&M::chkAllowAIPersonalityPeeking, "Allow AI personality peeking",
      &P::booAllowAIPersonalityPeeking, false},
@@ -61,7 +61,7 @@ const std::array<PreferenceBox, 32> kBoxes{{
      &P::booSoundTurnOffRisingBlindChimes, true},
     {&M::chkSoundTurnOffBackgroundAmbienceSounds, "Background Ambience",
      &P::booSoundTurnOffBackgroundAmbienceSounds, true},
-}};
+});
 
 const std::array<DeveloperBox, 4> kDeveloperBoxes{{
     {&M::chkGMModeOn, "GM Mode", &booGMMode},

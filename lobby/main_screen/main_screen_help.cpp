@@ -12,7 +12,7 @@ namespace velmora {
 namespace {
 
 // Texts of several paragraphs separate them by an empty line.
-const std::array<MainScreenHelp, 59> kHelp{{
+const auto kHelp = std::to_array<MainScreenHelp>({
     {"cmdPlayEvent", -1, 20, 150, 45,
      "Starts a new game based on which game type is highlighted in the 'Game type' box."},
     {"cmdResumeSavedGame", -1, 60, 150, 80,
@@ -314,7 +314,7 @@ const std::array<MainScreenHelp, 59> kHelp{{
      "You're looking at a blue 'Help' window. Hold the right mouse button down on almost any "
      "option, button or box of this screen to read about it; the help disappears as soon as you "
      "let go."},
-}};
+});
 
 }  // namespace
 
