@@ -161,10 +161,6 @@ constexpr std::array<PayoutBracket, 24> kBrackets = {{
 
 }  // namespace
 
-std::span<const PayoutBracket> PayoutBrackets() {
-  return kBrackets;
-}
-
 const PayoutBracket& PayoutBracketFor(int32_t entrants) {
   for (const PayoutBracket& bracket : kBrackets) {
     if (entrants <= bracket.lngMaxEntrants) return bracket;

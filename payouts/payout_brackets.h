@@ -19,9 +19,6 @@ struct PayoutBracket {
   std::span<const PayoutShareRun> runs;  // places 1 to lngPlacesPaid, in order
 };
 
-// Ascending by lngMaxEntrants; the last bracket is the largest field's.
-std::span<const PayoutBracket> PayoutBrackets();
-
 // The bracket whose upper bound is the first at least `entrants`; counts up to the first
 // bound (0 and negative included) take the first bracket, counts above the last bound the last.
 const PayoutBracket& PayoutBracketFor(int32_t entrants);

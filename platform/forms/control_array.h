@@ -63,7 +63,6 @@ class ControlArray : public ControlArrayBase {
     return *found->second;
   }
   int32_t Count() const { return static_cast<int32_t>(elements_.size()); }
-  int32_t LBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
   int32_t UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
   // The elements in Index order.
   std::vector<T*> Elements() const {

@@ -109,15 +109,6 @@ void Grid::SetCols(int32_t cols) {
   ++revision_;
 }
 
-void Grid::SetFixedRows(int32_t rows) {
-  if (rows < 0 || rows > Rows()) {
-    throw RuntimeError(errInvalidPropertyValue, "Invalid property value");
-  }
-  fixedRows_ = rows;
-  ClampSelection();
-  ++revision_;
-}
-
 void Grid::SetFixedCols(int32_t cols) {
   if (cols < 0 || cols > cols_) {
     throw RuntimeError(errInvalidPropertyValue, "Invalid property value");
@@ -276,12 +267,6 @@ void Grid::SetRowSel(int32_t row) {
 void Grid::SetColSel(int32_t col) {
   if (col < 0 || col >= cols_) BadCol();
   colSel_ = col;
-  ++revision_;
-}
-
-void Grid::SetTopRow(int32_t row) {
-  if (row < 0 || row >= Rows()) BadRow();
-  topRow_ = std::max(row, fixedRows_);
   ++revision_;
 }
 

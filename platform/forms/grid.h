@@ -24,7 +24,6 @@ class Grid : public Control {
   void SetCols(int32_t cols);
   int32_t FixedRows() const { return fixedRows_; }
   int32_t FixedCols() const { return fixedCols_; }
-  void SetFixedRows(int32_t rows);
   void SetFixedCols(int32_t cols);
 
   // Cell text; a row or column outside the grid raises errInvalidPropertyArrayIndex.
@@ -63,7 +62,6 @@ class Grid : public Control {
   void SetRowSel(int32_t row);
   void SetColSel(int32_t col);
   int32_t TopRow() const { return topRow_; }
-  void SetTopRow(int32_t row);
   // The cell under the mouse at the last mouse event (the renderer sets them).
   int32_t MouseRow = 0;
   int32_t MouseCol = 0;

@@ -67,15 +67,6 @@ bool PressKey(Form& form, int32_t keyCode, int32_t shift, int32_t keyAscii) {
   return true;
 }
 
-bool TypeText(TextBox& box, const std::string& text) {
-  if (!CanAct(box) || box.Locked) return false;
-  if (!box.Owner().MoveFocus(&box)) return false;
-  box.Text = text;
-  box.SelStart = static_cast<int32_t>(text.size());
-  box.RaiseChange();
-  return true;
-}
-
 bool PickItem(ListControl& list, int32_t index) {
   if (!CanAct(list)) return false;
   list.SetListIndex(index);

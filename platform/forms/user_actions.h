@@ -21,8 +21,6 @@ bool MouseMove(Control& control, int32_t button = 0, int32_t shift = 0, float x 
 // A key struck in the form: KeyDown, KeyPress with `keyAscii` when it is not 0, KeyUp, all
 // through the form's routing (KeyPreview first).
 bool PressKey(Form& form, int32_t keyCode, int32_t shift = 0, int32_t keyAscii = 0);
-// Typing into a text box: its Text becomes `text` and Change is raised.
-bool TypeText(TextBox& box, const std::string& text);
 // Picking an item of a list (raises Click through SetListIndex).
 bool PickItem(ListControl& list, int32_t index);
 // Moving a slider's thumb: Value changes, then Scroll and Change.

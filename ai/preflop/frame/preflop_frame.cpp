@@ -170,18 +170,8 @@ double LimperRaiseRatio() {
                     udtHumanProfile.lngHumanLimperRaises);
 }
 
-double LimperRaiseChanceRatio() {
-  return HabitRatio(udtHumanProfile.lngHumanLimperRaisesBelowA8,
-                    udtHumanProfile.lngHumanLimperRaiseChances);
-}
-
 bool OpenRaisesSized() {
   return udtHumanProfile.lngHumanOpenRaisesSized > 0;
-}
-
-double AverageOpenRaise() {
-  return static_cast<double>(udtHumanProfile.lngHumanOpenRaiseSizeSumBB) /
-         udtHumanProfile.lngHumanOpenRaisesSized;
 }
 
 int32_t SkillLevel() {

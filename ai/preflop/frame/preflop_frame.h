@@ -60,14 +60,12 @@ std::string_view RockNote(PreflopProcedure procedure);
 
 // The user's habits as ratios, count / (chances + 1).
 // HP and RS are the shared PlayRatio() and RestealRatio() (ai/common/seat_reading.h).
-double LimpRatio();               // HL
-double WeakOpenRatio();           // weak opens / (open raises + 1)
-double StealRatio();              // steals below K-8 / (steal chances + 1)
-double LimperRaiseRatio();        // raises over limpers below A-8 / (raises over limpers + 1)
-double LimperRaiseChanceRatio();  // the same raises / (chances to raise limpers + 1)
-// The user's average open raise in whole big blinds; read only when at least one was sized.
+double LimpRatio();         // HL
+double WeakOpenRatio();     // weak opens / (open raises + 1)
+double StealRatio();        // steals below K-8 / (steal chances + 1)
+double LimperRaiseRatio();  // raises over limpers below A-8 / (raises over limpers + 1)
+// Whether at least one of the user's open raises was sized.
 bool OpenRaisesSized();
-double AverageOpenRaise();
 int32_t SkillLevel();  // 0 Newbie to 3 Advanced
 bool ProfilingOn();
 
