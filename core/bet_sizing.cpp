@@ -1,8 +1,7 @@
 #include "core/bet_sizing.h"
 
-#include <array>
 #include <exception>
-#include <string_view>
+#include <string>
 
 #include "core/game_state.h"
 #include "core/running_notes.h"
@@ -14,40 +13,8 @@ namespace {
 
 // A spread size adds to the minimum raise a random whole percentage of the last raise, from
 // `low` to `low + width - 1`, cut down to whole big blinds.
-struct SpreadSize {
-  std::string_view word;
-  int32_t width;
-  int32_t low;
-};
-
-constexpr std::array<SpreadSize, 13> kSpreadSizes = {{
-    {"Small", 30, 20},
-    {"Medium", 50, 150},
-    {"Large", 100, 225},
-    {"Tease", 35, 0},
-    {"TakeItHere", 100, 300},
-    {"Small bluff", 75, 75},
-    {"Little bluff", 75, 75},
-    {"Midsize bluff", 100, 100},
-    {"Medium bluff", 100, 100},
-    {"Big bluff", 100, 200},
-    {"Large bluff", 100, 200},
-    {"Random size", 230, 20},
-    {"Random raise", 230, 20},
-}};
-
-constexpr SpreadSize kOtherWordSize = {"", 50, 50};
-
-double Spread(double minimumRaise, double lastRaise, double bigBlind, const SpreadSize& size) {
-  return minimumRaise +
-         bigBlind * Int(Int(Rnd() * size.width + size.low) * lastRaise / 100 / bigBlind);
-}
-
-const SpreadSize* FindSpread(const std::string& word) {
-  for (const SpreadSize& size : kSpreadSizes) {
-    if (size.word == word) return &size;
-  }
-  return nullptr;
+double Spread(double minimumRaise, double lastRaise, double bigBlind, int32_t width, int32_t low) {
+  return minimumRaise + bigBlind * Int(Int(Rnd() * width + low) * lastRaise / 100 / bigBlind);
 }
 
 // Whole big blinds covering `chips`: at least one, one more when `chips` is not covered.
@@ -58,24 +25,52 @@ double BigBlindsCovering(double chips, double bigBlind) {
   return count;
 }
 
-double RawRaiseSize(double toCall, const std::string& word) {
+double RawRaiseSize(double toCall, SizeWord size) {
   const double pot = udtHand.lngPot;
   const double lastRaise = udtHand.lngLastRaiseSize;
   const double bigBlind = udtEvent.lngBigBlind;
   const double minimumRaise = toCall + lastRaise;
-  if (word == "Minimum") return minimumRaise;
-  if (word == "Standard") return toCall + 2 * lastRaise;
-  if (word == "Pot size") return pot >= minimumRaise ? pot : minimumRaise;
-  if (word == "Overbet pot") {
-    if (minimumRaise > pot) return minimumRaise;
-    return pot + Int(Rnd() * 30 + 20) * pot / 100;
+  const auto spread = [&](int32_t width, int32_t low) {
+    return Spread(minimumRaise, lastRaise, bigBlind, width, low);
+  };
+  switch (size) {
+    case SizeWord::kMinimum:
+      return minimumRaise;
+    case SizeWord::kStandard:
+      return toCall + 2 * lastRaise;
+    case SizeWord::kPotSize:
+      return pot >= minimumRaise ? pot : minimumRaise;
+    case SizeWord::kOverbetPot:
+      if (minimumRaise > pot) return minimumRaise;
+      return pot + Int(Rnd() * 30 + 20) * pot / 100;
+    case SizeWord::kKillDraws: {
+      const double amount = BigBlindsCovering(pot * 0.7, bigBlind) * bigBlind;
+      return amount < minimumRaise ? minimumRaise : amount;
+    }
+    case SizeWord::kSmall:
+      return spread(30, 20);
+    case SizeWord::kMedium:
+      return spread(50, 150);
+    case SizeWord::kLarge:
+      return spread(100, 225);
+    case SizeWord::kTease:
+      return spread(35, 0);
+    case SizeWord::kTakeItHere:
+      return spread(100, 300);
+    case SizeWord::kSmallBluff:
+    case SizeWord::kLittleBluff:
+      return spread(75, 75);
+    case SizeWord::kMidsizeBluff:
+    case SizeWord::kMediumBluff:
+      return spread(100, 100);
+    case SizeWord::kBigBluff:
+    case SizeWord::kLargeBluff:
+      return spread(100, 200);
+    case SizeWord::kRandomSize:
+    case SizeWord::kRandomRaise:
+      return spread(230, 20);
   }
-  if (word == "Kill draws") {
-    const double amount = BigBlindsCovering(pot * 0.7, bigBlind) * bigBlind;
-    return amount < minimumRaise ? minimumRaise : amount;
-  }
-  const SpreadSize* spread = FindSpread(word);
-  return Spread(minimumRaise, lastRaise, bigBlind, spread != nullptr ? *spread : kOtherWordSize);
+  return minimumRaise;  // not reached: every size returns above
 }
 
 }  // namespace
@@ -96,10 +91,10 @@ int32_t GetPotPercentBet(int32_t lngPercent) {
   }
 }
 
-double GetAIRaiseSize(int32_t lngToCall, const std::string& strSize) {
+double GetAIRaiseSize(int32_t lngToCall, SizeWord size) {
   const double minimumRaise = static_cast<double>(lngToCall) + udtHand.lngLastRaiseSize;
   const double threeBigBlinds = 3.0 * udtEvent.lngBigBlind;
-  double amount = RawRaiseSize(lngToCall, strSize);
+  double amount = RawRaiseSize(lngToCall, size);
   try {
     const int32_t seat = udtHand.lngActingSeat;
     const std::string& personality = udtTables.at(static_cast<size_t>(udtEvent.lngCurrentTable))

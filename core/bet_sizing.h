@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace velmora {
 
@@ -12,10 +11,33 @@ int32_t GetPotPercentBet(int32_t lngPercent);
 // of more than a billion chips); the caller caps it at the stack.
 int64_t PotPercentChips(int32_t percent);
 
-// The chips a raise by the acting seat puts in, the call of `lngToCall` included, for a size
-// word ("Minimum", "Small", "Pot size", "Big bluff" ...; an unknown word gets a middling
-// random size), lifted to three big blinds for players who are not "Dead Money" and to the
-// legal minimum raise. Whole for every word but "Overbet pot"; callers round it into chips.
-double GetAIRaiseSize(int32_t lngToCall, const std::string& strSize);
+// The sizes a computer player's raise is named by, one for each size word of the rules
+// ("Minimum", "Small", "Pot size", "Big bluff" ...). Words that size alike ("Small bluff" and
+// "Little bluff") stay apart so each rule names the size as its rule does.
+enum class SizeWord {
+  kMinimum,
+  kSmall,
+  kMedium,
+  kLarge,
+  kStandard,
+  kPotSize,
+  kOverbetPot,
+  kTease,
+  kTakeItHere,
+  kSmallBluff,
+  kLittleBluff,
+  kMidsizeBluff,
+  kMediumBluff,
+  kBigBluff,
+  kLargeBluff,
+  kRandomSize,
+  kRandomRaise,
+  kKillDraws,
+};
+
+// The chips a raise by the acting seat puts in, the call of `lngToCall` included, for a size,
+// lifted to three big blinds for players who are not "Dead Money" and to the legal minimum
+// raise. Whole for every size but "Overbet pot"; callers round it into chips.
+double GetAIRaiseSize(int32_t lngToCall, SizeWord size);
 
 }  // namespace velmora

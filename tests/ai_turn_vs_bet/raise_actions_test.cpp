@@ -34,7 +34,7 @@ Scenario TurnBet() {
 // itself may pass 32 bits and still leaves as a raise of the stack, never as a wrapped amount.
 TEST_F(RaiseActionsTest, RaisesAreWholeChipsAndNeverWrap) {
   SetUpScenario(TurnBet());
-  SetRaise(300, "Standard");
+  SetRaise(300, SizeWord::kStandard);
   EXPECT_EQ(udtAIDecision.strName, "Raise");
   EXPECT_EQ(udtAIDecision.lngAmount, 900);  // the call and twice the last bet
   SetRaiseOf(4 * int64_t{3'000'000'000});

@@ -30,7 +30,7 @@ TEST_F(BetSizingTest, PotPercentBetsRoundUpToWholeBigBlinds) {
 }
 
 struct RaiseCase {
-  const char* size;
+  SizeWord size;
   int32_t toCall;
   int32_t lastRaise;
   int32_t pot;
@@ -39,7 +39,8 @@ struct RaiseCase {
 };
 
 void ExpectRaise(const RaiseCase& c, const char* personality) {
-  SCOPED_TRACE(std::string("\"") + c.size + "\" with rnd " + std::to_string(c.rnd));
+  SCOPED_TRACE("size " + std::to_string(static_cast<int>(c.size)) + " with rnd " +
+               std::to_string(c.rnd));
   udtHand.lngLastRaiseSize = c.lastRaise;
   udtHand.lngPot = c.pot;
   udtTables[1].strPersonalities[4] = personality;
@@ -53,38 +54,34 @@ void ExpectRaise(const RaiseCase& c, const char* personality) {
 TEST_F(BetSizingTest, EachSizeWordGivesItsRange) {
   udtHand.lngActingSeat = 4;
   const RaiseCase cases[] = {
-      {"Minimum", 500, 1000, 3000, -1, 1500},
-      {"Standard", 500, 1000, 3000, -1, 2500},
-      {"Small", 500, 1000, 3000, 0, 1700},
-      {"Small", 500, 1000, 3000, 0.999, 1900},
-      {"Medium", 500, 1000, 3000, 0, 3000},
-      {"Medium", 500, 1000, 3000, 0.999, 3400},
-      {"Large", 500, 1000, 3000, 0, 3700},
-      {"Large", 500, 1000, 3000, 0.999, 4700},
-      {"Tease", 500, 1000, 3000, 0, 1500},
-      {"Tease", 500, 1000, 3000, 0.999, 1800},
-      {"TakeItHere", 500, 1000, 3000, 0, 4500},
-      {"TakeItHere", 500, 1000, 3000, 0.999, 5400},
-      {"Small bluff", 500, 1000, 3000, 0, 2200},
-      {"Little bluff", 500, 1000, 3000, 0.999, 2900},
-      {"Midsize bluff", 500, 1000, 3000, 0, 2500},
-      {"Medium bluff", 500, 1000, 3000, 0.999, 3400},
-      {"Big bluff", 500, 1000, 3000, 0, 3500},
-      {"Large bluff", 500, 1000, 3000, 0.999, 4400},
-      {"Random size", 500, 1000, 3000, 0, 1700},
-      {"Random raise", 500, 1000, 3000, 0.999, 3900},
-      {"Pot size", 500, 1000, 3000, -1, 3000},
-      {"Pot size", 500, 1000, 1200, -1, 1500},
-      {"Overbet pot", 500, 1000, 3000, 0, 3600},
-      {"Overbet pot", 500, 1000, 3010, 0.1, 3010 + 23 * 3010 / 100.0},
-      {"Overbet pot", 500, 1000, 1400, -1, 1500},
-      {"Kill draws", 0, 300, 1050, -1, 800},
-      {"Kill draws", 0, 300, 1000, -1, 700},
-      {"Kill draws", 500, 1000, 1000, -1, 1500},
-      {"anything else", 500, 1000, 3000, 0, 2000},
-      {"anything else", 500, 1000, 3000, 0.999, 2400},
-      {"", 500, 1000, 3000, 0, 2000},
-      {"small", 500, 1000, 3000, 0, 2000},
+      {SizeWord::kMinimum, 500, 1000, 3000, -1, 1500},
+      {SizeWord::kStandard, 500, 1000, 3000, -1, 2500},
+      {SizeWord::kSmall, 500, 1000, 3000, 0, 1700},
+      {SizeWord::kSmall, 500, 1000, 3000, 0.999, 1900},
+      {SizeWord::kMedium, 500, 1000, 3000, 0, 3000},
+      {SizeWord::kMedium, 500, 1000, 3000, 0.999, 3400},
+      {SizeWord::kLarge, 500, 1000, 3000, 0, 3700},
+      {SizeWord::kLarge, 500, 1000, 3000, 0.999, 4700},
+      {SizeWord::kTease, 500, 1000, 3000, 0, 1500},
+      {SizeWord::kTease, 500, 1000, 3000, 0.999, 1800},
+      {SizeWord::kTakeItHere, 500, 1000, 3000, 0, 4500},
+      {SizeWord::kTakeItHere, 500, 1000, 3000, 0.999, 5400},
+      {SizeWord::kSmallBluff, 500, 1000, 3000, 0, 2200},
+      {SizeWord::kLittleBluff, 500, 1000, 3000, 0.999, 2900},
+      {SizeWord::kMidsizeBluff, 500, 1000, 3000, 0, 2500},
+      {SizeWord::kMediumBluff, 500, 1000, 3000, 0.999, 3400},
+      {SizeWord::kBigBluff, 500, 1000, 3000, 0, 3500},
+      {SizeWord::kLargeBluff, 500, 1000, 3000, 0.999, 4400},
+      {SizeWord::kRandomSize, 500, 1000, 3000, 0, 1700},
+      {SizeWord::kRandomRaise, 500, 1000, 3000, 0.999, 3900},
+      {SizeWord::kPotSize, 500, 1000, 3000, -1, 3000},
+      {SizeWord::kPotSize, 500, 1000, 1200, -1, 1500},
+      {SizeWord::kOverbetPot, 500, 1000, 3000, 0, 3600},
+      {SizeWord::kOverbetPot, 500, 1000, 3010, 0.1, 3010 + 23 * 3010 / 100.0},
+      {SizeWord::kOverbetPot, 500, 1000, 1400, -1, 1500},
+      {SizeWord::kKillDraws, 0, 300, 1050, -1, 800},
+      {SizeWord::kKillDraws, 0, 300, 1000, -1, 700},
+      {SizeWord::kKillDraws, 500, 1000, 1000, -1, 1500},
   };
   for (const RaiseCase& c : cases) ExpectRaise(c, "Tough");
 }
@@ -92,26 +89,26 @@ TEST_F(BetSizingTest, EachSizeWordGivesItsRange) {
 // The edge cases with a big blind of 100 (150 for the kill-draws example).
 TEST_F(BetSizingTest, RaisesAreLiftedToThreeBigBlindsAndTheMinimum) {
   udtHand.lngActingSeat = 4;
-  ExpectRaise({"Minimum", 0, 100, 300, -1, 300}, "Tough");
-  ExpectRaise({"Minimum", 0, 100, 300, -1, 100}, "Dead Money");
-  ExpectRaise({"Small", 400, 200, 1000, 0.999, 600}, "Dead Money");
-  ExpectRaise({"Pot size", 0, 100, 50, -1, 100}, "Dead Money");
+  ExpectRaise({SizeWord::kMinimum, 0, 100, 300, -1, 300}, "Tough");
+  ExpectRaise({SizeWord::kMinimum, 0, 100, 300, -1, 100}, "Dead Money");
+  ExpectRaise({SizeWord::kSmall, 400, 200, 1000, 0.999, 600}, "Dead Money");
+  ExpectRaise({SizeWord::kPotSize, 0, 100, 50, -1, 100}, "Dead Money");
   udtEvent.lngBigBlind = 150;
-  ExpectRaise({"Kill draws", 0, 150, 1000, -1, 750}, "Dead Money");
-  ExpectRaise({"Kill draws", 700, 150, 1000, -1, 850}, "Dead Money");
+  ExpectRaise({SizeWord::kKillDraws, 0, 150, 1000, -1, 750}, "Dead Money");
+  ExpectRaise({SizeWord::kKillDraws, 700, 150, 1000, -1, 850}, "Dead Money");
 }
 
 TEST_F(BetSizingTest, TheThreeBigBlindLiftIsNoted) {
   booGMMode = true;
   udtHand.lngActingSeat = 4;
   frmTable->txtGMRunningNotes.Text.clear();
-  ExpectRaise({"Overbet pot", 0, 20, 100, 0.1, 300}, "Aggressive");
+  ExpectRaise({SizeWord::kOverbetPot, 0, 20, 100, 0.1, 300}, "Aggressive");
   EXPECT_EQ(frmTable->txtGMRunningNotes.Text,
             "\r\nSeat 4: ADMIN: The raising function had to increase this tough player's raise "
             "from 123 to a minimum of 3bb so it didn't look Zezu Zoz (34022).\r\n");
   frmTable->txtGMRunningNotes.Text.clear();
-  ExpectRaise({"Minimum", 0, 100, 300, -1, 300}, "Tough");
-  ExpectRaise({"Minimum", 0, 400, 300, -1, 400}, "Tough");
+  ExpectRaise({SizeWord::kMinimum, 0, 100, 300, -1, 300}, "Tough");
+  ExpectRaise({SizeWord::kMinimum, 0, 400, 300, -1, 400}, "Tough");
   EXPECT_EQ(frmTable->txtGMRunningNotes.Text,
             "\r\nSeat 4: ADMIN: The raising function had to increase this tough player's raise "
             "from 100 to a minimum of 3bb so it didn't look Zezu Zoz (34022).\r\n");

@@ -61,7 +61,7 @@ void AllIn(const DecisionTerms& t, DraftDecision& d) {
   d.Set("All-in", t.stack);
 }
 
-void Raise(const DecisionTerms& t, const std::string& size, DraftDecision& d, int64_t extra) {
+void Raise(const DecisionTerms& t, SizeWord size, DraftDecision& d, int64_t extra) {
   const double chips = GetAIRaiseSize(static_cast<int32_t>(t.toCall), size);
   d.Set("Raise", static_cast<int64_t>(Round(chips)) + extra);
 }

@@ -8,6 +8,7 @@
 
 #include "ai/common/facing_frame/closing_block.h"
 #include "ai/common/situation_reading.h"
+#include "core/bet_sizing.h"
 
 namespace velmora {
 
@@ -38,7 +39,7 @@ struct DecisionTerms : SituationReading {
 void Fold(DraftDecision& d);
 void Call(const DecisionTerms& t, DraftDecision& d);
 void AllIn(const DecisionTerms& t, DraftDecision& d);
-void Raise(const DecisionTerms& t, const std::string& size, DraftDecision& d, int64_t extra = 0);
+void Raise(const DecisionTerms& t, SizeWord size, DraftDecision& d, int64_t extra = 0);
 void RaiseOf(int64_t amount, DraftDecision& d);
 // "Fold" with the rule's note; true, for rules that end with it.
 bool FoldWithNote(const char* note, DraftDecision& d);

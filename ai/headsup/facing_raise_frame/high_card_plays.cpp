@@ -31,7 +31,8 @@ bool RadicalBluffOrFold(RaisePlay& play, const char* note) {
   const bool bluffs = t.humanHoldsLead && udtHand.booFlopCheckedAround &&
                       udtPreferences.lngHumanPlayerSkillLevel >= 2 && t.deep &&
                       !t.inPositionOnRaiser && t.LyingRate() > 0.2 && t.stackBigBlinds >= 40;
-  if (bluffs && play.LyingPercentReaches(PercentRoll())) return play.Raise("Midsize bluff", note);
+  if (bluffs && play.LyingPercentReaches(PercentRoll()))
+    return play.Raise(SizeWord::kMidsizeBluff, note);
   return play.Fold();
 }
 

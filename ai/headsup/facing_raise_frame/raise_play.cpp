@@ -32,7 +32,7 @@ bool RaisePlay::AllIn(const char* note) {
   return Noted(note);
 }
 
-bool RaisePlay::Raise(const std::string& size, const char* note, int64_t extra) {
+bool RaisePlay::Raise(SizeWord size, const char* note, int64_t extra) {
   velmora::Raise(t, size, draft_, extra);
   return Noted(note);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ai/headsup/facing_raise_frame/heads_up_raise_terms.h"
+#include "core/bet_sizing.h"
 
 namespace velmora {
 
@@ -28,7 +29,7 @@ class RaisePlay {
   bool AllIn(const char* note = nullptr);
   // "Raise" of GetAIRaiseSize for the to-call and the size word, plus `extra` chips where the
   // rule adds the pot or the to-call on top.
-  bool Raise(const std::string& size, const char* note = nullptr, int64_t extra = 0);
+  bool Raise(SizeWord size, const char* note = nullptr, int64_t extra = 0);
   bool CallWithPlan(const char* plan, const char* note = nullptr);
 
   // Pot odds in hundredths against a threshold in hundredths.

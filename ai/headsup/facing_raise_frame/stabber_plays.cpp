@@ -17,7 +17,8 @@ bool OvercardsPushAgainstStabber(RaisePlay& play, const char* note) {
 
 bool PureBluffAgainstStabber(RaisePlay& play, const char* note) {
   // roll <= the ratio in per cent + 1
-  if (play.t.HollowPercentReaches(PercentRoll() - 1)) return play.Raise("Midsize bluff", note);
+  if (play.t.HollowPercentReaches(PercentRoll() - 1))
+    return play.Raise(SizeWord::kMidsizeBluff, note);
   return false;
 }
 

@@ -44,12 +44,12 @@ bool PlayTheTexture(const FlopTerms& t, bool pushInDanger, DraftDecision& d) {
     if (pushInDanger) {
       AllIn(t, d);
     } else {
-      Raise(t, "Medium", d);
+      Raise(t, SizeWord::kMedium, d);
     }
     return true;
   }
   if (t.DrawTexture()) {
-    Raise(t, "Small bluff", d);
+    Raise(t, SizeWord::kSmallBluff, d);
     return true;
   }
   return false;

@@ -18,7 +18,7 @@ bool ShortStackPush(const FlopTerms& t, DraftDecision& d) {
 bool PreplannedCheckraise(const FlopTerms& t, DraftDecision& d) {
   if (t.Seat().strAIPlan != "CheckraiseFlop") return false;
   WritePlan("");
-  Raise(t, "Medium", d);
+  Raise(t, SizeWord::kMedium, d);
   WriteNote(": Checkraising as a preplanned play (HU:23508).");
   return true;
 }
@@ -39,7 +39,7 @@ bool FlushAndStraightDraw(const FlopTerms& t, DraftDecision& d) {
     Call(t, d);
     WriteNote(": Smooth calling with BOTH a FLUSH AND STRAIGHT DRAW (HU:88322).");
   } else {
-    Raise(t, "Midsize bluff", d);
+    Raise(t, SizeWord::kMidsizeBluff, d);
     WriteNote(": Special semi-bluff raising with BOTH a FLUSH AND STRAIGHT DRAW (HU:77512).");
   }
   return true;
@@ -63,7 +63,7 @@ bool VorrelAceFlushBluff(const FlopTerms& t, DraftDecision& d) {
 // bet too big, which ends the section.
 bool BareDrawSemiBluff(const FlopTerms& t, DraftDecision& d) {
   if (StabRate() > 0.45 && t.humanHoldsLead && t.betRatio <= 1.15) {
-    Raise(t, "Midsize bluff", d);
+    Raise(t, SizeWord::kMidsizeBluff, d);
     WriteNote(
         ": I'm semi-bluffing human over the top with a GOOD draw, since he makes so many stabs "
         "at flop (HU:389), to perhaps win it here.");
@@ -78,7 +78,7 @@ bool BareDrawSemiBluff(const FlopTerms& t, DraftDecision& d) {
         "Turn.");
     return true;
   }
-  Raise(t, "Midsize bluff", d);
+  Raise(t, SizeWord::kMidsizeBluff, d);
   WriteNote(": I'm semi-bluffing human with a GOOD draw (HU:2117).");
   return true;
 }
@@ -104,7 +104,7 @@ bool GoodDrawSemiBluffs(const FlopTerms& t, DraftDecision& d) {
   if (bareDraw) return BareDrawSemiBluff(t, d);
   const int32_t r = PercentRoll();
   if (!t.PotAtLeast(24) || (!t.aggressive && !RollWithinGene(r, t))) {
-    Raise(t, "Midsize bluff", d);
+    Raise(t, SizeWord::kMidsizeBluff, d);
     WriteNote(
         ": I'm semi-bluffing human over the top with a GOOD draw and some other piece of the "
         "board (HU:2650).");

@@ -16,7 +16,7 @@ bool BeyondTolerance(const FlopTerms& t) {
 }
 
 void RaiseMidsizeBluff(const FlopTerms& t, DraftDecision& d) {
-  Raise(t, "Midsize bluff", d);
+  Raise(t, SizeWord::kMidsizeBluff, d);
 }
 
 // A draw, or two overcards against half the pot or less, priced by the user's small bet.
@@ -59,7 +59,7 @@ bool SmallBetDeepStack(const FlopTerms& t, DraftDecision& d) {
         ": Calling due to at least 5-1 pot odds to keep human from running over us with small "
         "bets (HU:29802).");
   } else {
-    Raise(t, "Small bluff", d);
+    Raise(t, SizeWord::kSmallBluff, d);
     WriteNote(
         ": Human made miniscule bet into pot giving us at least 5-1 pot odds. We're raising (over "
         "calling) often as it is usually a show of weakness and to keep him from running over us "

@@ -46,7 +46,7 @@ void Overpair(const FlopTerms& t, DraftDecision& d) {
   if (t.deadMoney) {
     if (t.betRatio > 1.25 || t.toCallBigBlinds > tolerance) return AllIn(t, d);
     if (!RollWithinGene(PercentRoll(), t)) return Call(t, d);
-    return Raise(t, "Medium", d);
+    return Raise(t, SizeWord::kMedium, d);
   }
   if (beyond &&
       (t.TwoPairBoard() || (p <= 11 && t.preflopRaises > 0) || t.maxSuitCount == 3 || t.threeHigh ||
@@ -58,13 +58,13 @@ void Overpair(const FlopTerms& t, DraftDecision& d) {
   if (MultiRaisedLayDown(t, 7, d, ": Laying down big hand (HU:0001).")) return;
   if (t.stackBigBlinds <= 11) return AllIn(t, d);
   if (PlayTheTexture(t, false, d)) return;
-  if (!t.tournamentLike) return Raise(t, "Medium", d);
+  if (!t.tournamentLike) return Raise(t, SizeWord::kMedium, d);
   const int32_t r = PercentRoll();
   if (t.gene < r && p > 11 && t.maxSuitCount < 2 && t.longestRun < 2 && !t.twoHigh &&
       !t.aggressive) {
     return Call(t, d);
   }
-  Raise(t, "Medium", d);
+  Raise(t, SizeWord::kMedium, d);
 }
 
 void TopPair(const FlopTerms& t, DraftDecision& d) {
@@ -86,8 +86,8 @@ void TopPair(const FlopTerms& t, DraftDecision& d) {
     if (t.betRatio > 1.25 || t.toCallBigBlinds > tolerance) return AllIn(t, d);
     if (t.maxSuitCount == 3 || t.longestRun == 3 || t.threeHigh) return Call(t, d);
     const int32_t r = PercentRoll();
-    if (p < 12) return r > 70 ? Call(t, d) : Raise(t, "Small", d);
-    return RollWithinGene(r, t) ? Raise(t, "Small bluff", d) : Call(t, d);
+    if (p < 12) return r > 70 ? Call(t, d) : Raise(t, SizeWord::kSmall, d);
+    return RollWithinGene(r, t) ? Raise(t, SizeWord::kSmallBluff, d) : Call(t, d);
   }
   if (beyond && (t.maxSuitCount == 3 || t.threeHigh || t.multiRaisedPreflop) && !t.goodDraw &&
       t.OddsBelow(Dec("3.5"))) {
@@ -103,7 +103,7 @@ void TopPair(const FlopTerms& t, DraftDecision& d) {
   if (PlayTheTexture(t, t.aggressive && p >= 10 && t.BigPot(), d)) return;
   const int32_t r = PercentRoll();
   if (p < 13 ? r > 95 : !RollWithinGene(r, t)) return Call(t, d);
-  Raise(t, "Medium", d);
+  Raise(t, SizeWord::kMedium, d);
 }
 
 double LowerPairTolerance(const FlopTerms& t) {
@@ -126,7 +126,7 @@ bool BigDrawWithPiece(const FlopTerms& t, DraftDecision& d) {
         ": Semi-bluff into all players due to large pot on a big draw with a piece of the board "
         "(HU:18120).");
   } else if (t.OddsBelow(Dec("3")) && t.betRatio > 0.5) {
-    Raise(t, "Midsize bluff", d);
+    Raise(t, SizeWord::kMidsizeBluff, d);
     WriteNote(
         ": Semi-bluff into all players on a big draw with a piece of the board (HU:18131). Was "
         "the raise large enough?");
@@ -155,7 +155,7 @@ bool SecondPair(const FlopTerms& t, DraftDecision& d) {
       Call(t, d);
       return true;
     }
-    Raise(t, "Midsize bluff", d);
+    Raise(t, SizeWord::kMidsizeBluff, d);
     WriteNote(
         ": Fighting back with 2nd pair (J-Q-K), RND coming back over the top (or if human lead, "
         "or bet was 50% of pot or smaller), to try to win it here (HU:31209).");
@@ -168,7 +168,7 @@ bool SecondPair(const FlopTerms& t, DraftDecision& d) {
           ": Staying power with a large second pair. I'm callibg human according to my aggro "
           "gene, but playing based on having a big pair vs. human (HU:72196).");
     } else {
-      Raise(t, "Midsize bluff", d);
+      Raise(t, SizeWord::kMidsizeBluff, d);
       WriteNote(
           ": Staying power with a large second pair. I'm raising human according to my aggro "
           "gene, but playing based on having a big pair vs. human (HU:77716).");
@@ -179,7 +179,7 @@ bool SecondPair(const FlopTerms& t, DraftDecision& d) {
     const int32_t r = PercentRoll();
     if (t.aggressive || (StabRate() >= 0.4 && t.humanHoldsLead) || r < 16 || t.betRatio <= 0.35 ||
         t.gene > 80) {
-      Raise(t, "Small bluff", d);
+      Raise(t, SizeWord::kSmallBluff, d);
       WriteNote(
           ": Fighting back with 2nd pair (8-9-T), RND coming back over the top (or if human lead, "
           "or bet was 35% of pot or smaller), to try to win it here (HU:54109).");
@@ -206,7 +206,7 @@ bool SecondPair(const FlopTerms& t, DraftDecision& d) {
                  "board (HU:13910).");
     return true;
   }
-  Raise(t, "Midsize bluff", d);
+  Raise(t, SizeWord::kMidsizeBluff, d);
   WriteNote(
       ": Semi-bluff into human only according to his stab frequency, my aggro gene, or the size "
       "of the bet (=<50%), and with a small piece of the board (HU:13110).");
@@ -217,7 +217,7 @@ bool SecondPair(const FlopTerms& t, DraftDecision& d) {
 bool RaiseOrBluffTheCall(const FlopTerms& t, DraftDecision& d) {
   const int32_t r = PercentRoll();
   if (r <= 70 && t.deep) {
-    Raise(t, "Midsize bluff", d);
+    Raise(t, SizeWord::kMidsizeBluff, d);
     return true;
   }
   if (StabsReach(r)) {
@@ -242,7 +242,7 @@ void WeakStabAnswers(const FlopTerms& t, DraftDecision& d) {
           ": Staying power with any pair. I'm calling based on the size of my pair vs. the "
           "percentile size of the bet to pot size (HU:06711).");
     }
-    Raise(t, "Midsize bluff", d);
+    Raise(t, SizeWord::kMidsizeBluff, d);
     return WriteNote(
         ": Staying power with any pair. I'm raising according to my aggro gene, but playing "
         "based on the size of my pair vs. the percentile size of the bet to pot size (HU:06716).");
@@ -253,7 +253,7 @@ void WeakStabAnswers(const FlopTerms& t, DraftDecision& d) {
       return WriteNote(
           ": I checked and human bet. I'm raising or calling based on my aggro gene (HU:75432b).");
     }
-    Raise(t, "Midsize bluff", d);
+    Raise(t, SizeWord::kMidsizeBluff, d);
     return WriteNote(
         ": I checked and human bet. I'm raising or calling based on my aggro gene (HU:75432a).");
   }
@@ -267,7 +267,7 @@ void WeakStabAnswers(const FlopTerms& t, DraftDecision& d) {
     return WriteNote(
         ": I'm betting/raising any hand with 88 or better to the first flop bet (HU:33552b).");
   }
-  Raise(t, "Small bluff", d);
+  Raise(t, SizeWord::kSmallBluff, d);
   WriteNote(": I'm betting/raising any hand with 88 or better to the first flop bet (HU:33552a).");
 }
 
@@ -275,7 +275,7 @@ void WeakStabAnswers(const FlopTerms& t, DraftDecision& d) {
 void AnswerAtTableOne(const FlopTerms& t, DraftDecision& d) {
   if (StabRate() > 0.4 && t.humanHoldsLead) {
     const int32_t r = PercentRoll();
-    if (RollWithinGene(r, t, 2) && t.deep) return Raise(t, "Small bluff", d);
+    if (RollWithinGene(r, t, 2) && t.deep) return Raise(t, SizeWord::kSmallBluff, d);
     if (StabsReach(r)) return CallWithPlan(t, d, "BluffingTheCallIfBigTurn");
   }
   if (StabRate() > 0.32 && t.humanHoldsLead && t.preflopRaises == 1 &&
@@ -286,7 +286,7 @@ void AnswerAtTableOne(const FlopTerms& t, DraftDecision& d) {
   if (HabitPercentAbove(udtHumanProfile.lngHumanRaisesBelowTopPair,
                         udtHumanProfile.lngHumanBetsFacedBelowTopPair, PercentRoll())) {
     if (RollWithinGene(PercentRoll(), t, 2)) {
-      Raise(t, "Midsize bluff", d);
+      Raise(t, SizeWord::kMidsizeBluff, d);
       return WriteNote(
           ": Fighting back against human with using my 'Frequency Bluff' check, based entirely "
           "on how often the human comes over the top of our stabs with less than top pair "
@@ -294,7 +294,7 @@ void AnswerAtTableOne(const FlopTerms& t, DraftDecision& d) {
     }
     return CallWithPlan(t, d, "BluffingTheCallTurn");
   }
-  if (t.DangerTexture() && PercentRoll() <= 35 && t.deep) return Raise(t, "Small bluff", d);
+  if (t.DangerTexture() && PercentRoll() <= 35 && t.deep) return Raise(t, SizeWord::kSmallBluff, d);
   if (StabRate() > 0.3 && t.humanHoldsLead && t.skill > 1 && SeatMadeLastPreflopRaise(t) &&
       (PercentRoll() > t.gene || t.outs >= 8)) {
     return CallWithPlan(t, d, "BluffingTheCallTurn");

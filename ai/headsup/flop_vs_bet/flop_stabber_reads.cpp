@@ -22,7 +22,7 @@ bool ReadEntry(const FlopTerms& t, double stabRateAbove) {
 }
 
 void RaiseMidsizeBluff(const FlopTerms& t, DraftDecision& d, const char* note) {
-  Raise(t, "Midsize bluff", d);
+  Raise(t, SizeWord::kMidsizeBluff, d);
   if (note != nullptr) WriteNote(note);
 }
 

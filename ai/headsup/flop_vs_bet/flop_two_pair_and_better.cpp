@@ -16,7 +16,7 @@ bool BigBet(const FlopTerms& t) {
 }
 
 // Dead Money's big hands: a roll within gene / `share` raises `size`, any other calls.
-void DeadMoneyRaiseOrCall(const FlopTerms& t, int32_t share, const char* size, DraftDecision& d) {
+void DeadMoneyRaiseOrCall(const FlopTerms& t, int32_t share, SizeWord size, DraftDecision& d) {
   if (RollWithinGene(PercentRoll(), t, 1, share)) return Raise(t, size, d);
   Call(t, d);
 }
@@ -28,12 +28,12 @@ void TwoPairWithTopPair(const FlopTerms& t, DraftDecision& d) {
   if (t.deadMoney) {
     if (t.toCallBigBlinds >= tolerance) return Call(t, d);
     if (!RollWithinGene(PercentRoll(), t)) return Call(t, d);
-    return Raise(t, "Medium", d);
+    return Raise(t, SizeWord::kMedium, d);
   }
   if (t.betRatio > 1.25 && t.toCallBigBlinds > tolerance) return AllIn(t, d);
   if (PlayTheTexture(t, t.aggressive && t.BigPot(), d)) return;
   if (t.toCallBigBlinds >= tolerance / 2) return Call(t, d);
-  if (RollWithinGene(PercentRoll(), t, 1, 2)) return Raise(t, "Medium", d);
+  if (RollWithinGene(PercentRoll(), t, 1, 2)) return Raise(t, SizeWord::kMedium, d);
   Call(t, d);
 }
 
@@ -48,7 +48,7 @@ void OtherTwoPair(const FlopTerms& t, DraftDecision& d) {
   if (t.deadMoney) {
     if (t.toCallBigBlinds >= tolerance) return Call(t, d);
     if (!RollWithinGene(PercentRoll(), t)) return Call(t, d);
-    return Raise(t, "Small bluff", d);
+    return Raise(t, SizeWord::kSmallBluff, d);
   }
   if (t.betRatio > 1.5 && t.toCallBigBlinds > tolerance) {
     if (!t.goodDraw && t.outs < 8 &&
@@ -60,46 +60,46 @@ void OtherTwoPair(const FlopTerms& t, DraftDecision& d) {
   if (PlayTheTexture(t, t.aggressive && t.BigPot(), d)) return;
   if (t.toCallBigBlinds >= 16 && t.humanHoldsLead && t.BigPot()) return AllIn(t, d);
   if (PercentRoll() > t.gene + 35) return Call(t, d);
-  Raise(t, "Medium", d);
+  Raise(t, SizeWord::kMedium, d);
 }
 
 void ThreeOfAKind(const FlopTerms& t, DraftDecision& d) {
-  if (t.deadMoney) return DeadMoneyRaiseOrCall(t, 3, "Small bluff", d);
+  if (t.deadMoney) return DeadMoneyRaiseOrCall(t, 3, SizeWord::kSmallBluff, d);
   if (BigBet(t)) return AllIn(t, d);
   if (PlayTheTexture(t, t.aggressive && t.BigPot(), d)) return;
   const int32_t r = PercentRoll();
   if (!t.aggressive && !RollWithinGene(r, t)) return Call(t, d);
-  Raise(t, "Random size", d);
+  Raise(t, SizeWord::kRandomSize, d);
 }
 
 void Straight(const FlopTerms& t, DraftDecision& d) {
-  if (t.deadMoney) return DeadMoneyRaiseOrCall(t, 3, "Random size", d);
+  if (t.deadMoney) return DeadMoneyRaiseOrCall(t, 3, SizeWord::kRandomSize, d);
   if (BigBet(t) && t.BigPot()) return AllIn(t, d);
   if (t.maxSuitCount == 3) {
     if (t.aggressive && t.BigPot()) return AllIn(t, d);
-    return Raise(t, "Medium", d);
+    return Raise(t, SizeWord::kMedium, d);
   }
-  if (t.maxSuitCount == 2 && !t.draws.flush) return Raise(t, "Small bluff", d);
+  if (t.maxSuitCount == 2 && !t.draws.flush) return Raise(t, SizeWord::kSmallBluff, d);
   const int32_t r = PercentRoll();
   if (!t.aggressive && !RollWithinGene(r, t, 1, 2)) return Call(t, d);
-  Raise(t, "Random size", d);
+  Raise(t, SizeWord::kRandomSize, d);
 }
 
 void Flush(const FlopTerms& t, DraftDecision& d) {
   const int32_t better = BetterFlushCards(t.Seat(), BoardCardsOfStreet());
   if (t.deadMoney) {
     if (t.toCallBigBlinds > udtTolerances.lngToleranceFlush && better >= 1) return AllIn(t, d);
-    return DeadMoneyRaiseOrCall(t, 3, "Random size", d);
+    return DeadMoneyRaiseOrCall(t, 3, SizeWord::kRandomSize, d);
   }
   if (BigBet(t) && t.BigPot()) return AllIn(t, d);
   if (better < 2) {
     const int32_t r = PercentRoll();
-    if (t.aggressive || r < 96) return Raise(t, "Medium", d);
+    if (t.aggressive || r < 96) return Raise(t, SizeWord::kMedium, d);
     return Call(t, d);
   }
   if (t.BigPot() && t.toCallBigBlinds >= 12) return AllIn(t, d);
   // The raise puts the pot on top of the sized raise.
-  const char* size = t.betRatio > 1 ? "TakeItHere" : "Pot size";
+  const SizeWord size = t.betRatio > 1 ? SizeWord::kTakeItHere : SizeWord::kPotSize;
   const double raise = GetAIRaiseSize(static_cast<int32_t>(t.toCall), size);
   d.Set("Raise", static_cast<int64_t>(Round(raise)) + t.pot);
 }
@@ -118,17 +118,17 @@ void FullHouseAndBetter(const FlopTerms& t, DraftDecision& d) {
     }
   }
   if (!RollWithinGene(PercentRoll(), t)) return Call(t, d);
-  Raise(t, "Small", d);
+  Raise(t, SizeWord::kSmall, d);
 }
 
 void FullHouse(const FlopTerms& t, DraftDecision& d) {
-  if (t.deadMoney) return DeadMoneyRaiseOrCall(t, 4, "Random size", d);
+  if (t.deadMoney) return DeadMoneyRaiseOrCall(t, 4, SizeWord::kRandomSize, d);
   if (BigBet(t)) return AllIn(t, d);
   FullHouseAndBetter(t, d);
 }
 
 void QuadsOrStraightFlush(const FlopTerms& t, DraftDecision& d) {
-  if (t.deadMoney) return DeadMoneyRaiseOrCall(t, 5, "Random size", d);
+  if (t.deadMoney) return DeadMoneyRaiseOrCall(t, 5, SizeWord::kRandomSize, d);
   FullHouseAndBetter(t, d);
 }
 

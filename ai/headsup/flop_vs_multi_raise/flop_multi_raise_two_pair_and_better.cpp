@@ -98,7 +98,7 @@ bool ThreeOfAKind(RaisePlay& p) {
   if (roll <= p.gene && t.coversHumanInTournament && t.PotAtLeast(28)) return p.AllIn();
   if (!t.humanHoldsLead) return p.Call();
   if (roll > 70) return p.Call();
-  return p.Raise("Random size");
+  return p.Raise(SizeWord::kRandomSize);
 }
 
 bool Straight(RaisePlay& p) {
@@ -125,12 +125,12 @@ bool Flush(RaisePlay& p) {
   if (t.Is("Dead Money")) return DeadMoneyStrongHand(p, 24);
   if (BetterFlushCards(p.seat, BoardCardsOfStreet()) > 0) {
     if (t.humanHoldsLead && t.raiseBigBlinds * 10 >= 181) return p.AllIn();
-    return p.Raise("Pot size", nullptr, t.toCall);
+    return p.Raise(SizeWord::kPotSize, nullptr, t.toCall);
   }
   const int32_t roll = PercentRoll();
   if (t.Is("Aggressive") || t.coversHumanInTournament) return p.AllIn();
   if (roll > p.gene) return p.Call();
-  return p.Raise("Random size");
+  return p.Raise(SizeWord::kRandomSize);
 }
 
 // The user's share of his chips at the deal already in this hand.

@@ -24,7 +24,7 @@ bool BothDraws(RaisePlay& p) {
         ": Smooth calling with BOTH a FLUSH AND STRAIGHT DRAW after human/AI raised my initial bet "
         "(HU:B22368).");
   }
-  return p.Raise("Medium",
+  return p.Raise(SizeWord::kMedium,
                  ": Special semi-bluffing raise with BOTH a FLUSH AND STRAIGHT DRAW, and piece of "
                  "the board, since we have a large pot-we're going for it (HU:B09817).");
 }
@@ -56,7 +56,7 @@ bool GoodDrawAgainstUser(RaisePlay& p) {
           "initial bet with less than top pair (HU:B1627).");
     }
     if (PercentRoll() * 4 <= p.gene) {
-      return p.Raise("Midsize bluff",
+      return p.Raise(SizeWord::kMidsizeBluff,
                      ": Coming over the top of human with a good draw based on his tricky raising "
                      "frequency (HU:B44569).");
     }
@@ -70,7 +70,7 @@ bool GoodDrawAgainstUser(RaisePlay& p) {
         ": Special semi-bluffing live human all-in with a GOOD draw and some other piece of the "
         "board (or two overcards) ... (HU:B22907).");
   }
-  return p.Raise("Midsize bluff",
+  return p.Raise(SizeWord::kMidsizeBluff,
                  ": Coming over the top of human with a good draw and a piece of the board (or "
                  "overcards)(HU:B09889).");
 }

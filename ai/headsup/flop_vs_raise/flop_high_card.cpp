@@ -26,7 +26,7 @@ bool ToughOrAggressiveHighCard(RaisePlay& p) {
   if (HighCardLaysDown(p, HighCardTolerance(p))) return p.Fold();
   if (SemiBluffPush(p, ": Semi-bluff (HU:B90043).")) return true;
   if (t.draws.Any() && !t.inPositionOnRaiser && overcards * 100LL + t.potOddsHundredths >= 350) {
-    if (p.OddsBelow(200) || t.boardRank[1] <= 7) return p.Raise("Midsize bluff");
+    if (p.OddsBelow(200) || t.boardRank[1] <= 7) return p.Raise(SizeWord::kMidsizeBluff);
     return p.Call();
   }
   if (gutshot && overcards == 2 && !t.inPositionOnRaiser &&
@@ -34,13 +34,13 @@ bool ToughOrAggressiveHighCard(RaisePlay& p) {
     if (t.boardRank[1] > 7) {
       return p.Call(": Making call with a Gutshot and (2) Overcards (HU:B56244).");
     }
-    return p.Raise("Midsize bluff",
+    return p.Raise(SizeWord::kMidsizeBluff,
                    ": Semi-bluff raise with a Gutshot and (2) Overcards due to low board of weak "
                    "pot odds (HU:B87443).");
   }
   if (StabRate() > 0.15 && t.humanHoldsLead && t.OddsAtLeast(280) && !t.inPositionOnRaiser &&
       (t.boardRank[1] <= 7 || overcards == 2 || gutshot)) {
-    if (p.StabPercentReaches(PercentRoll())) return p.Raise("Midsize bluff");
+    if (p.StabPercentReaches(PercentRoll())) return p.Raise(SizeWord::kMidsizeBluff);
   }
   if (!t.OutsOddsAbovePotOdds()) return p.Call();
   return p.Fold();

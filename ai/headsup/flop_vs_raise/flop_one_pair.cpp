@@ -40,16 +40,16 @@ bool ToughOverpair(RaisePlay& p, double tolerance) {
     return p.Fold(": Laying down big hand (HU:B3471).");
   }
   if (t.stackBigBlinds <= 15) return p.AllIn();
-  if (DrawBoard(p)) return p.Raise("Medium");
-  if (t.LyingRate() < 0.15 && t.humanHoldsLead) return p.Raise("Medium");
+  if (DrawBoard(p)) return p.Raise(SizeWord::kMedium);
+  if (t.LyingRate() < 0.15 && t.humanHoldsLead) return p.Raise(SizeWord::kMedium);
   const int32_t roll = PercentRoll();
   if ((udtHand.lngBoardMaxSuitCount == 2 && !t.draws.flush) ||
       (udtHand.lngBoardLongestRun == 2 && !t.draws.straight)) {
-    return p.Raise("Medium");
+    return p.Raise(SizeWord::kMedium);
   }
-  if (anyDraw || pair < 12) return p.Raise("Medium");
+  if (anyDraw || pair < 12) return p.Raise(SizeWord::kMedium);
   if (roll > p.gene || !t.humanHoldsLead) return p.Call();
-  return p.Raise("Medium");
+  return p.Raise(SizeWord::kMedium);
 }
 
 bool DeadMoneyOverpair(RaisePlay& p) {
@@ -59,11 +59,11 @@ bool DeadMoneyOverpair(RaisePlay& p) {
   if (t.pairRank >= 12) {
     if (roll <= p.gene && t.PotAtLeast(24)) return p.AllIn();
     if (roll > p.gene) return p.Call();
-    return p.Raise("Random size");
+    return p.Raise(SizeWord::kRandomSize);
   }
   if (t.PotAtLeast(24) && roll <= 15) return p.AllIn();
   if (roll > 70) return p.Call();
-  return p.Raise("Medium");
+  return p.Raise(SizeWord::kMedium);
 }
 
 double TopPairTolerance(const RaisePlay& p) {
@@ -94,9 +94,9 @@ bool ToughTopPair(RaisePlay& p, double tolerance) {
     return p.Fold(": Laying down big hand (HU:B0051).");
   }
   if (DrawBoard(p)) {
-    if (drawOrGutshot) return p.Raise("Medium");
+    if (drawOrGutshot) return p.Raise(SizeWord::kMedium);
     if (bigPairSmallKicker) return p.Call();
-    if (lightRaiser) return p.Raise("Midsize bluff");
+    if (lightRaiser) return p.Raise(SizeWord::kMidsizeBluff);
     return p.Call();
   }
   // Round(pair x 1.2): pair x 12 never ends in 5, so no half arises.
@@ -104,12 +104,12 @@ bool ToughTopPair(RaisePlay& p, double tolerance) {
   if (t.LyingRate() < 0.15 && t.humanHoldsLead) return p.Call();
   PercentRoll();  // drawn, and read by none of the plays below
   if (drawOrGutshot || (pair == 14 && kicker >= 8) || (pair >= 12 && kicker >= 10)) {
-    return p.Raise("Medium");
+    return p.Raise(SizeWord::kMedium);
   }
   if (bigPairSmallKicker) return p.Call();
-  if (lightRaiser) return p.Raise("Midsize bluff");
+  if (lightRaiser) return p.Raise(SizeWord::kMidsizeBluff);
   if (t.boardRank[3] > 8) return p.Call();
-  return p.Raise("Midsize bluff");
+  return p.Raise(SizeWord::kMidsizeBluff);
 }
 
 bool DeadMoneyTopPair(RaisePlay& p, double tolerance) {
@@ -121,7 +121,7 @@ bool DeadMoneyTopPair(RaisePlay& p, double tolerance) {
   if (FlushOrRunBoardWithoutDraw(p)) return p.Call();
   if (t.stackBigBlinds < 15) return p.AllIn();
   if (t.pairRank < 13) return p.CallWithPlan(kCheckAndCall);
-  if (PercentRoll() * 3 <= p.gene) return p.Raise("Small");
+  if (PercentRoll() * 3 <= p.gene) return p.Raise(SizeWord::kSmall);
   return p.CallWithPlan(kCheckAndCall);
 }
 
@@ -187,7 +187,7 @@ bool ToughBelowTopPair(RaisePlay& p, double tolerance) {
           "board (HU:B9220).");
     }
     if (roll <= p.gene) {
-      return p.Raise("Midsize bluff",
+      return p.Raise(SizeWord::kMidsizeBluff,
                      ": Semi-bluff reraise into all human on a gutshot draw with a piece of the "
                      "board (HU:B33593).");
     }
@@ -196,7 +196,7 @@ bool ToughBelowTopPair(RaisePlay& p, double tolerance) {
       t.LyingRate() > 0.1) {
     const int32_t roll = PercentRoll();
     if (t.Is("Aggressive") || roll < p.gene || anyDraw) {
-      return p.Raise("Midsize bluff",
+      return p.Raise(SizeWord::kMidsizeBluff,
                      ": Fighting back against human with 2nd pair (J-Q-K), since the human is "
                      "making a habit of coming over the top of our stabs (HU:B1809).");
     }
@@ -204,7 +204,7 @@ bool ToughBelowTopPair(RaisePlay& p, double tolerance) {
   }
   if (t.humanHoldsLead && udtHumanProfile.lngHumanRaisesBelowTopPair > 0) {
     if (t.LyingPercentAbove(PercentRoll()) || anyDraw) {
-      return p.Raise("Midsize bluff",
+      return p.Raise(SizeWord::kMidsizeBluff,
                      ": Fighting back against human with using my 'Frequency Bluff' check, based "
                      "entirely on how often the human comes over the top of our stabs with less "
                      "than top pair (HU:B8223).");
@@ -224,7 +224,7 @@ bool ToughBelowTopPair(RaisePlay& p, double tolerance) {
   const int32_t roll = PercentRoll();
   if (WorthACall(p)) return p.Call();
   if (t.HollowPercentReaches(roll) && t.deep && !t.inPositionOnRaiser) {
-    return p.Raise("Midsize bluff",
+    return p.Raise(SizeWord::kMidsizeBluff,
                    ": Fighting back against human any piece of board based purely on his stab "
                    "raising frequency (with nothing)(HU:B2359).");
   }

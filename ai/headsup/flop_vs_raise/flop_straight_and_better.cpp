@@ -8,7 +8,7 @@ namespace velmora {
 namespace {
 
 bool RaisePotSize(RaisePlay& p) {
-  return p.Raise("Pot size", nullptr, p.t.pot);
+  return p.Raise(SizeWord::kPotSize, nullptr, p.t.pot);
 }
 
 bool ToughStraight(RaisePlay& p) {
@@ -23,7 +23,7 @@ bool ToughStraight(RaisePlay& p) {
         (t.cashGame || t.coversHuman)) {
       if (PercentRoll() <= p.gene) return p.AllIn();
     }
-    return p.Raise("TakeItHere");
+    return p.Raise(SizeWord::kTakeItHere);
   }
   if (udtHand.lngBoardMaxSuitCount == 2 ||
       (udtHand.lngBoardLongestRun == 2 && t.boardRank[2] >= 9 && notNuts)) {
@@ -32,7 +32,7 @@ bool ToughStraight(RaisePlay& p) {
   const int32_t roll = PercentRoll();
   if (t.Is("Aggressive") && t.humanInHand) return p.AllIn();
   if (roll > p.gene) return p.Call();
-  return p.Raise("Random size");
+  return p.Raise(SizeWord::kRandomSize);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ bool DeadMoneyBigHand(RaisePlay& play, bool needsBigPot) {
     return play.AllIn();
   }
   if (roll > play.gene) return play.Call();
-  return play.Raise("Random size");
+  return play.Raise(SizeWord::kRandomSize);
 }
 
 bool FlopStraight(RaisePlay& play) {
@@ -64,20 +64,21 @@ bool FlopFlush(RaisePlay& play) {
     if (t.PotAtLeast(28) && t.humanInHand && t.toCall * 10 >= 151 * t.bigBlind) {
       return play.AllIn();
     }
-    return play.Raise(t.OddsAtLeast(200) ? "Pot size" : "TakeItHere", nullptr, t.toCall);
+    return play.Raise(t.OddsAtLeast(200) ? SizeWord::kPotSize : SizeWord::kTakeItHere, nullptr,
+                      t.toCall);
   }
   if (!t.ToughOrAggressive() && !t.Is("Dead Money")) return false;
   const int32_t roll = PercentRoll();
   if (t.ToughOrAggressive()) {
     if (t.Is("Aggressive") && t.humanInHand && t.PotAtLeast(24)) return play.AllIn();
-    return roll > play.gene ? play.Call() : play.Raise("Random size");
+    return roll > play.gene ? play.Call() : play.Raise(SizeWord::kRandomSize);
   }
   if (nuts) {
     if (roll <= play.gene && t.PotAtLeast(24)) return play.AllIn();
-    return roll > 70 ? play.Call() : play.Raise("Small bluff");
+    return roll > 70 ? play.Call() : play.Raise(SizeWord::kSmallBluff);
   }
   if (roll <= play.gene && t.humanHoldsLead && t.PotAtLeast(24)) return play.AllIn();
-  return roll > play.gene ? play.Call() : play.Raise("Small bluff");
+  return roll > play.gene ? play.Call() : play.Raise(SizeWord::kSmallBluff);
 }
 
 bool FlopFullHouseAndBetter(RaisePlay& play) {
@@ -86,17 +87,17 @@ bool FlopFullHouseAndBetter(RaisePlay& play) {
     if (t.Is("Aggressive") && t.humanInHand) {
       const int32_t roll = PercentRoll();
       if (roll <= play.gene && t.PotAtLeast(28)) return play.AllIn();
-      return roll > 95 ? play.Call() : play.Raise("Random size");
+      return roll > 95 ? play.Call() : play.Raise(SizeWord::kRandomSize);
     }
     // A stack below one big blind is committed: the share counts as above every threshold.
     if (PerStackBigBlinds(t.toCallBigBlinds, t.stackBigBlinds) > 0.65) return play.AllIn();
-    return PercentRoll() > play.gene ? play.Call() : play.Raise("Small bluff");
+    return PercentRoll() > play.gene ? play.Call() : play.Raise(SizeWord::kSmallBluff);
   }
   if (!t.Is("Dead Money")) return false;
   if (t.madeHandCategory == 6) return DeadMoneyBigHand(play, false);
   const int32_t roll = PercentRoll();
   if (ToCallAbove(play, 32)) return play.AllIn();
-  return roll > play.gene ? play.Call() : play.Raise("Small");
+  return roll > play.gene ? play.Call() : play.Raise(SizeWord::kSmall);
 }
 
 }  // namespace velmora

@@ -27,20 +27,20 @@ bool ToughTwoPair(RaisePlay& p, double tolerance, bool withTopPair) {
   }
   if (t.stackBigBlinds <= (withTopPair ? 15 : 14)) return p.AllIn();
   if ((udtHand.lngBoardMaxSuitCount == 3 && !t.draws.flush) || udtHand.lngBoardLongestRun == 3) {
-    return p.Raise("Medium");
+    return p.Raise(SizeWord::kMedium);
   }
   if (t.LyingRate() < 0.15 && t.humanHoldsLead) {
-    return p.Raise(withTopPair ? "Medium" : "Midsize bluff");
+    return p.Raise(withTopPair ? SizeWord::kMedium : SizeWord::kMidsizeBluff);
   }
   PercentRoll();  // drawn, and read by none of the plays below
   if (udtHand.booBoardTwoHighCards || (udtHand.lngBoardMaxSuitCount == 2 && !t.draws.flush) ||
       (udtHand.lngBoardLongestRun == 2 && !t.draws.straight)) {
-    return p.Raise("Medium");
+    return p.Raise(SizeWord::kMedium);
   }
-  if (t.preflopReraisedByOpponent) return p.Raise("Midsize bluff");
+  if (t.preflopReraisedByOpponent) return p.Raise(SizeWord::kMidsizeBluff);
   const int32_t roll = PercentRoll();
-  if (withTopPair) return roll > p.gene ? p.Call() : p.Raise("Midsize bluff");
-  return roll > 90 ? p.Call() : p.Raise("Medium");
+  if (withTopPair) return roll > p.gene ? p.Call() : p.Raise(SizeWord::kMidsizeBluff);
+  return roll > 90 ? p.Call() : p.Raise(SizeWord::kMedium);
 }
 
 bool DeadMoneyTwoPair(RaisePlay& p, double tolerance, bool withTopPair) {
@@ -51,12 +51,12 @@ bool DeadMoneyTwoPair(RaisePlay& p, double tolerance, bool withTopPair) {
     const int32_t roll = PercentRoll();
     if (roll * 4 <= p.gene && bigPotAgainstUser) return p.AllIn();
     if (roll > p.gene) return p.Call();
-    return p.Raise("Medium");
+    return p.Raise(SizeWord::kMedium);
   }
   if (t.toCallBigBlinds >= tolerance) return p.Call();
   const int32_t roll = PercentRoll();
   if (roll * 5 <= p.gene && bigPotAgainstUser) return p.AllIn();
-  if (roll * 2 <= p.gene) return p.Raise("Medium");
+  if (roll * 2 <= p.gene) return p.Raise(SizeWord::kMedium);
   return p.Call();
 }
 
@@ -69,17 +69,17 @@ bool ToughThreeOfAKind(RaisePlay& p) {
   if ((udtHand.lngBoardMaxSuitCount >= 2 && !t.draws.flush) || udtHand.lngBoardLongestRun >= 2) {
     const int32_t roll = PercentRoll();
     if (udtHand.lngBoardMaxSuitCount == 3 && roll <= 25) return p.AllIn();
-    return roll > p.gene ? p.Call() : p.Raise("Medium");
+    return roll > p.gene ? p.Call() : p.Raise(SizeWord::kMedium);
   }
   if (t.LyingRate() < 0.15 && t.humanHoldsLead) {
-    return PercentRoll() > p.gene ? p.Call() : p.Raise("Medium");
+    return PercentRoll() > p.gene ? p.Call() : p.Raise(SizeWord::kMedium);
   }
   if (udtHand.booBoardTwoHighCards) {
     const int32_t roll = PercentRoll();
     if (roll * 4 <= p.gene && ToCallAbove(p, 18) && t.PotAtLeast(28)) return p.AllIn();
-    return p.Raise("Midsize bluff");
+    return p.Raise(SizeWord::kMidsizeBluff);
   }
-  return PercentRoll() > p.gene ? p.Call() : p.Raise("Midsize bluff");
+  return PercentRoll() > p.gene ? p.Call() : p.Raise(SizeWord::kMidsizeBluff);
 }
 
 }  // namespace

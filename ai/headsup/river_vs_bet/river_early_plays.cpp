@@ -30,7 +30,7 @@ bool AceOnTheRiver(const RiverTerms& t, DraftDecision& d) {
     return false;
   }
   if (!RollWithinGene(PercentRoll(), t)) return false;
-  Raise(t, "Midsize bluff", d);
+  Raise(t, SizeWord::kMidsizeBluff, d);
   WriteNote(
       ": Under right conditions (and aggro gene), I'm coming over the top of human bettor after "
       "the turn was checked around and an ace hit the River (HU:29210).");

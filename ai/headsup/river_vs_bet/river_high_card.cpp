@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 bool RaiseMidsizeBluff(const RiverTerms& t, DraftDecision& d, const char* note = nullptr) {
-  Raise(t, "Midsize bluff", d);
+  Raise(t, SizeWord::kMidsizeBluff, d);
   if (note != nullptr) WriteNote(note);
   return true;
 }
@@ -27,7 +27,7 @@ bool AceFlushBluff(const RiverTerms& t, int32_t potBigBlinds, DraftDecision& d, 
 // After a checked turn the user bet: bluff raises by the gene, position and the river card.
 bool BluffAfterCheckedTurn(const RiverTerms& t, DraftDecision& d) {
   if (t.aggressive && t.PotAtLeast(24) && RollWithinGene(PercentRoll(), t)) {
-    Raise(t, "Big bluff", d);
+    Raise(t, SizeWord::kBigBluff, d);
     return true;
   }
   const int32_t aggressor = udtHand.lngLastAggressorSeat;
@@ -47,7 +47,7 @@ bool BluffAfterCheckedTurn(const RiverTerms& t, DraftDecision& d) {
   if (t.flopChecked && t.turnChecked && t.betRatio < 1.05) {
     const int32_t r = PercentRoll();
     if (t.hole1Rank < 14) {
-      Raise(t, "Small bluff", d);
+      Raise(t, SizeWord::kSmallBluff, d);
       return true;
     }
     if (r <= 50) {

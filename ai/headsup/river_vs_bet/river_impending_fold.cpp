@@ -10,7 +10,7 @@ void PassOverRiverImpendingFold(const RiverTerms& t, DraftDecision& d) {
   if (d.word != "Fold" || !t.humanHoldsLead) return;
   if (t.ToCallAtMost(Dec("3.1")) && t.OddsAtLeast(Dec("7.5")) && t.hole1Rank >= 10) {
     if (RollWithinGene(PercentRoll(), t)) {
-      Raise(t, "Large bluff", d);
+      Raise(t, SizeWord::kLargeBluff, d);
       WriteNote(
           ": Impending fold made into a random 'Raise' by a Tough player due to minimal bet to "
           "call in one on one play. It doesn't matter what hand I have here, high card even "
@@ -27,7 +27,7 @@ void PassOverRiverImpendingFold(const RiverTerms& t, DraftDecision& d) {
     Call(t, d);
   } else if (t.OddsAtLeast(Dec("8"))) {
     if (RollWithinGene(PercentRoll(), t)) {
-      Raise(t, "Large bluff", d);
+      Raise(t, SizeWord::kLargeBluff, d);
       WriteNote(
           ": Impending fold made into a random 'Raise' by a Tough player due to minimal bet to "
           "call in one on one play. It doesn't matter what hand I have here, high card even "

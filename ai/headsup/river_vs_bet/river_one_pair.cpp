@@ -16,7 +16,7 @@ struct Pair {
 };
 
 bool RaiseMidsizeBluff(const RiverTerms& t, DraftDecision& d, const char* note = nullptr) {
-  Raise(t, "Midsize bluff", d);
+  Raise(t, SizeWord::kMidsizeBluff, d);
   if (note != nullptr) WriteNote(note);
   return true;
 }
@@ -71,9 +71,9 @@ void OverpairTough(const RiverTerms& t, const Pair& pr, DraftDecision& d) {
   }
   if (t.toCallBigBlinds >= PlusGeneTenth(t, p)) return Call(t, d);
   if ((StabRate() > 0.3 && t.turnChecked) || t.postflopRaises <= 1)
-    return Raise(t, "Random size", d);
+    return Raise(t, SizeWord::kRandomSize, d);
   if (t.toCallBigBlinds > p) return Call(t, d);
-  Raise(t, "Small bluff", d);
+  Raise(t, SizeWord::kSmallBluff, d);
 }
 
 // The Dead Money ladder of an overpair and of top pair, which differ in these numbers.
@@ -110,9 +110,9 @@ void PairDeadMoney(const RiverTerms& t, const Pair& pr, const DeadMoneyPairNumbe
        t.ToCallAbove(Dec("15")))) {
     return Call(t, d);
   }
-  if (t.turnChecked) return Raise(t, "Random size", d);
+  if (t.turnChecked) return Raise(t, SizeWord::kRandomSize, d);
   if (t.toCallBigBlinds > n.callAboveTimesP * p) return Call(t, d);
-  Raise(t, "Random size", d);
+  Raise(t, SizeWord::kRandomSize, d);
 }
 
 void TopPairTough(const RiverTerms& t, const Pair& pr, DraftDecision& d) {
@@ -155,11 +155,11 @@ void TopPairTough(const RiverTerms& t, const Pair& pr, DraftDecision& d) {
     return Call(t, d);
   }
   if ((StabRate() > 0.35 && t.turnChecked) || t.postflopRaises == 0) {
-    return Raise(t, "Random size", d);
+    return Raise(t, SizeWord::kRandomSize, d);
   }
-  if (t.postflopRaises == 1) return Raise(t, "Small bluff", d);
+  if (t.postflopRaises == 1) return Raise(t, SizeWord::kSmallBluff, d);
   if (t.toCallBigBlinds > p) return Call(t, d);
-  Raise(t, "Small bluff", d);
+  Raise(t, SizeWord::kSmallBluff, d);
 }
 
 // Second, third and fourth pair against the board's ranks.

@@ -20,13 +20,13 @@ void StrongDeadMoney(const RiverTerms& t, int32_t dangerFoldFrom, DraftDecision&
     return Call(t, d);
   }
   if (t.BoardGutshot()) return Call(t, d);
-  Raise(t, "Random size", d);
+  Raise(t, SizeWord::kRandomSize, d);
 }
 
 // A raise after a checked turn, else a call of a big bet.
 void RaiseOrCallBigBet(const RiverTerms& t, int32_t callAbove, DraftDecision& d) {
   if (!t.turnChecked && t.toCallBigBlinds > callAbove) return Call(t, d);
-  Raise(t, "Random size", d);
+  Raise(t, SizeWord::kRandomSize, d);
 }
 
 void TwoPairWithTopPair(const RiverTerms& t, DraftDecision& d) {
@@ -71,7 +71,7 @@ void TwoPairWithTopPair(const RiverTerms& t, DraftDecision& d) {
       (pairedBoard || t.maxSuitCount == 3 || t.longestRun == 3 || t.BoardGutshot())) {
     return Call(t, d);
   }
-  Raise(t, "Random size", d);
+  Raise(t, SizeWord::kRandomSize, d);
 }
 
 void OtherTwoPair(const RiverTerms& t, DraftDecision& d) {
@@ -111,7 +111,7 @@ void OtherTwoPair(const RiverTerms& t, DraftDecision& d) {
       PercentRoll() <= 50) {
     return AllIn(t, d);
   }
-  Raise(t, "Random size", d);
+  Raise(t, SizeWord::kRandomSize, d);
 }
 
 void ThreeOfAKind(const RiverTerms& t, DraftDecision& d) {
@@ -141,7 +141,7 @@ void ThreeOfAKind(const RiverTerms& t, DraftDecision& d) {
     return AllIn(t, d);
   }
   if (t.postflopRaises > 2 && (t.maxSuitCount == 3 || t.longestRun == 3)) return Call(t, d);
-  Raise(t, "Random size", d);
+  Raise(t, SizeWord::kRandomSize, d);
 }
 
 // A five-card run on the board that the seat's own cards do not top.
@@ -156,7 +156,7 @@ void RaiseUnlessWetAndRaised(const RiverTerms& t, int32_t callAbove, int32_t rai
       t.longestRun >= 4 && !t.turnChecked) {
     return Call(t, d);
   }
-  Raise(t, "Random size", d);
+  Raise(t, SizeWord::kRandomSize, d);
 }
 
 void Straight(const RiverTerms& t, DraftDecision& d) {
@@ -174,7 +174,7 @@ void Straight(const RiverTerms& t, DraftDecision& d) {
       return Call(t, d);
     }
     if (t.BoardGutshot() || (t.FourRun() && top < nutTop)) return Call(t, d);
-    if (top == nutTop) return Raise(t, "Random size", d);
+    if (top == nutTop) return Raise(t, SizeWord::kRandomSize, d);
     return RaiseUnlessWetAndRaised(t, 24, 2, d);
   }
   if (t.FourFlush()) {
@@ -189,7 +189,7 @@ void Straight(const RiverTerms& t, DraftDecision& d) {
   if (t.FourRun() && t.boardRank[2] >= 8 && top < nutTop) {
     const int32_t k = t.boardRank[1] - t.boardRank[2] > 1 ? 2 : 1;
     if (top > t.boardRank.at(static_cast<size_t>(k))) {
-      Raise(t, "Midsize bluff", d);
+      Raise(t, SizeWord::kMidsizeBluff, d);
       return;
     }
     if (t.postflopRaises > 1 && t.betRatio > 0.5) return Call(t, d);
@@ -198,7 +198,7 @@ void Straight(const RiverTerms& t, DraftDecision& d) {
   if (t.aggressive && t.humanHoldsLead && t.PotAtLeast(24) && top == nutTop && t.coversHuman) {
     return AllIn(t, d);
   }
-  if (top == nutTop) return Raise(t, "Random size", d);
+  if (top == nutTop) return Raise(t, SizeWord::kRandomSize, d);
   RaiseUnlessWetAndRaised(t, 18, 1, d);
 }
 
@@ -218,10 +218,10 @@ void Flush(const RiverTerms& t, DraftDecision& d) {
     }
     if (t.BoardAbove(200)) return Call(t, d);
     if (fourOfSuit) {
-      if (better < 3) return Raise(t, "Medium", d);
+      if (better < 3) return Raise(t, SizeWord::kMedium, d);
       return Call(t, d);
     }
-    if (better <= 3 || t.maxSuitCount == 3) return Raise(t, "Medium", d);
+    if (better <= 3 || t.maxSuitCount == 3) return Raise(t, SizeWord::kMedium, d);
     return Call(t, d);
   }
   if (t.toCallBigBlinds > udtTolerances.lngToleranceFlush && t.betRatio > 1.25 &&
@@ -248,7 +248,7 @@ void Flush(const RiverTerms& t, DraftDecision& d) {
   }
   if ((better <= 1 && t.postflopRaises <= 2) || (better <= 4 && t.postflopRaises <= 1) ||
       t.maxSuitCount == 3) {
-    return Raise(t, "Random size", d);
+    return Raise(t, SizeWord::kRandomSize, d);
   }
   Call(t, d);
 }
@@ -257,7 +257,7 @@ void Flush(const RiverTerms& t, DraftDecision& d) {
 // big pot.
 void DeadMoneyMonster(const RiverTerms& t, DraftDecision& d) {
   const int32_t r = PercentRoll();
-  if (r > t.gene || !t.PotAtLeast(28)) return Raise(t, "Random size", d);
+  if (r > t.gene || !t.PotAtLeast(28)) return Raise(t, SizeWord::kRandomSize, d);
   AllIn(t, d);
 }
 
@@ -265,11 +265,11 @@ void DeadMoneyMonster(const RiverTerms& t, DraftDecision& d) {
 void ToughMonster(const RiverTerms& t, DraftDecision& d) {
   // A stack below one big blind is committed: the quotient counts as above every mark.
   if (PerStackBigBlinds(t.toCallBigBlinds, t.stackBigBlinds) > 0.65) return AllIn(t, d);
-  if (!t.humanInHand) return Raise(t, "Random size", d);
-  if (t.turnChecked) return Raise(t, "Small bluff", d);
-  if (udtHand.lngHumanPostflopCalls < 2) return Raise(t, "Random size", d);
+  if (!t.humanInHand) return Raise(t, SizeWord::kRandomSize, d);
+  if (t.turnChecked) return Raise(t, SizeWord::kSmallBluff, d);
+  if (udtHand.lngHumanPostflopCalls < 2) return Raise(t, SizeWord::kRandomSize, d);
   const int32_t r = PercentRoll();
-  if (r > t.gene || !t.PotAtLeast(24)) return Raise(t, "Random size", d);
+  if (r > t.gene || !t.PotAtLeast(24)) return Raise(t, SizeWord::kRandomSize, d);
   AllIn(t, d);
 }
 
@@ -286,12 +286,12 @@ void FullHouse(const RiverTerms& t, DraftDecision& d) {
       return Call(t, d);
     }
   }
-  if (!(t.BoardAtLeast(300) && !t.BoardAtLeast(400))) return Raise(t, "Random size", d);
+  if (!(t.BoardAtLeast(300) && !t.BoardAtLeast(400))) return Raise(t, SizeWord::kRandomSize, d);
   // Trips on the board: raise unless the board's side cards beat the seat's.
   const int64_t boardFraction = HandValueDecimals(t.boardValue, 8);
   const int64_t ownFraction = HandValueDecimals(t.ownHandValue, 8);
   if (boardFraction <= ownFraction || HandValueDecimals(t.boardValue, 2) < 10) {
-    return Raise(t, "Random size", d);
+    return Raise(t, SizeWord::kRandomSize, d);
   }
   if (t.ToCallAbove(Dec("30"))) return Fold(d);
   Call(t, d);
@@ -300,9 +300,9 @@ void FullHouse(const RiverTerms& t, DraftDecision& d) {
 void FourOfAKind(const RiverTerms& t, DraftDecision& d) {
   if (t.holeCardsUsed == 0) {
     const int32_t kicker = QuadsKicker(t.ownHandValue);
-    if (!t.humanInHand && kicker == 14) return Raise(t, "Small bluff", d);
+    if (!t.humanInHand && kicker == 14) return Raise(t, SizeWord::kSmallBluff, d);
     if (!t.humanHoldsLead) return Fold(d);
-    if (kicker == 14) return Raise(t, "Random size", d);
+    if (kicker == 14) return Raise(t, SizeWord::kRandomSize, d);
     if (kicker >= 12) return Call(t, d);
     if (kicker < 10) return Fold(d);
     if (PercentRoll() > (kicker - 10) * 10 + 35) return Fold(d);

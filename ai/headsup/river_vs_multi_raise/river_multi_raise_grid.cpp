@@ -28,7 +28,7 @@ bool ReraiseIsMostOfStack(const RaisePlay& p) {
 }
 
 bool RandomRaiseOrPush(RaisePlay& p) {
-  return ReraiseIsMostOfStack(p) ? p.AllIn() : p.Raise("Random size");
+  return ReraiseIsMostOfStack(p) ? p.AllIn() : p.Raise(SizeWord::kRandomSize);
 }
 
 bool PairTest(const RaisePlay& p) {
@@ -284,7 +284,7 @@ bool Flush(RaisePlay& p) {
     return p.Fold();
   }
   if (t.boardValue > 100) return p.Call();
-  if (c == 0 || PostflopRaises() == 2) return p.Raise("Random size");
+  if (c == 0 || PostflopRaises() == 2) return p.Raise(SizeWord::kRandomSize);
   return p.Call();
 }
 
@@ -317,7 +317,7 @@ bool FullHouse(RaisePlay& p) {
 bool FourOfAKind(RaisePlay& p) {
   if (p.seat.lngHoleCardsUsed == 0) {
     const int32_t kicker = QuadsKicker(p.value);
-    if (kicker == 14) return p.Raise("Random size");
+    if (kicker == 14) return p.Raise(SizeWord::kRandomSize);
     if (p.t.humanHoldsLead && kicker >= 13) return p.Call();
     return p.Fold();
   }

@@ -70,7 +70,7 @@ bool ToughOverpair(RaisePlay& p, double tolerance) {
   if (t.toCall >= 2LL * r * t.bigBlind) return p.Call();
   if (!t.table1 || PostflopRaises() > 1) return p.Call();
   if (t.stackBigBlinds <= 12) return p.AllIn();
-  if (TurnCheckedAround() || r == 14) return p.Raise("Medium");
+  if (TurnCheckedAround() || r == 14) return p.Raise(SizeWord::kMedium);
   return p.Call();
 }
 
@@ -81,7 +81,7 @@ bool DeadMoneyOverpair(RaisePlay& p, double tolerance) {
   }
   if (FlushCount() == 4) return ToCallAbove(p, 12) ? p.Fold() : p.Call();
   if (HighFourRun(p) || BoardGutshot() > 10 || PostflopRaises() >= 2) return p.Call();
-  return p.Raise("Medium");
+  return p.Raise(SizeWord::kMedium);
 }
 
 bool ToughTopPair(RaisePlay& p, double tolerance) {
@@ -116,11 +116,11 @@ bool ToughTopPair(RaisePlay& p, double tolerance) {
       ToCallAboveTenths(p, 16 * r) || (t.humanHoldsLead && HumanPostflopCalls() >= 2)) {
     return p.Call();
   }
-  if (TurnCheckedAround()) return p.Raise("Medium");
-  if (r == CardRank(udtHand.lngBoardCards.at(5)) && k >= 11) return p.Raise("Medium");
-  if (t.LyingRate() > 0.4 && t.humanHoldsLead) return p.Raise("Midsize bluff");
+  if (TurnCheckedAround()) return p.Raise(SizeWord::kMedium);
+  if (r == CardRank(udtHand.lngBoardCards.at(5)) && k >= 11) return p.Raise(SizeWord::kMedium);
+  if (t.LyingRate() > 0.4 && t.humanHoldsLead) return p.Raise(SizeWord::kMidsizeBluff);
   if (ToCallAbove(p, r) || r != 14 || k < 11) return p.Call();
-  return p.Raise("Medium");
+  return p.Raise(SizeWord::kMedium);
 }
 
 bool DeadMoneyTopPair(RaisePlay& p, double tolerance) {
@@ -178,7 +178,7 @@ bool ToughLowerPair(RaisePlay& p, double tolerance) {
       return p.Fold();
     }
     if (p.LyingPercentReaches(PercentRoll()) && PercentRoll() <= p.gene) {
-      return p.Raise("Midsize bluff",
+      return p.Raise(SizeWord::kMidsizeBluff,
                      ": Making a very risky (and rare) raise over the top of human only with "
                      "SCARY board in representing big straight (HU:B85).");
     }
@@ -209,7 +209,7 @@ bool ToughLowerPair(RaisePlay& p, double tolerance) {
   // The second roll is drawn even when the small opening bet already qualifies.
   const int32_t second = PercentRoll();
   if (second <= p.gene || udtHand.dblFirstBetPotRatio < 0.41) {
-    return p.Raise("Midsize bluff",
+    return p.Raise(SizeWord::kMidsizeBluff,
                    ": Making a very risky (and rare) raise over the top of human only with SCARY "
                    "board in representing big hand (HU:B23).");
   }
@@ -244,7 +244,7 @@ bool RiverNoPair(RaisePlay& p) {
   if (QuietRiver(p)) {
     if (StabRate() > 0.15 && t.humanHoldsLead && BothCheckedAround() && t.OddsAtLeast(240) &&
         !t.inPositionOnRaiser && t.boardRank[1] <= 7 && p.StabPercentReaches(PercentRoll())) {
-      return p.Raise("Midsize bluff");
+      return p.Raise(SizeWord::kMidsizeBluff);
     }
     if (StayingPowerCall(p)) {
       return p.Call(

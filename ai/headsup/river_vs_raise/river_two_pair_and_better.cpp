@@ -36,7 +36,7 @@ bool CallIsMostOfStack(const RaisePlay& p) {
 
 bool DeadMoneyPushOrRaise(RaisePlay& p) {
   const int32_t roll = PercentRoll();
-  if (roll > p.gene || !p.t.PotAtLeast(24)) return p.Raise("Random size");
+  if (roll > p.gene || !p.t.PotAtLeast(24)) return p.Raise(SizeWord::kRandomSize);
   return p.AllIn();
 }
 
@@ -47,13 +47,13 @@ struct TwoPairLimits {
   int32_t manyRaises;         // postflop raises above which a call beyond tolerance folds
   int64_t fourRunCallTenths;  // the most a four-straight board calls
   int64_t bigCallTenths;      // from this call on, with an earlier raise, the seat calls
-  const char* raiseSize;      // the raise with more than 14 big blinds behind
+  SizeWord raiseSize;         // the raise with more than 14 big blinds behind
 };
 
-constexpr TwoPairLimits kWithTopPair{10,      ": Laying down big hand (HU:B26892).", 3, 185, 215,
-                                     "Medium"};
+constexpr TwoPairLimits kWithTopPair{
+    10, ": Laying down big hand (HU:B26892).", 3, 185, 215, SizeWord::kMedium};
 constexpr TwoPairLimits kOtherTwoPair{
-    8, ": Laying down big hand (HU:B21192).", 2, 141, 185, "Small bluff"};
+    8, ": Laying down big hand (HU:B21192).", 2, 141, 185, SizeWord::kSmallBluff};
 
 bool TwoPairSection(RaisePlay& p, double tolerance, const TwoPairLimits& limits) {
   const HeadsUpRaiseTerms& t = p.t;
@@ -65,7 +65,7 @@ bool TwoPairSection(RaisePlay& p, double tolerance, const TwoPairLimits& limits)
     }
     if (FlushCount() == 4 || Run() == 4) return ToCallAbove(p, 14) ? p.Fold() : p.Call();
     if (PostflopRaises() > 2) return p.Call();
-    return p.Raise("Medium");
+    return p.Raise(SizeWord::kMedium);
   }
   if (p.OddsBelow(200) && t.toCallBigBlinds > tolerance &&
       (TwoPairOnBoard(p) || FlushCount() >= 3 || ThreeHighCards() || !TurnChecked())) {
@@ -114,7 +114,7 @@ bool ThreeOfAKind(RaisePlay& p) {
     if (FlushCount() == 4 || Run() == 4) {
       return t.toCall >= 18 * t.bigBlind ? p.Fold() : p.Call();
     }
-    return p.Raise("Medium");
+    return p.Raise(SizeWord::kMedium);
   }
   if (FlushCount() == 4 && CardSuit(udtHand.lngBoardCards.at(5)) == udtHand.lngBoardMaxSuit) {
     return CallOnceRaisedOrUpTo(p, 120);
@@ -135,7 +135,7 @@ bool ThreeOfAKind(RaisePlay& p) {
   if (t.toCall * 10 >= 185 * t.bigBlind || !t.table1) return p.Call();
   if (t.stackBigBlinds <= 14) return p.AllIn();
   if (!TurnChecked()) return p.Call();
-  return p.Raise("Medium");
+  return p.Raise(SizeWord::kMedium);
 }
 
 bool Straight(RaisePlay& p) {
@@ -154,7 +154,7 @@ bool Straight(RaisePlay& p) {
         (Run() >= 3 && t.boardRank[3] >= 10 && m < b) || BoardGutshot() > m) {
       return p.Call();
     }
-    if (!t.PotAtLeast(24) || m != b) return p.Raise("Random size");
+    if (!t.PotAtLeast(24) || m != b) return p.Raise(SizeWord::kRandomSize);
     return p.AllIn();
   }
   if (overTolerance && (TwoPairOnBoard(p) || FlushCount() == 4 || BoardGutshot() > m || m < b)) {
@@ -173,8 +173,8 @@ bool Straight(RaisePlay& p) {
   if (t.Is("Aggressive") && t.humanHoldsLead && t.PotAtLeast(24) && m == b && t.coversHuman) {
     return p.AllIn();
   }
-  if (m == b) return PostflopRaises() > 1 ? p.AllIn() : p.Raise("Medium");
-  return PostflopRaises() == 1 ? p.Raise("Medium") : p.Call();
+  if (m == b) return PostflopRaises() > 1 ? p.AllIn() : p.Raise(SizeWord::kMedium);
+  return PostflopRaises() == 1 ? p.Raise(SizeWord::kMedium) : p.Call();
 }
 
 bool Flush(RaisePlay& p) {
@@ -194,7 +194,7 @@ bool Flush(RaisePlay& p) {
     if (FlushCount() >= 4 && better > 1) return p.Call();
     if (better == 0 || FlushCount() == 3) return p.AllIn();
     if (better > 1) return p.Call();
-    return p.Raise("Random size");
+    return p.Raise(SizeWord::kRandomSize);
   }
   if (t.toCallBigBlinds > udtTolerances.lngToleranceFlush && p.OddsBelow(200) &&
       (TwoPairOnBoard(p) || (FlushCount() >= 4 && better > 0))) {
@@ -221,9 +221,9 @@ bool Flush(RaisePlay& p) {
     return p.Call();
   }
   if (t.boardValue > 200) return p.Call();
-  if (better == 0 || (PostflopRaises() == 1 && better <= 1)) return p.Raise("Random size");
+  if (better == 0 || (PostflopRaises() == 1 && better <= 1)) return p.Raise(SizeWord::kRandomSize);
   if (PostflopRaises() > 2 || FlushCount() != 3) return p.Call();
-  return p.Raise("Random size");
+  return p.Raise(SizeWord::kRandomSize);
 }
 
 bool FullHouse(RaisePlay& p) {
@@ -242,7 +242,7 @@ bool FullHouse(RaisePlay& p) {
     return p.Call();
   }
   if (CallIsMostOfStack(p)) return p.AllIn();
-  return p.Raise("Random size");
+  return p.Raise(SizeWord::kRandomSize);
 }
 
 bool QuadsAndBetter(RaisePlay& p) {
@@ -253,7 +253,7 @@ bool QuadsAndBetter(RaisePlay& p) {
   }
   if (t.Is("Dead Money")) return DeadMoneyPushOrRaise(p);
   if (CallIsMostOfStack(p)) return p.AllIn();
-  return p.Raise("Random size");
+  return p.Raise(SizeWord::kRandomSize);
 }
 
 const PlaysByCategory kRiverPlays{RiverNoPair,  RiverOnePair,   TwoPair,

@@ -28,7 +28,7 @@ bool PreplannedCheckraise(const TurnTerms& t, DraftDecision& d) {
   std::string& plan = Plan();
   if (plan != "CheckraiseTurn") return false;
   plan.clear();
-  Raise(t, "Medium", d);
+  Raise(t, SizeWord::kMedium, d);
   WriteNote(": Checkraising as a preplanned play (HU:3521).");
   return true;
 }
@@ -46,7 +46,7 @@ bool BothDraws(const TurnTerms& t, DraftDecision& d) {
         ": Special semi-bluffing human with BOTH a FLUSH AND STRAIGHT DRAW, since we're in "
         "tourney and we have him covered ((HU:49).");
   } else if (RollWithinGene(PercentRoll(), t)) {
-    Raise(t, "Midsize bluff", d);
+    Raise(t, SizeWord::kMidsizeBluff, d);
     WriteNote(": Special semi-bluff raising with BOTH a FLUSH AND STRAIGHT DRAW (HU:512).");
   } else {
     Call(t, d);
@@ -86,7 +86,7 @@ bool GoodDrawSemiBluff(const TurnTerms& t, DraftDecision& d) {
   }
   if (!t.OwnAbove(100) && t.overcards != 2) {
     if (StabRate() > 0.4 && t.humanHoldsLead && t.betRatio <= 1.15 && t.flopChecked) {
-      Raise(t, "Small bluff", d);
+      Raise(t, SizeWord::kSmallBluff, d);
       WriteNote(
           ": I'm semi-bluffing human over the top with a GOOD draw, since he makes so many "
           "stabs at flop (HU:75989), to perhaps win it here.");
@@ -108,7 +108,7 @@ bool GoodDrawSemiBluff(const TurnTerms& t, DraftDecision& d) {
         ": Special semi-bluffing live human all-in with a GOOD draw and some other piece of the "
         "board (HU:0556).");
   } else {
-    Raise(t, "Small bluff", d);
+    Raise(t, SizeWord::kSmallBluff, d);
     WriteNote(
         ": I'm semi-bluffing human over the top with a GOOD draw and some other piece of the "
         "board (HU:2220).");
@@ -132,7 +132,7 @@ bool BluffingTheCall(const TurnTerms& t, DraftDecision& d) {
   if (!IsBluffingTheCallPlan(plan) || !t.humanHoldsLead) return false;
   const int32_t r = PercentRoll();
   if (t.betRatio <= 0.65 && r <= 30) {
-    Raise(t, "Midsize bluff", d);
+    Raise(t, SizeWord::kMidsizeBluff, d);
     plan.clear();
     WriteNote(
         ": Special play 'Bluffing the Call' on the Turn, but the human made a smallish bet into "
@@ -182,7 +182,7 @@ bool DunvikDefence(const TurnTerms& t, DraftDecision& d) {
   if (!HabitPercentReaches(h.lngHumanFlopCallsNoPair, h.lngHumanFlopBetsFaced, PercentRoll())) {
     return false;
   }
-  Raise(t, "Midsize bluff", d);
+  Raise(t, SizeWord::kMidsizeBluff, d);
   WriteNote(
       ": Reraising in Dunvik DEFENSE (HU:43197) based on the frequency human has been smooth "
       "calling flops, then betting into me on Turn.");
@@ -203,7 +203,7 @@ bool StabReadBluffRaise(const TurnTerms& t, DraftDecision& d) {
   if (!AnyDrawOrOvercards(t)) return false;
   const int32_t r = PercentRoll();
   if (t.aggressive ? r > 90 : !RollWithinGene(r, t)) return false;
-  Raise(t, "Midsize bluff", d);
+  Raise(t, SizeWord::kMidsizeBluff, d);
   return true;
 }
 
@@ -218,7 +218,7 @@ bool AceOnTheTurn(const TurnTerms& t, DraftDecision& d) {
         t.Seat().booGoodFlushDraw || t.gutshotDraw || t.overcards > 0)) {
     return false;
   }
-  Raise(t, "Midsize bluff", d);
+  Raise(t, SizeWord::kMidsizeBluff, d);
   WriteNote(
       ": Under right conditions, I'm coming over the top of human bettor after the flop was "
       "checked around and an ace hit the Turn (HU:29460).");

@@ -8,7 +8,7 @@ namespace velmora {
 namespace {
 
 void RaiseMidsizeBluff(const TurnTerms& t, DraftDecision& d, const char* note = nullptr) {
-  Raise(t, "Midsize bluff", d);
+  Raise(t, SizeWord::kMidsizeBluff, d);
   if (note != nullptr) WriteNote(note);
 }
 

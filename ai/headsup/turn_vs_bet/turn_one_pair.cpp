@@ -32,7 +32,7 @@ bool LayDownToOverbet(const TurnTerms& t, const Pair& pr, int32_t safeRank, Draf
 }
 
 void RaiseOrCallOnTexture(const TurnTerms& t, bool raise, DraftDecision& d) {
-  if (raise) return Raise(t, "Random size", d);
+  if (raise) return Raise(t, SizeWord::kRandomSize, d);
   Call(t, d);
 }
 
@@ -58,7 +58,7 @@ void OverpairTough(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
     return WriteNote(": Laying down big hand (HU:026).");
   }
   if (t.FourStraight() || t.BoardGutshot() || t.postflopRaises >= 2) return Call(t, d);
-  if (t.goodDraw || t.gutshotDraw) return Raise(t, "Medium", d);
+  if (t.goodDraw || t.gutshotDraw) return Raise(t, SizeWord::kMedium, d);
   if ((t.ThreeFlush() && !t.draws.flush) || (t.ThreeStraightDanger() && !t.draws.straight) ||
       t.TwoPairBoard() || t.threeHigh) {
     return RaiseOrCallOnTexture(t, t.flopChecked, d);
@@ -68,7 +68,7 @@ void OverpairTough(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
       !t.aggressive && !t.flopChecked) {
     return Call(t, d);
   }
-  Raise(t, "Medium", d);
+  Raise(t, SizeWord::kMedium, d);
 }
 
 // The Dead Money lay-downs of an overpair or top pair against big bets on wet boards.
@@ -89,12 +89,12 @@ bool DeadMoneyPairLayDown(const TurnTerms& t, const Pair& pr, int32_t overbetMar
 
 void OverpairDeadMoney(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
   if (DeadMoneyPairLayDown(t, pr, 12, d)) return;
-  if (pr.p >= 13) return Raise(t, "Minimum", d);
+  if (pr.p >= 13) return Raise(t, SizeWord::kMinimum, d);
   if ((t.PotAtLeast(28) && t.humanHoldsLead && !t.flopChecked) ||
       (t.PotAtLeast(24) && t.outs >= 9)) {
     return AllIn(t, d);
   }
-  if (t.flopChecked || t.gene > 50) return Raise(t, "Random size", d);
+  if (t.flopChecked || t.gene > 50) return Raise(t, SizeWord::kRandomSize, d);
   Call(t, d);
 }
 
@@ -118,26 +118,26 @@ void TopPairTough(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
     return Call(t, d);
   }
   if (t.BoardGutshot()) return Call(t, d);
-  if (t.goodDraw || (t.gutshotDraw && t.postflopRaises <= 1)) return Raise(t, "Medium", d);
-  if (t.streetCardRank == pr.p) return Raise(t, "Small bluff", d);
+  if (t.goodDraw || (t.gutshotDraw && t.postflopRaises <= 1)) return Raise(t, SizeWord::kMedium, d);
+  if (t.streetCardRank == pr.p) return Raise(t, SizeWord::kSmallBluff, d);
   if (t.ThreeFlush() || t.ThreeStraightDanger() || t.TwoPairBoard() || t.threeHigh) {
     return RaiseOrCallOnTexture(t, t.flopChecked || t.postflopRaises == 0, d);
   }
-  if (t.flopChecked) return Raise(t, "Small bluff", d);
+  if (t.flopChecked) return Raise(t, SizeWord::kSmallBluff, d);
   if ((t.postflopRaises >= 2 && pr.p >= 11) ||
       (t.postflopRaises == 1 && pr.p >= 11 && pr.kicker < 8)) {
     return Call(t, d);
   }
   if (t.ToCallAtMost(Dec("14")) || t.betRatio <= 0.65 || t.postflopRaises == 0) {
-    return Raise(t, "Medium", d);
+    return Raise(t, SizeWord::kMedium, d);
   }
   Call(t, d);
 }
 
 void TopPairDeadMoney(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
   if (DeadMoneyPairLayDown(t, pr, 8, d)) return;
-  if (pr.p >= 13) return Raise(t, "Medium", d);
-  if (t.outs >= 9 || t.flopChecked || t.gene > 80) return Raise(t, "Random size", d);
+  if (pr.p >= 13) return Raise(t, SizeWord::kMedium, d);
+  if (t.outs >= 9 || t.flopChecked || t.gene > 80) return Raise(t, SizeWord::kRandomSize, d);
   Call(t, d);
 }
 
@@ -149,7 +149,7 @@ bool SecondPair(const TurnTerms& t, const Pair& pr) {
 // Raise "Midsize bluff" when the read, the roll or a small bet allows, else call.
 void RaiseOnReadRollOrSmallBet(const TurnTerms& t, bool read, bool roll, double ratio,
                                DraftDecision& d) {
-  if (read || roll || t.betRatio <= ratio) return Raise(t, "Midsize bluff", d);
+  if (read || roll || t.betRatio <= ratio) return Raise(t, SizeWord::kMidsizeBluff, d);
   Call(t, d);
 }
 
@@ -160,7 +160,7 @@ bool StayingPowerSecondPair(const TurnTerms& t, const Pair& pr, DraftDecision& d
     if (t.betRatio >= 1.15) return false;
     if (lead && t.betRatio <= 1.05) {
       if (RollWithinGene(PercentRoll(), t)) {
-        Raise(t, "Midsize bluff", d);
+        Raise(t, SizeWord::kMidsizeBluff, d);
         WriteNote(
             ": Staying power with a large second pair. I'm raising human according to my aggro "
             "gene, but playing based on having a big pair vs. human (HU:70316).");
@@ -185,7 +185,7 @@ bool StayingPowerSecondPair(const TurnTerms& t, const Pair& pr, DraftDecision& d
   if (t.betRatio >= 1.05) return false;
   if (lead && t.postflopRaises == 0) {
     if (PercentRoll() <= t.gene - 25) {
-      Raise(t, "Midsize bluff", d);
+      Raise(t, SizeWord::kMidsizeBluff, d);
       WriteNote(
           ": Staying power with a large second pair, even though flop was bet (but not raised). "
           "I'm raising human according to my aggro gene to see where we're at, but playing "
@@ -221,17 +221,17 @@ void BelowTopPairAwayFromUser(const TurnTerms& t, DraftDecision& d) {
 void BelowTopPairAtUsersTable(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
   if (t.postflopRaises == 0 &&
       (t.OddsAtLeast(Dec("5")) || t.ToCallAtMost(Dec("5.1")) || t.betRatio < 0.3)) {
-    return Raise(t, "Big bluff", d);
+    return Raise(t, SizeWord::kBigBluff, d);
   }
   if (!t.flopChecked && t.betRatio <= 0.85) {
-    if (t.postflopRaises == 0) return Raise(t, "Midsize bluff", d);
+    if (t.postflopRaises == 0) return Raise(t, SizeWord::kMidsizeBluff, d);
     if (t.postflopRaises == 1 && ((pr.p >= 11 && t.betRatio <= 0.7) || t.betRatio <= 0.41)) {
       return Call(t, d);
     }
   }
   if (t.flopChecked) {
     if (pr.p < 12 || t.betRatio > 0.85) return Call(t, d);
-    return Raise(t, "Midsize bluff", d);
+    return Raise(t, SizeWord::kMidsizeBluff, d);
   }
   if (t.outs >= 9 || t.gutshotDraw || (t.postflopRaises == 0 && t.overcards > 0) ||
       (t.postflopRaises <= 1 && pr.p >= 12) || (StabRate() > 0.5 && t.humanHoldsLead) ||
@@ -240,7 +240,7 @@ void BelowTopPairAtUsersTable(const TurnTerms& t, const Pair& pr, DraftDecision&
   }
   if (t.betRatio <= (35 + 10 * (pr.p - 8)) / 100.0 && t.postflopRaises <= 1) {
     if (RollWithinGene(PercentRoll(), t) && t.postflopRaises == 0) {
-      Raise(t, "Midsize bluff", d);
+      Raise(t, SizeWord::kMidsizeBluff, d);
       return WriteNote(
           ": Staying power with any pair. I'm raising according to my aggro gene, but playing "
           "based on the size of my pair vs. the percentile size of the bet to pot size, and no "
@@ -252,7 +252,7 @@ void BelowTopPairAtUsersTable(const TurnTerms& t, const Pair& pr, DraftDecision&
         "percentile size of the bet to pot size (HU:09776).");
   }
   if (t.OddsFail()) return Fold(d);
-  if (RollWithinGene(PercentRoll(), t, 1, 2)) return Raise(t, "Midsize bluff", d);
+  if (RollWithinGene(PercentRoll(), t, 1, 2)) return Raise(t, SizeWord::kMidsizeBluff, d);
   Call(t, d);
 }
 
@@ -269,14 +269,14 @@ void BelowTopPairTough(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
   if (t.postflopRaises > 2 || (t.postflopRaises == 2 && pr.p <= 10)) return Fold(d);
   if (lead && t.FourFlush() && t.flopChecked && t.skill > 1 && t.deep && StabRate() > 0.35 &&
       t.bully && t.postflopRaises == 0 && t.betRatio <= 0.75 && StabReadRoll()) {
-    Raise(t, "Midsize bluff", d);
+    Raise(t, SizeWord::kMidsizeBluff, d);
     return WriteNote(
         ": Making a dangerous bluff over the top of the human player with 4 suited cards on "
         "board (HU:49982).");
   }
   if (t.TwoPairBoard() && lead && t.flopChecked && StabRate() > 0.35 && t.postflopRaises == 0 &&
       t.skill > 1 && t.betRatio <= 0.75 && StabReadRoll()) {
-    Raise(t, "Midsize bluff", d);
+    Raise(t, SizeWord::kMidsizeBluff, d);
     return WriteNote(
         ": Making a dangerous bluff over the top of the human player with 4 suited cards on "
         "board (HU:97602).");
@@ -284,12 +284,12 @@ void BelowTopPairTough(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
   if (t.FourFlush() || t.FourStraight()) {
     if (t.postflopRaises > 1 || (StabRate() < 0.25 && lead) || !t.deep) return Fold(d);
     if (t.flopChecked) {
-      if (RollWithinGene(PercentRoll(), t, 1, 2)) return Raise(t, "Small bluff", d);
+      if (RollWithinGene(PercentRoll(), t, 1, 2)) return Raise(t, SizeWord::kSmallBluff, d);
       return Call(t, d);
     }
     if (!(t.postflopRaises == 0 && StabRate() > 0.4 && lead)) return Fold(d);
     const int32_t r = PercentRoll();
-    if (RollWithinGene(r, t, 1, 3)) return Raise(t, "Midsize bluff", d);
+    if (RollWithinGene(r, t, 1, 3)) return Raise(t, SizeWord::kMidsizeBluff, d);
     if (HabitPercentReaches(udtHumanProfile.lngHumanStabs, udtHumanProfile.lngHumanStabChances,
                             r)) {
       return Call(t, d);
@@ -297,18 +297,19 @@ void BelowTopPairTough(const TurnTerms& t, const Pair& pr, DraftDecision& d) {
     return Fold(d);
   }
   if (t.goodDraw || t.gutshotDraw || t.outs >= 9) {
-    if (t.gene > 65 || t.flopChecked || t.betRatio < 0.65) return Raise(t, "Midsize bluff", d);
+    if (t.gene > 65 || t.flopChecked || t.betRatio < 0.65)
+      return Raise(t, SizeWord::kMidsizeBluff, d);
     return Call(t, d);
   }
   if (t.TwoPairBoard() || t.gutshotRank > 10 || t.threeHigh) {
     if (t.postflopRaises > 1 || (StabRate() < 0.24 && lead)) return Fold(d);
     if (t.deep) {
       if (t.flopChecked && RollWithinGene(PercentRoll(), t, 2, 3)) {
-        return Raise(t, "Midsize bluff", d);
+        return Raise(t, SizeWord::kMidsizeBluff, d);
       }
       if (!t.flopChecked && t.postflopRaises == 0 && StabRate() > 0.4 && lead &&
           RollWithinGene(PercentRoll(), t, 1, 3)) {
-        return Raise(t, "Midsize bluff", d);
+        return Raise(t, SizeWord::kMidsizeBluff, d);
       }
     }
     if (pr.p < 10) return Fold(d);

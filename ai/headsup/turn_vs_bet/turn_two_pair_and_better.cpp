@@ -9,7 +9,7 @@ namespace {
 
 // The last word of the big hands: a call only when a passive seat's roll is very high and
 // the hand has met raises, otherwise a raise.
-void RaiseUnlessRollAbove(const TurnTerms& t, int32_t above, bool needsFlopBet, const char* size,
+void RaiseUnlessRollAbove(const TurnTerms& t, int32_t above, bool needsFlopBet, SizeWord size,
                           DraftDecision& d) {
   const int32_t r = PercentRoll();
   if (!t.aggressive && r > above && (!needsFlopBet || !t.flopChecked) && t.postflopRaises > 1) {
@@ -25,7 +25,7 @@ void DeadMoneyFourFlushCall(const TurnTerms& t, double foldAbove, DraftDecision&
 
 // The two pair cases share their Dead Money ladder but for three numbers.
 void TwoPairDeadMoney(const TurnTerms& t, double tolerance, double fourFlushDivisor,
-                      int32_t outsForPush, int32_t callAbove, const char* raiseSize,
+                      int32_t outsForPush, int32_t callAbove, SizeWord raiseSize,
                       DraftDecision& d) {
   if (t.toCallBigBlinds > 2 * tolerance && t.betRatio > 1.15) {
     if (t.TwoPairBoard() || t.FourFlush() || t.FourStraight() || t.BoardGutshot() || !t.table1) {
@@ -58,7 +58,7 @@ bool TwoPairOnFourFlush(const TurnTerms& t, double ratioLimit, DraftDecision& d)
 bool RaiseOnTexture(const TurnTerms& t, DraftDecision& d) {
   if ((t.ThreeFlush() && !t.draws.flush) || (t.ThreeStraightDanger() && !t.draws.straight) ||
       t.threeHigh) {
-    Raise(t, "Medium", d);
+    Raise(t, SizeWord::kMedium, d);
     return true;
   }
   return false;
@@ -66,16 +66,16 @@ bool RaiseOnTexture(const TurnTerms& t, DraftDecision& d) {
 
 bool RaiseOnTwoSuitedOrTwoHigh(const TurnTerms& t, DraftDecision& d) {
   if ((t.maxSuitCount == 2 && !t.draws.flush) || (t.twoHigh && !t.draws.straight)) {
-    Raise(t, "Medium", d);
+    Raise(t, SizeWord::kMedium, d);
     return true;
   }
   return false;
 }
 
 void TwoPairLastWord(const TurnTerms& t, DraftDecision& d) {
-  if (t.flopChecked) return Raise(t, "Random size", d);
+  if (t.flopChecked) return Raise(t, SizeWord::kRandomSize, d);
   const int32_t r = PercentRoll();
-  if (t.aggressive || r <= 95 || t.postflopRaises == 0) return Raise(t, "Medium", d);
+  if (t.aggressive || r <= 95 || t.postflopRaises == 0) return Raise(t, SizeWord::kMedium, d);
   Call(t, d);
 }
 
@@ -85,7 +85,7 @@ void TwoPairWithTopPair(const TurnTerms& t, DraftDecision& d) {
       udtTolerances.lngToleranceTwoPairWithTopPair + 4 + (r1 > 10 ? 2 * (r1 - 10) : 0) +
       (t.goodDraw ? 8 : 0) +
       (t.PairedBoard() && r1 <= 11 && t.postflopRaises > 0 ? 3 * (14 - r1) : 0);
-  if (t.deadMoney) return TwoPairDeadMoney(t, tolerance, 1.5, 9, 90, "Small bluff", d);
+  if (t.deadMoney) return TwoPairDeadMoney(t, tolerance, 1.5, 9, 90, SizeWord::kSmallBluff, d);
   if (t.betRatio > 1.15 && t.toCallBigBlinds > tolerance) {
     if (t.FourFlush()) return Fold(d);
     return AllIn(t, d);
@@ -94,7 +94,7 @@ void TwoPairWithTopPair(const TurnTerms& t, DraftDecision& d) {
   if (t.FourStraight() || t.BoardGutshot() || t.postflopRaises >= 2 || t.ToCallAbove(Dec("18"))) {
     return Call(t, d);
   }
-  if (t.goodDraw || (t.gutshotDraw && t.postflopRaises <= 1)) return Raise(t, "Medium", d);
+  if (t.goodDraw || (t.gutshotDraw && t.postflopRaises <= 1)) return Raise(t, SizeWord::kMedium, d);
   if (t.stackBigBlinds < 18) return AllIn(t, d);
   if (RaiseOnTexture(t, d)) return;
   if (t.TwoPairBoard()) return Call(t, d);
@@ -105,7 +105,7 @@ void TwoPairWithTopPair(const TurnTerms& t, DraftDecision& d) {
 void OtherTwoPair(const TurnTerms& t, DraftDecision& d) {
   const double tolerance =
       udtTolerances.lngToleranceTwoPair + 4 + (t.goodDraw ? 8 : 0) - (t.PairedBoard() ? 12 : 0);
-  if (t.deadMoney) return TwoPairDeadMoney(t, tolerance, 1.65, 10, 80, "Small", d);
+  if (t.deadMoney) return TwoPairDeadMoney(t, tolerance, 1.65, 10, 80, SizeWord::kSmall, d);
   if (t.betRatio > 1.15 && t.toCallBigBlinds > tolerance) {
     // Any one of a small pot and four to a flush or a straight lays it down.
     if (!t.PotAtLeast(24) || t.maxSuitCount >= 4 || t.longestRun >= 4) return Fold(d);
@@ -116,7 +116,7 @@ void OtherTwoPair(const TurnTerms& t, DraftDecision& d) {
       (!t.flopChecked && t.postflopRaises > 0) || t.ToCallAbove(Dec("14"))) {
     return Call(t, d);
   }
-  if (t.goodDraw || (t.gutshotDraw && t.postflopRaises <= 1)) return Raise(t, "Medium", d);
+  if (t.goodDraw || (t.gutshotDraw && t.postflopRaises <= 1)) return Raise(t, SizeWord::kMedium, d);
   if (t.stackBigBlinds < 14) return AllIn(t, d);
   if (RaiseOnTexture(t, d)) return;
   if (t.TwoPairBoard() || (t.PairedBoard() && !t.flopChecked)) return Call(t, d);
@@ -133,7 +133,7 @@ void ThreeOfAKind(const TurnTerms& t, DraftDecision& d) {
     if (t.FourFlush()) return DeadMoneyFourFlushCall(t, 20, d);
     if (t.PotAtLeast(28) && t.humanCovered) return AllIn(t, d);
     if (PercentRoll() > 90) return Call(t, d);
-    return Raise(t, "Medium", d);
+    return Raise(t, SizeWord::kMedium, d);
   }
   if ((t.toCallBigBlinds > udtTolerances.lngToleranceSet && t.betRatio > 1.15) || t.FourFlush()) {
     return AllIn(t, d);
@@ -144,10 +144,10 @@ void ThreeOfAKind(const TurnTerms& t, DraftDecision& d) {
     return AllIn(t, d);
   }
   if (RaiseOnTexture(t, d)) return;
-  if (t.TwoPairBoard()) return Raise(t, "Medium", d);
+  if (t.TwoPairBoard()) return Raise(t, SizeWord::kMedium, d);
   if (RaiseOnTwoSuitedOrTwoHigh(t, d)) return;
-  if (t.flopChecked) return Raise(t, "Random size", d);
-  RaiseUnlessRollAbove(t, 99, false, "Medium", d);
+  if (t.flopChecked) return Raise(t, SizeWord::kRandomSize, d);
+  RaiseUnlessRollAbove(t, 99, false, SizeWord::kMedium, d);
 }
 
 void Straight(const TurnTerms& t, DraftDecision& d) {
@@ -164,13 +164,13 @@ void Straight(const TurnTerms& t, DraftDecision& d) {
     }
     if (t.PotAtLeast(28) && t.humanCovered) return AllIn(t, d);
     if (own < nutTop) {
-      if (t.ToCallAtMost(Dec("18"))) return Raise(t, "Random size", d);
+      if (t.ToCallAtMost(Dec("18"))) return Raise(t, SizeWord::kRandomSize, d);
       return AllIn(t, d);
     }
     const int32_t r = PercentRoll();
     if (t.PotAtLeast(28) && t.humanCovered) return AllIn(t, d);
     if (r > 90) return Call(t, d);
-    return Raise(t, "Random size", d);
+    return Raise(t, SizeWord::kRandomSize, d);
   }
   if (t.toCallBigBlinds > udtTolerances.lngToleranceStraight && t.betRatio > 1.15) {
     if (t.maxSuitCount >= 4) return Fold(d);
@@ -189,9 +189,9 @@ void Straight(const TurnTerms& t, DraftDecision& d) {
     return AllIn(t, d);
   }
   if (RaiseOnTexture(t, d)) return;
-  if (t.maxSuitCount == 2 && !t.draws.flush) return Raise(t, "Medium", d);
-  if (t.flopChecked) return Raise(t, "Random size", d);
-  RaiseUnlessRollAbove(t, 98, false, "Medium", d);
+  if (t.maxSuitCount == 2 && !t.draws.flush) return Raise(t, SizeWord::kMedium, d);
+  if (t.flopChecked) return Raise(t, SizeWord::kRandomSize, d);
+  RaiseUnlessRollAbove(t, 98, false, SizeWord::kMedium, d);
 }
 
 void Flush(const TurnTerms& t, DraftDecision& d) {
@@ -200,10 +200,10 @@ void Flush(const TurnTerms& t, DraftDecision& d) {
   if (t.deadMoney) {
     if (t.toCallBigBlinds > udtTolerances.lngToleranceFlush && t.betRatio > 1.5) {
       if (t.TwoPairBoard()) return Fold(d);
-      if (!t.FourFlush()) return Raise(t, "Medium", d);
+      if (!t.FourFlush()) return Raise(t, SizeWord::kMedium, d);
       if (better > 4) return Fold(d);
     }
-    if (!t.FourFlush() || better <= 3) return Raise(t, "Medium", d);
+    if (!t.FourFlush() || better <= 3) return Raise(t, SizeWord::kMedium, d);
     if (better <= 6) return Call(t, d);
     if (t.toCallBigBlinds < 2 * flushRank) return Call(t, d);
     return Fold(d);
@@ -214,14 +214,14 @@ void Flush(const TurnTerms& t, DraftDecision& d) {
   }
   if (flushRank == 0) return Fold(d);
   if (t.FourFlush() && t.betRatio > 0.65 && better > 0) {
-    if (better <= 2) return Raise(t, "Random size", d);
+    if (better <= 2) return Raise(t, SizeWord::kRandomSize, d);
     if (better > t.postflopRaises + 6) return Fold(d);
     return Call(t, d);
   }
   if (t.FourFlush() && better > 4) return Call(t, d);
   if (t.stackBigBlinds < 18) return AllIn(t, d);
-  if (t.flopChecked) return Raise(t, "Random size", d);
-  RaiseUnlessRollAbove(t, 99, false, "Medium", d);
+  if (t.flopChecked) return Raise(t, SizeWord::kRandomSize, d);
+  RaiseUnlessRollAbove(t, 99, false, SizeWord::kMedium, d);
 }
 
 // A stack of less than one big blind is committed: the ratio counts as above every mark.
@@ -235,7 +235,7 @@ void FullHouseOrBetter(const TurnTerms& t, DraftDecision& d) {
     const int32_t r = PercentRoll();
     if (t.PotAtLeast(28) && (t.humanCovered || RollWithinGene(r, t))) return AllIn(t, d);
     if (r > 99) return Call(t, d);
-    return Raise(t, "Random size", d);
+    return Raise(t, SizeWord::kRandomSize, d);
   }
   if (t.personality != "Tough" && !t.aggressive) return Fold(d);
   if (category == 6) {
@@ -248,7 +248,7 @@ void FullHouseOrBetter(const TurnTerms& t, DraftDecision& d) {
   } else if (category == 7) {
     if (t.holeCardsUsed == 0) {
       const int32_t kicker = QuadsKicker(t.ownHandValue);
-      if (kicker >= 13) return Raise(t, "Midsize bluff", d);
+      if (kicker >= 13) return Raise(t, SizeWord::kMidsizeBluff, d);
       if (kicker >= 11) return Call(t, d);
       if (t.gene <= 50) return Fold(d);
       if (kicker == 10) return Call(t, d);
@@ -260,7 +260,7 @@ void FullHouseOrBetter(const TurnTerms& t, DraftDecision& d) {
     if (t.PotAtLeast(24) && t.postflopRaises >= 2) return AllIn(t, d);
     if (Committed(t)) return AllIn(t, d);
   }
-  RaiseUnlessRollAbove(t, 99, true, "Random size", d);
+  RaiseUnlessRollAbove(t, 99, true, SizeWord::kRandomSize, d);
 }
 
 void TwoPair(const TurnTerms& t, DraftDecision& d) {

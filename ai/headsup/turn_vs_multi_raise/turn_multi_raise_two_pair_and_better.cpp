@@ -21,7 +21,7 @@ bool ReraiseIsMostOfStack(const RaisePlay& p) {
 }
 
 bool RandomRaiseOrPush(RaisePlay& p) {
-  return ReraiseIsMostOfStack(p) ? p.AllIn() : p.Raise("Random size");
+  return ReraiseIsMostOfStack(p) ? p.AllIn() : p.Raise(SizeWord::kRandomSize);
 }
 
 bool DeadMoneyClose(RaisePlay& p) {
@@ -111,7 +111,7 @@ bool ThreeOfAKind(RaisePlay& p) {
   const int32_t roll = PercentRoll();
   if (roll <= p.gene && t.coversHumanInTournament) return p.AllIn();
   if (roll > 35) return p.Call();
-  return p.Raise("Random size");
+  return p.Raise(SizeWord::kRandomSize);
 }
 
 bool Straight(RaisePlay& p) {
@@ -173,10 +173,10 @@ bool Flush(RaisePlay& p) {
     }
   }
   if (t.boardValue > 200 || (t.boardValue > 100 && PostflopRaises() > 2)) return p.Call();
-  if (BoardGutshot() > 0) return p.Raise("Random size");
+  if (BoardGutshot() > 0) return p.Raise(SizeWord::kRandomSize);
   if ((FlushCount() == 4 && c > 0) || (t.boardValue > 100 && c > 0)) return p.Call();
   if (t.Is("Aggressive") || (FlushCount() == 3 && c > 0)) return p.AllIn();
-  return p.Raise("Random size");
+  return p.Raise(SizeWord::kRandomSize);
 }
 
 bool FullHouse(RaisePlay& p) {
@@ -201,7 +201,7 @@ bool QuadsAndBetter(RaisePlay& p) {
   const HeadsUpRaiseTerms& t = p.t;
   if (t.madeHandCategory == 7 && p.seat.lngHoleCardsUsed == 0) {
     const int32_t kicker = QuadsKicker(p.value);
-    if (kicker == 14) return p.Raise("Random size");
+    if (kicker == 14) return p.Raise(SizeWord::kRandomSize);
     if (t.humanHoldsLead && kicker >= 13) return p.Call();
     return p.Fold();
   }

@@ -31,7 +31,7 @@ bool BothDraws(RaisePlay& p) {
         ": Smooth calling with BOTH a FLUSH AND STRAIGHT DRAW after human/AI raised my initial bet "
         "(HU:B2368).");
   }
-  return p.Raise("Medium",
+  return p.Raise(SizeWord::kMedium,
                  ": Special semi-bluffing raise with BOTH a FLUSH AND STRAIGHT DRAW, and piece of "
                  "the board, since we have a large pot-we're going for it (HU:B817).");
 }
@@ -59,7 +59,7 @@ bool SemiBluffsAgainstUser(RaisePlay& p) {
           ": Special semi-bluffing live human all-in with a GOOD draw and some other piece of the "
           "board (HU:B6557).");
     }
-    return p.Raise("Midsize bluff",
+    return p.Raise(SizeWord::kMidsizeBluff,
                    ": Coming over the top of human with a good draw and a piece of the board (or "
                    "overcards)(HU:B729).");
   }
@@ -70,7 +70,7 @@ bool SemiBluffsAgainstUser(RaisePlay& p) {
   }
   // gene x 0.25 >= roll
   if (p.gene >= PercentRoll() * 4 && FlopCheckedAround()) {
-    return p.Raise("Midsize bluff",
+    return p.Raise(SizeWord::kMidsizeBluff,
                    ": Coming over the top of human with a good draw based on his tricky raising "
                    "frequency (HU:B44569).");
   }

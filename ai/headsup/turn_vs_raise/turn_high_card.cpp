@@ -30,7 +30,7 @@ bool ToughHighCard(RaisePlay& p) {
   }
   if (StabRate() > 0.15 && t.humanHoldsLead && FlopWasCheckedAround() && t.OddsAtLeast(240) &&
       !t.inPositionOnRaiser && !(t.boardRank[1] > 7 && overcards != 2 && !gutshot)) {
-    if (p.StabPercentReaches(PercentRoll())) return p.Raise("Midsize bluff");
+    if (p.StabPercentReaches(PercentRoll())) return p.Raise(SizeWord::kMidsizeBluff);
   }
   if (!t.table1 && (shortOdds || t.toCallBigBlinds > 6.5)) return p.Fold();
   if (t.cashGame && (shortOdds || t.toCallBigBlinds > 6.5)) return p.Fold();
@@ -39,13 +39,13 @@ bool ToughHighCard(RaisePlay& p) {
   const bool onceRaised = PostflopRaises() <= 1;
   if (t.draws.Any() && !t.inPositionOnRaiser && t.OddsAtLeast(350) && onceRaised) {
     if (t.boardRank[1] > 7 && overcards != 2) return p.Call();
-    return p.Raise("Midsize bluff");
+    return p.Raise(SizeWord::kMidsizeBluff);
   }
   if (gutshot && overcards == 2 && !t.inPositionOnRaiser && t.OddsAtLeast(300) && onceRaised) {
     if (t.boardRank[1] > 7) {
       return p.Call(": Making call with a Gutshot and (2) Overcards (HU:B57744).");
     }
-    return p.Raise("Midsize bluff",
+    return p.Raise(SizeWord::kMidsizeBluff,
                    ": Semi-bluff raise with a Gutshot and (2) Overcards due to low board of weak "
                    "pot odds (HU:B473).");
   }

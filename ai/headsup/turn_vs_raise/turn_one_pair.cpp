@@ -34,7 +34,7 @@ bool DeadMoneyOverpair(RaisePlay& p, double tolerance) {
   const int32_t roll = PercentRoll();
   if (p.gene >= roll && t.PotAtLeast(24)) return p.AllIn();
   if (roll > 90) return p.Call();
-  return p.Raise("Medium");
+  return p.Raise(SizeWord::kMedium);
 }
 
 bool ToughOverpair(RaisePlay& p, double tolerance) {
@@ -59,14 +59,14 @@ bool ToughOverpair(RaisePlay& p, double tolerance) {
   if (TwoPairOnBoard(p) || BoardGutshot() != 0) return p.Call();
   if (t.stackBigBlinds < 15) return p.AllIn();
   if (ThreeToADrawWithout(p) || (t.LyingRate() < 0.15 && t.humanHoldsLead)) {
-    return FlopWasCheckedAround() || PostflopRaises() == 1 ? p.Raise("Medium") : p.Call();
+    return FlopWasCheckedAround() || PostflopRaises() == 1 ? p.Raise(SizeWord::kMedium) : p.Call();
   }
   if (PostflopRaises() > 1) return p.Call();
   if ((FlushCount() == 2 && !t.draws.flush) || (Run() == 2 && !t.draws.straight)) {
-    return p.Raise("Small bluff");
+    return p.Raise(SizeWord::kSmallBluff);
   }
-  if (FlopWasCheckedAround()) return p.Raise("Medium");
-  if (anyDraw) return p.Raise("Small bluff");
+  if (FlopWasCheckedAround()) return p.Raise(SizeWord::kMedium);
+  if (anyDraw) return p.Raise(SizeWord::kSmallBluff);
   return p.Call();
 }
 
@@ -108,17 +108,17 @@ bool ToughTopPair(RaisePlay& p, double tolerance) {
   if (t.humanHoldsLead && CardRank(udtHand.lngBoardCards.at(4)) == r) {
     const int32_t roll = PercentRoll();
     if (p.gene < roll || !FlopWasCheckedAround()) return p.Call();
-    return p.Raise("Midsize bluff");
+    return p.Raise(SizeWord::kMidsizeBluff);
   }
   if (FlushCount() == 3 && !t.draws.flush) return p.Call();
   if (Run() == 3 && t.boardRank[3] > 6 && !t.draws.straight) return p.Call();
   if (k < 8) return p.Call();
-  if (FlopWasCheckedAround()) return p.Raise("Medium");
+  if (FlopWasCheckedAround()) return p.Raise(SizeWord::kMedium);
   if (Outs(p) < 12) {
-    if (t.LyingRate() > 0.35 && t.humanHoldsLead) return p.Raise("Midsize bluff");
+    if (t.LyingRate() > 0.35 && t.humanHoldsLead) return p.Raise(SizeWord::kMidsizeBluff);
     if (r != 14 || k < 11) return p.Call();
   }
-  return p.Raise("Medium");
+  return p.Raise(SizeWord::kMedium);
 }
 
 bool DeadMoneyTopPair(RaisePlay& p, double tolerance) {
@@ -196,7 +196,7 @@ bool ScaryBoardBluff(RaisePlay& p) {
   }
   if (!p.LyingPercentReaches(PercentRoll())) return false;
   if (p.gene < PercentRoll()) return false;
-  return p.Raise("Midsize bluff",
+  return p.Raise(SizeWord::kMidsizeBluff,
                  ": Making a very risky (and rare) raise over the top of human only with SCARY "
                  "board in representing big flush (HU:B5760).");
 }
@@ -213,7 +213,7 @@ bool FrequencyBluffs(RaisePlay& p) {
       ": Fighting back against human with using my 'Frequency Bluff' check, based entirely on how "
       "often the human comes over the top of our stabs with less than top pair (HU:B223).";
   if (FlopWasCheckedAround()) {
-    if (LightRaiseAbove(100, PercentRoll())) return p.Raise("Midsize bluff", raiseNote);
+    if (LightRaiseAbove(100, PercentRoll())) return p.Raise(SizeWord::kMidsizeBluff, raiseNote);
     if (LightRaiseAbove(100, PercentRoll())) {
       return p.Call(
           ": Calling here in fighting back against aggressive human using my 'Frequency Bluff' "
@@ -222,7 +222,7 @@ bool FrequencyBluffs(RaisePlay& p) {
     }
     return false;
   }
-  if (LightRaiseAbove(75, PercentRoll())) return p.Raise("Midsize bluff", raiseNote);
+  if (LightRaiseAbove(75, PercentRoll())) return p.Raise(SizeWord::kMidsizeBluff, raiseNote);
   if (LightRaiseAbove(100, PercentRoll()) && p.t.OddsAtLeast(300)) {
     return p.Call(
         ": Calling here in fighting back against aggressive human using my 'Frequency Bluff' "
@@ -257,7 +257,7 @@ bool ToughBelowTopPair(RaisePlay& p, double tolerance) {
       !t.inPositionOnRaiser && t.LyingRate() > 0.15 && t.trickyHuman && t.deep) {
     const int32_t roll = PercentRoll();
     if (!(!p.LyingPercentReaches(roll) && p.gene < roll)) {
-      return p.Raise("Midsize bluff",
+      return p.Raise(SizeWord::kMidsizeBluff,
                      ": Semi-bluff reraise into human on a gutshot draw with a piece of the board "
                      "(HU:B123).");
     }
@@ -289,7 +289,7 @@ bool ToughBelowTopPair(RaisePlay& p, double tolerance) {
       return p.Call();
     }
     if (p.LyingPercentReaches(roll) && checked && t.deep) {
-      return p.Raise("Midsize bluff",
+      return p.Raise(SizeWord::kMidsizeBluff,
                      ": Fighting back against human any piece of board based purely on his stab "
                      "raising frequency (with nothing)(HU:B359).");
     }

@@ -38,7 +38,7 @@ bool TwoPairLaysDown(RaisePlay& p, double tolerance) {
 
 bool RaiseOrCallOnDrawBoard(RaisePlay& p) {
   if (!ThreeToADrawWithout(p)) return false;
-  return FlopWasCheckedAround() || PostflopRaises() == 1 ? p.Raise("Medium") : p.Call();
+  return FlopWasCheckedAround() || PostflopRaises() == 1 ? p.Raise(SizeWord::kMedium) : p.Call();
 }
 
 bool SideCardsOpen(const RaisePlay& p) {
@@ -55,13 +55,13 @@ bool ToughTwoPairWithTopPair(RaisePlay& p, double tolerance) {
   if (FlushCount() == 4) return t.OddsAtLeast(550) ? p.Call() : p.Fold();
   if (HighFourRun(p)) return t.OddsAtLeast(500) ? p.Call() : p.Fold();
   if (TwoPairOnBoard(p) || BoardGutshot() != 0) return p.Call();
-  if (ThreeHighCards()) return FlopWasCheckedAround() ? p.Raise("Medium") : p.Call();
+  if (ThreeHighCards()) return FlopWasCheckedAround() ? p.Raise(SizeWord::kMedium) : p.Call();
   if (t.stackBigBlinds < 16 || (t.PotAtLeast(24) && PostflopRaises() > 2)) return p.AllIn();
   if (RaiseOrCallOnDrawBoard(p)) return true;
   if (PostflopRaises() > 2) return p.Call();
-  if (FlopWasCheckedAround()) return p.Raise("Medium");
+  if (FlopWasCheckedAround()) return p.Raise(SizeWord::kMedium);
   if (ToCallAboveTenths(p, 185)) return p.Call();
-  if (SideCardsOpen(p) || t.draws.Any()) return p.Raise("Small bluff");
+  if (SideCardsOpen(p) || t.draws.Any()) return p.Raise(SizeWord::kSmallBluff);
   return p.Call();
 }
 
@@ -74,7 +74,7 @@ bool DeadMoneyTwoPairWithTopPair(RaisePlay& p, double tolerance) {
   if (FlushCount() == 4) return ToCallAbove(p, 10) ? p.Fold() : p.Call();
   if (HighFourRun(p)) return ToCallAbove(p, 18) || PostflopRaises() != 1 ? p.Fold() : p.Call();
   if (ToleranceShareAboveToCall(p, tolerance, 2) || FlopWasCheckedAround()) {
-    return p.Raise("Medium");
+    return p.Raise(SizeWord::kMedium);
   }
   return p.Call();
 }
@@ -92,11 +92,11 @@ bool ToughOtherTwoPair(RaisePlay& p, double tolerance) {
   if (t.stackBigBlinds < 15 || (t.PotAtLeast(24) && PostflopRaises() > 2)) return p.AllIn();
   if (RaiseOrCallOnDrawBoard(p)) return true;
   if (PostflopRaises() > 1) return p.Call();
-  if (FlopWasCheckedAround()) return p.Raise("Medium");
+  if (FlopWasCheckedAround()) return p.Raise(SizeWord::kMedium);
   if (ToCallAboveTenths(p, 155)) return p.Call();
-  if (SideCardsOpen(p)) return p.Raise("Small bluff");
+  if (SideCardsOpen(p)) return p.Raise(SizeWord::kSmallBluff);
   if (!t.draws.Any()) return p.Call();
-  return p.Raise("Small bluff");
+  return p.Raise(SizeWord::kSmallBluff);
 }
 
 bool DeadMoneyOtherTwoPair(RaisePlay& p, double tolerance) {
@@ -109,7 +109,7 @@ bool DeadMoneyOtherTwoPair(RaisePlay& p, double tolerance) {
   }
   if (HighFourRun(p)) return ToCallAbove(p, 14) || PostflopRaises() != 1 ? p.Fold() : p.Call();
   if (ToleranceShareAboveToCall(p, tolerance, 3) || FlopWasCheckedAround()) {
-    return p.Raise("Medium");
+    return p.Raise(SizeWord::kMedium);
   }
   return p.Call();
 }
@@ -142,7 +142,7 @@ bool Set(RaisePlay& p) {
   if (t.Is("Dead Money")) {
     if (FlushCount() == 4) return ToCallAbove(p, 14) ? p.Fold() : p.Call();
     if (Run() == 4) return p.Call();
-    return p.Raise("Random size");
+    return p.Raise(SizeWord::kRandomSize);
   }
   if (FlushCount() == 4) return PostflopRaises() == 1 || t.OddsAtLeast(400) ? p.Call() : p.Fold();
   if (HighFourRun(p)) return PostflopRaises() == 1 || t.OddsAtLeast(300) ? p.Call() : p.Fold();
@@ -153,12 +153,12 @@ bool Set(RaisePlay& p) {
   }
   if (TwoPairOnBoard(p) || BoardGutshot() != 0) return p.Call();
   if (ThreeToADrawWithout(p) || ThreeHighCards()) {
-    return !FlopWasCheckedAround() && PostflopRaises() != 1 ? p.Call() : p.Raise("Medium");
+    return !FlopWasCheckedAround() && PostflopRaises() != 1 ? p.Call() : p.Raise(SizeWord::kMedium);
   }
   if (t.stackBigBlinds < 15 || (t.PotAtLeast(24) && PostflopRaises() > 2)) return p.AllIn();
   if (t.draws.Any() && PostflopRaises() == 2) return p.Call();
   if (ToCallAboveTenths(p, 215)) return p.Call();
-  return p.Raise("Medium");
+  return p.Raise(SizeWord::kMedium);
 }
 
 bool Straight(RaisePlay& p) {
@@ -176,7 +176,7 @@ bool Straight(RaisePlay& p) {
     const int32_t roll = PercentRoll();
     if (p.gene >= roll && t.PotAtLeast(24)) return p.AllIn();
     if (roll > 98) return p.Call();
-    return p.Raise("TakeItHere");
+    return p.Raise(SizeWord::kTakeItHere);
   }
   if (overTolerance &&
       !(!TwoPairOnBoard(p) && FlushCount() != 4 && m >= BoardGutshot() && m >= b)) {
@@ -197,7 +197,7 @@ bool Straight(RaisePlay& p) {
     return p.AllIn();
   }
   if (roll > 70) return p.Call();
-  return p.Raise("TakeItHere");
+  return p.Raise(SizeWord::kTakeItHere);
 }
 
 bool Flush(RaisePlay& p) {
@@ -216,11 +216,11 @@ bool Flush(RaisePlay& p) {
       const int32_t roll = PercentRoll();
       if (p.gene >= roll && t.PotAtLeast(24)) return p.AllIn();
       if (roll > 90) return p.Call();
-      return p.Raise("Medium");
+      return p.Raise(SizeWord::kMedium);
     }
     if (FlushCount() != 3 && better > 1) return p.Call();
     if (p.gene >= PercentRoll() && t.PotAtLeast(24)) return p.AllIn();
-    return p.Raise("Random size");
+    return p.Raise(SizeWord::kRandomSize);
   }
   if (overTolerance && (TwoPairOnBoard(p) || (FlushCount() == 4 && better > 0))) return p.Fold();
   if (FlushCount() == 4 && better > 1) {
@@ -230,16 +230,16 @@ bool Flush(RaisePlay& p) {
   }
   if (t.boardValue > 200) return p.Call();
   if (t.boardValue > 100 && PostflopRaises() > 1) return p.Call();
-  if (BoardGutshot() != 0 || ThreeHighCards()) return p.Raise("Random size");
+  if (BoardGutshot() != 0 || ThreeHighCards()) return p.Raise(SizeWord::kRandomSize);
   const int32_t roll = PercentRoll();
   if (t.Is("Aggressive") && t.PotAtLeast(28)) return p.AllIn();
   if (FlushCount() == 4) {
     if (PostflopRaises() >= 2 && better > 0) return p.Call();
-    if (PostflopRaises() >= 2) return p.Raise("Random size");
+    if (PostflopRaises() >= 2) return p.Raise(SizeWord::kRandomSize);
   } else if (PostflopRaises() > 1) {
-    return p.Raise("Random size");
+    return p.Raise(SizeWord::kRandomSize);
   }
-  if (roll < 91 || (FlushCount() == 3 && better > 0)) return p.Raise("Random size");
+  if (roll < 91 || (FlushCount() == 3 && better > 0)) return p.Raise(SizeWord::kRandomSize);
   return p.Call();
 }
 
@@ -247,7 +247,7 @@ bool DeadMoneyMonster(RaisePlay& p) {
   const int32_t roll = PercentRoll();
   if (p.gene >= roll && p.t.PotAtLeast(24)) return p.AllIn();
   if (roll > 95) return p.Call();
-  return p.Raise("Random size");
+  return p.Raise(SizeWord::kRandomSize);
 }
 
 bool FullHouse(RaisePlay& p) {
@@ -264,7 +264,7 @@ bool FullHouse(RaisePlay& p) {
   if (CallIsMostOfStack(p)) return p.AllIn();
   const int32_t roll = PercentRoll();
   if (!t.Is("Aggressive") && roll > 98) return p.Call();
-  return p.Raise("Random size");
+  return p.Raise(SizeWord::kRandomSize);
 }
 
 // Four of a kind and the straight flush; board quads read their kicker from the value.
@@ -279,7 +279,7 @@ bool QuadsAndBetter(RaisePlay& p) {
   const int32_t roll = PercentRoll();
   if (t.Is("Aggressive") && t.PotAtLeast(28)) return p.AllIn();
   if (roll > 98) return p.Call();
-  return p.Raise("Random size");
+  return p.Raise(SizeWord::kRandomSize);
 }
 
 const PlaysByCategory kTurnPlays{TurnHighCard, TurnOnePair, TwoPair,        Set,           Straight,

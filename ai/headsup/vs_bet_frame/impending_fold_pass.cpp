@@ -12,7 +12,7 @@ void PassOverImpendingFold(const VsBetTerms& t, const ImpendingFoldPass& pass, D
       Call(t, d);
       WriteNote(pass.minimalBetCall);
     } else {
-      Raise(t, "Large bluff", d);
+      Raise(t, SizeWord::kLargeBluff, d);
       WriteNote(pass.minimalBetRaise);
     }
   }
@@ -22,7 +22,7 @@ void PassOverImpendingFold(const VsBetTerms& t, const ImpendingFoldPass& pass, D
   }
   if (t.OddsAtLeast(Dec("8"))) {
     if (!t.deadMoney) {
-      Raise(t, "Midsize bluff", d);
+      Raise(t, SizeWord::kMidsizeBluff, d);
       WriteNote(pass.highOddsRaise);
     } else {
       Call(t, d);

@@ -41,7 +41,7 @@ bool WeakPairGates(const FlopRaisedTerms& t, double tolerance, DraftDecision& d)
       t.preflopCallers == 0 && LoneWildLeader(t)) {
     const int32_t r = PercentRoll();
     if (r <= t.gene || t.gutshotDraw) {
-      Raise(t, "Midsize bluff", d);
+      Raise(t, SizeWord::kMidsizeBluff, d);
       WriteNote(
           ": High risk pure bluff into human raiser (to keep him honest), coming over the top "
           "representing the big pair on board, and all we have is a small pice of board (54312).");
@@ -94,7 +94,7 @@ bool NoHigherBoardPair(const FlopRaisedTerms& t, DraftDecision& d) {
     return true;
   }
   if (r <= t.gene && t.deep) {
-    Raise(t, "TakeItHere", d, t.pot);
+    Raise(t, SizeWord::kTakeItHere, d, t.pot);
     WriteNote(
         ": High semi-bluff into human raiser on a GOOD draw, and a small piece of the board "
         "(01941).");
@@ -122,7 +122,7 @@ bool FightBack(const FlopRaisedTerms& t, DraftDecision& d) {
       return true;
     }
     if (r <= t.gene) {
-      Raise(t, "Midsize bluff", d);
+      Raise(t, SizeWord::kMidsizeBluff, d);
       WriteNote(
           ": Semi-bluff reraise into all human on a gutshot draw with a piece of the board "
           "(33593).");
@@ -134,7 +134,7 @@ bool FightBack(const FlopRaisedTerms& t, DraftDecision& d) {
       t.wildHuman && t.humanRaisesBelowTopPair > 3) {
     const int32_t r = PercentRoll();
     if (r < t.gene || t.Is("Aggressive")) {
-      Raise(t, "Midsize bluff", d);
+      Raise(t, SizeWord::kMidsizeBluff, d);
       WriteNote(
           ": Fighting back against human with 2nd pair (J-Q-K), since the human is making a "
           "habit of coming over the top of our stabs (31809).");
@@ -142,7 +142,7 @@ bool FightBack(const FlopRaisedTerms& t, DraftDecision& d) {
     }
   }
   if (t.gene > 50 && LoneWildLeader(t) && t.LyingPercentAbove(PercentRoll())) {
-    Raise(t, "Midsize bluff", d);
+    Raise(t, SizeWord::kMidsizeBluff, d);
     WriteNote(
         ": Fighting back against human with using my 'Frequency Bluff' check, based entirely on "
         "how often the human comes over the top of our stabs with less than top pair (08223).");

@@ -65,7 +65,7 @@ bool OddsMarginBelowTwo(const FlopRaisedTerms& t) {
 bool RaiseAgainstDraws(const FlopRaisedTerms& t, DraftDecision& d) {
   if ((t.maxSuitCount == 2 && !t.draws.flush && t.others > 1) ||
       (t.twoHigh && !t.draws.straight && t.others > 1)) {
-    Raise(t, "Medium", d);
+    Raise(t, SizeWord::kMedium, d);
     return true;
   }
   return false;
@@ -97,7 +97,7 @@ void TopTwoPair(const FlopRaisedTerms& t, double tolerance, DraftDecision& d) {
   if (t.gene < 50 && tolerance / 2 <= t.toCallBigBlinds) return Call(t, d);
   const int32_t r = PercentRoll();
   if (!t.Is("Aggressive") && r > 80) return Call(t, d);
-  Raise(t, "Medium", d);
+  Raise(t, SizeWord::kMedium, d);
 }
 
 // Dead Money's two pair: a big call warned off by the board, else call or raise by the gene.
@@ -109,7 +109,7 @@ void DeadMoneyTwoPair(const FlopRaisedTerms& t, double tolerance, double foldAbo
   if (t.toCallBigBlinds >= tolerance) return Call(t, d);
   const int32_t r = PercentRoll();
   if (r > t.gene) return Call(t, d);
-  Raise(t, "Medium", d);
+  Raise(t, SizeWord::kMedium, d);
 }
 
 void LowerTwoPair(const FlopRaisedTerms& t, double tolerance, DraftDecision& d) {
@@ -142,7 +142,7 @@ void LowerTwoPair(const FlopRaisedTerms& t, double tolerance, DraftDecision& d) 
   }
   if (boardPair && t.toCallBigBlinds > 10.5 && aceOrReraised) return Call(t, d);
   if (t.PairedBoard()) return Call(t, d);
-  if (t.toCallBigBlinds <= Round(t.gene / 8.0)) return Raise(t, "Medium", d);
+  if (t.toCallBigBlinds <= Round(t.gene / 8.0)) return Raise(t, SizeWord::kMedium, d);
   Call(t, d);
 }
 

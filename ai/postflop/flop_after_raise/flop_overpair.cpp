@@ -18,11 +18,11 @@ void OverpairDeadMoney(const FlopRaisedTerms& t, double tolerance, DraftDecision
   if (t.pairRank < 12) {
     if (t.PotAtLeast(24) && r < 6) return AllIn(t, d);
     if (r > 50) return Call(t, d);
-    return Raise(t, "Medium", d);
+    return Raise(t, SizeWord::kMedium, d);
   }
   if (r <= t.gene && t.PotAtLeast(24)) return AllIn(t, d);
   if (r > t.gene) return Call(t, d);
-  Raise(t, "Medium", d);
+  Raise(t, SizeWord::kMedium, d);
 }
 
 bool OverpairLayDowns(const FlopRaisedTerms& t, double tolerance, DraftDecision& d) {
@@ -74,7 +74,7 @@ void OverpairToughOrAggressive(const FlopRaisedTerms& t, double tolerance, Draft
     const int32_t r = PercentRoll();
     if (r <= t.gene && t.humanHoldsLead && t.humanRaisesBelowTopPair > 0 && t.wildHuman &&
         udtPreferences.lngHumanPlayerSkillLevel > 1) {
-      return Raise(t, "Small bluff", d);
+      return Raise(t, SizeWord::kSmallBluff, d);
     }
     return Call(t, d);
   }
@@ -86,8 +86,8 @@ void OverpairToughOrAggressive(const FlopRaisedTerms& t, double tolerance, Draft
   if (calls) return Call(t, d);
   const int32_t r = PercentRoll();
   if (t.draws.Any()) return Call(t, d);
-  if (t.pairRank >= 10 && t.pairRank <= 12) return Raise(t, "Small bluff", d);
-  if (t.gene / 3.0 >= r && t.humanHoldsLead) return Raise(t, "Small bluff", d);
+  if (t.pairRank >= 10 && t.pairRank <= 12) return Raise(t, SizeWord::kSmallBluff, d);
+  if (t.gene / 3.0 >= r && t.humanHoldsLead) return Raise(t, SizeWord::kSmallBluff, d);
   Call(t, d);
 }
 

@@ -54,7 +54,7 @@ bool TopPairOrBetter(const FlopRaisedTerms& t, DraftDecision& d) {
   if (r > 10 && t.pairRank > 11) {
     Call(t, d);
   } else {
-    Raise(t, "Medium", d);
+    Raise(t, SizeWord::kMedium, d);
   }
   return true;
 }
@@ -75,7 +75,7 @@ bool BigDraw(const FlopRaisedTerms& t, DraftDecision& d) {
   }
   const int32_t r = PercentRoll();
   if (t.ownHandValue > 100 && r <= t.gene && t.deep) {
-    Raise(t, "Medium", d);
+    Raise(t, SizeWord::kMedium, d);
     WriteNote(
         ": Shorthanded play ... Coming over the top with a piece of the board and a big Draw "
         "(88214).");
@@ -103,7 +103,7 @@ bool BigPairBelowTheTop(const FlopRaisedTerms& t, DraftDecision& d) {
   }
   const int32_t roll = PercentRoll();
   if (t.LyingRate() > 0.25 && roll <= 15 && t.humanHoldsLead) {
-    Raise(t, "Medium", d);
+    Raise(t, SizeWord::kMedium, d);
     return true;
   }
   if (roll <= 65) {
@@ -132,7 +132,7 @@ bool BluffingTheCall(const FlopRaisedTerms& t, DraftDecision& d) {
 bool FrequentLightRaiser(const FlopRaisedTerms& t, DraftDecision& d) {
   if (t.LyingRate() <= 0.35 || !t.humanHoldsLead || !t.deep) return false;
   if (!t.LyingPercentReaches(PercentRoll())) return false;
-  Raise(t, "Small bluff", d);
+  Raise(t, SizeWord::kSmallBluff, d);
   WriteNote(
       ": Shorthanded play ... Coming over the top of human due purely to the fact that he raises "
       "our inital bets more than 50% of time with less than Top Pair (33209).");
@@ -145,7 +145,7 @@ bool Overcards(const FlopRaisedTerms& t, DraftDecision& d) {
     return false;
   }
   if (t.LyingPercentReaches(PercentRoll()) && t.deep) {
-    Raise(t, "Small bluff", d);
+    Raise(t, SizeWord::kSmallBluff, d);
     WriteNote(
         ": Shorthanded strat ... Coming over top of human with overcards (or gutshot and 1 "
         "overcard) based on frequency human raises with less than top pair (99921).");
@@ -167,7 +167,7 @@ bool GeneReraise(const FlopRaisedTerms& t, DraftDecision& d) {
     return false;
   }
   if (PercentRoll() > t.gene) return false;
-  Raise(t, "Small bluff", d);
+  Raise(t, SizeWord::kSmallBluff, d);
   WriteNote(
       ": Shorthanded strat ... Reraising on any type of hand based purely on my personal Aggro "
       "gene (which is " +
@@ -194,7 +194,7 @@ bool DecideShortHanded(const FlopRaisedTerms& t, DraftDecision& d) {
     if (t.dealtIn == 3 && t.inHand == 2 &&
         (t.toCallBigBlinds < 8 || t.OddsAtLeast(InHundredths(Dec("2.5"))))) {
       if (t.LyingPercentReaches(PercentRoll())) {
-        Raise(t, "Small bluff", d);
+        Raise(t, SizeWord::kSmallBluff, d);
         WriteNote(
             ": Shorthanded play ... Coming over the top of human (with something) since he raises "
             "often with less than top pair, and there are only 3 players at table (33458).");

@@ -40,7 +40,7 @@ void TopPairDeadMoney(const FlopRaisedTerms& t, double tolerance, DraftDecision&
     return WritePlanOfSeat("CheckAndCallNoRaises");
   }
   if (t.stackBigBlinds < 18) return AllIn(t, d);
-  if (t.pairRank >= 12 && t.gene / 4.0 >= PercentRoll()) return Raise(t, "Small", d);
+  if (t.pairRank >= 12 && t.gene / 4.0 >= PercentRoll()) return Raise(t, SizeWord::kSmall, d);
   Call(t, d);
   WritePlanOfSeat("CheckAndCallMaxPercentile110");
 }
@@ -146,10 +146,10 @@ void VolatileFlop(const FlopRaisedTerms& t, DraftDecision& d) {
   }
   if (t.humanHoldsLead && t.humanRaisesBelowTopPair > 0 && t.wildHuman &&
       udtPreferences.lngHumanPlayerSkillLevel > 1 && t.pairRank > 11 && t.kicker > 10) {
-    return Raise(t, "Small bluff", d);
+    return Raise(t, SizeWord::kSmallBluff, d);
   }
   if (t.gene / 2.0 >= r && t.humanInHand && t.humanRaisesBelowTopPair > 0) {
-    return Raise(t, "Midsize bluff", d);
+    return Raise(t, SizeWord::kMidsizeBluff, d);
   }
   Call(t, d);
 }
@@ -172,7 +172,7 @@ void TopPairToughOrAggressive(const FlopRaisedTerms& t, double tolerance, DraftD
   if (calls) return Call(t, d);
   const int32_t r = PercentRoll();
   if (t.draws.Any() || t.outs > 9) return Call(t, d);
-  if (t.gene / 4.0 >= r && t.pairRank > 11 && t.kicker > 11) return Raise(t, "Tease", d);
+  if (t.gene / 4.0 >= r && t.pairRank > 11 && t.kicker > 11) return Raise(t, SizeWord::kTease, d);
   Call(t, d);
 }
 

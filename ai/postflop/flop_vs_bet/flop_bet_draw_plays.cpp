@@ -34,13 +34,13 @@ bool AllInSemiBluff(const FlopBetView& v) {
 // A bare draw: no pair and fewer than two overcards.
 bool BareDrawPlays(const FlopBetView& v) {
   if (v.c.humanHoldsLead && v.stab > 0.45 && v.betRatioHundredths <= H("1.1")) {
-    return Raise(v, "Midsize bluff",
+    return Raise(v, SizeWord::kMidsizeBluff,
                  "I'm semi-bluffing human over the top with a GOOD draw, since he makes so many "
                  "stabs at flop (2389), to perhaps win it here.");
   }
   const int32_t roll = Roll();
   if ((v.betRatioHundredths <= H("1.0") && roll <= 15) || (v.aggressive && roll <= v.gene)) {
-    return Raise(v, "Midsize bluff", "I'm semi-bluffing human with a GOOD draw (2117).");
+    return Raise(v, SizeWord::kMidsizeBluff, "I'm semi-bluffing human with a GOOD draw (2117).");
   }
   if (v.betRatioHundredths <= (v.c.humanHoldsLead ? H("0.75") : H("0.5"))) {
     return Call(v,
@@ -57,7 +57,7 @@ bool DrawWithAPiece(const FlopBetView& v) {
                  "Special semi-bluffing live human all-in with a GOOD draw and some other piece of "
                  "the board (3037).");
   }
-  return Raise(v, "Midsize bluff",
+  return Raise(v, SizeWord::kMidsizeBluff,
                "I'm semi-bluffing human over the top with a GOOD draw and some other piece of the "
                "board (2650).");
 }
@@ -105,7 +105,7 @@ bool RaiseIntoStabber(const FlopBetView& v) {
       (v.boardRank[1] < 10 && v.preflopRaises == 1) ||
       v.boardValue >= 114 - HalfEvenQuotient(v.gene, 10) || (v.gene > 95 && v.c.humanHoldsLead);
   if (!texture) return false;
-  return Raise(v, "Small bluff",
+  return Raise(v, SizeWord::kSmallBluff,
                "With a piece of the flop or any draw/overcards, raising a stabbing human or a "
                "tough AI player with the human yet to act behind me (83462).");
 }
@@ -125,7 +125,7 @@ bool ForcedReraise(const FlopBetView& v) {
   }
   WritePlan("");
   if ((v.boardValue > 100 || v.boardRank[3] < 10) && v.stab > 0.35) {
-    return Raise(v, "Midsize bluff",
+    return Raise(v, SizeWord::kMidsizeBluff,
                  "Making a RND forced reraise on flop since the human bet into me when I was "
                  "supposed to bet out. Special play 'Should I call a bet on flop' (3323).");
   }

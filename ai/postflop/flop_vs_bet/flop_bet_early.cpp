@@ -53,7 +53,7 @@ bool FoldsWhileAllIn(const FlopBetView& v) {
 bool PreplannedCheckraise(const FlopBetView& v) {
   if (v.Seat().strAIPlan != "CheckraiseFlop") return false;
   WritePlan("");
-  return Raise(v, "Medium", "Checkraising as a preplanned play (23508).");
+  return Raise(v, SizeWord::kMedium, "Checkraising as a preplanned play (23508).");
 }
 
 bool ComboDrawAndAceFlushBluff(const FlopBetView& v) {
@@ -72,7 +72,7 @@ bool ComboDrawAndAceFlushBluff(const FlopBetView& v) {
           "tourney and we have him covered (33249).");
     }
     if (GeneRoll(v) && v.c.humanHoldsLead) {
-      return Raise(v, "Small bluff",
+      return Raise(v, SizeWord::kSmallBluff,
                    "Special semi-bluff raising only human with BOTH a FLUSH AND STRAIGHT DRAW "
                    "after he bet out (77512).");
     }
@@ -83,7 +83,7 @@ bool ComboDrawAndAceFlushBluff(const FlopBetView& v) {
   if (!v.deadMoney && v.c.humanHoldsLead && v.skill > 2 && v.betRatioHundredths < H("1.15") &&
       v.PotAtLeast(24) && v.maxSuitCount == 3 && v.c.coversHumanInTournament &&
       v.ownHandValue < 200 && !v.c.reraisedPotCaution && v.HumanDeep() && AceOfTheFlushSuit(v)) {
-    return Raise(v, "Large",
+    return Raise(v, SizeWord::kLarge,
                  "Special Vorrel Ace Flush Bluff. I have the Ace of the suit that has 3-flush on "
                  "board, and I have human covered in tourney event, putting him to a decision "
                  "(Vorrel123).");

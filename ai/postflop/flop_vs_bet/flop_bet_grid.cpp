@@ -111,36 +111,37 @@ bool HighCardPlays(const FlopBetView& v) {
   if (v.betRatioHundredths > H("1.15")) return Fold();
   if (DrawingOdds(v)) {
     const int32_t roll = Roll();
-    return v.aggressive || 2 * roll < v.gene ? Raise(v, "Standard") : Call(v);
+    return v.aggressive || 2 * roll < v.gene ? Raise(v, SizeWord::kStandard) : Call(v);
   }
   if (v.entered > 1 || !v.c.humanHoldsLead || v.stab <= 0.15) return Fold();
   if ((v.c.stackInBigBlinds < 12 && !v.c.coversHuman) || v.c.playersYetToEnter > 1) return Fold();
   if (v.stab > 0.4 && v.c.humanHoldsLead && !v.PotAbove(14) && !v.c.reraisedPotCaution &&
       (v.boardRank[1] <= 8 || (v.boardRank[1] >= 10 && v.boardRank[2] < 10)) && v.outs >= 5 &&
       v.StabPercentReaches(Roll())) {
-    return Raise(v, "Midsize bluff");
+    return Raise(v, SizeWord::kMidsizeBluff);
   }
   if (SmallRaiseOnHighPairedBoard(v)) return true;
   if (OverTolerance(v, CallTolerance(v, B::kHighCard)) || v.c.reraisedPotCaution || v.cashGame) {
     return Fold();
   }
   if (v.aggressive && v.outs >= 5 && v.betRatioHundredths < H("0.5") && GeneRoll(v)) {
-    return Raise(v, "Midsize bluff");
+    return Raise(v, SizeWord::kMidsizeBluff);
   }
   if (ScaryBoard(v) && v.gene > 35 && v.betRatioHundredths <= H("0.65") && v.inHand == 2 &&
       v.StabPercentReaches(Roll())) {
-    return Raise(v, "Midsize bluff");
+    return Raise(v, SizeWord::kMidsizeBluff);
   }
   if (v.Seat().strStartingHandClass == "AK") {
     if (v.betRatioHundredths <= H("0.4") && v.entered == 1 && v.StabPercentReaches(Roll())) {
-      return Raise(v, "Midsize bluff");
+      return Raise(v, SizeWord::kMidsizeBluff);
     }
     if (v.entered == v.inHand - 1 && v.betRatioHundredths <= H("0.35") &&
         v.c.potOddsHundredths >= H("6")) {
       return Call(v);
     }
   }
-  if (v.OutsPriceMet(45)) return v.StabPercentReaches(Roll()) ? Raise(v, "Small bluff") : Call(v);
+  if (v.OutsPriceMet(45))
+    return v.StabPercentReaches(Roll()) ? Raise(v, SizeWord::kSmallBluff) : Call(v);
   return false;
 }
 
@@ -196,7 +197,7 @@ bool SmallRaiseOnHighPairedBoard(const FlopBetView& v) {
   return v.stab > 0.25 && v.c.humanHoldsLead && v.inHand <= 3 && v.c.stackInBigBlinds > 20 &&
          v.boardValue >= 111 && v.boardValue < 200 && v.preflopRaises == 1 &&
          v.betRatioHundredths > H("0.65") && v.betRatioHundredths < H("1.1") &&
-         v.gene >= 2 * Roll() && Raise(v, "Small");
+         v.gene >= 2 * Roll() && Raise(v, SizeWord::kSmall);
 }
 
 // 5 x ratio <= 5 x base + gene + 5 x outs, all in hundredths: the line times 500.

@@ -66,15 +66,16 @@ bool BigPairHeadsUp(const FlopBetView& v) {
 }
 
 bool TwoSuitedFlop(const FlopBetView& v) {
-  return v.maxSuitCount == 2 && !v.c.draws.flush && !BigPairHeadsUp(v) && Raise(v, "Kill draws");
+  return v.maxSuitCount == 2 && !v.c.draws.flush && !BigPairHeadsUp(v) &&
+         Raise(v, SizeWord::kKillDraws);
 }
 
 bool StraightDrawFlop(const FlopBetView& v) {
   if ((v.longestRun == 2 || v.twoHigh) && !v.c.draws.straight) {
-    if (!BigPairHeadsUp(v)) return Raise(v, "Kill draws");
-    return v.twoHigh && Raise(v, "Small bluff");
+    if (!BigPairHeadsUp(v)) return Raise(v, SizeWord::kKillDraws);
+    return v.twoHigh && Raise(v, SizeWord::kSmallBluff);
   }
-  return v.twoHigh && v.c.draws.straight && Raise(v, "Small bluff");
+  return v.twoHigh && v.c.draws.straight && Raise(v, SizeWord::kSmallBluff);
 }
 
 bool OverpairOverride(const FlopBetView& v, int32_t tolerance) {
@@ -118,17 +119,18 @@ bool OverpairOnHighBoardPair(const FlopBetView& v) {
 
 bool OverpairProtection(const FlopBetView& v) {
   if (DrawHeavyBoard(v)) {
-    return v.aggressive && v.pairRank >= 12 && v.PotAtLeast(28) ? AllIn(v) : Raise(v, "Kill draws");
+    return v.aggressive && v.pairRank >= 12 && v.PotAtLeast(28) ? AllIn(v)
+                                                                : Raise(v, SizeWord::kKillDraws);
   }
   if (TwoSuitedFlop(v) || StraightDrawFlop(v)) return true;
   if (v.c.reraisedPotCaution && v.pairRank < 13) {
-    return v.gene >= 3 * Roll() ? Raise(v, "Tease") : Call(v);
+    return v.gene >= 3 * Roll() ? Raise(v, SizeWord::kTease) : Call(v);
   }
   const int32_t roll = Roll();
   if (v.gene >= 2 * roll || v.pairRank < 13 || v.aggressive || !v.table1) {
-    return Raise(v, "Medium");
+    return Raise(v, SizeWord::kMedium);
   }
-  return v.boardRank[1] > 8 || roll >= 65 ? Call(v) : Raise(v, "Tease");
+  return v.boardRank[1] > 8 || roll >= 65 ? Call(v) : Raise(v, SizeWord::kTease);
 }
 
 bool DeadMoneyOverpair(const FlopBetView& v, int32_t tolerance) {
@@ -137,7 +139,7 @@ bool DeadMoneyOverpair(const FlopBetView& v, int32_t tolerance) {
        v.entered > 2)) {
     return Fold();
   }
-  return GeneRoll(v) ? Raise(v, "Medium") : Call(v);
+  return GeneRoll(v) ? Raise(v, SizeWord::kMedium) : Call(v);
 }
 
 bool TopPairOverride(const FlopBetView& v, int32_t tolerance) {
@@ -192,7 +194,7 @@ Step TopPairDrawingBoard(const FlopBetView& v) {
   }
   if (v.CallVs(Dec("18")) > 0 || (v.CallVs(Dec("12")) > 0 && v.betRatioHundredths > H("1.15"))) {
     if (v.kicker > 10) {
-      Raise(v, "Kill draws");
+      Raise(v, SizeWord::kKillDraws);
     } else {
       Fold("Laying down big hand (Z3484).");
     }
@@ -210,20 +212,20 @@ bool TopPairPlays(const FlopBetView& v) {
     return Fold("Laying down big hand (Z4332).");
   }
   if (CautiousBigCall(v) || TwoSuitedFlop(v) || StraightDrawFlop(v)) return true;
-  if (v.pairRank >= 8 && v.pairRank <= 11) return Raise(v, "Tease");
-  if (v.pairRank >= 7 && v.boardRank[1] <= 9) return Raise(v, "Tease");
+  if (v.pairRank >= 8 && v.pairRank <= 11) return Raise(v, SizeWord::kTease);
+  if (v.pairRank >= 7 && v.boardRank[1] <= 9) return Raise(v, SizeWord::kTease);
   if (v.c.reraisedPotCaution && v.pairRank <= 10) return Call(v);
   if (v.entered > 2 && v.betRatioHundredths > H("0.75") && v.pairRank >= 12) return Call(v);
   if (v.CallVs(Dec("14")) > 0) return Call(v);
   if (v.pairRank >= 10 && v.kicker <= 10) return Call(v);
   if (v.CallVs(Dec("6.5")) <= 0 && ((v.gene > 10 && v.kicker >= 11) || v.pairRank <= 12)) {
-    return Raise(v, "Medium");
+    return Raise(v, SizeWord::kMedium);
   }
   if (v.pairRank == 14) {
-    if (v.c.otherPlayers > 2) return Roll() <= 95 ? Raise(v, "Small bluff") : Call(v);
-    return v.gene >= 2 * Roll() ? Raise(v, "Tease") : Call(v);
+    if (v.c.otherPlayers > 2) return Roll() <= 95 ? Raise(v, SizeWord::kSmallBluff) : Call(v);
+    return v.gene >= 2 * Roll() ? Raise(v, SizeWord::kTease) : Call(v);
   }
-  return Roll() <= 90 ? Raise(v, "Medium") : Call(v);
+  return Roll() <= 90 ? Raise(v, SizeWord::kMedium) : Call(v);
 }
 
 bool DeadMoneyTopPair(const FlopBetView& v, int32_t tolerance) {
@@ -238,7 +240,7 @@ bool DeadMoneyTopPair(const FlopBetView& v, int32_t tolerance) {
   }
   const bool raises = GeneRoll(v) && v.kicker >= 10;
   if (!raises) return Call(v);
-  return Raise(v, v.pairRank >= 13 ? "Small bluff" : "Small");
+  return Raise(v, v.pairRank >= 13 ? SizeWord::kSmallBluff : SizeWord::kSmall);
 }
 
 }  // namespace
@@ -248,7 +250,7 @@ bool Overpair(const FlopBetView& v) {
   if (OverpairOverride(v, tolerance)) return true;
   if (v.deadMoney) return DeadMoneyOverpair(v, tolerance);
   if (OverpairLayDowns(v, tolerance)) return true;
-  if (v.boardValue > 300 && v.boardValue < 400) return Raise(v, "Small bluff");
+  if (v.boardValue > 300 && v.boardValue < 400) return Raise(v, SizeWord::kSmallBluff);
   if (SmallPairFold(v, 7) || OverpairOnHighBoardPair(v) || CautiousBigCall(v)) return true;
   return OverpairProtection(v);
 }

@@ -42,7 +42,7 @@ bool HighUnderpair(const FlopBetView& v) {
   }
   const int32_t second = Roll();
   if ((second <= v.gene && !v.c.reraisedPotCaution) || (v.pairRank == 12 && v.boardRank[1] == 13)) {
-    return Raise(v, "Small bluff", "Hanging tough on flop with high underpair (HT942).");
+    return Raise(v, SizeWord::kSmallBluff, "Hanging tough on flop with high underpair (HT942).");
   }
   return Call(v, "Hanging tough on flop with high underpair (HT943).");
 }
@@ -59,13 +59,13 @@ bool LowBoard(const FlopBetView& v) {
         v.preflopRaises == 1)) {
     return false;
   }
-  return GeneRoll(v) ? Raise(v, "Small bluff") : Call(v);
+  return GeneRoll(v) ? Raise(v, SizeWord::kSmallBluff) : Call(v);
 }
 
 bool WeakUserBet(const FlopBetView& v) {
   if (v.stab > 0.25 && v.c.humanHoldsLead && v.inHand == 2) {
     if (v.gene > 50 && v.pairRank >= 10) {
-      return Raise(v, "Midsize bluff",
+      return Raise(v, SizeWord::kMidsizeBluff,
                    "Semi-bluff raise into human lead with a piece of the board, due to the "
                    "weakness of the bet (17735).");
     }
@@ -75,7 +75,7 @@ bool WeakUserBet(const FlopBetView& v) {
   }
   if (v.stab > 0.3 && v.c.humanHoldsLead && v.inHand <= 3) {
     if (v.gene > 50 && v.pairRank > 10) {
-      return Raise(v, "Midsize bluff",
+      return Raise(v, SizeWord::kMidsizeBluff,
                    "Semi-bluff raise into human lead with a decent piece of the board, due to the "
                    "weakness of the bet (12836).");
     }
@@ -90,7 +90,7 @@ bool WeakUserBet(const FlopBetView& v) {
 
 bool AnyDraw(const FlopBetView& v) {
   if (!v.c.draws.Any() && !v.gutshotDraw) return false;
-  return v.gene >= 2 * Roll() && v.boardRank[1] != 14 ? Raise(v, "Midsize bluff") : Call(v);
+  return v.gene >= 2 * Roll() && v.boardRank[1] != 14 ? Raise(v, SizeWord::kMidsizeBluff) : Call(v);
 }
 
 bool SemiBluffTest(const FlopBetView& v) {
@@ -103,14 +103,14 @@ bool SemiBluffTest(const FlopBetView& v) {
     if (v.StabPercentReaches(Roll()) && v.c.coversHuman) {
       return AllIn(v, "Semi-bluff testing (4432).");
     }
-    return Raise(v, "Large bluff", "Semi-bluff testing (7689).");
+    return Raise(v, SizeWord::kLargeBluff, "Semi-bluff testing (7689).");
   }
   if (v.stab <= 0.35) return false;
   const int32_t roll = Roll();
   if (v.PotAtLeast(24) && v.StabPercentReaches(roll)) {
     return AllIn(v, "Semi-bluff into human lead on a big draw with a pieced of the board (1127).");
   }
-  return Raise(v, "Midsize bluff",
+  return Raise(v, SizeWord::kMidsizeBluff,
                "Semi-bluff into human lead on a big draw with a piece of the board (1865).");
 }
 
@@ -128,7 +128,7 @@ bool BigDrawAgainstAll(const FlopBetView& v) {
                 "2-1 pot odds or better on a big draw with a piece of the board (23118). Was this "
                 "a good pot to smooth call or was the call too loose?");
   }
-  return Raise(v, "Midsize bluff",
+  return Raise(v, SizeWord::kMidsizeBluff,
                "Semi-bluff into all players on a big draw with a piece of the board (18131). Was "
                "the raise large enough?");
 }
@@ -157,7 +157,7 @@ bool GutshotWithAPiece(const FlopBetView& v) {
                  "the board (14020).");
   }
   if (roll <= v.gene) {
-    return Raise(v, "Midsize bluff",
+    return Raise(v, SizeWord::kMidsizeBluff,
                  "Semi-bluff into all players on a gutshot draw with a piece of the board "
                  "(11123). Was the raise large enough?");
   }
@@ -176,7 +176,8 @@ bool GutshotWithAPiece(const FlopBetView& v) {
 
 bool PairBelowTopFirstRules(const FlopBetView& v, int32_t tolerance) {
   if (OverbetProtection(v, tolerance) || SeveralPlayersIn(v)) return true;
-  if (v.boardValue > 300 && v.boardValue < 400 && v.pairRank >= 6) return Raise(v, "Small bluff");
+  if (v.boardValue > 300 && v.boardValue < 400 && v.pairRank >= 6)
+    return Raise(v, SizeWord::kSmallBluff);
   if (RareStabber(v) || HighUnderpair(v) || CautiousFold(v) || LowBoard(v)) return true;
   const bool costlyWithPoorOdds =
       v.c.potOddsHundredths < H("3") && v.CallVs(Dec("3.5")) > 0 && v.betRatioHundredths > H("0.7");

@@ -2,6 +2,7 @@
 // power, the silent folds, and the reads of a stabbing user (bluff raises, calls that set up a
 // later bluff, plain calls); the Dead Money seat's shorter list.
 #include <array>
+#include <optional>
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_vs_bet/flop_bet_pair_below_top.h"
@@ -44,7 +45,7 @@ Step SecondPairFightBack(const FlopBetView& v) {
       (v.stab > 0.25 && UserStabbed(v)) || v.betRatioHundredths <= H("0.5");
   if (v.ownWhole >= 111 && v.entered == 1) {
     if (!(v.gene <= 65 && !v.aggressive && !weakBetOrStab50)) {
-      return Acts(Raise(v, "Small bluff",
+      return Acts(Raise(v, SizeWord::kSmallBluff,
                         "Fighting back with 2nd pair (J-Q-K), RND coming back over the top (or if "
                         "human lead, or bet was 50% of pot or smaller), to try to win it here "
                         "(31209)."));
@@ -56,7 +57,7 @@ Step SecondPairFightBack(const FlopBetView& v) {
     const bool reason =
         (v.stab >= 0.3 && UserStabbed(v)) || roll <= 15 || v.betRatioHundredths <= H("0.35");
     if (!(v.gene <= 50 && !v.aggressive && !reason)) {
-      return Acts(Raise(v, "Small bluff",
+      return Acts(Raise(v, SizeWord::kSmallBluff,
                         "Fighting back with 2nd pair (8-9-T), RND coming back over the top (or if "
                         "human lead, or bet was 35% of pot or smaller), to try to win it here "
                         "(54109)."));
@@ -67,7 +68,7 @@ Step SecondPairFightBack(const FlopBetView& v) {
     if (!v.StabPercentReaches(Roll())) return Step::kNext;
     const int32_t roll = Roll();
     if (!(v.stab <= 0.35 && roll > v.gene && v.betRatioHundredths > H("0.5"))) {
-      return Acts(Raise(v, "Midsize bluff",
+      return Acts(Raise(v, SizeWord::kMidsizeBluff,
                         "Semi-bluff into human only according to his stab frequency, my aggro "
                         "gene, or the size of the bet (=<50%), and with a small piece of the "
                         "board (13110)."));
@@ -122,14 +123,14 @@ bool SilentFolds(const FlopBetView& v, int32_t tolerance) {
 bool UserOutOrStabbing(const FlopBetView& v) {
   if (!v.c.humanInHand) {
     if (!v.OutsPriceMet(47)) return Fold();
-    return Roll() > 15 ? Call(v) : Raise(v, "Small bluff");
+    return Roll() > 15 ? Call(v) : Raise(v, SizeWord::kSmallBluff);
   }
   if (!(v.stab > 0.28 && UserStabbed(v) && v.inHand <= 3 && v.betRatioHundredths <= H("1.01"))) {
     return false;
   }
   if (v.gene > 80 || v.pairRank >= 10 || v.c.draws.Any() || v.gutshotDraw || v.overcards >= 1 ||
       v.blindLevel >= 8) {
-    return Raise(v, "Small bluff",
+    return Raise(v, SizeWord::kSmallBluff,
                  "Small semi-bluff raise into human lead with a piece of the board because he "
                  "stabs too often (16543).");
   }
@@ -161,7 +162,7 @@ bool BluffTheCallOnLowBoard(const FlopBetView& v) {
     return false;
   }
   const int32_t roll = Roll();
-  if (roll <= v.gene || v.gutshotDraw || v.c.draws.Any()) return Raise(v, "Small bluff");
+  if (roll <= v.gene || v.gutshotDraw || v.c.draws.Any()) return Raise(v, SizeWord::kSmallBluff);
   return v.StabPercentReaches(roll) && !v.humanAllIn && CallWithPlan(v, "BluffingTheCallIfBigTurn");
 }
 
@@ -173,11 +174,11 @@ bool LateLevelBluffs(const FlopBetView& v) {
       (v.boardValue > 100 && v.boardValue < 200) || v.maxSuitCount == 3 || v.longestRun == 3;
   if (scary && v.stab >= 0.35 && v.betRatioHundredths <= H("0.55") &&
       v.StabPercentReaches(Roll())) {
-    return Raise(v, "Midsize bluff");
+    return Raise(v, SizeWord::kMidsizeBluff);
   }
   return v.boardRank[1] >= 11 && v.boardRank[2] < 9 && v.stab >= 0.35 &&
          v.betRatioHundredths <= H("0.65") && v.StabPercentReaches(Roll()) &&
-         Raise(v, "Random size");
+         Raise(v, SizeWord::kRandomSize);
 }
 
 bool FrequencyBluff(const FlopBetView& v) {
@@ -189,7 +190,7 @@ bool FrequencyBluff(const FlopBetView& v) {
   const int32_t roll = Roll();
   const bool above = int64_t{h.lngHumanRaisesBelowTopPair} * 100 >
                      int64_t{roll} * (int64_t{h.lngHumanBetsFacedBelowTopPair} + 1);
-  return above && Raise(v, "Midsize bluff",
+  return above && Raise(v, SizeWord::kMidsizeBluff,
                         "Fighting back against human with using my 'Frequency Bluff' check, based "
                         "entirely on how often the human comes over the top of our stabs with less "
                         "than top pair (07603).");
@@ -200,7 +201,7 @@ bool FrequencyBluff(const FlopBetView& v) {
 bool DangerousBoard(const FlopBetView& v) {
   if (v.gene > 50 && UserStabbed(v) && v.skill > 1 && Roll() < v.gene &&
       v.StabPercentReaches(Roll())) {
-    return Raise(v, "Random size",
+    return Raise(v, SizeWord::kRandomSize,
                  "Making a rare stone bluff reraise of human player into dangerous board just to "
                  "stay unpredictable, based on my aggro gene and his stabbing frequency (54012). "
                  "Does this occur too frequently?");
@@ -223,9 +224,9 @@ enum class ReadKind {
 struct ReadStep {
   bool (*opens)(const FlopBetView&);
   ReadKind kind;
-  const char* raise;  // the raise's size word
-  int32_t callRoll;   // kRaiseOrCall: the roll from which it calls
-  const char* plan;   // the call's plan
+  std::optional<SizeWord> raise;  // the raise's size
+  int32_t callRoll;               // kRaiseOrCall: the roll from which it calls
+  const char* plan;               // the call's plan
 };
 
 bool RunReadStep(const FlopBetView& v, const ReadStep& s) {
@@ -234,16 +235,16 @@ bool RunReadStep(const FlopBetView& v, const ReadStep& s) {
   const bool stab = v.StabPercentReaches(roll);
   switch (s.kind) {
     case ReadKind::kRaiseOrCall:
-      if (stab || v.gutshotDraw) return Raise(v, s.raise);
+      if (stab || v.gutshotDraw) return Raise(v, s.raise.value());
       return (roll >= s.callRoll || v.c.draws.Any()) && CallWithPlan(v, s.plan);
     case ReadKind::kRaiseOnly:
-      return (stab || v.gutshotDraw) && Raise(v, s.raise);
+      return (stab || v.gutshotDraw) && Raise(v, s.raise.value());
     case ReadKind::kCallDraws:
       if (v.c.draws.Any() || v.gutshotDraw) return Call(v);
-      if (stab) return Raise(v, s.raise);
+      if (stab) return Raise(v, s.raise.value());
       return roll >= 90 && CallWithPlan(v, "BetOutOnTurn");
     case ReadKind::kRaiseOrHold:
-      if (stab || (v.gene > 50 && v.gutshotDraw)) return Raise(v, s.raise);
+      if (stab || (v.gene > 50 && v.gutshotDraw)) return Raise(v, s.raise.value());
       return !v.threeHigh && v.maxSuitCount != 3 && v.pairRank >= 10 && Call(v);
     case ReadKind::kCallUnlessWeak:
       return !(!stab && !v.gutshotDraw && v.gene <= 50) && Call(v);
@@ -265,26 +266,28 @@ bool NotCostly(const FlopBetView& v) {
 
 constexpr std::array<ReadStep, 6> kSecondPairReads{{
     {[](const FlopBetView& v) { return v.stab >= 0.5 && UserStabbed(v); }, ReadKind::kRaiseOrCall,
-     "Midsize bluff", 70, "BetOutOnTurn"},
+     SizeWord::kMidsizeBluff, 70, "BetOutOnTurn"},
     {[](const FlopBetView& v) { return v.boardRank[1] <= 8; }, ReadKind::kRaiseOnly,
-     "Midsize bluff", 0, ""},
-    {UserOnTheButtonNotAllIn, ReadKind::kRaiseOrCall, "Midsize bluff", 90, "BluffingTheCallTurn"},
-    {NotCostly<H("6"), 35, H("0.5")>, ReadKind::kCallDraws, "Midsize bluff", 0, ""},
+     SizeWord::kMidsizeBluff, 0, ""},
+    {UserOnTheButtonNotAllIn, ReadKind::kRaiseOrCall, SizeWord::kMidsizeBluff, 90,
+     "BluffingTheCallTurn"},
+    {NotCostly<H("6"), 35, H("0.5")>, ReadKind::kCallDraws, SizeWord::kMidsizeBluff, 0, ""},
     {[](const FlopBetView& v) { return v.stab >= 0.3 && UserStabbed(v); }, ReadKind::kRaiseOrHold,
-     "Midsize bluff", 0, ""},
-    {[](const FlopBetView& v) { return v.pairRank >= 11; }, ReadKind::kCallUnlessWeak, "", 0, ""},
+     SizeWord::kMidsizeBluff, 0, ""},
+    {[](const FlopBetView& v) { return v.pairRank >= 11; }, ReadKind::kCallUnlessWeak, std::nullopt,
+     0, ""},
 }};
 
 constexpr std::array<ReadStep, 5> kLowPairReads{{
-    {[](const FlopBetView& v) { return v.stab >= 0.65; }, ReadKind::kRaiseOrCall, "Small bluff", 80,
-     "BluffingTheCallTurn"},
-    {[](const FlopBetView& v) { return v.boardRank[1] <= 7; }, ReadKind::kRaiseOnly, "Small bluff",
-     0, ""},
-    {[](const FlopBetView& v) { return v.humanOnButton; }, ReadKind::kRaiseOrCall, "Midsize bluff",
-     90, "BetOutOnTurn"},
-    {NotCostly<H("7"), 30, H("0.3")>, ReadKind::kCallDraws, "Midsize bluff", 0, ""},
+    {[](const FlopBetView& v) { return v.stab >= 0.65; }, ReadKind::kRaiseOrCall,
+     SizeWord::kSmallBluff, 80, "BluffingTheCallTurn"},
+    {[](const FlopBetView& v) { return v.boardRank[1] <= 7; }, ReadKind::kRaiseOnly,
+     SizeWord::kSmallBluff, 0, ""},
+    {[](const FlopBetView& v) { return v.humanOnButton; }, ReadKind::kRaiseOrCall,
+     SizeWord::kMidsizeBluff, 90, "BetOutOnTurn"},
+    {NotCostly<H("7"), 30, H("0.3")>, ReadKind::kCallDraws, SizeWord::kMidsizeBluff, 0, ""},
     {[](const FlopBetView& v) { return v.stab >= 0.35 && UserStabbed(v); }, ReadKind::kRaiseOrHold,
-     "Midsize bluff", 0, ""},
+     SizeWord::kMidsizeBluff, 0, ""},
 }};
 
 template <size_t n>
@@ -318,7 +321,7 @@ bool LastCalls(const FlopBetView& v) {
   }
   if (v.CallVs(Dec("2.1")) <= 0) return Call(v);
   if ((UserStabbed(v) && v.c.draws.Any()) || v.gutshotDraw) {
-    if (v.StabPercentReaches(Roll())) return Raise(v, "Midsize bluff");
+    if (v.StabPercentReaches(Roll())) return Raise(v, SizeWord::kMidsizeBluff);
     if (WithinStayingPower(v, H("0.7"))) return Call(v);
   }
   if (v.stab > 0.25 && UserStabbed(v) && v.betRatioHundredths <= H("0.75") && v.pairRank >= 7 &&
@@ -382,7 +385,7 @@ bool DeadMoneyPairBelowTop(const FlopBetView& v) {
     if (calls) return Call(v);
     if (v.stab > 0.25 && UserStabbed(v) && v.boardRank[1] != 14) {
       const bool raises = v.entered == 1 && v.CallVs(Dec("7.5")) <= 0 && v.boardRank[2] < 10;
-      return raises ? Raise(v, "Small bluff") : Call(v);
+      return raises ? Raise(v, SizeWord::kSmallBluff) : Call(v);
     }
   }
   return v.OutsPriceMet(47) && Call(v);

@@ -19,29 +19,30 @@ bool AntiDrawBoard(const FlopBetView& v) {
          (v.twoHigh && !v.c.draws.straight);
 }
 
-// A raise of `base` (the pot or the call) plus the size of `word`, worked out in 64 bits.
-bool RaisePlus(const FlopBetView& v, int64_t base, const char* word) {
-  const auto size = static_cast<int64_t>(Round(GetAIRaiseSize(ToLong(v.c.toCall), word)));
-  SetRaiseOf(base + size);
+// A raise of `base` (the pot or the call) plus the chips of `size`, worked out in 64 bits.
+bool RaisePlus(const FlopBetView& v, int64_t base, SizeWord size) {
+  const auto chips = static_cast<int64_t>(Round(GetAIRaiseSize(ToLong(v.c.toCall), size)));
+  SetRaiseOf(base + chips);
   return true;
 }
 
-const char* ByPotOdds(const FlopBetView& v, const char* aboveTwo, const char* otherwise) {
+SizeWord ByPotOdds(const FlopBetView& v, SizeWord aboveTwo, SizeWord otherwise) {
   return v.c.potOddsHundredths > H("2") ? aboveTwo : otherwise;
 }
 
 bool DeadMoneyRandomRaise(const FlopBetView& v, int32_t divisor) {
-  return Roll() * divisor <= v.gene ? Raise(v, "Random size") : Call(v);
+  return Roll() * divisor <= v.gene ? Raise(v, SizeWord::kRandomSize) : Call(v);
 }
 
 }  // namespace
 
 bool Trips(const FlopBetView& v) {
   if (v.deadMoney) return DeadMoneyRandomRaise(v, 3);
-  if (DrawHeavyBoard(v)) return v.aggressive && v.PotAtLeast(24) ? AllIn(v) : Raise(v, "Medium");
-  if (AntiDrawBoard(v)) return Raise(v, "Small bluff");
+  if (DrawHeavyBoard(v))
+    return v.aggressive && v.PotAtLeast(24) ? AllIn(v) : Raise(v, SizeWord::kMedium);
+  if (AntiDrawBoard(v)) return Raise(v, SizeWord::kSmallBluff);
   if (StackUpSteps(v, 70, true)) return true;
-  return Roll() > v.gene && !v.aggressive ? Call(v) : Raise(v, "Random size");
+  return Roll() > v.gene && !v.aggressive ? Call(v) : Raise(v, SizeWord::kRandomSize);
 }
 
 bool Straight(const FlopBetView& v) {
@@ -53,29 +54,29 @@ bool Straight(const FlopBetView& v) {
   if (v.deadMoney) return DeadMoneyRandomRaise(v, 3);
   if (v.maxSuitCount == 3 || (v.longestRun == 3 && v.boardRank[2] >= 8 && rank < boardTop)) {
     if (v.CallVs(Dec("18")) >= 0 && v.c.humanInHand) return AllIn(v);
-    return RaisePlus(v, v.pot, ByPotOdds(v, "Pot size", "TakeItHere"));
+    return RaisePlus(v, v.pot, ByPotOdds(v, SizeWord::kPotSize, SizeWord::kTakeItHere));
   }
   if (v.boardRank[3] >= 10 && rank < boardTop) {
     if (v.aggressive && v.c.humanHoldsLead && (v.cashGame || v.c.coversHuman)) {
       const int32_t roll = Roll();
       if (v.PotAtLeast(24) && roll <= 70) return AllIn(v);
     }
-    return Raise(v, "TakeItHere");
+    return Raise(v, SizeWord::kTakeItHere);
   }
   if (v.maxSuitCount == 2 || (v.longestRun == 2 && v.boardRank[2] >= 9 && rank < 14)) {
     if (v.CallVs(Dec("12")) >= 0 && v.c.humanInHand && v.entered > 1 && v.PotAtLeast(24)) {
       return AllIn(v);
     }
-    return RaisePlus(v, v.pot, ByPotOdds(v, "Pot size", "Medium"));
+    return RaisePlus(v, v.pot, ByPotOdds(v, SizeWord::kPotSize, SizeWord::kMedium));
   }
   if (StackUpSteps(v, 70, true)) return true;
   if (v.aggressive && v.c.humanInHand) {
     const int32_t roll = Roll();
     if (v.PotAtLeast(24) && roll <= 25) return AllIn(v);
-    return roll <= 75 ? Raise(v, "Random size") : Call(v);
+    return roll <= 75 ? Raise(v, SizeWord::kRandomSize) : Call(v);
   }
-  if (rank > v.boardRank[1]) return GeneRoll(v) ? Raise(v, "Midsize bluff") : Call(v);
-  return Raise(v, "Random size");
+  if (rank > v.boardRank[1]) return GeneRoll(v) ? Raise(v, SizeWord::kMidsizeBluff) : Call(v);
+  return Raise(v, SizeWord::kRandomSize);
 }
 
 bool Flush(const FlopBetView& v) {
@@ -86,20 +87,20 @@ bool Flush(const FlopBetView& v) {
     if (OverTolerance(v, CallTolerance(v, ToleranceBranch::kFlush)) && better > 0) {
       return AllIn(v);
     }
-    return Roll() > v.gene ? Call(v) : Raise(v, "Random size");
+    return Roll() > v.gene ? Call(v) : Raise(v, SizeWord::kRandomSize);
   }
   if (better > 0) {
     if (v.CallVs(Dec("10")) >= 0 && v.c.humanInHand && v.entered > 1 && v.PotAtLeast(24)) {
       return AllIn(v);
     }
-    return RaisePlus(v, v.c.toCall, ByPotOdds(v, "Pot size", "TakeItHere"));
+    return RaisePlus(v, v.c.toCall, ByPotOdds(v, SizeWord::kPotSize, SizeWord::kTakeItHere));
   }
   if (v.aggressive && v.c.humanHoldsLead) {
     const int32_t roll = Roll();
     if (v.PotAtLeast(24) && roll <= 15) return AllIn(v);
-    return roll > 70 ? Call(v) : Raise(v, "Random size");
+    return roll > 70 ? Call(v) : Raise(v, SizeWord::kRandomSize);
   }
-  return Roll() > v.gene ? Call(v) : Raise(v, "Small bluff");
+  return Roll() > v.gene ? Call(v) : Raise(v, SizeWord::kSmallBluff);
 }
 
 namespace {
@@ -125,7 +126,7 @@ bool FullHouseOrBetter(const FlopBetView& v) {
   }
   if (StackUpSteps(v, 70, true)) return true;
   const int32_t callAbove = row.callAbove < 0 ? v.gene : row.callAbove;
-  return Roll() > callAbove ? Call(v) : Raise(v, "Small bluff");
+  return Roll() > callAbove ? Call(v) : Raise(v, SizeWord::kSmallBluff);
 }
 
 }  // namespace velmora::flop_vs_bet

@@ -28,13 +28,13 @@ bool CallWithPlan(const FlopBetView& v, bool withPlan, const char* plan, const c
 bool WeakOrFrequentStab(const FlopBetView& v) {
   const bool headsUpStab = v.c.humanHoldsLead && v.inHand == 2 && v.c.stackExceedsPot;
   if (headsUpStab && v.stab > 0.25 && v.betRatioHundredths < H("0.5") && GeneRoll(v)) {
-    return Raise(v, "Small bluff",
+    return Raise(v, SizeWord::kSmallBluff,
                  "Human's stab was weak, and my aggro gene said to attack just for this reason "
                  "(67556).");
   }
   if (headsUpStab && v.stab > 0.35 && v.betRatioHundredths < H("1.05") &&
       v.StabPercentReaches(Roll())) {
-    return Raise(v, "Small bluff",
+    return Raise(v, SizeWord::kSmallBluff,
                  "Raising human player due to his high propensity to stab, and based on that "
                  "propensity (43245).");
   }
@@ -53,7 +53,7 @@ bool DangerousBoardPlay(const FlopBetView& v) {
   if (!(v.ownHandValue < 112 && v.betRatioHundredths > H("0.5") && DangerousBoard(v))) return false;
   if (v.c.humanHoldsLead && v.betRatioHundredths <= H("1.05") && v.c.stackExceedsPot &&
       v.outs >= 3 && v.StabPercentAbove(Roll() + 25)) {
-    return Raise(v, "Small bluff",
+    return Raise(v, SizeWord::kSmallBluff,
                  "Shorthand strat ... Coming over the top of human stabber in shorthanded play, "
                  "and into a dangerous looking board, based solely on his stabbing frequency and "
                  "me having at least a couple outs (33298). Was the raise large enough?");
@@ -66,11 +66,11 @@ bool DangerousBoardPlay(const FlopBetView& v) {
 
 bool TopPairOrOverpair(const FlopBetView& v) {
   if (DangerousBoard(v)) {
-    return Raise(v, "Large",
+    return Raise(v, SizeWord::kLarge,
                  "Shorthanded strat ... Coming over the top of human stabber with top "
                  "pair/overpair due to dangerous looking board (43211).");
   }
-  if (GeneRoll(v) || v.pairRank < 12) return Raise(v, "Medium");
+  if (GeneRoll(v) || v.pairRank < 12) return Raise(v, SizeWord::kMedium);
   return Call(v);
 }
 
@@ -84,7 +84,7 @@ bool DrawPlay(const FlopBetView& v) {
   }
   const int32_t roll = Roll();
   if (v.ownHandValue > 100 || roll <= 35 || v.overcards == 2) {
-    return Raise(v, "Medium",
+    return Raise(v, SizeWord::kMedium,
                  "Shorthanded strat ... Coming over the top of human stabber with some type of "
                  "draw, perhaps also with a piece of the flop (46589).");
   }
@@ -99,7 +99,7 @@ bool PairOfEightsToAcesBelowTop(const FlopBetView& v) {
   if (UserStabsAndIsNotAllIn(v)) {
     const int32_t roll = Roll();
     if (v.StabPercentReaches(roll) || v.gene > 65) {
-      return Raise(v, "Small bluff",
+      return Raise(v, SizeWord::kSmallBluff,
                    "Shorthanded strat ... Coming over top of prevalent human stabber with a piece "
                    "of the board larger than 88 (44438).");
     }
@@ -121,7 +121,7 @@ bool SmallPair(const FlopBetView& v) {
   }
   const int32_t roll = Roll();
   if (v.StabPercentReaches(roll + 10) || v.gene > 80) {
-    return Raise(v, "Small bluff",
+    return Raise(v, SizeWord::kSmallBluff,
                  "Coming over the top of human stabber in shorthanded play, based solely on his "
                  "stabbing frequency (35546) and I have a small pair less than TT. Was this a "
                  "good spot?");
@@ -137,7 +137,7 @@ bool ThreeDealtIn(const FlopBetView& v) {
   if (v.ownHandValue > 100 && v.c.humanHoldsLead && v.dealtIn == 3 && v.inHand == 2 &&
       (v.CallVs(Dec("5")) < 0 || v.betRatioHundredths <= H("0.65")) &&
       v.StabPercentReaches(Roll())) {
-    return Raise(v, "Small bluff",
+    return Raise(v, SizeWord::kSmallBluff,
                  "Shorthanded strat ... Human made the stab, and only 3 players at table, so I'm "
                  "coming over the top of human stabber based purely on his stabbing frequency "
                  "(31196), since I have some small part of board. Was this a good spot?");
@@ -150,7 +150,7 @@ bool Overcards(const FlopBetView& v) {
   if (v.c.humanHoldsLead && v.c.stackExceedsPot && cards &&
       (v.betRatioHundredths <= H("0.7") || v.CallVs(Dec("7.5")) < 0) &&
       v.StabPercentReaches(Roll())) {
-    return Raise(v, "Small bluff",
+    return Raise(v, SizeWord::kSmallBluff,
                  "Shorthanded strat ... Human made the stab, and I'm coming over the top with "
                  "either 2 overcards or 1 overcard and a gutshot (34221). Was this a good spot?");
   }
@@ -166,7 +166,7 @@ NothingPlay Nothing(const FlopBetView& v) {
   if (v.stab > 0.5) {
     const int32_t roll = Roll();
     if (v.StabPercentReaches(roll + 10) || v.gene > 80) {
-      Raise(v, "Small bluff",
+      Raise(v, SizeWord::kSmallBluff,
             "Shorthanded strat ... Human made the stab, and he's doing it more than 50% of the "
             "time, so I'm coming over the top of him with NOTHING (21145). Was this a good spot?");
       return NothingPlay::kActed;

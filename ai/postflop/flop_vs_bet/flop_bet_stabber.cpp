@@ -52,12 +52,12 @@ bool PrevalentStabber(const FlopBetView& v) {
   if (v.ownHandValue > 100 || v.overcards == 2) {
     const int32_t roll = Roll();
     if (v.stab > 0.6 || roll <= v.gene) {
-      return Raise(v, "Midsize bluff",
+      return Raise(v, SizeWord::kMidsizeBluff,
                    "Reraising prevalent human stabber (44590) with any piece of the Flop.");
     }
   }
   if (v.StabPercentReaches(Roll() + 15)) {
-    return Raise(v, "Small bluff", "Reraising prevalent human stabber (55607).");
+    return Raise(v, SizeWord::kSmallBluff, "Reraising prevalent human stabber (55607).");
   }
   return false;
 }
@@ -73,19 +73,19 @@ bool BasicStabberGuard(const FlopBetView& v) {
 bool BasicStabber(const FlopBetView& v) {
   if (v.boardValue < 100 && v.boardRank[1] >= 8 && v.boardRank[1] <= 12 &&
       v.betRatioHundredths <= H("0.65") && v.skill > 1 && v.StabPercentReaches(Roll())) {
-    return Raise(v, "Midsize bluff",
+    return Raise(v, SizeWord::kMidsizeBluff,
                  "Senses a weak stab because the bet does not match the Top card on board "
                  "(22548).");
   }
   if (v.boardValue > 100 && v.boardValue < 110 && v.boardRank[3] < 9 && v.preflopRaises == 1 &&
       v.skill > 1 && v.StabPercentReaches(Roll())) {
-    return Raise(v, "Midsize bluff",
+    return Raise(v, SizeWord::kMidsizeBluff,
                  "Senses human may be representing small set, and doesn't buy it with exactly 1 "
                  "preflop raise(28328).");
   }
   if (HighBoardPair(v) && v.boardRank[3] < 9 && v.preflopRaises <= 1 && v.skill > 1 &&
       v.StabPercentReaches(Roll())) {
-    return Raise(v, "Midsize bluff",
+    return Raise(v, SizeWord::kMidsizeBluff,
                  "Senses the human (with DM set higher than 35%) trying to represent the big set "
                  "on board, and not buying it (11988).");
   }

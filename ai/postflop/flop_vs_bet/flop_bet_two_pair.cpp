@@ -13,7 +13,7 @@ namespace {
 struct TwoPairSide {
   ToleranceBranch tolerance;
   const char* overrideNote;
-  const char* deadMoneyRaise;
+  SizeWord deadMoneyRaise;
   int64_t layDownRatioAbove;  // bet ratio in hundredths
   int64_t layDownOddsBelow;   // pot odds in hundredths
   double committedBelow;
@@ -27,7 +27,7 @@ constexpr TwoPairSide kWithTopPair{
     ToleranceBranch::kTwoPairWithTopPair,
     "Tolerance OVERRIDE ... I Have two pair (with top pair), AND I have a GOOD Flush/Straight "
     "DRAW (23145), so I couldn't fold it to tolerance.",
-    "Medium",
+    SizeWord::kMedium,
     H("1.35"),
     H("2.5"),
     0.65,
@@ -40,7 +40,7 @@ constexpr TwoPairSide kLowerPairs{
     ToleranceBranch::kTwoPair,
     "Tolerance OVERRIDE ... I Have two pair (two lower pair), AND I have a GOOD Flush/Straight "
     "DRAW (12230), so I couldn't fold it to tolerance.",
-    "Small bluff",
+    SizeWord::kSmallBluff,
     H("1.25"),
     H("3"),
     0.7,
@@ -60,7 +60,7 @@ bool PairedBoard(const FlopBetView& v) {
 
 bool DrawHeavyPlay(const FlopBetView& v) {
   if (!DrawHeavyBoard(v)) return false;
-  return v.aggressive && v.PotAtLeast(24) ? AllIn(v) : Raise(v, "Medium");
+  return v.aggressive && v.PotAtLeast(24) ? AllIn(v) : Raise(v, SizeWord::kMedium);
 }
 
 bool LayDown(const FlopBetView& v, const TwoPairSide& side, int32_t tolerance, bool exception) {
@@ -83,7 +83,7 @@ bool WithTopPairMiddle(const FlopBetView& v, int32_t tolerance) {
     return Call(v);
   }
   if (HighBoardPair(v)) return Call(v);
-  if (AntiDrawBoard(v)) return Raise(v, "Kill draws");
+  if (AntiDrawBoard(v)) return Raise(v, SizeWord::kKillDraws);
   return StackUpSteps(v, 90, false);
 }
 
@@ -96,7 +96,7 @@ bool LowerPairsMiddle(const FlopBetView& v, int32_t tolerance) {
   }
   if (HighBoardPair(v)) return Call(v);
   if (DrawHeavyPlay(v)) return true;
-  if (AntiDrawBoard(v)) return Raise(v, "Kill draws");
+  if (AntiDrawBoard(v)) return Raise(v, SizeWord::kKillDraws);
   return v.c.stackInBigBlinds <= 10 && AllIn(v);
 }
 
@@ -134,7 +134,7 @@ bool TwoPair(const FlopBetView& v) {
   if (middle) return true;
   if (v.CallAboveShare(tolerance, side.lastCallN, side.lastCallD)) return Call(v);
   const int32_t roll = Roll();
-  return v.aggressive || roll <= side.raiseRoll ? Raise(v, "Medium") : Call(v);
+  return v.aggressive || roll <= side.raiseRoll ? Raise(v, SizeWord::kMedium) : Call(v);
 }
 
 }  // namespace velmora::flop_vs_bet

@@ -87,7 +87,7 @@ bool Call(const FlopBetView& v, std::string_view note) {
   return true;
 }
 
-bool Raise(const FlopBetView& v, const char* size, std::string_view note) {
+bool Raise(const FlopBetView& v, SizeWord size, std::string_view note) {
   SetRaise(v.c.toCall, size);
   if (!note.empty()) WriteColonNote(note);
   return true;

@@ -10,6 +10,7 @@
 #include "ai/common/situation_reading.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/frame/postflop_context.h"
+#include "core/bet_sizing.h"
 #include "core/card_records.h"
 
 namespace velmora::flop_vs_bet {
@@ -66,7 +67,7 @@ int32_t HalfEvenQuotient(int32_t numerator, int32_t denominator);
 // The rules' actions, each with its note ("" is silent); each answers true (it acted).
 bool Fold(std::string_view note = "");
 bool Call(const FlopBetView& v, std::string_view note = "");
-bool Raise(const FlopBetView& v, const char* size, std::string_view note = "");
+bool Raise(const FlopBetView& v, SizeWord size, std::string_view note = "");
 bool AllIn(const FlopBetView& v, std::string_view note = "");
 
 }  // namespace velmora::flop_vs_bet

@@ -65,7 +65,7 @@ void RollForStraightPlay(const V& v, RaisedPotDecision& d) {
   } else if (roll > 70) {
     Call(v.f, d);
   } else {
-    RaiseBy(v.f, d, "Random size");
+    RaiseBy(v.f, d, SizeWord::kRandomSize);
   }
 }
 
@@ -73,7 +73,7 @@ void RollForStraightPlay(const V& v, RaisedPotDecision& d) {
 // price good, all-in otherwise.
 void ProtectingRaise(const V& v, RaisedPotDecision& d) {
   if (v.f.raiseInBB < 18 && v.OddsAbove(InHundredths(Dec("2")))) {
-    RaiseBy(v.f, d, "TakeItHere");
+    RaiseBy(v.f, d, SizeWord::kTakeItHere);
     d.amount += udtHand.lngPot;
   } else {
     AllIn(v.f, d);
@@ -98,7 +98,7 @@ void FlopMultiRaiseThreeOfAKind(const V& v, RaisedPotDecision& d) {
   const bool others = v.f.opponentsInHand > 1;
   if ((v.maxSuitCount == 2 && !v.f.goodFlushDraw && others) ||
       (v.twoHigh && !v.f.goodStraightDraw && others)) {
-    RaiseBy(v.f, d, "Medium");
+    RaiseBy(v.f, d, SizeWord::kMedium);
     return;
   }
   if (RunReraiseRead(v, kTripsRead, d)) return;
@@ -108,7 +108,7 @@ void FlopMultiRaiseThreeOfAKind(const V& v, RaisedPotDecision& d) {
   } else if (roll > 90) {
     Call(v.f, d);
   } else {
-    RaiseBy(v.f, d, "Medium");
+    RaiseBy(v.f, d, SizeWord::kMedium);
   }
 }
 
@@ -137,12 +137,12 @@ void FlopMultiRaiseStraight(const V& v, RaisedPotDecision& d) {
     if (PercentRoll() > 90) {
       Call(v.f, d);
     } else {
-      RaiseBy(v.f, d, "Medium");
+      RaiseBy(v.f, d, SizeWord::kMedium);
     }
   } else if (v.PotAtLeastBB(24) && PercentRoll() <= 35) {
     AllIn(v.f, d);
   } else {
-    RaiseBy(v.f, d, "TakeItHere");
+    RaiseBy(v.f, d, SizeWord::kTakeItHere);
   }
 }
 
@@ -157,7 +157,8 @@ void FlopMultiRaiseFlush(const V& v, RaisedPotDecision& d) {
     if ((v.f.raiseInBB >= 12 && v.f.humanInHand) || v.raiseCallers > 0) {
       AllIn(v.f, d);
     } else {
-      RaiseBy(v.f, d, v.OddsAbove(InHundredths(Dec("2"))) ? "Pot size" : "TakeItHere");
+      RaiseBy(v.f, d,
+              v.OddsAbove(InHundredths(Dec("2"))) ? SizeWord::kPotSize : SizeWord::kTakeItHere);
       d.amount += v.f.toCall;
     }
     return;
@@ -166,7 +167,7 @@ void FlopMultiRaiseFlush(const V& v, RaisedPotDecision& d) {
   if (PercentRoll() > 95) {
     Call(v.f, d);
   } else {
-    RaiseBy(v.f, d, "Random size");
+    RaiseBy(v.f, d, SizeWord::kRandomSize);
   }
 }
 

@@ -29,7 +29,7 @@ bool OutsPayTheOdds(const V& v) {
   return 4700 <= v.PotOdds() * (static_cast<int64_t>(v.outs) + 1);
 }
 
-void RaisePlus(const V& v, D& d, const char* size, int64_t extra) {
+void RaisePlus(const V& v, D& d, SizeWord size, int64_t extra) {
   RaiseBy(v.f, d, size);
   d.amount += extra;
 }
@@ -117,7 +117,7 @@ void BigDrawPlays(const V& v, D& d) {
   }
   const int32_t roll = PercentRoll();
   if ((v.ownHandValue > 100 && f.humanInHand && f.stackOverPotAndCall) || roll <= 15) {
-    RaiseBy(f, d, "Medium");
+    RaiseBy(f, d, SizeWord::kMedium);
     return WriteNote(": Shorthanded play ... Coming over the top on a big Draw (28214).");
   }
   Call(f, d);
@@ -161,7 +161,7 @@ bool ShortHanded(const V& v, D& d) {
     if (roll > 15 && v.pairRank == 14) {
       Call(f, d);
     } else {
-      RaiseBy(f, d, "Medium");
+      RaiseBy(f, d, SizeWord::kMedium);
     }
     return true;
   }
@@ -180,7 +180,7 @@ bool ShortHanded(const V& v, D& d) {
     }
     const int32_t roll = PercentRoll();
     if (v.gene > 65 && roll <= 15) {
-      RaiseBy(f, d, "Medium");
+      RaiseBy(f, d, SizeWord::kMedium);
       return true;
     }
     if (roll <= 65) {
@@ -191,7 +191,7 @@ bool ShortHanded(const V& v, D& d) {
   }
   if (v.ownHandValue > 100 && f.humanIsLastAggressor && HumanLightRaiseRate() > 0.35 &&
       LightRaisesReachRoll() && f.stackOverPotAndCall) {
-    RaiseBy(f, d, "Small bluff");
+    RaiseBy(f, d, SizeWord::kSmallBluff);
     WriteNote(
         ": Shorthanded play ... Coming over the top of human due purely to the fact that he "
         "raises our inital bets more than 50% of time with less than Top Pair and we hav any "
@@ -201,7 +201,7 @@ bool ShortHanded(const V& v, D& d) {
   if (v.PotOdds() >= InHundredths(Dec("3")) && f.humanIsLastAggressor &&
       (v.overcards == 2 || (v.overcards == 1 && v.gutshotDraw))) {
     if (LightRaisesReachRoll() && f.stackOverPotAndCall) {
-      RaiseBy(f, d, "Small bluff");
+      RaiseBy(f, d, SizeWord::kSmallBluff);
       WriteNote(
           ": Shorthanded strat ... Coming over top of human with overcards (or gutshot and 1 "
           "overcard) based on frequency human raises with less than top pair (98121).");

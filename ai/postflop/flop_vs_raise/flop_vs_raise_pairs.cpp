@@ -131,7 +131,7 @@ void ToughOverpair(const V& v, double tol, D& d) {
     const int32_t roll = PercentRoll();
     if (roll <= v.gene && UserLast(v) && RaisesBelowTopPair() > 0 && f.humanHyperAggressive &&
         v.skill > 1) {
-      return RaiseBy(f, d, "Small bluff");
+      return RaiseBy(f, d, SizeWord::kSmallBluff);
     }
     return Call(f, d);
   }
@@ -145,7 +145,7 @@ void ToughOverpair(const V& v, double tol, D& d) {
   const int32_t roll = PercentRoll();
   if (Good(v)) return Call(f, d);
   if ((v.pairRank >= 10 && v.pairRank <= 12) || (v.gene / 3.0 >= roll && UserLast(v))) {
-    return RaiseBy(f, d, "Small bluff");
+    return RaiseBy(f, d, SizeWord::kSmallBluff);
   }
   Call(f, d);
 }
@@ -166,12 +166,12 @@ void DeadMoneyOverpair(const V& v, double tol, D& d) {
   if (v.pairRank >= 12) {
     if (v.pot >= v.BB(24) && (UserLast(v) || roll <= v.gene)) return AllIn(f, d);
     if (roll > 70) return Call(f, d);
-    return RaiseBy(f, d, "Random size");
+    return RaiseBy(f, d, SizeWord::kRandomSize);
   }
   if (v.pot >= v.BB(24) && (UserLast(v) || v.gene / 3.0 >= roll)) return AllIn(f, d);
   if (v.pot >= v.BB(24) && roll <= 10) return AllIn(f, d);
   if (roll > 20) return Call(f, d);
-  RaiseBy(f, d, "Medium");
+  RaiseBy(f, d, SizeWord::kMedium);
 }
 
 }  // namespace
@@ -275,7 +275,7 @@ void ToughTopPair(const V& v, double tol, D& d) {
           ": Making a tough laydown here with top pair due to volatile conditions (32552).");
     }
     if (v.gene / 4.0 >= roll && f.humanInHand && RaisesBelowTopPair() > 0) {
-      return RaiseBy(f, d, "Midsize bluff");
+      return RaiseBy(f, d, SizeWord::kMidsizeBluff);
     }
     return Call(f, d);
   }
@@ -287,7 +287,7 @@ void ToughTopPair(const V& v, double tol, D& d) {
   }
   const int32_t roll = PercentRoll();
   if (Good(v) || v.outs >= 10) return Call(f, d);
-  if (v.gene / 5.0 >= roll) return RaiseBy(f, d, "Tease");
+  if (v.gene / 5.0 >= roll) return RaiseBy(f, d, SizeWord::kTease);
   Call(f, d);
 }
 
@@ -309,7 +309,7 @@ void DeadMoneyTopPair(const V& v, double tol, D& d) {
   }
   if (Good(v) || v.pairRank < 13 || v.kicker < 12) return Call(f, d);
   if (PercentRoll() > v.gene) return Call(f, d);
-  RaiseBy(f, d, "Small");
+  RaiseBy(f, d, SizeWord::kSmall);
 }
 
 }  // namespace
@@ -372,7 +372,7 @@ void ToughBelowTopPair(const V& v, double tol, D& d) {
       HabitPercentReaches(h.lngHumanRaisesBelowTopPair, h.lngHumanBetsFacedBelowTopPair,
                           PercentRoll()) &&
       PercentRoll() <= v.gene) {
-    RaiseBy(f, d, "Small bluff");
+    RaiseBy(f, d, SizeWord::kSmallBluff);
     return WriteNote(
         ": Semi-bluff reraise into human raiser based on his trick frequency, and we have both a "
         "piece of the board and a gutshot draw (67100).");

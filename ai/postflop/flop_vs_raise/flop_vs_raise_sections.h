@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ai/postflop/raised_frame/raised_pot_view.h"
+#include "core/bet_sizing.h"
 
 namespace velmora::flop_raise {
 
@@ -28,6 +29,6 @@ bool UserReraisedPreflop(const V& v);
 // 47 / (outs + 1) at most the pot odds, exactly.
 bool OutsPayTheOdds(const V& v);
 // Raise: a size word, plus chips on top.
-void RaisePlus(const V& v, D& d, const char* size, int64_t extra);
+void RaisePlus(const V& v, D& d, SizeWord size, int64_t extra);
 
 }  // namespace velmora::flop_raise

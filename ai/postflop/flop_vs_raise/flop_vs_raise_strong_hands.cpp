@@ -51,7 +51,7 @@ void ToughTwoPairWithTop(const V& v, double tol, D& d) {
   if (v.RaiseVsOver(static_cast<int64_t>(tol), Dec("2")) >= 0 && v.pot >= v.BB(24)) {
     return AllIn(f, d);
   }
-  RaiseBy(f, d, "Medium");
+  RaiseBy(f, d, SizeWord::kMedium);
 }
 
 void ToughTwoLowerPair(const V& v, double tol, D& d) {
@@ -75,7 +75,7 @@ void ToughTwoLowerPair(const V& v, double tol, D& d) {
   if (pairedAceOrReraised && v.raise > 8.5) return Call(f, d);
   if (v.boardValue >= 110 && v.boardValue < 200 && v.raise > 8.5) return Call(f, d);
   if (v.aggressive && v.RaiseVsOver(static_cast<int64_t>(tol), Dec("2")) >= 0) {
-    return RaiseBy(f, d, "Medium");
+    return RaiseBy(f, d, SizeWord::kMedium);
   }
   Call(f, d);
 }
@@ -101,7 +101,7 @@ void TwoPair(const V& v, D& d) {
       return Fold(d);
     }
     if (PercentRoll() > 100 - v.gene) return Call(f, d);
-    return RaiseBy(f, d, "Medium");
+    return RaiseBy(f, d, SizeWord::kMedium);
   }
   double tol = udtTolerances.lngToleranceTwoPair;
   if (Good(v)) tol += 8;
@@ -118,7 +118,7 @@ void TwoPair(const V& v, D& d) {
     return Fold(d);
   }
   if (v.raise > 8) return Call(f, d);
-  RaiseBy(f, d, "Medium");
+  RaiseBy(f, d, SizeWord::kMedium);
 }
 
 namespace {
@@ -129,10 +129,10 @@ void AgainstReraiser(const V& v, D& d) {
   const int32_t roll = PercentRoll();
   if (v.raise >= 14) {
     if (roll <= v.gene || v.aggressive) return AllIn(v.f, d);
-    return RaiseBy(v.f, d, "Random size");
+    return RaiseBy(v.f, d, SizeWord::kRandomSize);
   }
   if (roll > v.gene && !v.aggressive) return Call(v.f, d);
-  RaiseBy(v.f, d, "Random size");
+  RaiseBy(v.f, d, SizeWord::kRandomSize);
 }
 
 bool UserOpenedAndCalled(const V& v) {
@@ -140,7 +140,7 @@ bool UserOpenedAndCalled(const V& v) {
 }
 
 // A raise plus the whole pot while the raise is small and the price good; otherwise all-in.
-void PushOrRaise(const V& v, D& d, const char* size) {
+void PushOrRaise(const V& v, D& d, SizeWord size) {
   if (v.raise < 18 && v.PotOdds() > InHundredths(Dec("2"))) return RaisePlus(v, d, size, v.pot);
   AllIn(v.f, d);
 }
@@ -152,15 +152,15 @@ void ThreeOfAKind(const V& v, D& d) {
   if (v.deadMoney) return AllIn(f, d);
   if (!ToughOrAggressive(v)) return Fold(d);
   if (UncoveredDrawBoard(v)) return AllIn(f, d);
-  if (v.threeHigh) return RaiseBy(f, d, "TakeItHere");
-  if (v.maxSuitCount == 2 && !f.goodFlushDraw) return RaiseBy(f, d, "Medium");
-  if (v.twoHigh && !f.goodStraightDraw) return RaiseBy(f, d, "Medium");
+  if (v.threeHigh) return RaiseBy(f, d, SizeWord::kTakeItHere);
+  if (v.maxSuitCount == 2 && !f.goodFlushDraw) return RaiseBy(f, d, SizeWord::kMedium);
+  if (v.twoHigh && !f.goodStraightDraw) return RaiseBy(f, d, SizeWord::kMedium);
   if (UserReraisedPreflop(v)) return AgainstReraiser(v, d);
   if (UserOpenedAndCalled(v) && PercentRoll() <= 100 - v.gene) return Call(f, d);
   const int32_t roll = PercentRoll();
   if (v.aggressive && v.pot >= v.BB(24)) return AllIn(f, d);
   if (roll > v.gene) return Call(f, d);
-  RaiseBy(f, d, "Medium");
+  RaiseBy(f, d, SizeWord::kMedium);
 }
 
 void Straight(const V& v, D& d) {
@@ -174,15 +174,15 @@ void Straight(const V& v, D& d) {
     const int32_t roll = PercentRoll();
     if (roll <= v.gene && v.pot >= v.BB(21)) return AllIn(f, d);
     if (roll > 70) return Call(f, d);
-    return RaiseBy(f, d, "Random size");
+    return RaiseBy(f, d, SizeWord::kRandomSize);
   }
   if (!ToughOrAggressive(v)) return Fold(d);
   if (v.maxSuitCount == 3 || (v.longestRun == 3 && v.boardRank[2] >= 8 && ownTop < maxTop)) {
-    return PushOrRaise(v, d, "Random size");
+    return PushOrRaise(v, d, SizeWord::kRandomSize);
   }
-  if (v.boardRank[3] >= 10 && ownTop < maxTop) return PushOrRaise(v, d, "TakeItHere");
+  if (v.boardRank[3] >= 10 && ownTop < maxTop) return PushOrRaise(v, d, SizeWord::kTakeItHere);
   if (v.maxSuitCount == 2 || (v.longestRun == 2 && v.boardRank[2] >= 9 && ownTop < 14)) {
-    return PushOrRaise(v, d, "TakeItHere");
+    return PushOrRaise(v, d, SizeWord::kTakeItHere);
   }
   if (UserReraisedPreflop(v)) return AgainstReraiser(v, d);
   if (UserOpenedAndCalled(v) && PercentRoll() <= 70) return Call(f, d);
@@ -190,15 +190,15 @@ void Straight(const V& v, D& d) {
     const int32_t roll = PercentRoll();
     if (v.pot >= v.BB(24) && roll <= 35) return AllIn(f, d);
     if (roll > 70) return Call(f, d);
-    return RaiseBy(f, d, "Random size");
+    return RaiseBy(f, d, SizeWord::kRandomSize);
   }
   const int32_t roll = PercentRoll();
   if (ownTop > v.boardRank[1]) {
-    if (roll <= v.gene) return RaiseBy(f, d, "Medium");
+    if (roll <= v.gene) return RaiseBy(f, d, SizeWord::kMedium);
     return Call(f, d);
   }
   if (roll <= v.gene && v.pot >= v.BB(24)) return AllIn(f, d);
-  RaiseBy(f, d, "TakeItHere");
+  RaiseBy(f, d, SizeWord::kTakeItHere);
 }
 
 void Flush(const V& v, D& d) {
@@ -210,17 +210,18 @@ void Flush(const V& v, D& d) {
     const int32_t roll = PercentRoll();
     if (roll <= v.gene && v.pot >= v.BB(24)) return AllIn(f, d);
     if (roll > 90) return Call(f, d);
-    return RaiseBy(f, d, "Random size");
+    return RaiseBy(f, d, SizeWord::kRandomSize);
   }
   if (!ToughOrAggressive(v)) return Fold(d);
   if (better > 0) {
     if (v.raise >= 10 && f.humanInHand && v.raiseCallers > 0 && v.pot >= v.BB(24))
       return AllIn(f, d);
-    const char* size = v.PotOdds() > InHundredths(Dec("2")) ? "Pot size" : "TakeItHere";
+    const SizeWord size =
+        v.PotOdds() > InHundredths(Dec("2")) ? SizeWord::kPotSize : SizeWord::kTakeItHere;
     return RaisePlus(v, d, size, f.toCall);
   }
   if (PercentRoll() > v.gene) return Call(f, d);
-  RaiseBy(f, d, "Random size");
+  RaiseBy(f, d, SizeWord::kRandomSize);
 }
 
 void FullHouseOrBetter(const V& v, D& d) {
@@ -230,7 +231,7 @@ void FullHouseOrBetter(const V& v, D& d) {
     const int32_t roll = PercentRoll();
     if (roll <= v.gene && v.pot >= v.BB(21)) return AllIn(f, d);
     if (roll > 65) return Call(f, d);
-    return RaiseBy(f, d, "Medium");
+    return RaiseBy(f, d, SizeWord::kMedium);
   }
   if (!ToughOrAggressive(v)) return Fold(d);
   if (UserReraisedPreflop(v)) {
@@ -252,11 +253,11 @@ void FullHouseOrBetter(const V& v, D& d) {
   if (f.stack <= v.BB(18) && v.pot >= v.BB(24)) return AllIn(f, d);
   if (udtHand.lngLastAggressorSeat == 1) {
     if (v.raise >= 24) return AllIn(f, d);
-    return RaiseBy(f, d, "Medium");
+    return RaiseBy(f, d, SizeWord::kMedium);
   }
   if (udtSeats.at(1).lngRoundBets.at(static_cast<size_t>(udtHand.lngBettingRound)) > 0) {
     if (PercentRoll() > 50) return Call(f, d);
-    return RaiseBy(f, d, "Small bluff");
+    return RaiseBy(f, d, SizeWord::kSmallBluff);
   }
   Call(f, d);
 }

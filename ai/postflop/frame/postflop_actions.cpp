@@ -67,7 +67,7 @@ void CheckWithPlan(const char* plan) {
   WritePlan(plan);
 }
 
-void SetRaise(int64_t toCall, const std::string& size) {
+void SetRaise(int64_t toCall, SizeWord size) {
   Set("Raise", static_cast<int64_t>(Round(GetAIRaiseSize(static_cast<int32_t>(toCall), size))));
 }
 

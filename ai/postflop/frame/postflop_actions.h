@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/bet_sizing.h"
+
 namespace velmora {
 
 // A rule's action, written into `udtAIDecision`.
@@ -26,7 +28,7 @@ void WritePlan(const char* plan);
 void CheckWithPlan(const char* plan);
 // Facing a bet: "Raise" of GetAIRaiseSize for the to-call and the size word ("Medium",
 // "Small bluff", "Kill draws" ...), rounded to whole chips, halves to even.
-void SetRaise(int64_t toCall, const std::string& size);
+void SetRaise(int64_t toCall, SizeWord size);
 // Facing a bet: "Raise" of an amount the rule works out itself (four times the to-call).
 void SetRaiseOf(int64_t amount);
 

@@ -24,7 +24,7 @@ void WriteMadeFlushNote(int32_t betterCards, const char* tag) {
 
 void PlayBoardQuads(const RaisedPotView& v, RaisedPotDecision& d) {
   if (QuadsKicker(v.handValue) == 14) {
-    RaiseBy(v.f, d, "Random size");
+    RaiseBy(v.f, d, SizeWord::kRandomSize);
   } else {
     Fold(d);
   }

@@ -49,7 +49,7 @@ void AllIn(const RaisedPotFrame& frame, RaisedPotDecision& decision) {
   decision = {"All-in", frame.stack};
 }
 
-void RaiseBy(const RaisedPotFrame& frame, RaisedPotDecision& decision, const std::string& size) {
+void RaiseBy(const RaisedPotFrame& frame, RaisedPotDecision& decision, SizeWord size) {
   const double amount = GetAIRaiseSize(static_cast<int32_t>(frame.toCall), size);
   decision = {"Raise", static_cast<int64_t>(amount)};
 }

@@ -9,6 +9,7 @@
 
 #include "ai/common/facing_frame/closing_block.h"
 #include "ai/common/facing_frame/decision_terms.h"
+#include "core/bet_sizing.h"
 
 namespace velmora {
 
@@ -60,7 +61,7 @@ RaisedPotFrame ComputeRaisedPotFrame(RaisedPotProcedure procedure);
 // The decisions as the rules write them (Fold is the decision terms' own).
 void Call(const RaisedPotFrame& frame, RaisedPotDecision& decision);
 void AllIn(const RaisedPotFrame& frame, RaisedPotDecision& decision);
-void RaiseBy(const RaisedPotFrame& frame, RaisedPotDecision& decision, const std::string& size);
+void RaiseBy(const RaisedPotFrame& frame, RaisedPotDecision& decision, SizeWord size);
 
 // The two early all-ins with a big hand (EA:1123, then EA:1191).
 bool RunEarlyActions(const RaisedPotFrame& frame, RaisedPotDecision& decision);

@@ -155,7 +155,7 @@ bool RunPreplannedCheckraise(const RaisedPotFrame& frame, RaisedPotDecision& dec
   for (const Checkraise& c : kCheckraises) {
     if (c.procedure != frame.procedure || plan != c.plan) continue;
     plan.clear();
-    RaiseBy(frame, decision, "Medium");
+    RaiseBy(frame, decision, SizeWord::kMedium);
     WriteNote(c.note);
     return true;
   }

@@ -3,12 +3,14 @@
 // whose personality and conditions hold decides.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/raised_frame/raised_pot_frame.h"
+#include "core/bet_sizing.h"
 
 namespace velmora {
 
@@ -23,7 +25,7 @@ struct RuleRow {
   RowAct act;
   const char* note = nullptr;  // written when the row decides; none: it decides silently
   const char* plan = nullptr;  // the seat's plan written with the decision
-  const char* size = nullptr;  // the size word of a raise
+  std::optional<SizeWord> size = std::nullopt;  // the size of a raise
 };
 
 inline bool RowAppliesTo(RowWho who, const std::string& personality) {
@@ -38,7 +40,7 @@ inline bool RowAppliesTo(RowWho who, const std::string& personality) {
   return false;
 }
 
-inline void ApplyRowAct(RowAct act, const char* size, const RaisedPotFrame& frame,
+inline void ApplyRowAct(RowAct act, std::optional<SizeWord> size, const RaisedPotFrame& frame,
                         RaisedPotDecision& decision) {
   switch (act) {
     case RowAct::kFold:
@@ -51,7 +53,7 @@ inline void ApplyRowAct(RowAct act, const char* size, const RaisedPotFrame& fram
       AllIn(frame, decision);
       break;
     case RowAct::kRaise:
-      RaiseBy(frame, decision, size);
+      RaiseBy(frame, decision, size.value());
       break;
   }
 }

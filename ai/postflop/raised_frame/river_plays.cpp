@@ -32,14 +32,14 @@ void FinishStrongHand(const RaisedPotView& v, RaisedPotDecision& d) {
   const RaisedPotFrame& f = v.f;
   // The raise in big blinds over the stack in chips.
   if (v.raise / f.stack > 0.65) return AllIn(f, d);
-  if (!v.table1) return RaiseBy(f, d, "Random size");
-  if (v.flopChecked && v.turnChecked) return RaiseBy(f, d, "Minimum");
-  if (v.turnChecked) return RaiseBy(f, d, "Small bluff");
+  if (!v.table1) return RaiseBy(f, d, SizeWord::kRandomSize);
+  if (v.flopChecked && v.turnChecked) return RaiseBy(f, d, SizeWord::kMinimum);
+  if (v.turnChecked) return RaiseBy(f, d, SizeWord::kSmallBluff);
   if (v.humanPostflopCalls >= 2) {
     const int32_t roll = PercentRoll();
     if (v.pot >= v.BB(24) && roll <= 50) return AllIn(f, d);
   }
-  RaiseBy(f, d, "Random size");
+  RaiseBy(f, d, SizeWord::kRandomSize);
 }
 
 }  // namespace velmora

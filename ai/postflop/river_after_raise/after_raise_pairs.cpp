@@ -76,7 +76,7 @@ void HighCard(const V& v, D& d) {
       v.PotOdds() >= InHundredths(Dec("3")) && v.turnChecked && v.skill > 1 &&
       f.stackOverPotAndCall && f.stack > v.BB(60) && v.boardValue > 100 &&
       HumanLightRaiseRate() > 0.1 && PercentRoll() <= v.gene) {
-    return RaiseWith(v, d, "Midsize bluff",
+    return RaiseWith(v, d, SizeWord::kMidsizeBluff,
                      ": Special: Radical bluff into very dangerous board, but human made the bet "
                      "after the turn was checked around, he's aggressive, and he likes raise my "
                      "stabs (68211).");

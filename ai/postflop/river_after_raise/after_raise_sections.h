@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ai/postflop/raised_frame/raised_pot_view.h"
+#include "core/bet_sizing.h"
 
 namespace velmora::after_raise {
 
@@ -21,6 +22,6 @@ void FourOfAKind(const RaisedPotView& v, D& d);
 void StraightFlush(const RaisedPotView& v, D& d);
 
 // A raise of the given size word, with its note.
-void RaiseWith(const RaisedPotView& v, D& d, const char* size, const char* note);
+void RaiseWith(const RaisedPotView& v, D& d, SizeWord size, const char* note);
 
 }  // namespace velmora::after_raise

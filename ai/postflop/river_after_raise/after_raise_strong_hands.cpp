@@ -138,8 +138,8 @@ const Ladder kTwoPairWithTop[] = {
 // Both the small raise and the rare medium raise read one roll.
 void TwoPairWithTopValue(const V& v, D& d) {
   const int32_t roll = PercentRoll();
-  if (v.raise <= 10 && v.postflopRaises <= 1) return RaiseBy(v.f, d, "Small bluff");
-  if (v.raise <= 12 && roll <= 5) return RaiseBy(v.f, d, "Medium");
+  if (v.raise <= 10 && v.postflopRaises <= 1) return RaiseBy(v.f, d, SizeWord::kSmallBluff);
+  if (v.raise <= 12 && roll <= 5) return RaiseBy(v.f, d, SizeWord::kMedium);
   Call(v.f, d);
 }
 
@@ -275,7 +275,7 @@ void TwoPair(const V& v, D& d) {
   if (v.boardValue > 100 && v.boardValue < 200) tol -= 12;
   if (v.deadMoney) return DeadMoneyTwoPair(v, tol, d);
   if (RunLadder(kTwoPair, v, tol, d)) return;
-  if (v.raise <= 8) return RaiseBy(v.f, d, "Medium");
+  if (v.raise <= 8) return RaiseBy(v.f, d, SizeWord::kMedium);
   Call(v.f, d);
 }
 
@@ -328,7 +328,7 @@ void ThreeOfAKind(const V& v, D& d) {
        v.raise > 12.5)) {
     return Call(f, d);
   }
-  RaiseBy(f, d, "Medium");
+  RaiseBy(f, d, SizeWord::kMedium);
 }
 
 // ---- Straight ------------------------------------------------------------------------------
@@ -413,7 +413,7 @@ void Straight(const V& v, D& d) {
   // The highest straight the board allows.
   if (v.aggressive && UserLast(v) && v.pot >= v.BB(24) && f.outstackHuman) return AllIn(f, d);
   if (f.humanInHand && udtHand.lngLastAggressorSeat != 1) return Call(f, d);
-  RaiseBy(f, d, "Random size");
+  RaiseBy(f, d, SizeWord::kRandomSize);
 }
 
 // ---- Flush ---------------------------------------------------------------------------------
@@ -462,7 +462,7 @@ void DeadMoneyFlush(const V& v, int32_t better, D& d) {
   if (v.maxSuitCount >= 4 && better > 1) return Call(v.f, d);
   if (better == 0 || v.maxSuitCount == 3) return AllIn(v.f, d);
   if (better > 1) return Call(v.f, d);
-  RaiseBy(v.f, d, "Random size");
+  RaiseBy(v.f, d, SizeWord::kRandomSize);
 }
 
 bool NutFlushCalls(const V& v) {
@@ -507,7 +507,7 @@ void Flush(const V& v, D& d) {
     return Call(f, d);
   }
   if (better > 0 || NutFlushCalls(v)) return Call(f, d);
-  RaiseBy(f, d, "Random size");
+  RaiseBy(f, d, SizeWord::kRandomSize);
 }
 
 // ---- Full house and better -----------------------------------------------------------------
@@ -516,7 +516,7 @@ namespace {
 
 void DeadMoneyPush(const V& v, D& d) {
   const int32_t roll = PercentRoll();
-  if (v.pot < v.BB(21) || roll > 70) return RaiseBy(v.f, d, "Random size");
+  if (v.pot < v.BB(21) || roll > 70) return RaiseBy(v.f, d, SizeWord::kRandomSize);
   AllIn(v.f, d);
 }
 
@@ -547,10 +547,10 @@ void FourOfAKind(const V& v, D& d) {
     // The evaluator keeps the kicker of quads in the value's decimals.
     const int32_t kicker = QuadsKicker(v.handValue);
     if (!v.f.humanInHand) {
-      if (kicker == 14) return RaiseBy(v.f, d, "Small bluff");
+      if (kicker == 14) return RaiseBy(v.f, d, SizeWord::kSmallBluff);
       return Fold(d);
     }
-    if (kicker == 14) return RaiseBy(v.f, d, "Random size");
+    if (kicker == 14) return RaiseBy(v.f, d, SizeWord::kRandomSize);
     if (UserLast(v) && kicker == 13) return CallOrFold(v, PercentRoll() <= 35, d);
     return Fold(d);
   }

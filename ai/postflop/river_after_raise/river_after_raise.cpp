@@ -13,7 +13,7 @@ namespace velmora {
 
 namespace after_raise {
 
-void RaiseWith(const RaisedPotView& v, D& d, const char* size, const char* note) {
+void RaiseWith(const RaisedPotView& v, D& d, SizeWord size, const char* note) {
   RaiseBy(v.f, d, size);
   WriteNote(note);
 }
@@ -88,7 +88,7 @@ bool ShortHanded(const RaisedPotView& v, D& d) {
     return true;
   }
   if (pair && v.pairRank > v.boardRank[1]) {
-    RaiseBy(f, d, "Small bluff");
+    RaiseBy(f, d, SizeWord::kSmallBluff);
     return true;
   }
   if (pair && v.pairRank == v.boardRank[1]) {
@@ -107,7 +107,7 @@ bool ShortHanded(const RaisedPotView& v, D& d) {
       f.stackOverPotAndCall) {
     const int32_t roll = PercentRoll();
     if (HumanLightRaiseRate() > 0.2 && roll <= v.gene) {
-      RaiseWith(v, d, "Midsize bluff",
+      RaiseWith(v, d, SizeWord::kMidsizeBluff,
                 ": Shorthanded play ... I'm raising in representing the open-ended or gutshot "
                 "straight on board (80221).");
       return true;

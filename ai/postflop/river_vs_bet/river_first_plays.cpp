@@ -103,7 +103,7 @@ Step CheckAndCallPlan(const RiverView& v) {
 Step PreplannedCheckraise(const RiverView& v) {
   if (v.Seat().strAIPlan != "CheckraiseRiver") return Step::kGoOn;
   WritePlan("");
-  return RaiseWith(v, "Medium", ": Checkraising as a preplanned play (23821).");
+  return RaiseWith(v, SizeWord::kMedium, ": Checkraising as a preplanned play (23821).");
 }
 
 Step RockFold(const RiverView& v) {
@@ -126,7 +126,7 @@ Step AceFlushBluff(const RiverView& v) {
       v.humanChipsIn * 2 >= v.humanStack || !(AceOfBoardSuit(v, 1) || AceOfBoardSuit(v, 2))) {
     return Step::kGoOn;
   }
-  return RaiseWith(v, "Large",
+  return RaiseWith(v, SizeWord::kLarge,
                    ": Special Vorrel Ace Flush Bluff. I have the Ace of the suit that has 3-flush "
                    "on board, and I have human covered in tourney event, putting him to a "
                    "decision (Vorrel678).");

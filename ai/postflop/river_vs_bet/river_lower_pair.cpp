@@ -48,7 +48,7 @@ Step EarlyPlays(const RiverView& v, int64_t tolerance) {
       v.postflopRaises <= 1) {
     const int32_t roll = PercentRoll();
     if (roll <= v.gene || v.betRatio < 0.4) {
-      return RaiseWith(v, "Midsize bluff",
+      return RaiseWith(v, SizeWord::kMidsizeBluff,
                        ": Making a dangerous bluff over the top; of human when the 4th suited "
                        "card hit the River, and he represented it (21100).");
     }
@@ -85,7 +85,7 @@ Step TwoSmallPairBoard(const RiverView& v, int64_t tolerance) {
     if (v.humanChipsIn * 2 < v.humanStack && v.skill > 1 && (v.flopChecked || v.turnChecked)) {
       const int32_t roll = PercentRoll();
       if (StabRate() > 0.32 && roll <= v.gene) {
-        return RaiseWith(v, "Midsize bluff",
+        return RaiseWith(v, SizeWord::kMidsizeBluff,
                          ": I'm making a bluff raise into human on river, representing two small "
                          "pair on board (76671).");
       }
@@ -109,7 +109,8 @@ Step HangingTough(const RiverView& v, int64_t tolerance) {
           !(v.pairRank == 12 && v.boardRank[1] == 13) && v.c.stackInBigBlinds > 12) {
         return CallWith(v, ": Hanging tough on river with high underpair (HT949).");
       }
-      return RaiseWith(v, "Small bluff", ": Hanging tough on river with high underpair (HT948).");
+      return RaiseWith(v, SizeWord::kSmallBluff,
+                       ": Hanging tough on river with high underpair (HT948).");
     }
   }
   if (v.boardValue >= 110 && v.boardValue < 200 && !v.turnChecked && v.postflopRaises > 0 &&
@@ -134,7 +135,7 @@ Step StabReplies(const RiverView& v, int64_t tolerance) {
       Int(v.ownHandValue) >= 108) {
     const int32_t roll = PercentRoll();
     if (StabRate() > 0.35 && roll <= v.gene) {
-      return RaiseWith(v, "Midsize bluff",
+      return RaiseWith(v, SizeWord::kMidsizeBluff,
                        ": I'm making a bluff raise into human on river, hoping to get him to lay "
                        "down as much as top pair (or a pocket underpair). If he calls, we still "
                        "have 2nd pair (23001). Was the bet large enough?");
@@ -208,7 +209,7 @@ Step FrequencyBluff(const RiverView& v) {
   const int32_t roll = PercentRoll();
   if (int64_t{h.lngHumanRaisesBelowTopPair} * 100 >
       int64_t{roll} * (int64_t{h.lngHumanBetsFacedBelowTopPair} + 1)) {
-    return RaiseWith(v, "Midsize bluff",
+    return RaiseWith(v, SizeWord::kMidsizeBluff,
                      ": Fighting back against human with using my 'Frequency Bluff' check, based "
                      "entirely on how often the human comes over the top of our stabs with less "
                      "than top pair (07603).");
@@ -238,7 +239,7 @@ Step TurnWasBet(const RiverView& v) {
     if (v.maxSuitCount == 3 && v.streetCardSuit == v.maxSuit && v.streetCardRank != 14 &&
         odds >= InHundredths(Dec("2.8"))) {
       const int32_t roll = PercentRoll();
-      if (roll <= v.gene) return Raise(v, "Midsize bluff");
+      if (roll <= v.gene) return Raise(v, SizeWord::kMidsizeBluff);
     }
     return v.CallVs(3) > 0 && odds < InHundredths(Dec("5")) ? Fold() : Call(v);
   }
@@ -250,7 +251,7 @@ Step TurnWasBet(const RiverView& v) {
   }
   if (StabRate() > 0.3 && v.betRatio <= 0.65 && v.postflopRaises == 0 && v.pairRank > 6 &&
       v.boardRank[1] <= 9) {
-    return RaiseWith(v, "Midsize bluff",
+    return RaiseWith(v, SizeWord::kMidsizeBluff,
                      ": I have middle pair, human likes to stab, and the top card on board is 9 "
                      "or less. Making a Raise on River instead of a call, to give me two chances "
                      "to win (52113). Was this a bad spot?");

@@ -136,11 +136,12 @@ Step CallsAndValueRaises(const RiverView& v, int32_t gap) {
   if (v.CallVs(20) > 0 && (v.postflopRaises > 0 || v.entered > 1)) return Call(v);
   if (v.pairRank < 10) return Call(v);
   if (v.LooseBoard() && v.CallVs(v.pairRank) >= 0 && v.postflopRaises > 0) return Call(v);
-  if (StabRate() > 0.3 && v.c.humanHoldsLead && v.turnChecked) return Raise(v, "Random size");
-  if (v.postflopRaises == 0 && v.pairRank >= 12) return Raise(v, "Medium");
-  if (v.turnChecked && v.postflopRaises <= 1) return Raise(v, "Tease");
+  if (StabRate() > 0.3 && v.c.humanHoldsLead && v.turnChecked)
+    return Raise(v, SizeWord::kRandomSize);
+  if (v.postflopRaises == 0 && v.pairRank >= 12) return Raise(v, SizeWord::kMedium);
+  if (v.turnChecked && v.postflopRaises <= 1) return Raise(v, SizeWord::kTease);
   if (v.CallVs(v.pairRank) > 0) return Call(v);
-  return Raise(v, "Small bluff");
+  return Raise(v, SizeWord::kSmallBluff);
 }
 
 Step DeadMoneyOverpair(const RiverView& v, int64_t tolerance) {
@@ -161,8 +162,8 @@ Step DeadMoneyOverpair(const RiverView& v, int64_t tolerance) {
   }
   if (v.CallVs(v.pairRank + 4) >= 0) return Call(v);
   if (SmoothCaller(v) && v.CallVs(18) > 0) return Call(v);
-  if (v.postflopRaises < 2 || v.turnChecked) return Raise(v, "Random size");
-  return v.CallVs(Times(v.pairRank, Dec("1.5"))) <= 0 ? Raise(v, "Medium") : Call(v);
+  if (v.postflopRaises < 2 || v.turnChecked) return Raise(v, SizeWord::kRandomSize);
+  return v.CallVs(Times(v.pairRank, Dec("1.5"))) <= 0 ? Raise(v, SizeWord::kMedium) : Call(v);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ Step TurnWasBet(const RiverView& v) {
   if (v.gene > 50 && v.c.humanHoldsLead && v.postflopRaises <= 1 && v.c.stackExceedsPot) {
     const int32_t roll = PercentRoll();
     if (roll < v.gene || v.betRatio < 0.5) {
-      return RaiseWith(v, "Small bluff",
+      return RaiseWith(v, SizeWord::kSmallBluff,
                        ": Making an aggressive bluff into human with nothing, based on aggro "
                        "gene or weak bet at pot (33219).");
     }
@@ -61,10 +61,11 @@ bool PassesToleranceGate(const RiverView& v, int64_t tolerance) {
 // The big and midsize bluffs: each draws its own roll once its conditions hold.
 Step HighCardBluffs(const RiverView& v) {
   if (v.betRatio > 0.7) return Step::kGoOn;
-  if (v.aggressive && v.PotAtLeast(20) && PercentRoll() <= v.gene) return Raise(v, "Big bluff");
+  if (v.aggressive && v.PotAtLeast(20) && PercentRoll() <= v.gene)
+    return Raise(v, SizeWord::kBigBluff);
   if (v.humanCode < v.myCode && v.streetCardRank <= 8 && PercentRoll() <= v.gene)
-    return Raise(v, "Big bluff");
-  if (v.streetCardRank <= 6 && PercentRoll() <= v.gene) return Raise(v, "Midsize bluff");
+    return Raise(v, SizeWord::kBigBluff);
+  if (v.streetCardRank <= 6 && PercentRoll() <= v.gene) return Raise(v, SizeWord::kMidsizeBluff);
   return Step::kGoOn;
 }
 
@@ -75,13 +76,13 @@ Step ShortHanded(const RiverView& v) {
   if (v.maxSuitCount >= 4) {
     const int32_t roll = PercentRoll();
     if (roll < v.gene && v.c.humanHoldsLead && v.postflopRaises <= 1 && v.c.stackExceedsPot) {
-      return RaiseWith(v, "Small bluff",
+      return RaiseWith(v, SizeWord::kSmallBluff,
                        ": Making an aggressive bluff here over the top of the human player in "
                        "representing the four flush on board (33219).");
     }
     return Fold();
   }
-  if (TopPairOrOverpair(v)) return v.postflopRaises > 1 ? Call(v) : Raise(v, "Medium");
+  if (TopPairOrOverpair(v)) return v.postflopRaises > 1 ? Call(v) : Raise(v, SizeWord::kMedium);
   if ((v.ownHandValue < 113 && v.postflopRaises > 2) ||
       (v.ownHandValue < 110 && v.postflopRaises == 2)) {
     return Fold();
@@ -113,7 +114,7 @@ Step HighCard(const RiverView& v) {
       v.gene >= 65 && v.c.hyperAggressiveHuman && v.inHand == 2 && v.c.stackExceedsPot &&
       v.postflopRaises <= 1 && v.betRatio <= 0.65 && v.boardRank[2] < 10 &&
       v.streetCardSuit == v.maxSuit && PercentRoll() <= v.gene) {
-    return RaiseWith(v, "Midsize bluff",
+    return RaiseWith(v, SizeWord::kMidsizeBluff,
                      ": Making a dangerous bluff over the top of the human player on the River "
                      "with 4 suited cards on board (the 4th just came) due to favorable "
                      "conditions (63182).");
@@ -122,7 +123,7 @@ Step HighCard(const RiverView& v) {
       v.entered == 1 && v.postflopRaises == 0 && v.skill > 1 && v.c.stackExceedsPot) {
     const int32_t roll = PercentRoll();
     if (roll <= v.gene && v.hole1Rank != 14) {
-      return RaiseWith(v, "Small bluff",
+      return RaiseWith(v, SizeWord::kSmallBluff,
                        ": With nothing, making a dangerous bluff over the top of the human lead "
                        "to represent the two low pair on board (31012).");
     }
@@ -130,7 +131,7 @@ Step HighCard(const RiverView& v) {
   if (StabRate() > 0.25 && v.c.humanHoldsLead && v.inHand <= 3 && v.c.stackInBigBlinds > 20 &&
       v.boardValue >= 111 && v.boardValue < 200 && v.preflopRaises == 1 && v.betRatio > 0.65 &&
       v.betRatio < 1.1 && v.flopChecked && v.turnChecked && v.gene > 35) {
-    return Raise(v, "Small bluff");
+    return Raise(v, SizeWord::kSmallBluff);
   }
   if (!PassesToleranceGate(v, tolerance)) return Fold();
   if (v.boardRank[1] == 14 && v.boardRank[2] != 14) return Fold();

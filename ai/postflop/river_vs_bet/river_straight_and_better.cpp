@@ -49,7 +49,7 @@ Step DeadMoneyStraight(const RiverView& v, int32_t topRank, int32_t maxStraight)
   if (v.maxSuitCount == 4 && (v.CallVs(14) > 0 || v.c.otherPlayers > 2)) return Fold();
   if (!(v.boardValue >= 200 && v.boardValue < 300) && v.maxSuitCount != 4 &&
       topRank >= v.gutshotRank) {
-    return topRank == maxStraight || v.CallVs(24) <= 0 ? Raise(v, "Random size") : Call(v);
+    return topRank == maxStraight || v.CallVs(24) <= 0 ? Raise(v, SizeWord::kRandomSize) : Call(v);
   }
   return Call(v);
 }
@@ -93,7 +93,7 @@ Step StraightDangers(const RiverView& v, int32_t topRank) {
 Step StraightCallsAndRaises(const RiverView& v, int32_t topRank, int32_t maxStraight) {
   if (v.longestRun == 4 && v.boardRank[2] > 7 && topRank < maxStraight) {
     const int32_t beaten = v.boardRank[1] - v.boardRank[2] > 1 ? v.boardRank[2] : v.boardRank[1];
-    if (beaten < topRank) return v.CallVs(14) > 0 ? Call(v) : Raise(v, "Midsize bluff");
+    if (beaten < topRank) return v.CallVs(14) > 0 ? Call(v) : Raise(v, SizeWord::kMidsizeBluff);
     return v.CallVs(18) > 0 ? Fold() : Call(v);
   }
   if ((v.boardValue > 209 && v.boardValue < 300 && v.inHand > 2) || v.maxSuitCount == 4)
@@ -120,8 +120,9 @@ Step StraightCallsAndRaises(const RiverView& v, int32_t topRank, int32_t maxStra
       v.c.coversHuman) {
     return AllIn(v);
   }
-  if (topRank != maxStraight) return v.CallVs(14) <= 0 ? Raise(v, "Random size") : Call(v);
-  return !v.c.humanInHand || udtHand.lngLastAggressorSeat == 1 ? Raise(v, "Random size") : Call(v);
+  if (topRank != maxStraight) return v.CallVs(14) <= 0 ? Raise(v, SizeWord::kRandomSize) : Call(v);
+  return !v.c.humanInHand || udtHand.lngLastAggressorSeat == 1 ? Raise(v, SizeWord::kRandomSize)
+                                                               : Call(v);
 }
 
 bool CallsOnFlushBoard(const RiverView& v, int32_t better) {
@@ -159,11 +160,12 @@ Step FlushOnLowBoard(const RiverView& v, int32_t better) {
   }
   if (v.maxSuitCount > 3 && better >= 2) return Call(v);
   if (better > 0 && v.maxSuitCount != 3) {
-    if (v.boardValue < 100 && v.boardRank[1] == 14 && better <= 3) return Raise(v, "Random size");
+    if (v.boardValue < 100 && v.boardRank[1] == 14 && better <= 3)
+      return Raise(v, SizeWord::kRandomSize);
     if (!v.c.humanInHand || better > 1) return Call(v);
     if (v.CallVs(12) > 0) return Call(v);
   }
-  return Raise(v, "Random size");
+  return Raise(v, SizeWord::kRandomSize);
 }
 
 Step FlushOnPairedBoard(const RiverView& v, int32_t better) {
@@ -190,10 +192,10 @@ Step DeadMoneyFlush(const RiverView& v, int32_t better, int32_t flushRank) {
   if (v.boardValue > 200) return Call(v);
   if (v.maxSuitCount < 4 || better < 3) {
     if (better == 0 || (better == 1 && v.postflopRaises == 0) || v.maxSuitCount == 3) {
-      return Raise(v, "Medium");
+      return Raise(v, SizeWord::kMedium);
     }
     if (better <= 3) {
-      return !v.c.humanInHand || v.c.humanHoldsLead ? Raise(v, "Random size") : Call(v);
+      return !v.c.humanInHand || v.c.humanHoldsLead ? Raise(v, SizeWord::kRandomSize) : Call(v);
     }
   }
   return Call(v);
@@ -202,19 +204,19 @@ Step DeadMoneyFlush(const RiverView& v, int32_t better, int32_t flushRank) {
 // A big hand raises the user, and may shove on a big pot against a calling user.
 Step RaiseTheUser(const RiverView& v) {
   if (v.c.humanInHand) {
-    if (v.turnChecked) return Raise(v, "Small bluff");
+    if (v.turnChecked) return Raise(v, SizeWord::kSmallBluff);
     if (v.humanPostflopCalls > 1) {
       const int32_t roll = PercentRoll();
       if (v.PotAtLeast(24) && roll <= 50) return AllIn(v);
     }
   }
-  return Raise(v, "Random size");
+  return Raise(v, SizeWord::kRandomSize);
 }
 
 Step DeadMoneyBigHand(const RiverView& v) {
   const int32_t roll = PercentRoll();
   if (v.PotAtLeast(21) && roll <= 35) return AllIn(v);
-  return Raise(v, "Random size");
+  return Raise(v, SizeWord::kRandomSize);
 }
 
 // Four of a kind or a straight flush with a hole card: a call that is a large share of the
@@ -281,7 +283,7 @@ Step Flush(const RiverView& v) {
 
 Step FullHouse(const RiverView& v) {
   if (v.holeCardsUsed == 0) {
-    if (!v.deadMoney && v.c.humanInHand && v.turnChecked) return Raise(v, "Midsize bluff");
+    if (!v.deadMoney && v.c.humanInHand && v.turnChecked) return Raise(v, SizeWord::kMidsizeBluff);
     if (v.c.humanHoldsLead && v.entered == 1) return Call(v);
     return Fold();
   }
@@ -306,8 +308,8 @@ Step FullHouse(const RiverView& v) {
 Step FourOfAKind(const RiverView& v) {
   if (v.holeCardsUsed == 0) {
     const int32_t kicker = QuadsKicker(v.handValue);
-    if (!v.c.humanInHand) return kicker == 14 ? Raise(v, "Small bluff") : Fold();
-    if (kicker == 14) return Raise(v, "Random size");
+    if (!v.c.humanInHand) return kicker == 14 ? Raise(v, SizeWord::kSmallBluff) : Fold();
+    if (kicker == 14) return Raise(v, SizeWord::kRandomSize);
     if (kicker == 13) return Call(v);
     if (kicker > 9) {
       const int32_t roll = PercentRoll();
@@ -320,7 +322,7 @@ Step FourOfAKind(const RiverView& v) {
 
 Step StraightFlush(const RiverView& v) {
   if (v.holeCardsUsed == 0) {
-    return v.deadMoney || !v.c.humanInHand ? Call(v) : Raise(v, "Large");
+    return v.deadMoney || !v.c.humanInHand ? Call(v) : Raise(v, SizeWord::kLarge);
   }
   return MonsterOfOwn(v);
 }

@@ -35,7 +35,7 @@ Step DeadMoneyTopPair(const RiverView& v, int64_t tolerance) {
   if ((v.boardValue < 111 || v.boardValue >= 300) && v.maxSuitCount != 4 && v.longestRun != 4 &&
       v.gutshotRank <= 10) {
     if (v.postflopRaises > 0 && (v.pairRank < 13 || v.kicker < 11)) return Call(v);
-    return Raise(v, "Small bluff");
+    return Raise(v, SizeWord::kSmallBluff);
   }
   return v.CallVs(Over(tolerance, Dec("1.4"))) <= 0 ? Call(v) : Fold();
 }
@@ -197,9 +197,9 @@ Step CallsAndValueRaises(const RiverView& v) {
       v.CallVs(static_cast<int64_t>(Round(v.gene / 10.0)) + v.pairRank) >= 0) {
     return Call(v);
   }
-  if (v.turnChecked) return Raise(v, "Standard");
-  if (v.postflopRaises == 0) return Raise(v, "Small");
-  if (StabRate() > 0.4 && v.c.humanHoldsLead) return Raise(v, "Tease");
+  if (v.turnChecked) return Raise(v, SizeWord::kStandard);
+  if (v.postflopRaises == 0) return Raise(v, SizeWord::kSmall);
+  if (StabRate() > 0.4 && v.c.humanHoldsLead) return Raise(v, SizeWord::kTease);
   return Call(v);
 }
 

@@ -105,11 +105,11 @@ Step TopTwoPair(const RiverView& v, int64_t tolerance) {
     return Call(v);
   if (v.CallVs(24) > 0 && v.entered > 1) return Call(v);
   if (!v.c.humanHoldsLead) {
-    return v.c.humanInHand || v.CallVs(10) > 0 ? Call(v) : Raise(v, "Medium");
+    return v.c.humanInHand || v.CallVs(10) > 0 ? Call(v) : Raise(v, SizeWord::kMedium);
   }
-  if (StabRate() > 0.35) return Raise(v, "Midsize bluff");
+  if (StabRate() > 0.35) return Raise(v, SizeWord::kMidsizeBluff);
   if (v.CallVs(14) < 0 || v.betRatio < 0.5 || (v.betRatio <= 1.05 && v.postflopRaises == 0)) {
-    return Raise(v, "Medium");
+    return Raise(v, SizeWord::kMedium);
   }
   return Call(v);
 }
@@ -133,8 +133,8 @@ Step DeadMoneyTopTwoPair(const RiverView& v, int64_t tolerance) {
   if ((v.boardValue >= 110 && v.postflopRaises > 1) || v.gutshotRank > 10 || v.postflopRaises > 2) {
     return Call(v);
   }
-  if (v.c.humanInHand) return Raise(v, "Medium");
-  return v.CallVs(14) > 0 ? Call(v) : Raise(v, "Medium");
+  if (v.c.humanInHand) return Raise(v, SizeWord::kMedium);
+  return v.CallVs(14) > 0 ? Call(v) : Raise(v, SizeWord::kMedium);
 }
 
 Step OtherTwoPair(const RiverView& v, int64_t tolerance) {
@@ -178,7 +178,7 @@ Step OtherTwoPair(const RiverView& v, int64_t tolerance) {
       (v.c.humanHoldsLead && v.humanPostflopCalls >= 2) || v.postflopRaises > 0) {
     return Call(v);
   }
-  return v.CallVs(Dec("18.5")) <= 0 && v.inHand <= 2 ? Raise(v, "Medium") : Call(v);
+  return v.CallVs(Dec("18.5")) <= 0 && v.inHand <= 2 ? Raise(v, SizeWord::kMedium) : Call(v);
 }
 
 Step DeadMoneyOtherTwoPair(const RiverView& v, int64_t tolerance) {
@@ -186,7 +186,7 @@ Step DeadMoneyOtherTwoPair(const RiverView& v, int64_t tolerance) {
   if ((v.boardValue >= 110 && v.postflopRaises > 0) || v.gutshotRank > 9 || v.postflopRaises > 1) {
     return Call(v);
   }
-  return v.gene < 66 && v.CallVs(12) > 0 ? Call(v) : Raise(v, "Medium");
+  return v.gene < 66 && v.CallVs(12) > 0 ? Call(v) : Raise(v, SizeWord::kMedium);
 }
 
 // Three of a kind below the pair the board shows as trips.
@@ -213,7 +213,7 @@ Step ThreeOfAKind(const RiverView& v) {
   const bool straightOrFlush = v.maxSuitCount == 4 || (v.longestRun == 4 && v.boardRank[3] > 6);
   if (v.deadMoney) {
     if (straightOrFlush || v.gutshotRank > 11) return Call(v);
-    return UnderBoardTrips(v) || v.gutshotRank > 10 ? Call(v) : Raise(v, "Medium");
+    return UnderBoardTrips(v) || v.gutshotRank > 10 ? Call(v) : Raise(v, SizeWord::kMedium);
   }
   const bool looseBoard = v.maxSuitCount > 2 || v.threeHigh;
   if (v.FlopOrTurnBetReached(65) && v.CallVs(50) > 0 && v.cashGame &&
@@ -231,7 +231,7 @@ Step ThreeOfAKind(const RiverView& v) {
     return Call(v);
   }
   if (v.gene < 50 && v.c.humanInHand && v.humanCode < v.myCode) return Call(v);
-  return Raise(v, "Small bluff");
+  return Raise(v, SizeWord::kSmallBluff);
 }
 
 }  // namespace velmora::river

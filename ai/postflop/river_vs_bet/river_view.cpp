@@ -103,12 +103,12 @@ Step CallWith(const RiverView& v, const char* note) {
   return Step::kDecided;
 }
 
-Step Raise(const RiverView& v, const std::string& size) {
+Step Raise(const RiverView& v, SizeWord size) {
   SetRaise(v.c.toCall, size);
   return Step::kDecided;
 }
 
-Step RaiseWith(const RiverView& v, const std::string& size, const char* note) {
+Step RaiseWith(const RiverView& v, SizeWord size, const char* note) {
   SetRaise(v.c.toCall, size);
   WriteNote(note);
   return Step::kDecided;

@@ -8,6 +8,7 @@
 #include "ai/common/decimal_compare.h"
 #include "ai/common/situation_reading.h"
 #include "ai/postflop/frame/postflop_context.h"
+#include "core/bet_sizing.h"
 #include "core/card_records.h"
 
 namespace velmora::river {
@@ -65,8 +66,8 @@ Step Fold();
 Step FoldWith(const char* note);
 Step Call(const RiverView& v);
 Step CallWith(const RiverView& v, const char* note);
-Step Raise(const RiverView& v, const std::string& size);
-Step RaiseWith(const RiverView& v, const std::string& size, const char* note);
+Step Raise(const RiverView& v, SizeWord size);
+Step RaiseWith(const RiverView& v, SizeWord size, const char* note);
 Step AllIn(const RiverView& v);
 
 }  // namespace velmora::river

@@ -23,15 +23,15 @@ void PushLadder(const V& v, RaisedPotDecision& d) {
   if (v.RaiseToStack()) {
     AllIn(v.f, d);
   } else if (!v.table1) {
-    RaiseBy(v.f, d, "Random size");
+    RaiseBy(v.f, d, SizeWord::kRandomSize);
   } else if (v.flopChecked && v.turnChecked) {
-    RaiseBy(v.f, d, "Minimum");
+    RaiseBy(v.f, d, SizeWord::kMinimum);
   } else if (v.turnChecked) {
-    RaiseBy(v.f, d, "Small");
+    RaiseBy(v.f, d, SizeWord::kSmall);
   } else if (v.humanPostflopCalls >= 2 && PercentRoll() <= 50 && v.PotAtLeastBB(24)) {
     AllIn(v.f, d);
   } else {
-    RaiseBy(v.f, d, "Random size");
+    RaiseBy(v.f, d, SizeWord::kRandomSize);
   }
 }
 
@@ -89,7 +89,7 @@ void StraightMain(const V& v, RaisedPotDecision& d, const Straight& s) {
   } else if (s.made != s.max) {
     Call(v.f, d);
   } else {
-    RaiseBy(v.f, d, "Random size");
+    RaiseBy(v.f, d, SizeWord::kRandomSize);
   }
 }
 
@@ -156,7 +156,7 @@ void FlushMain(const V& v, RaisedPotDecision& d, int32_t better) {
   } else if (better > 0) {
     Call(v.f, d);
   } else if (v.boardValue <= 100) {
-    RaiseBy(v.f, d, "Random size");
+    RaiseBy(v.f, d, SizeWord::kRandomSize);
   } else {
     Call(v.f, d);
   }
@@ -182,7 +182,7 @@ void FlushDeadMoney(const V& v, RaisedPotDecision& d, int32_t better) {
   } else if (v.boardValue > 100 || better > 0) {
     Call(v.f, d);
   } else {
-    RaiseBy(v.f, d, "Random size");
+    RaiseBy(v.f, d, SizeWord::kRandomSize);
   }
 }
 

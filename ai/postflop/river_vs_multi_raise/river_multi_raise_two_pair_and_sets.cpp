@@ -295,7 +295,7 @@ const RuleRow<V> kSetDeadMoneyRows[] = {
 void RiverMultiRaiseTwoPairOrSet(V v, RaisedPotDecision& d) {
   if (v.category == 3) {
     if (!RunRuleRows<V>(v.deadMoney ? Rows(kSetDeadMoneyRows) : Rows(kSetRows), v, d)) {
-      RaiseBy(v.f, d, "Medium");
+      RaiseBy(v.f, d, SizeWord::kMedium);
     }
     return;
   }

@@ -76,7 +76,7 @@ const Row kShortHandedPlays[] = {
      A::kRaise,
      ": Shorthanded play ... I'm raising in representing the open-ended or gutshot straight on "
      "board (80998).",
-     nullptr, "Midsize bluff"},
+     nullptr, SizeWord::kMidsizeBluff},
     {W::kAny,
      [](const V& v) {
        if (!(v.pot >= v.BB(24) && UserLast(v) && v.streetCardRank == 14 &&

@@ -48,9 +48,9 @@ const Row kThreeOfAKind[] = {
      A::kCall},
     {W::kAny,
      [](const V& v) { return FlopCallRatio() >= 0.1 || !UserLast(v) || v.humanPostflopCalls < 2; },
-     A::kRaise, nullptr, nullptr, "Medium"},
+     A::kRaise, nullptr, nullptr, SizeWord::kMedium},
     {W::kAny, [](const V& v) { return v.threeHigh && v.raise > 14; }, A::kCall},
-    {W::kAny, Always, A::kRaise, nullptr, nullptr, "Medium"},
+    {W::kAny, Always, A::kRaise, nullptr, nullptr, SizeWord::kMedium},
 };
 
 const Row kThreeOfAKindDeadMoney[] = {
@@ -154,7 +154,7 @@ const Row kStraight[] = {
      },
      A::kCall},
     // The nut straight.
-    {W::kAny, Always, A::kRaise, nullptr, nullptr, "Random size"},
+    {W::kAny, Always, A::kRaise, nullptr, nullptr, SizeWord::kRandomSize},
 };
 
 const Row kStraightDeadMoney[] = {
@@ -254,7 +254,7 @@ const Row kFlush[] = {
      [](const V& v) { return v.boardValue > 110 || (v.boardValue >= 100 && v.raise >= 14); },
      A::kCall},
     // The nut flush.
-    {W::kAny, Always, A::kRaise, nullptr, nullptr, "Random size"},
+    {W::kAny, Always, A::kRaise, nullptr, nullptr, SizeWord::kRandomSize},
 };
 
 const Row kFlushDeadMoney[] = {
@@ -278,7 +278,7 @@ const Row kFlushDeadMoney[] = {
     {W::kAny, BeatableOnFourFlush, A::kCall},
     {W::kAny, [](const V& v) { return v.betterFlush == 0 || v.maxSuitCount == 3; }, A::kAllIn},
     {W::kAny, [](const V& v) { return v.betterFlush > 1; }, A::kCall},
-    {W::kAny, Always, A::kRaise, nullptr, nullptr, "Random size"},
+    {W::kAny, Always, A::kRaise, nullptr, nullptr, SizeWord::kRandomSize},
 };
 
 void CallOrFold(const V& v, bool call, D& d) {

@@ -123,7 +123,7 @@ const Row kWithTop[] = {
      },
      A::kFold, kSmoothCallingHuman},
     {W::kAny, [](const V& v) { return !CleanBoard(v) || CleanBoardCalls(v); }, A::kCall},
-    {W::kAny, Always, A::kRaise, nullptr, nullptr, "Medium"},
+    {W::kAny, Always, A::kRaise, nullptr, nullptr, SizeWord::kMedium},
 };
 
 // Dead Money: the tolerance with eight big blinds to spare, then the four-flush and open

@@ -29,7 +29,7 @@ void ScaryBoardBluff(const TurnRaisedTerms& t, DraftDecision& d) {
   }
   const int32_t r2 = PercentRoll();
   if (!(r2 <= t.gene || t.betRatio <= 0.4)) return Fold(d);
-  Raise(t, "Midsize bluff", d);
+  Raise(t, SizeWord::kMidsizeBluff, d);
   WriteNote(
       ": Making a very risky (and rare) raise over the top of human only with SCARY board in "
       "representing big flush (35760).");
@@ -73,7 +73,7 @@ bool DrawPlays(const TurnRaisedTerms& t, DraftDecision& d) {
       t.postflopRaises <= 1 && t.preflopCallers == 0 && LoneWildLeader(t)) {
     const int32_t r = PercentRoll();
     if (r <= t.gene || t.gutshotDraw) {
-      Raise(t, "Midsize bluff", d);
+      Raise(t, SizeWord::kMidsizeBluff, d);
       WriteNote(
           ": Semi-bluff reraise into human representing the high pair on board, with a piece of "
           "the board (92321).");
@@ -97,7 +97,7 @@ bool DrawPlays(const TurnRaisedTerms& t, DraftDecision& d) {
   }
   if (t.OddsAtLeast(InHundredths(Dec("2"))) && t.flopChecked && t.gutshotDraw &&
       LoneWildLeader(t) && PercentRoll() <= t.gene) {
-    Raise(t, "Midsize bluff", d);
+    Raise(t, SizeWord::kMidsizeBluff, d);
     WriteNote(
         ": Semi-bluff reraise into human on a gutshot draw with a piece of the board (22123).");
     return true;
@@ -111,7 +111,7 @@ bool FightBack(const TurnRaisedTerms& t, DraftDecision& d) {
       std::floor(t.ownHandValue) >= 111 && t.deep && t.wildHuman && t.humanRaisesBelowTopPair > 3) {
     const int32_t r = PercentRoll();
     if (t.Is("Aggressive") || r < t.gene) {
-      Raise(t, "Midsize bluff", d);
+      Raise(t, SizeWord::kMidsizeBluff, d);
       WriteNote(
           ": Fighting back against human with 2nd pair (J-Q-K), since the human is making a "
           "habit of coming over the top of our stabs (67689).");
@@ -120,7 +120,7 @@ bool FightBack(const TurnRaisedTerms& t, DraftDecision& d) {
   }
   if (t.gene > 50 && t.flopChecked && t.wildHuman && t.humanRaisesBelowTopPair > 0 &&
       t.inHand == 2 && t.deep && t.preflopCallers == 0 && t.LyingPercentAbove(PercentRoll())) {
-    Raise(t, "Midsize bluff", d);
+    Raise(t, SizeWord::kMidsizeBluff, d);
     WriteNote(
         ": Fighting back against human with using my 'Frequency Bluff' check, based entirely on "
         "how often the human comes over the top of our stabs with less than top pair (07890).");
@@ -133,14 +133,14 @@ bool FightBack(const TurnRaisedTerms& t, DraftDecision& d) {
     if (t.draws.Any() && t.boardValue < 100 && t.OddsAtLeast(InHundredths(Dec("3"))) &&
         t.ChipsAtLeast(lastAggressorStack, 20) && t.deep) {
       const int32_t r = PercentRoll();
-      r > t.gene ? Call(t, d) : Raise(t, "TakeItHere", d);
+      r > t.gene ? Call(t, d) : Raise(t, SizeWord::kTakeItHere, d);
       return true;
     }
     if (t.boardRank[1] <= 8 ||
         (t.pairRank == 12 && t.OddsAtLeast(InHundredths(Dec("3.5"))) && t.boardRank[1] != 14) ||
         (t.OddsAtLeast(InHundredths(Dec("3"))) && t.flopChecked && t.pairRank >= 11 &&
          t.boardRank[1] != 14)) {
-      Raise(t, "Midsize bluff", d);
+      Raise(t, SizeWord::kMidsizeBluff, d);
       return true;
     }
   }

@@ -16,7 +16,7 @@ void RadicalBluff(const TurnRaisedTerms& t, DraftDecision& d) {
       PercentRoll() > t.gene) {
     return Fold(d);
   }
-  Raise(t, "Midsize bluff", d);
+  Raise(t, SizeWord::kMidsizeBluff, d);
   WriteNote(
       ": Special: Radical bluff into very dangerous board, but human made the bet after the "
       "flop was checked around, he's aggressive, and he likes raise my stabs (68900).");
@@ -71,7 +71,7 @@ void NoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, DraftDe
   }
   if (t.OddsAtLeast(InHundredths(Dec("3"))) && t.boardRank[1] <= 8 &&
       t.humanRaisesBelowTopPair > 3 && StabPercentLessThirtyFiveReaches(PercentRoll())) {
-    return Raise(t, "Midsize bluff", d);
+    return Raise(t, SizeWord::kMidsizeBluff, d);
   }
   t.DrawPricePaid() ? Call(t, d) : Fold(d);
 }

@@ -126,7 +126,7 @@ void OverpairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, Draft
   }
   const int32_t r = PercentRoll();
   if (t.draws.Any() || r > t.gene / 4.0 || !t.humanHoldsLead) return Call(t, d);
-  Raise(t, "Midsize bluff", d);
+  Raise(t, SizeWord::kMidsizeBluff, d);
 }
 
 void OverpairDeadMoney(const TurnRaisedTerms& t, double tolerance, DraftDecision& d) {
@@ -144,7 +144,7 @@ void OverpairDeadMoney(const TurnRaisedTerms& t, double tolerance, DraftDecision
   const int32_t r = PercentRoll();
   if (r <= t.gene && t.PotAtLeast(24)) return AllIn(t, d);
   if (r > 90) return Call(t, d);
-  Raise(t, "Random size", d);
+  Raise(t, SizeWord::kRandomSize, d);
 }
 
 }  // namespace

@@ -62,18 +62,19 @@ void SetToughOrAggressive(const TurnRaisedTerms& t, DraftDecision& d) {
   }
   if (StackRatioAbove(t)) return AllIn(t, d);
   if (t.postflopRaises >= 3 || toCall > 18) {
-    if (!t.humanHoldsLead || (t.tournamentLike && !t.coversHuman)) return Raise(t, "Medium", d);
+    if (!t.humanHoldsLead || (t.tournamentLike && !t.coversHuman))
+      return Raise(t, SizeWord::kMedium, d);
     const int32_t r = PercentRoll();
     if (t.PotAtLeast(24) && (t.Is("Aggressive") || r <= t.gene)) return AllIn(t, d);
-    return Raise(t, "Medium", d);
+    return Raise(t, SizeWord::kMedium, d);
   }
   const bool scary = (t.maxSuitCount == 3 && (t.streetCardSuit == t.maxSuit || !t.draws.flush)) ||
                      (t.longestRun >= 3 && t.boardRank[3] >= 7 && !t.draws.straight);
-  if (!scary) return Raise(t, "Random size", d);
+  if (!scary) return Raise(t, SizeWord::kRandomSize, d);
   if (t.Is("Aggressive") && t.PotAtLeast(24) && t.humanHoldsLead && (t.cashGame || t.coversHuman)) {
     return AllIn(t, d);
   }
-  Raise(t, "TakeItHere", d);
+  Raise(t, SizeWord::kTakeItHere, d);
 }
 
 void SetDeadMoney(const TurnRaisedTerms& t, DraftDecision& d) {
@@ -86,7 +87,7 @@ void SetDeadMoney(const TurnRaisedTerms& t, DraftDecision& d) {
     return (t.humanInHand && t.raiseCallers == 0 && t.toCallBigBlinds <= 18.5) ? Call(t, d)
                                                                                : Fold(d);
   }
-  Raise(t, "Random size", d);
+  Raise(t, SizeWord::kRandomSize, d);
 }
 
 }  // namespace
@@ -118,7 +119,7 @@ void DecideTurnStraight(const TurnRaisedTerms& t, DraftDecision& d) {
     const int32_t r = PercentRoll();
     if (r <= t.gene && t.PotAtLeast(24)) return AllIn(t, d);
     if (r > 98) return Call(t, d);
-    return Raise(t, "TakeItHere", d);
+    return Raise(t, SizeWord::kTakeItHere, d);
   }
   if (toCall > tolerance && t.OddsMarginBelowTwo() &&
       (t.maxSuitCount >= 3 || t.gutshotRank > top || top < ceiling)) {
@@ -149,7 +150,7 @@ void DecideTurnStraight(const TurnRaisedTerms& t, DraftDecision& d) {
   const int32_t r = PercentRoll();
   if (t.PotAtLeast(24) && (t.Is("Aggressive") || r <= t.gene)) return AllIn(t, d);
   if (r > 90) return Call(t, d);
-  Raise(t, "TakeItHere", d);
+  Raise(t, SizeWord::kTakeItHere, d);
 }
 
 void DecideTurnFlush(const TurnRaisedTerms& t, DraftDecision& d) {
@@ -170,11 +171,11 @@ void DecideTurnFlush(const TurnRaisedTerms& t, DraftDecision& d) {
       const int32_t r = PercentRoll();
       if (t.PotAtLeast(24) && r <= 50) return AllIn(t, d);
       if (r > 90) return Call(t, d);
-      return Raise(t, "Medium", d);
+      return Raise(t, SizeWord::kMedium, d);
     }
     const int32_t r = PercentRoll();
     if (r <= t.gene && t.PotAtLeast(24)) return AllIn(t, d);
-    return Raise(t, "Random size", d);
+    return Raise(t, SizeWord::kRandomSize, d);
   }
   if (overTolerance && better > 0 &&
       ((t.boardValue > 100 && t.boardValue < 200) || t.maxSuitCount == 4)) {
@@ -197,11 +198,11 @@ void DecideTurnFlush(const TurnRaisedTerms& t, DraftDecision& d) {
     return Call(t, d);
   }
   if (t.gutshotRank >= 12 || t.threeHigh || t.postflopRaises >= 2)
-    return Raise(t, "Random size", d);
+    return Raise(t, SizeWord::kRandomSize, d);
   const int32_t r = PercentRoll();
   if (t.Is("Aggressive") && t.PotAtLeast(24)) return AllIn(t, d);
   if (r <= 80 || (t.maxSuitCount == 3 && better > 0) || !t.table1)
-    return Raise(t, "Random size", d);
+    return Raise(t, SizeWord::kRandomSize, d);
   Call(t, d);
 }
 
@@ -211,14 +212,14 @@ void FullHouseDeadMoney(const TurnRaisedTerms& t, DraftDecision& d) {
   const int32_t r = PercentRoll();
   if (r <= t.gene && t.PotAtLeast(21)) return AllIn(t, d);
   if (r > 95) return Call(t, d);
-  Raise(t, "Random size", d);
+  Raise(t, SizeWord::kRandomSize, d);
 }
 
 // The stack ratio push, then a raise of random size most of the time.
 void BigHandToughOrAggressive(const TurnRaisedTerms& t, DraftDecision& d) {
   if (StackRatioAbove(t)) return AllIn(t, d);
   const int32_t r = PercentRoll();
-  if (t.Is("Aggressive") || r <= 95) return Raise(t, "Random size", d);
+  if (t.Is("Aggressive") || r <= 95) return Raise(t, SizeWord::kRandomSize, d);
   Call(t, d);
 }
 
@@ -256,8 +257,8 @@ void DecideTurnFullHouse(const TurnRaisedTerms& t, DraftDecision& d) {
 void DecideTurnQuadsAndStraightFlush(const TurnRaisedTerms& t, DraftDecision& d) {
   if (t.madeHandCategory == kFourOfAKind && t.holeCardsUsed == 0) {
     const int32_t kicker = QuadsKicker(t.handValue);
-    if (!t.humanInHand) return kicker == 14 ? Raise(t, "Small bluff", d) : Fold(d);
-    if (kicker == 14) return Raise(t, "Random size", d);
+    if (!t.humanInHand) return kicker == 14 ? Raise(t, SizeWord::kSmallBluff, d) : Fold(d);
+    if (kicker == 14) return Raise(t, SizeWord::kRandomSize, d);
     if (!t.humanHoldsLead || kicker != 13) return Fold(d);
     return PercentRoll() <= t.gene ? Call(t, d) : Fold(d);
   }

@@ -37,7 +37,7 @@ bool RepresentBoardStraight(const TurnRaisedTerms& t, const char* note, DraftDec
   }
   const int32_t r = PercentRoll();
   if (t.LyingRate() > 0.2 && r <= t.gene) {
-    Raise(t, "Midsize bluff", d);
+    Raise(t, SizeWord::kMidsizeBluff, d);
     WriteNote(note);
     return true;
   }
@@ -80,7 +80,7 @@ bool FlopCheckedAround(const TurnRaisedTerms& t, DraftDecision& d) {
   if (hollow > 0.35 && t.humanHoldsLead && t.deep) {
     const int32_t r = PercentRoll();
     if (t.HollowPercentReaches(r) || t.ownHandValue >= 111) {
-      Raise(t, "Small bluff", d);
+      Raise(t, SizeWord::kSmallBluff, d);
       WriteNote(
           ": Reraising human player due to his high propensity to come over the top of my stabs "
           "with no hand (35511).");
@@ -92,7 +92,7 @@ bool FlopCheckedAround(const TurnRaisedTerms& t, DraftDecision& d) {
     if (t.inHand > 3) {
       Fold(d);
     } else if (r < t.gene && t.ownHandValue > 100 && t.humanHoldsLead && hollow > 0.2 && t.deep) {
-      Raise(t, "Small bluff", d);
+      Raise(t, SizeWord::kSmallBluff, d);
       WriteNote(
           ": Making an aggressive bluff here over the top of the human player in representing "
           "the two-pair on board (94378).");
@@ -116,7 +116,7 @@ bool FlopCheckedAround(const TurnRaisedTerms& t, DraftDecision& d) {
   if (t.boardValue > 108 && t.boardValue < 200 && t.deep) {
     const int32_t r = PercentRoll();
     if (hollow > 0.15 && t.humanHoldsLead && t.postflopRaises <= 1 && r < t.gene) {
-      Raise(t, "Small bluff", d);
+      Raise(t, SizeWord::kSmallBluff, d);
       WriteNote(
           ": Making an aggressive bluff here over the top of the human player in representing "
           "the high pair on board (42501). I could have anything.");
@@ -125,14 +125,14 @@ bool FlopCheckedAround(const TurnRaisedTerms& t, DraftDecision& d) {
   }
   if (BigDraw(t, 10)) {
     if (t.OddsAtLeast(InHundredths(Dec("4"))) && t.humanHoldsLead && hollow > 0.15 && t.deep) {
-      Raise(t, "Midsize bluff", d);
+      Raise(t, SizeWord::kMidsizeBluff, d);
       WriteNote(
           ": Always raising here with a draw against a weak human stab (65% of pot of less) ... "
           "(44311).");
       return true;
     }
     if (hollow > 0.15 && t.humanHoldsLead && t.ownHandValue > 100 && t.deep) {
-      Raise(t, "Small bluff", d);
+      Raise(t, SizeWord::kSmallBluff, d);
       WriteNote(
           ": Coming back over the top of human raise because I have both a decent draw and a "
           "piece of the board (88901).");
@@ -145,9 +145,9 @@ bool FlopCheckedAround(const TurnRaisedTerms& t, DraftDecision& d) {
   }
   if (TopPairOrBetter(t)) {
     const int32_t r = PercentRoll();
-    (r > t.gene && t.pairRank < 13) ? Call(t, d) : Raise(t, "Medium", d);
+    (r > t.gene && t.pairRank < 13) ? Call(t, d) : Raise(t, SizeWord::kMedium, d);
   } else if (t.ownHandValue >= 113) {
-    Raise(t, "Medium", d);
+    Raise(t, SizeWord::kMedium, d);
   } else if (t.ownHandValue < 108) {
     Fold(d);
   } else {
@@ -160,7 +160,7 @@ bool AceOnTheTurn(const TurnRaisedTerms& t, DraftDecision& d) {
   if (!t.humanHoldsLead || t.streetCardRank != 14) return false;
   const int32_t r = PercentRoll();
   if (t.LyingRate() > 0.15 && r < t.gene && t.deep) {
-    Raise(t, "Small bluff", d);
+    Raise(t, SizeWord::kSmallBluff, d);
     WriteNote(
         ": Making an aggressive bluff into human representing the Ace that just hit the Turn "
         "(which he is obviously representing). My reply is based on aggro gene with all types of "
@@ -191,7 +191,7 @@ bool FlopWasBet(const TurnRaisedTerms& t, DraftDecision& d) {
     return true;
   }
   if (TopPairOrBetter(t)) {
-    t.postflopRaises > 1 ? Call(t, d) : Raise(t, "Medium", d);
+    t.postflopRaises > 1 ? Call(t, d) : Raise(t, SizeWord::kMedium, d);
     return true;
   }
   if ((t.postflopRaises == 1 && t.ownHandValue < 108 && (t.inHand > 2 || !t.humanInHand)) ||
@@ -206,7 +206,7 @@ bool FlopWasBet(const TurnRaisedTerms& t, DraftDecision& d) {
     }
     const int32_t r = PercentRoll();
     if (t.LyingPercentAbove(r) && t.deep) {
-      Raise(t, "Small bluff", d);
+      Raise(t, SizeWord::kSmallBluff, d);
       WriteNote(
           ": Making an aggressive bluff into human with two pair on board, based on how often he "
           "comes over top of stabs with less than top pair (23784).");
@@ -240,7 +240,7 @@ bool FlopWasBet(const TurnRaisedTerms& t, DraftDecision& d) {
       hollow > 0.25 && t.OddsAtLeast(InHundredths(Dec("3")))) {
     const int32_t r = PercentRoll();
     if (t.HollowPercentReaches(r)) {
-      Raise(t, "Midsize bluff", d);
+      Raise(t, SizeWord::kMidsizeBluff, d);
       WriteNote(
           ": Shorthanded play ... Coming over the top of human (with something) since he raises "
           "often with no pair, and there are only 3 players at table (22348).");
@@ -257,7 +257,7 @@ bool FlopWasBet(const TurnRaisedTerms& t, DraftDecision& d) {
   if (t.humanHoldsLead && t.OddsAtLeast(InHundredths(Dec("2.5"))) &&
       (t.overcards == 2 || (t.overcards == 1 && t.gutshotDraw))) {
     if (t.HollowPercentReaches(PercentRoll()) && t.deep) {
-      Raise(t, "Small bluff", d);
+      Raise(t, SizeWord::kSmallBluff, d);
       WriteNote(
           ": Shorthanded strat ... Coming over top of human with overcards (or gutshot and 1 "
           "overcard) based on frequency human raises any stab with less than a pair in his hand "
@@ -275,7 +275,7 @@ bool FlopWasBet(const TurnRaisedTerms& t, DraftDecision& d) {
   }
   if (t.outs >= 6 && t.deep && t.OddsAtLeast(InHundredths(Dec("4"))) && t.humanHoldsLead &&
       t.LyingRate() > 0.15 && PercentRoll() <= t.gene) {
-    Raise(t, "Small bluff", d);
+    Raise(t, SizeWord::kSmallBluff, d);
     WriteNote(
         ": Shorthanded strat ... Reraising on any type of hand based purely on my personal Aggro "
         "gene (which is " +
@@ -283,7 +283,7 @@ bool FlopWasBet(const TurnRaisedTerms& t, DraftDecision& d) {
     return true;
   }
   if (t.ownHandValue >= 113 && t.OddsAtLeast(InHundredths(Dec("3.5")))) {
-    Raise(t, "Small bluff", d);
+    Raise(t, SizeWord::kSmallBluff, d);
     return true;
   }
   if (t.ownHandValue >= 108) {

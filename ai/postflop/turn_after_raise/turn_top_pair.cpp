@@ -104,7 +104,7 @@ bool BoardAndCrowdLayDowns(const TurnRaisedTerms& t, DraftDecision& d) {
       Fold(d);
     } else if (t.humanHoldsLead && t.others == 1 && t.pairRank >= 12 && t.kicker >= 12 &&
                t.flopChecked && toCall <= 12 && t.humanRaisesBelowTopPair > 3) {
-      Raise(t, "Midsize bluff", d);
+      Raise(t, SizeWord::kMidsizeBluff, d);
     } else {
       FoldWithNote(": Laying down big hand to dangerous board (Z0233).", d);
     }
@@ -160,7 +160,7 @@ void TopPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, DraftD
   if (t.pairRank == t.streetCardRank && t.humanHoldsLead) {
     const int32_t r = PercentRoll();
     if (r > t.gene || !t.flopChecked) return Call(t, d);
-    return Raise(t, "Medium", d);
+    return Raise(t, SizeWord::kMedium, d);
   }
   const bool scary = (t.threeHigh && toCall > 16) || (t.maxSuitCount >= 3 && !t.draws.flush) ||
                      (t.longestRun >= 3 && t.boardRank[3] >= 7 && !t.draws.straight) ||
@@ -169,7 +169,7 @@ void TopPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, DraftD
     if (t.draws.Any()) return Call(t, d);
     if (t.humanHoldsLead && t.flopChecked && t.humanRaisesBelowTopPair > 0 && t.wildHuman &&
         t.skill > 1 && toCall < 12.1) {
-      return Raise(t, "Midsize bluff", d);
+      return Raise(t, SizeWord::kMidsizeBluff, d);
     }
     if (toCall < 10 || t.flopChecked || t.postflopRaises == 1) return Call(t, d);
     FoldWithNote(": Laying down big hand (Z0076).", d);
@@ -186,7 +186,7 @@ void TopPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, DraftD
   if (calls) return Call(t, d);
   const int32_t r = PercentRoll();
   if (t.draws.Any() || t.outs >= 10 || r > t.gene / 5.0 || t.kicker < 13) return Call(t, d);
-  Raise(t, "Tease", d);
+  Raise(t, SizeWord::kTease, d);
 }
 
 void CallWithPlan(const TurnRaisedTerms& t, DraftDecision& d) {

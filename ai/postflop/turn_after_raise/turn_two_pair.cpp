@@ -114,17 +114,17 @@ void TopTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, Dra
         r <= t.gene) {
       return AllIn(t, d);
     }
-    if (t.flopChecked) return Raise(t, "TakeItHere", d);
+    if (t.flopChecked) return Raise(t, SizeWord::kTakeItHere, d);
     if (t.postflopRaises > 1) return AllIn(t, d);
     if (toCall > 12) return Call(t, d);
   }
   if (t.threeHigh) {
-    if (t.flopChecked) return Raise(t, "TakeItHere", d);
+    if (t.flopChecked) return Raise(t, SizeWord::kTakeItHere, d);
     if (toCall > 12 || t.others > 2) return Call(t, d);
   }
   if ((t.maxSuitCount >= 3 && !t.draws.flush) ||
       (t.longestRun >= 3 && t.boardRank[3] >= 7 && !t.draws.straight)) {
-    if (t.flopChecked) return Raise(t, "Medium", d);
+    if (t.flopChecked) return Raise(t, SizeWord::kMedium, d);
     if (toCall > 14 || t.others > 2) return Call(t, d);
   }
   if (t.HandTotalAbove(OverActionLimit(t, 50)) ||
@@ -133,9 +133,9 @@ void TopTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, Dra
       t.BigBoardPair() || (toCall > 18 && t.postflopRaises > 1) || (toCall > 20 && t.entered > 1)) {
     return Call(t, d);
   }
-  if (t.flopChecked) return Raise(t, "Medium", d);
+  if (t.flopChecked) return Raise(t, SizeWord::kMedium, d);
   if (toCall > 14) return Call(t, d);
-  Raise(t, "Kill draws", d);
+  Raise(t, SizeWord::kKillDraws, d);
 }
 
 void TopTwoPairDeadMoney(const TurnRaisedTerms& t, double tolerance, DraftDecision& d) {
@@ -158,7 +158,7 @@ void TopTwoPairDeadMoney(const TurnRaisedTerms& t, double tolerance, DraftDecisi
     return AllIn(t, d);
   }
   if (toCall >= tolerance / 2 && !t.flopChecked && t.gene <= 90) return Call(t, d);
-  Raise(t, "Medium", d);
+  Raise(t, SizeWord::kMedium, d);
 }
 
 void LowerTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, DraftDecision& d) {
@@ -224,9 +224,9 @@ void LowerTwoPairToughOrAggressive(const TurnRaisedTerms& t, double tolerance, D
       t.BigBoardPair()) {
     return Call(t, d);
   }
-  if (tolerance / 3 > toCall) return Raise(t, "Medium", d);
+  if (tolerance / 3 > toCall) return Raise(t, SizeWord::kMedium, d);
   if (!t.flopChecked) return Call(t, d);
-  Raise(t, "Medium", d);
+  Raise(t, SizeWord::kMedium, d);
 }
 
 void LowerTwoPairDeadMoney(const TurnRaisedTerms& t, double tolerance, DraftDecision& d) {
@@ -246,9 +246,9 @@ void LowerTwoPairDeadMoney(const TurnRaisedTerms& t, double tolerance, DraftDeci
       t.coversHuman && PercentRoll() <= t.gene) {
     return AllIn(t, d);
   }
-  if (tolerance / 4 > toCall) return Raise(t, "Medium", d);
+  if (tolerance / 4 > toCall) return Raise(t, SizeWord::kMedium, d);
   if (!t.flopChecked) return Call(t, d);
-  Raise(t, "Medium", d);
+  Raise(t, SizeWord::kMedium, d);
 }
 
 }  // namespace

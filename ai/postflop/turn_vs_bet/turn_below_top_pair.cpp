@@ -52,8 +52,6 @@ bool StabPercentReaches(int32_t roll) {
                              roll);
 }
 
-const char* const kMidsizeBluff = "Midsize bluff";
-
 bool OverbetFold(const TurnView& v, double tolerance) {
   const bool exception = (v.boardValue <= 109 || v.boardValue >= 300) && v.flopChecked &&
                          v.pairRank > 10 && v.maxSuitCount < 3 && !v.threeHigh && v.entered <= 1 &&
@@ -74,7 +72,7 @@ bool FirstRules(const TurnView& v, double tolerance) {
   if (lead && v.maxSuitCount == 4 && v.c.coversHumanInTournament && v.flopChecked && v.skill > 1 &&
       v.gene >= 50 && v.c.hyperAggressiveHuman && v.inHand == 2 && deep && v.postflopRaises == 0 &&
       v.betRatio <= 1.05 && v.boardRank[2] < 10 && GeneRoll(v)) {
-    return Raise(v, kMidsizeBluff,
+    return Raise(v, SizeWord::kMidsizeBluff,
                  "Making a dangerous bluff over the top of the human player with 4 suited cards "
                  "on board, and I have a piece of the flop (70098).");
   }
@@ -82,7 +80,7 @@ bool FirstRules(const TurnView& v, double tolerance) {
   if (!SafeBoard(v) || v.WheelBoard()) {
     if (lead && v.inHand == 2 && v.flopChecked && v.postflopRaises <= 1 && deep && v.stab > 0.5 &&
         PercentRoll() <= 20 && (GeneRoll(v) || v.betRatio <= 0.4)) {
-      return Raise(v, kMidsizeBluff,
+      return Raise(v, SizeWord::kMidsizeBluff,
                    "Making a very risky (and rare) raise over the top of human only with 4 suited "
                    "cards on board in representing big flush (35179).");
     }
@@ -103,13 +101,13 @@ bool FirstRules(const TurnView& v, double tolerance) {
         "I have a piece of the board, but the Human has stabbed, and he rarely stabs without the "
         "goods, so we're going to let it go (23117).");
   }
-  if (v.c.draws.Any() && v.betRatio <= 1.15) return Raise(v, kMidsizeBluff);
+  if (v.c.draws.Any() && v.betRatio <= 1.15) return Raise(v, SizeWord::kMidsizeBluff);
   if (!v.ToCallAbove(18) && v.pairRank >= 10 && v.flopChecked && v.betRatio <= 0.85 &&
       v.entered == 1 && v.inHand <= 3) {
     const int32_t roll = PercentRoll();
     if (!(v.boardValue <= 100 && roll > v.gene && v.pairRank < 12 && v.boardRank[1] == 14 &&
           v.preflopRaises >= 1)) {
-      return Raise(v, "Small bluff", "Hanging tough on turn with high underpair (HT945).");
+      return Raise(v, SizeWord::kSmallBluff, "Hanging tough on turn with high underpair (HT945).");
     }
   }
   if (v.c.reraisedPotCaution && v.ToCallAbove(3)) return Fold();
@@ -117,7 +115,7 @@ bool FirstRules(const TurnView& v, double tolerance) {
   if (v.stab > 0.25 && lead && v.inHand <= 3 && v.c.stackInBigBlinds > 20 && v.boardValue >= 111 &&
       v.boardValue < 200 && v.flopChecked && v.preflopRaises == 1 && v.betRatio > 0.65 &&
       v.betRatio < 1.1 && 2 * PercentRoll() <= v.gene) {
-    return Raise(v, "Small bluff");
+    return Raise(v, SizeWord::kSmallBluff);
   }
   if (v.boardValue > 109 && v.boardValue < 200 && lead && v.betRatio <= 1.15 &&
       s.lngPositionCode > HumanPositionCode() && v.flopChecked &&
@@ -144,7 +142,7 @@ bool FirstRules(const TurnView& v, double tolerance) {
                    "of the board (32110).");
     }
     if (roll <= v.gene) {
-      return Raise(v, kMidsizeBluff,
+      return Raise(v, SizeWord::kMidsizeBluff,
                    "Semi-bluff into all players on a gutshot draw with a piece of the board "
                    "(65432). Was the raise large enough?");
     }
@@ -170,7 +168,7 @@ bool SecondPairAfterCheckedFlop(const TurnView& v) {
   if (Int(v.ownHandValue) >= 111 && v.entered <= 2) {
     const int32_t roll = PercentRoll();
     if ((v.stab >= 0.25 && lead) || roll <= 70 || v.betRatio <= 0.5) {
-      return Raise(v, kMidsizeBluff,
+      return Raise(v, SizeWord::kMidsizeBluff,
                    "Fighting back with 2nd pair (J-Q-K), RND coming back over the top (or if "
                    "human lead, or bet was 50% of pot or smaller), to try to win it here (31899).");
     }
@@ -186,7 +184,7 @@ bool SecondPairAfterCheckedFlop(const TurnView& v) {
     const int32_t roll = PercentRoll();
     const bool q = !(v.stab >= 0.3 && lead) && roll > 35 && v.betRatio > 0.35;
     if (!(!v.aggressive && q && v.gene <= 65)) {
-      return Raise(v, kMidsizeBluff,
+      return Raise(v, SizeWord::kMidsizeBluff,
                    "Fighting back with 2nd pair (8-9-T), RND coming back over the top (or if "
                    "human lead, or bet was 35% of pot or smaller), to try to win it here (54921).");
     }
@@ -203,8 +201,8 @@ bool SecondPairAfterCheckedFlop(const TurnView& v) {
         "Semi-bluff into human only according to his stab frequency, my aggro gene, or the size "
         "of the bet (=<50%), and with a small piece of the board (14430).";
     const int32_t roll = PercentRoll();
-    if (!(v.stab <= 0.35 && roll > v.gene)) return Raise(v, kMidsizeBluff, semiBluff);
-    if (v.betRatio <= 0.5) return Raise(v, kMidsizeBluff, semiBluff);
+    if (!(v.stab <= 0.35 && roll > v.gene)) return Raise(v, SizeWord::kMidsizeBluff, semiBluff);
+    if (v.betRatio <= 0.5) return Raise(v, SizeWord::kMidsizeBluff, semiBluff);
     if (v.PotOddsAtLeast(InHundredths(Dec("3.5")))) {
       return CallToBluffTheRiver(
           v,
@@ -227,7 +225,7 @@ bool GoodDrawTest(const TurnView& v) {
   if (v.PotAtLeastBigBlinds(24) && v.c.humanHoldsLead && v.c.coversHuman && v.blindLevel >= 6) {
     return AllIn(v, "Semi-bluff testing (5600).");
   }
-  if (v.gene > 50) return Raise(v, "Big bluff", "Is this bluff too large (5601)?");
+  if (v.gene > 50) return Raise(v, SizeWord::kBigBluff, "Is this bluff too large (5601)?");
   return v.PotOddsAtLeast(InHundredths(Dec("3"))) && Call(v);
 }
 
@@ -261,7 +259,7 @@ bool FrequencyBluff(const TurnView& v) {
   if (int64_t{100} * h.lngHumanRaisesBelowTopPair <= roll * (h.lngHumanBetsFacedBelowTopPair + 1)) {
     return false;
   }
-  return Raise(v, kMidsizeBluff,
+  return Raise(v, SizeWord::kMidsizeBluff,
                "Fighting back against human with using my 'Frequency Bluff' check, based entirely "
                "on how often the human comes over the top of our stabs with less than top pair "
                "(07603).");
@@ -273,11 +271,11 @@ Next AfterBetFlop(const TurnView& v) {
   const bool opening = v.c.humanHoldsLead && v.c.otherPlayers == 1 && v.postflopRaises == 0;
   if (opening && v.streetCardRank <= 8 && v.streetCardSuit != v.maxSuit) {
     if (SafeTexture(v)) {
-      if (v.c.coversHuman && PercentRoll() <= 15) return Done(Raise(v, "Big bluff"));
+      if (v.c.coversHuman && PercentRoll() <= 15) return Done(Raise(v, SizeWord::kBigBluff));
       return Next::kDrawOdds;
     }
     const int32_t roll = PercentRoll();
-    if (roll <= 10) return Done(Raise(v, "Big bluff"));
+    if (roll <= 10) return Done(Raise(v, SizeWord::kBigBluff));
     if (v.ToCallAbove(5) || roll > v.gene || udtHumanProfile.lngHumanStabs < 5) {
       return Done(Fold());
     }
@@ -286,7 +284,7 @@ Next AfterBetFlop(const TurnView& v) {
   }
   if (opening) {
     if (v.maxSuitCount == 3 && v.streetCardSuit == v.maxSuit && v.c.coversHuman) {
-      if (PercentRoll() <= 20) return Done(Raise(v, "Big bluff"));
+      if (PercentRoll() <= 20) return Done(Raise(v, SizeWord::kBigBluff));
       if (v.aggressive && v.PotAtLeastBigBlinds(24) && v.outs >= 12) {
         return Done(AllIn(v));
       }
@@ -296,7 +294,7 @@ Next AfterBetFlop(const TurnView& v) {
   }
   if (v.streetCardRank == 14) {
     if (!SafeTexture(v)) return Done(Fold());
-    if (PercentRoll() <= 20) return Done(Raise(v, kMidsizeBluff));
+    if (PercentRoll() <= 20) return Done(Raise(v, SizeWord::kMidsizeBluff));
   }
   return Next::kDrawOdds;
 }
@@ -307,7 +305,7 @@ bool DrawOdds(const TurnView& v) {
     return Call(v);
   }
   if (v.entered == 1 && v.PotOddsAtLeast(InHundredths(Dec("6")))) {
-    return PercentRoll() > v.gene ? Call(v) : Raise(v, kMidsizeBluff);
+    return PercentRoll() > v.gene ? Call(v) : Raise(v, SizeWord::kMidsizeBluff);
   }
   return false;
 }
@@ -325,17 +323,17 @@ bool StabberOnLowBoard(const TurnView& v) {
   const int64_t chances = int64_t{h.lngHumanStabChances} + 1;
   const int64_t roll = PercentRoll();
   if (int64_t{100} * h.lngHumanStabs - 35 * chances < roll * chances) return false;
-  return Raise(v, kMidsizeBluff);
+  return Raise(v, SizeWord::kMidsizeBluff);
 }
 
 Next SecondPair(const TurnView& v) {
   const bool lead = v.c.humanHoldsLead;
-  if (PercentRoll() <= v.gene - 25) return Done(Raise(v, "Small bluff"));
+  if (PercentRoll() <= v.gene - 25) return Done(Raise(v, SizeWord::kSmallBluff));
   if (v.stab >= 0.3 && lead && v.postflopRaises <= 1 && v.pairRank >= 10) {
     const int32_t roll = PercentRoll();
     if ((StabPercentReaches(roll) && v.flopChecked) || v.postflopRaises == 0) {
       return Done(
-          Raise(v, kMidsizeBluff,
+          Raise(v, SizeWord::kMidsizeBluff,
                 "Staying power. The human is trying to chase me off my underpair (64532)."));
     }
     if (!DrawingTexture(v)) {
@@ -347,7 +345,7 @@ Next SecondPair(const TurnView& v) {
   if (v.boardRank[1] <= 8 || (v.pairRank >= 12 && v.PotOddsAtLeast(InHundredths(Dec("3.9")))) ||
       (lead && HumanPositionCode() == 1) || v.PotOddsAtLeast(InHundredths(Dec("6"))) ||
       !v.ToCallAbove(2.5)) {
-    return Done(Raise(v, kMidsizeBluff));
+    return Done(Raise(v, SizeWord::kMidsizeBluff));
   }
   return Next::kWeakStabCall;
 }
@@ -356,11 +354,11 @@ Next LowerPair(const TurnView& v) {
   if (!v.PotOddsAtLeast(InHundredths(Dec("3"))) || v.pairRank < v.boardRank[3]) {
     return Next::kWeakStabCall;
   }
-  if (PercentRoll() <= v.gene - 35 && v.flopChecked) return Done(Raise(v, kMidsizeBluff));
+  if (PercentRoll() <= v.gene - 35 && v.flopChecked) return Done(Raise(v, SizeWord::kMidsizeBluff));
   if (v.stab >= 0.35 && v.c.humanHoldsLead && v.postflopRaises <= 1 && v.pairRank >= 10) {
     if (StabPercentReaches(PercentRoll()) && v.postflopRaises == 0) {
       return Done(
-          Raise(v, kMidsizeBluff,
+          Raise(v, SizeWord::kMidsizeBluff,
                 "Staying power. The human is trying to chase me off my underpair (77532)."));
     }
     if (!DrawingTexture(v)) {
@@ -369,9 +367,9 @@ Next LowerPair(const TurnView& v) {
     }
   }
   if (!v.flopChecked) return Next::kDrawRaise;
-  if (v.boardRank[1] <= 8) return Done(Raise(v, kMidsizeBluff));
+  if (v.boardRank[1] <= 8) return Done(Raise(v, SizeWord::kMidsizeBluff));
   if (v.PotOddsAtLeast(InHundredths(Dec("6"))) || !v.ToCallAbove(2.5)) {
-    return Done(Raise(v, "Big bluff"));
+    return Done(Raise(v, SizeWord::kBigBluff));
   }
   return Next::kWeakStabCall;
 }
@@ -396,7 +394,7 @@ bool DrawRaise(const TurnView& v) {
   }
   const int32_t roll = PercentRoll();
   if ((StabPercentReaches(roll) && v.flopChecked) || roll <= 15) {
-    return Raise(v, kMidsizeBluff);
+    return Raise(v, SizeWord::kMidsizeBluff);
   }
   const double reach = (v.gene + 500 + 10.0 * v.outs) / 1000.0;
   return reach >= v.betRatio && Call(v);
@@ -456,7 +454,7 @@ GridResult DeadMoneyBelowTopPair(const TurnView& v, double tolerance) {
   }
   // Read as its own sentence: not limited to a call of 14 big blinds with the user in the hand.
   if (v.stab > 0.4 && lead && v.flopChecked) {
-    return Acted(v.entered > 1 || v.ToCallAbove(8.5) ? Call(v) : Raise(v, "Small bluff"));
+    return Acted(v.entered > 1 || v.ToCallAbove(8.5) ? Call(v) : Raise(v, SizeWord::kSmallBluff));
   }
   if (v.PotOddsMeetOuts(46)) return Acted(Call(v));
   return kPendingFold;

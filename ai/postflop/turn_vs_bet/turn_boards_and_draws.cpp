@@ -46,13 +46,13 @@ bool VeryDangerousBoard(const TurnView& v) {
   const bool lead = v.c.humanHoldsLead;
   if (lead && v.flopChecked && v.skill > 1 && v.c.stackExceedsPot && v.stab > 0.35 &&
       v.betRatio <= 0.8 && GeneRoll(v)) {
-    return Raise(v, "Midsize bluff",
+    return Raise(v, SizeWord::kMidsizeBluff,
                  "Special: Very dangerous board, but human made the bet after the flop was checked "
                  "around, and he likes to stab-trying to take it away here (12166).");
   }
   if (lead && !v.flopChecked && v.skill > 1 && v.c.stackExceedsPot && v.betRatio <= 0.65 &&
       v.c.hyperAggressiveHuman && v.gene < 35 && v.postflopRaises == 0 && GeneRoll(v)) {
-    return Raise(v, "Midsize bluff",
+    return Raise(v, SizeWord::kMidsizeBluff,
                  "Special: Very dangerous board, the flop was bet, but there have been no "
                  "postflop raises, and he likes to stab, perhaps this is a second bullet on top "
                  "pair or something to see where he stands--we're going to try to take it away "
@@ -89,7 +89,7 @@ bool FlushAndStraightDraw(const TurnView& v) {
                  "large pot-we're going for it (99348).");
   }
   if (GeneRoll(v) && v.c.humanHoldsLead && v.flopChecked) {
-    return Raise(v, "Small bluff",
+    return Raise(v, SizeWord::kSmallBluff,
                  "Special semi-bluff raising only human with BOTH a FLUSH AND STRAIGHT DRAW after "
                  "he bet out (56612).");
   }
@@ -106,7 +106,7 @@ bool AceFlushBluff(const TurnView& v) {
       !HoldsAceOfSuit(v, v.maxSuit)) {
     return false;
   }
-  return Raise(v, "Large",
+  return Raise(v, SizeWord::kLarge,
                "Special Vorrel Ace Flush Bluff. I have the Ace of the suit that has 3-flush on "
                "board, and I have human covered in tourney event, putting him to a decision "
                "(Vorrel366).");
@@ -142,7 +142,7 @@ bool GoodDrawSemiBluffs(const TurnView& v) {
   }
   if (v.ownHandValue <= 100 && overcards < 2) {
     if (v.stab > 0.45 && v.c.humanHoldsLead && v.betRatio <= 1.1 && v.flopChecked) {
-      return Raise(v, "Small bluff",
+      return Raise(v, SizeWord::kSmallBluff,
                    "I'm semi-bluffing human over the top with a GOOD draw, since he makes so many "
                    "stabs at flop (55989), to perhaps win it here.");
     }
@@ -159,7 +159,7 @@ bool GoodDrawSemiBluffs(const TurnView& v) {
                  "Special semi-bluffing live human all-in with a GOOD draw and some other piece "
                  "of the board (30556).");
   }
-  return Raise(v, "Small bluff",
+  return Raise(v, SizeWord::kSmallBluff,
                "I'm semi-bluffing human over the top with a GOOD draw and some other piece of the "
                "board (22220).");
 }
@@ -181,7 +181,7 @@ bool BluffingTheCallOnTheTurn(const TurnView& v) {
   const bool smallBet = v.betRatio <= 0.65 && ActsAfterHuman(v);
   if (smallBet && roll <= 5) {
     WritePlan("");
-    return Raise(v, "Midsize bluff",
+    return Raise(v, SizeWord::kMidsizeBluff,
                  "Special play 'Bluffing the Call' on the Turn, but the human made a smallish bet "
                  "into me, so I've decided to raise him up (rare) and discontinue the play in "
                  "case it doesn't work (40651). Danger here.");

@@ -86,7 +86,7 @@ bool FlopPlans(const TurnView& v) {
   if (CheckAndCallPlan(v, plan)) return true;
   if (plan != "CheckraiseTurn") return false;
   WritePlan("");
-  return Raise(v, "Medium", "Checkraising as a preplanned play (23521).");
+  return Raise(v, SizeWord::kMedium, "Checkraising as a preplanned play (23521).");
 }
 
 }  // namespace velmora::turn_vs_bet

@@ -32,9 +32,10 @@ GridResult DeadMoneyFlush(const TurnView& v, int32_t better) {
       ((v.boardValue >= 210 && v.boardValue < 300) || (v.maxSuitCount == 4 && better > 4))) {
     return Acted(Fold());
   }
-  if (v.maxSuitCount != 4 || rank >= 12) return Acted(Raise(v, "Medium"));
+  if (v.maxSuitCount != 4 || rank >= 12) return Acted(Raise(v, SizeWord::kMedium));
   if (rank >= 10) {
-    return Acted(v.ToCallAbove(tolerance / 2) || v.entered > 1 ? Call(v) : Raise(v, "Small bluff"));
+    return Acted(v.ToCallAbove(tolerance / 2) || v.entered > 1 ? Call(v)
+                                                               : Raise(v, SizeWord::kSmallBluff));
   }
   const bool tooDear = (v.ToCallAbove(2.0 * rank) && v.entered > 1) || v.ToCallAbove(2.5 * rank);
   return Acted(tooDear ? Fold() : Call(v));
@@ -44,12 +45,12 @@ GridResult DeadMoneyFlush(const TurnView& v, int32_t better) {
 GridResult BigHand(const TurnView& v) {
   if (v.tough || v.aggressive) {
     if (CallShareAbove(v, 0.65)) return Acted(AllIn(v));
-    return Acted(v.aggressive || PercentRoll() <= 95 ? Raise(v, "Random size") : Call(v));
+    return Acted(v.aggressive || PercentRoll() <= 95 ? Raise(v, SizeWord::kRandomSize) : Call(v));
   }
   if (v.deadMoney) {
     const int32_t roll = PercentRoll();
     if (roll <= v.gene && v.PotAtLeastBigBlinds(21)) return Acted(AllIn(v));
-    return Acted(roll > 95 ? Call(v) : Raise(v, "Random size"));
+    return Acted(roll > 95 ? Call(v) : Raise(v, SizeWord::kRandomSize));
   }
   return GridResult::kPendingFold;
 }
@@ -75,7 +76,7 @@ GridResult Flush(const TurnView& v) {
     const double limit = v.boardRank[1] == 14 ? Round(1.6 * rank) : Round(1.2 * rank);
     if (v.ToCallAbove(limit)) return Acted(Fold());
     if (better > 1 || v.ToCallAbove(14) || v.entered > 1) return Acted(Call(v));
-    return Acted(Raise(v, "Random size"));
+    return Acted(Raise(v, SizeWord::kRandomSize));
   }
   const bool raisedPair = (v.boardValue > 100 && v.postflopRaises > 2) ||
                           (v.boardValue >= 110 && v.postflopRaises > 1) ||
@@ -86,17 +87,17 @@ GridResult Flush(const TurnView& v) {
     return Acted(Call(v));
   }
   if (v.gutshotRank >= 12 || v.threeHigh || v.postflopRaises >= 2) {
-    return Acted(Raise(v, "Random size"));
+    return Acted(Raise(v, SizeWord::kRandomSize));
   }
   if (PercentRoll() > 95 && v.table1 && v.c.playersYetToEnter > 0) return Acted(Call(v));
-  return Acted(Raise(v, "Random size"));
+  return Acted(Raise(v, SizeWord::kRandomSize));
 }
 
 GridResult FullHouse(const TurnView& v) {
   if (v.deadMoney) {
     const int32_t roll = PercentRoll();
     if (roll <= v.gene && v.PotAtLeastBigBlinds(24)) return Acted(AllIn(v));
-    return Acted(roll > 95 ? Call(v) : Raise(v, "Random size"));
+    return Acted(roll > 95 ? Call(v) : Raise(v, SizeWord::kRandomSize));
   }
   if (!v.tough && !v.aggressive) return GridResult::kPendingFold;
   if (v.boardValue >= 210 && v.boardValue < 300) {
@@ -117,17 +118,18 @@ GridResult FullHouse(const TurnView& v) {
     }
   }
   if (CallShareAbove(v, 0.65)) return Acted(AllIn(v));
-  return Acted(v.aggressive || PercentRoll() <= 95 ? Raise(v, "Random size") : Call(v));
+  return Acted(v.aggressive || PercentRoll() <= 95 ? Raise(v, SizeWord::kRandomSize) : Call(v));
 }
 
 GridResult FourOfAKind(const TurnView& v) {
   if (v.holeCardsUsed == 0) {
     // The evaluator leaves no kicker for four of a kind: it is read from the value's decimals.
     const int32_t kicker = QuadsKicker(v.handValue);
-    if (!v.c.humanInHand) return Acted(kicker == 14 ? Raise(v, "Small bluff") : Fold());
+    if (!v.c.humanInHand) return Acted(kicker == 14 ? Raise(v, SizeWord::kSmallBluff) : Fold());
     if (v.PotAtLeastBigBlinds(24) && kicker == 14) return Acted(AllIn(v));
     if (kicker == 13) return Acted(Call(v));
-    if (kicker == 12) return Acted(PercentRoll() <= 50 ? Raise(v, "Midsize bluff") : Fold());
+    if (kicker == 12)
+      return Acted(PercentRoll() <= 50 ? Raise(v, SizeWord::kMidsizeBluff) : Fold());
     if (kicker != 14) return Acted(Fold());
   }
   return BigHand(v);

@@ -39,11 +39,11 @@ GridResult HighCardBluffs(const TurnView& v) {
   }
   if (lead && v.maxSuitCount == 4 && v.skill > 1 && v.c.hyperAggressiveHuman && v.inHand == 2 &&
       deep && v.betRatio <= 0.65 && v.boardRank[2] < 10 && (v.aggressive || GeneRoll(v))) {
-    return Acted(Raise(v, "Midsize bluff", fourthSuited));
+    return Acted(Raise(v, SizeWord::kMidsizeBluff, fourthSuited));
   }
   if (v.boardValue > 200 && v.boardValue <= 209 && lead && v.boardRank[1] != 14 && v.inHand == 2 &&
       deep && v.betRatio < 0.7 && v.skill > 1 && (v.aggressive || GeneRoll(v))) {
-    return Acted(Raise(v, "Midsize bluff",
+    return Acted(Raise(v, SizeWord::kMidsizeBluff,
                        "Making a dangerous bluff over the top of the human player, representing "
                        "the two small pair on board (Bl:623)."));
   }
@@ -53,7 +53,7 @@ GridResult HighCardBluffs(const TurnView& v) {
       v.preflopRaises == 1 && (v.inHand == 2 || (v.entered == 2 && v.inHand == 3)) &&
       HabitPercentReaches(udtHumanProfile.lngHumanStabs, udtHumanProfile.lngHumanStabChances,
                           PercentRoll())) {
-    return Acted(Raise(v, "Midsize bluff",
+    return Acted(Raise(v, SizeWord::kMidsizeBluff,
                        "Making a dangerous bluff over the top of the human player, representing "
                        "the big pair on board (Bl:990)."));
   }
@@ -64,13 +64,13 @@ GridResult HighCardBluffs(const TurnView& v) {
   if (v.stab > 0.6 && lead && v.flopChecked && v.boardRank[1] != 14 && v.inHand == 2 && deep &&
       v.betRatio < 0.76 &&
       (v.aggressive || v.c.draws.Any() || v.outs >= 5 || v.boardRank[1] < 10)) {
-    return Acted(Raise(v, "Midsize bluff",
+    return Acted(Raise(v, SizeWord::kMidsizeBluff,
                        "Making a dangerous bluff over the top of the human player, based on his "
                        "high stabbing frequency, after the flop was checked around (Bl:328)."));
   }
   if (v.stab > 0.25 && lead && v.c.stackInBigBlinds > 20 && v.skill > 0 && deep &&
       v.betRatio < 0.41 && v.flopChecked && v.boardRank[1] != 14 && (v.aggressive || GeneRoll(v))) {
-    return Acted(Raise(v, "Midsize bluff", fourthSuited));
+    return Acted(Raise(v, SizeWord::kMidsizeBluff, fourthSuited));
   }
   return Acted(GoodDrawPriced(v) ? Call(v) : Fold());
 }

@@ -97,7 +97,7 @@ bool WithGoodDraw(const TurnView& v) {
         (roll <= 5 || (roll <= 35 && v.blindLevel >= 10) || v.aggressive)) {
       return AllIn(v);
     }
-    return Raise(v, "Medium");
+    return Raise(v, SizeWord::kMedium);
   }
   return v.postflopRaises <= 1 && Call(v);
 }
@@ -108,10 +108,10 @@ GridResult ValuePlays(const TurnView& v, int32_t gap) {
   if (WithGoodDraw(v)) return GridResult::kActed;
   if ((v.maxSuitCount == 3 && !v.c.draws.flush) ||
       (v.longestRun == 3 && v.boardRank[3] >= 7 && !v.c.draws.straight)) {
-    return Acted(raised ? Call(v) : Raise(v, "Kill draws"));
+    return Acted(raised ? Call(v) : Raise(v, SizeWord::kKillDraws));
   }
-  if (v.threeHigh) return Acted(raised ? Call(v) : Raise(v, "Tease"));
-  if (!v.ToCallAbove(8) && !raised) return Acted(Raise(v, "Medium"));
+  if (v.threeHigh) return Acted(raised ? Call(v) : Raise(v, SizeWord::kTease));
+  if (!v.ToCallAbove(8) && !raised) return Acted(Raise(v, SizeWord::kMedium));
   if (v.c.reraisedPotCaution && v.pairRank < 13) return Acted(Call(v));
   if (raised && v.ToCallAbove(10.5) &&
       !(v.pairRank >= 13 && !v.ToCallAbove(14.5) && v.betRatio <= 0.7 && v.postflopRaises <= 1 &&
@@ -132,7 +132,7 @@ GridResult ValuePlays(const TurnView& v, int32_t gap) {
       !(userNeverStabs || v.flopChecked)) {
     return Acted(Call(v));
   }
-  return Acted(Raise(v, "Standard"));
+  return Acted(Raise(v, SizeWord::kStandard));
 }
 
 GridResult DeadMoneyOverpair(const TurnView& v, double tolerance) {
@@ -152,7 +152,7 @@ GridResult DeadMoneyOverpair(const TurnView& v, double tolerance) {
   if (v.PotAtLeastBigBlinds(24) && v.c.humanHoldsLead && !v.flopChecked) {
     return Acted(AllIn(v));
   }
-  return Acted(v.gene <= 25 ? Call(v) : Raise(v, "Random size"));
+  return Acted(v.gene <= 25 ? Call(v) : Raise(v, SizeWord::kRandomSize));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ GridResult DeadMoneyTrips(const TurnView& v) {
   }
   const int32_t roll = PercentRoll();
   if (roll <= v.gene && v.PotAtLeastBigBlinds(24)) return Acted(AllIn(v));
-  return Acted(roll > 90 ? Call(v) : Raise(v, "Random size"));
+  return Acted(roll > 90 ? Call(v) : Raise(v, SizeWord::kRandomSize));
 }
 
 // The push test of the nut straight against the user; true when it went all-in.
@@ -44,9 +44,9 @@ GridResult DeadMoneyStraight(const TurnView& v, int32_t own, bool nut) {
   if (nut) {
     const int32_t roll = PercentRoll();
     if (roll <= v.gene && v.PotAtLeastBigBlinds(24)) return Acted(AllIn(v));
-    return Acted(roll > 80 ? Call(v) : Raise(v, "Random size"));
+    return Acted(roll > 80 ? Call(v) : Raise(v, SizeWord::kRandomSize));
   }
-  return Acted(v.ToCallAbove(18) ? Call(v) : Raise(v, "Random size"));
+  return Acted(v.ToCallAbove(18) ? Call(v) : Raise(v, SizeWord::kRandomSize));
 }
 
 // A board pair or heavy raising that a straight only calls.
@@ -72,7 +72,7 @@ GridResult ThreeOfAKind(const TurnView& v) {
   const bool calm = (v.boardValue <= 209 || v.boardValue >= 300 || v.inHand <= 2) &&
                     v.maxSuitCount != 4 && !(v.longestRun == 4 && v.boardRank[3] >= 7) &&
                     v.gutshotRank < 12 && !(v.WheelBoard() && v.betRatio > 0.85);
-  if (calm) return Acted(Raise(v, "Medium"));
+  if (calm) return Acted(Raise(v, SizeWord::kMedium));
   return Acted(!v.ToCallAbove(12) && v.entered == 1 && v.betRatio < 1.05 ? Call(v) : Fold());
 }
 
@@ -110,17 +110,17 @@ GridResult Straight(const TurnView& v) {
     return Acted(Call(v));
   }
   if (v.maxSuitCount == 3 || (v.longestRun == 3 && v.boardRank[3] >= 8 && !nut)) {
-    return Acted(NutPush(v, nut) || Raise(v, "Medium"));
+    return Acted(NutPush(v, nut) || Raise(v, SizeWord::kMedium));
   }
   if ((v.threeHigh && own < 14) || v.postflopRaises >= 2) {
-    return Acted(NutPush(v, nut) || Raise(v, "Random size"));
+    return Acted(NutPush(v, nut) || Raise(v, SizeWord::kRandomSize));
   }
-  if (v.maxSuitCount == 2 && v.c.otherPlayers > 1) return Acted(Raise(v, "Medium"));
-  if (!nut) return Acted(v.ToCallAbove(12) ? Call(v) : Raise(v, "Random size"));
-  if (!v.c.humanInHand || v.c.humanHoldsLead) return Acted(Raise(v, "Random size"));
+  if (v.maxSuitCount == 2 && v.c.otherPlayers > 1) return Acted(Raise(v, SizeWord::kMedium));
+  if (!nut) return Acted(v.ToCallAbove(12) ? Call(v) : Raise(v, SizeWord::kRandomSize));
+  if (!v.c.humanInHand || v.c.humanHoldsLead) return Acted(Raise(v, SizeWord::kRandomSize));
   const int32_t roll = PercentRoll();
   if (roll > 20 && v.c.playersYetToEnter > 0) return Acted(Call(v));
-  return Acted(Raise(v, "Random size"));
+  return Acted(Raise(v, SizeWord::kRandomSize));
 }
 
 }  // namespace velmora::turn_vs_bet

@@ -44,14 +44,14 @@ bool AfterCheckedFlop(const TurnView& v) {
   const bool lead = v.c.humanHoldsLead;
   const bool deep = v.c.stackExceedsPot;
   if (v.stab > 0.2 && lead && v.betRatio < 0.5 && deep && GeneRoll(v)) {
-    return Raise(v, "Small bluff",
+    return Raise(v, SizeWord::kSmallBluff,
                  "Human's stab was weak, and my aggro gene said to attack just for this reason "
                  "(67621).");
   }
   if (v.stab > 0.15 && lead && deep &&
       HabitPercentReaches(udtHumanProfile.lngHumanStabs, udtHumanProfile.lngHumanStabChances,
                           PercentRoll())) {
-    return Raise(v, "Small bluff",
+    return Raise(v, SizeWord::kSmallBluff,
                  "Raising human player due to his propensity to stab, whatever that level is "
                  "(40921).");
   }
@@ -69,7 +69,7 @@ bool AfterCheckedFlop(const TurnView& v) {
     const int32_t roll = PercentRoll();
     if (v.inHand > 3 || v.betRatio > 1.15) return Fold();
     if (roll < v.gene && lead && v.postflopRaises <= 1 && deep) {
-      return Raise(v, "Small bluff", twoPairBluff);
+      return Raise(v, SizeWord::kSmallBluff, twoPairBluff);
     }
     if (v.ownHandValue >= 110 && v.betRatio < 1.05) {
       return Call(v,
@@ -81,14 +81,14 @@ bool AfterCheckedFlop(const TurnView& v) {
   if (v.boardValue > 108 && v.boardValue < 200 && deep) {
     const int32_t roll = PercentRoll();
     if (roll < v.gene && lead && v.postflopRaises <= 1)
-      return Raise(v, "Small bluff", twoPairBluff);
+      return Raise(v, SizeWord::kSmallBluff, twoPairBluff);
     if (v.ownHandValue >= 100 && v.betRatio < 1.05) return Call(v);
   }
   if (v.maxSuitCount == 4) {
     const int32_t roll = PercentRoll();
     if (v.c.humanInHand && v.inHand <= 2 && roll < v.gene && lead && v.postflopRaises <= 1 &&
         v.betRatio < 1.05 && deep) {
-      return Raise(v, "Small bluff",
+      return Raise(v, SizeWord::kSmallBluff,
                    "Making an aggressive bluff here over the top of the human player in "
                    "representing the four flush on board (98719).");
     }
@@ -96,27 +96,27 @@ bool AfterCheckedFlop(const TurnView& v) {
   }
   if (((v.c.humanInHand && v.longestRun == 4) || v.gutshotRank > 0) && v.postflopRaises <= 1 &&
       deep && GeneRoll(v)) {
-    return Raise(v, "Midsize bluff",
+    return Raise(v, SizeWord::kMidsizeBluff,
                  "Shorthanded play ... I'm raising in representing the open-ended or gutshot "
                  "straight on board (82110).");
   }
   if (DrawD(v, 10)) {
     if (lead && v.betRatio < 0.65) {
-      return Raise(v, "Small bluff",
+      return Raise(v, SizeWord::kSmallBluff,
                    "Always raising here with a draw against a weak human stab (65% of pot of "
                    "less) ... (45622).");
     }
     if (v.betRatio < 1.05) {
       const int32_t roll = PercentRoll();
       if (!(roll >= v.gene && v.betRatio >= 0.5 && v.ownHandValue <= 100)) {
-        return Raise(v, "Small bluff",
+        return Raise(v, SizeWord::kSmallBluff,
                      "Making an aggressive bluff here, based on aggro gene, over the top of any "
                      "player with our own good draw (43569).");
       }
     }
   }
-  if (PairAtLeastTopCard(v)) return Raise(v, "Medium");
-  if (v.ownHandValue >= 112 && v.betRatio < 1.05) return Raise(v, "Medium");
+  if (PairAtLeastTopCard(v)) return Raise(v, SizeWord::kMedium);
+  if (v.ownHandValue >= 112 && v.betRatio < 1.05) return Raise(v, SizeWord::kMedium);
   if (v.ownHandValue >= 108 && v.betRatio < 1.05) return Call(v);
   return Fold();
 }
@@ -129,7 +129,7 @@ bool AfterBetFlop(const TurnView& v) {
     if (v.ownHandValue < 110) return Fold();
     return DrawD(v, 10) ? AllIn(v) : Fold();
   }
-  if (PairAtLeastTopCard(v)) return v.postflopRaises > 1 ? Call(v) : Raise(v, "Medium");
+  if (PairAtLeastTopCard(v)) return v.postflopRaises > 1 ? Call(v) : Raise(v, SizeWord::kMedium);
   if (v.ownHandValue < 108 && v.inHand > 3 && v.postflopRaises > 0) return Fold();
   if (v.postflopRaises > 1 && ((v.ownHandValue < 113 && v.inHand > 2) || v.ownHandValue < 110))
     return Fold();
@@ -139,7 +139,7 @@ bool AfterBetFlop(const TurnView& v) {
     if (v.inHand > 2 || !lead) return Fold();
     const int32_t roll = PercentRoll();
     if (roll < v.gene || (v.betRatio < 0.5 && deep)) {
-      return Raise(v, "Small bluff",
+      return Raise(v, SizeWord::kSmallBluff,
                    "Making an aggressive bluff into human with two pair on board, based on aggro "
                    "gene alone, all types of hands (88119).");
     }
@@ -147,7 +147,7 @@ bool AfterBetFlop(const TurnView& v) {
   if (v.maxSuitCount == 4) {
     const int32_t roll = PercentRoll();
     if (v.inHand <= 2 && lead && roll < v.gene && v.betRatio < 0.5 && deep) {
-      return Raise(v, "Small bluff",
+      return Raise(v, SizeWord::kSmallBluff,
                    "Making an aggressive bluff into human with a four flush on board, based on "
                    "aggro gene and a weak bet (<50% pot), all types of hands (83449). Was this a "
                    "bad spot?");
@@ -156,7 +156,7 @@ bool AfterBetFlop(const TurnView& v) {
   }
   if (lead && v.streetCardRank == 14 && deep) {
     if (PercentRoll() < v.gene) {
-      return Raise(v, "Small bluff",
+      return Raise(v, SizeWord::kSmallBluff,
                    "Making an aggressive bluff into human representing the Ace that just hit the "
                    "Turn (which he is obviously representing). My reply is based on aggro gene "
                    "with all types of hands (45878).");
@@ -183,7 +183,7 @@ bool AfterBetFlop(const TurnView& v) {
     }
     return true;
   }
-  if (v.ownHandValue >= 112 && v.betRatio < 0.65) return Raise(v, "Small bluff");
+  if (v.ownHandValue >= 112 && v.betRatio < 0.65) return Raise(v, SizeWord::kSmallBluff);
   if (v.ownHandValue >= 108) return Call(v);
   return false;
 }
@@ -203,7 +203,7 @@ bool DunvikDefence(const TurnView& v) {
                  "back on (22460).");
   }
   if (FlopCallRatio() > 0.2 && (v.ownHandValue > 100 || overcards == 2) && GeneRoll(v)) {
-    return Raise(v, "Midsize bluff",
+    return Raise(v, SizeWord::kMidsizeBluff,
                  "Reraising with part of the board as part of Dunvik DEFENSE (46652).");
   }
   if (FlopCallRollHolds(25)) {
@@ -213,7 +213,7 @@ bool DunvikDefence(const TurnView& v) {
                 "options to play the River (human check, or betting out right into him.");
   }
   if (FlopCallRollHolds(0)) {
-    return Raise(v, "Midsize bluff",
+    return Raise(v, SizeWord::kMidsizeBluff,
                  "Reraising in Dunvik DEFENSE (34997) based on the frequency human has been "
                  "smooth calling flops, then betting into me on Turn.");
   }

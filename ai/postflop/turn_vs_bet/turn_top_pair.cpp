@@ -65,7 +65,7 @@ bool LaysDown(const TurnView& v, double tolerance) {
     if (v.c.humanHoldsLead && v.pairRank >= 13 && v.entered == 1 &&
         !(v.ToCallAbove(6) && v.betRatio > 0.35 && !v.PotOddsAtLeast(InHundredths(Dec("4")))) &&
         v.stab > 0.35 && v.c.hyperAggressiveHuman) {
-      return Raise(v, "Midsize bluff");
+      return Raise(v, SizeWord::kMidsizeBluff);
     }
     return Fold("Laying down big hand (Z0028).");
   }
@@ -101,7 +101,7 @@ GridResult ValuePlays(const TurnView& v) {
       (v.threeHigh && v.flopChecked)) {
     const bool killDraws =
         v.boardValue < 208 && raises == 0 && v.pairRank >= 12 && v.kicker >= 12 && v.inHand == 2;
-    return Acted(killDraws ? Raise(v, "Kill draws") : Call(v));
+    return Acted(killDraws ? Raise(v, SizeWord::kKillDraws) : Call(v));
   }
   const bool g = !(v.cashGame && raises > 0 && v.ToCallAbove(10.5)) && raises <= 1;
   if (!g && !(!v.ToCallAbove(14) && v.pairRank >= 13 && v.betRatio <= 0.6 && raises <= 1 &&
@@ -116,15 +116,15 @@ GridResult ValuePlays(const TurnView& v) {
   if ((v.c.toCallInBigBlinds < 6 && raises == 0 && v.pairRank >= 12 && v.kicker >= 12 &&
        v.inHand == 2) ||
       (v.pairRank >= 3 * v.inHand + 2 && v.flopChecked)) {
-    return Acted(Raise(v, "Medium"));
+    return Acted(Raise(v, SizeWord::kMedium));
   }
   if (v.pairRank == v.streetCardRank) {
-    return Acted(raises <= 1 && v.inHand == 2 ? Raise(v, "Small bluff") : Call(v));
+    return Acted(raises <= 1 && v.inHand == 2 ? Raise(v, SizeWord::kSmallBluff) : Call(v));
   }
   if (v.c.draws.Any() && !v.flopChecked) return Acted(Call(v));
-  if (v.pairRank == 14 && raises <= 1 && v.kicker >= 11) return Acted(Raise(v, "Medium"));
-  if (v.kicker >= 13 && raises == 0) return Acted(Raise(v, "Medium"));
-  return Acted(v.pairRank > 12 || raises > 0 ? Call(v) : Raise(v, "Medium"));
+  if (v.pairRank == 14 && raises <= 1 && v.kicker >= 11) return Acted(Raise(v, SizeWord::kMedium));
+  if (v.kicker >= 13 && raises == 0) return Acted(Raise(v, SizeWord::kMedium));
+  return Acted(v.pairRank > 12 || raises > 0 ? Call(v) : Raise(v, SizeWord::kMedium));
 }
 
 GridResult DeadMoneyTopPair(const TurnView& v, double tolerance) {
@@ -137,9 +137,9 @@ GridResult DeadMoneyTopPair(const TurnView& v, double tolerance) {
       (v.longestRun == 4 && v.boardRank[3] >= 7) || v.gutshotRank > 10 || v.WheelBoard()) {
     return Acted(v.ToCallAbove(tolerance / 2) || v.c.otherPlayers != 1 ? Fold() : Call(v));
   }
-  if (v.pairRank >= 13) return Acted(v.kicker < 10 ? Call(v) : Raise(v, "Medium"));
-  if (v.kicker >= 12) return Acted(Raise(v, "Medium"));
-  return Acted(v.outs < 9 ? Call(v) : Raise(v, "Small bluff"));
+  if (v.pairRank >= 13) return Acted(v.kicker < 10 ? Call(v) : Raise(v, SizeWord::kMedium));
+  if (v.kicker >= 12) return Acted(Raise(v, SizeWord::kMedium));
+  return Acted(v.outs < 9 ? Call(v) : Raise(v, SizeWord::kSmallBluff));
 }
 
 }  // namespace

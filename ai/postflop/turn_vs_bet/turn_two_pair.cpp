@@ -56,7 +56,7 @@ GridResult DeadMoneyWithTopPair(const TurnView& v, double tolerance) {
     return Acted(Fold());
   }
   if (v.boardValue >= 110 && v.boardValue < 300 && v.entered > 1) return Acted(Call(v));
-  return Acted(PercentRoll() > 80 ? Call(v) : Raise(v, "Small bluff"));
+  return Acted(PercentRoll() > 80 ? Call(v) : Raise(v, SizeWord::kSmallBluff));
 }
 
 GridResult WithTopPair(const TurnView& v) {
@@ -97,8 +97,8 @@ GridResult WithTopPair(const TurnView& v) {
     if (v.flopChecked) return Acted(Call(v));
     if (v.preflopRaises > 1 && v.boardRank[1] < 13) return Acted(Call(v));
   }
-  if (v.flopChecked) return Acted(Raise(v, "Kill draws"));
-  if (DrawingBoard(v) && v.postflopRaises == 0) return Acted(Raise(v, "Kill draws"));
+  if (v.flopChecked) return Acted(Raise(v, SizeWord::kKillDraws));
+  if (DrawingBoard(v) && v.postflopRaises == 0) return Acted(Raise(v, SizeWord::kKillDraws));
   const bool valueRaise = (!v.ToCallAbove(20) || v.postflopRaises == 0) && v.postflopRaises <= 1 &&
                           !v.ToCallAbove(28) && (!v.ToCallAbove(20) || v.entered <= 1) &&
                           !(v.threeHigh && v.inHand > 2) &&
@@ -107,7 +107,7 @@ GridResult WithTopPair(const TurnView& v) {
   if (!valueRaise) return Acted(Call(v));
   if (ChipsInAboveLimit(v, 50) || (v.boardValue >= 110 && v.boardValue < 200))
     return Acted(Call(v));
-  return Acted(Raise(v, "Medium"));
+  return Acted(Raise(v, SizeWord::kMedium));
 }
 
 GridResult DeadMoneyTwoLowerPair(const TurnView& v, double tolerance) {
@@ -118,7 +118,7 @@ GridResult DeadMoneyTwoLowerPair(const TurnView& v, double tolerance) {
     return Acted(Fold());
   }
   if (v.boardValue >= 110 && v.boardValue < 300 && v.entered > 1) return Acted(Call(v));
-  return Acted(PercentRoll() > v.gene ? Call(v) : Raise(v, "Small"));
+  return Acted(PercentRoll() > v.gene ? Call(v) : Raise(v, SizeWord::kSmall));
 }
 
 // The protections of two lower pair before its calls; true when one acted.
@@ -177,7 +177,7 @@ GridResult TwoLowerPair(const TurnView& v) {
   if (raised && v.ToCallAbove(10.5)) return Acted(Call(v));
   if (v.ToCallAbove(12.5) && v.entered > 1) return Acted(Call(v));
   if (v.c.draws.Any()) return Acted(Call(v));
-  if (DrawingBoard(v) && !raised) return Acted(Raise(v, "Kill draws"));
+  if (DrawingBoard(v) && !raised) return Acted(Raise(v, SizeWord::kKillDraws));
   const bool valueRaise = !v.ToCallAbove(24) && v.postflopRaises <= 1 &&
                           !(raised && v.ToCallAbove(16.5)) && v.entered <= 1 &&
                           !(v.threeHigh && v.inHand > 2) && v.maxSuitCount < 3 &&
@@ -188,7 +188,7 @@ GridResult TwoLowerPair(const TurnView& v) {
   if (ChipsInAboveLimit(v, 40)) return Acted(Call(v));
   if (v.PairedBoard() && v.ToCallAbove(10.5) && aceOrReraised) return Acted(Call(v));
   if (v.boardValue >= 110 && v.boardValue < 200) return Acted(Call(v));
-  return Acted(Raise(v, "Medium"));
+  return Acted(Raise(v, SizeWord::kMedium));
 }
 
 }  // namespace

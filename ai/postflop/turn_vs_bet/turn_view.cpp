@@ -57,7 +57,7 @@ bool Call(const TurnView& v, const char* note) {
   return true;
 }
 
-bool Raise(const TurnView& v, const char* size, const char* note) {
+bool Raise(const TurnView& v, SizeWord size, const char* note) {
   SetRaise(v.c.toCall, size);
   if (note != nullptr) Note(note);
   return true;

@@ -7,6 +7,7 @@
 #include "ai/common/decimal_compare.h"
 #include "ai/common/situation_reading.h"
 #include "ai/postflop/frame/postflop_context.h"
+#include "core/bet_sizing.h"
 #include "core/card_records.h"
 
 namespace velmora::turn_vs_bet {
@@ -49,7 +50,7 @@ bool GeneRoll(const TurnView& v);
 // is the text without its leading ": "; none for a silent action.
 bool Fold(const char* note = nullptr);
 bool Call(const TurnView& v, const char* note = nullptr);
-bool Raise(const TurnView& v, const char* size, const char* note = nullptr);
+bool Raise(const TurnView& v, SizeWord size, const char* note = nullptr);
 bool AllIn(const TurnView& v, const char* note = nullptr);
 void Note(const std::string& text);
 

@@ -24,7 +24,7 @@ void DeadMoneyMonster(const V& v, RaisedPotDecision& d) {
   if (v.PotAtLeastBB(24) && roll <= 80) {
     AllIn(v.f, d);
   } else {
-    RaiseBy(v.f, d, "Random size");
+    RaiseBy(v.f, d, SizeWord::kRandomSize);
   }
 }
 
@@ -32,7 +32,7 @@ void PushOrRandomRaise(const V& v, RaisedPotDecision& d) {
   if (v.RaiseToStack()) {
     AllIn(v.f, d);
   } else {
-    RaiseBy(v.f, d, "Random size");
+    RaiseBy(v.f, d, SizeWord::kRandomSize);
   }
 }
 
@@ -66,7 +66,7 @@ void Flush(const V& v, RaisedPotDecision& d, int32_t better) {
              (v.boardValue >= 100 && raise >= 18)) {
     Call(v.f, d);
   } else if (v.gutshotRank >= 12 || v.threeHigh) {
-    RaiseBy(v.f, d, "Random size");
+    RaiseBy(v.f, d, SizeWord::kRandomSize);
   } else {
     const int32_t roll = PercentRoll();
     if (v.Is("Aggressive")) {
@@ -74,7 +74,7 @@ void Flush(const V& v, RaisedPotDecision& d, int32_t better) {
     } else if (roll > 98 && v.table1) {
       Call(v.f, d);
     } else {
-      RaiseBy(v.f, d, "Random size");
+      RaiseBy(v.f, d, SizeWord::kRandomSize);
     }
   }
 }
@@ -110,7 +110,7 @@ void FlushDeadMoney(const V& v, RaisedPotDecision& d, int32_t better) {
     if (v.PotAtLeastBB(24) && roll <= 25) {
       AllIn(v.f, d);
     } else if (roll <= 50) {
-      RaiseBy(v.f, d, "Medium");
+      RaiseBy(v.f, d, SizeWord::kMedium);
     } else {
       Call(v.f, d);
     }
@@ -164,7 +164,7 @@ void TurnMultiRaiseFullHouse(const V& v, RaisedPotDecision& d) {
   }
   const int32_t roll = PercentRoll();
   if (v.Is("Aggressive") || roll <= 95) {
-    RaiseBy(v.f, d, "Random size");
+    RaiseBy(v.f, d, SizeWord::kRandomSize);
   } else {
     Call(v.f, d);
   }

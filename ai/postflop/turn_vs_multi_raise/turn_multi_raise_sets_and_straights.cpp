@@ -40,7 +40,7 @@ void PushOrTakeItHere(const V& v, RaisedPotDecision& d, bool read) {
       return;
     }
   }
-  RaiseBy(v.f, d, "TakeItHere");
+  RaiseBy(v.f, d, SizeWord::kTakeItHere);
 }
 
 void ThreeOfAKind(const V& v, RaisedPotDecision& d) {
@@ -94,7 +94,7 @@ void ThreeOfAKind(const V& v, RaisedPotDecision& d) {
     if ((v.Is("Aggressive") && v.PotAtLeastBB(30)) || (roll <= v.gene && v.PotAtLeastBB(50))) {
       AllIn(v.f, d);
     } else {
-      RaiseBy(v.f, d, "Medium");
+      RaiseBy(v.f, d, SizeWord::kMedium);
     }
   }
 }
@@ -181,7 +181,7 @@ void Straight(const V& v, RaisedPotDecision& d, const StraightReading& s) {
     } else if (roll > 95) {
       Call(v.f, d);
     } else {
-      RaiseBy(v.f, d, "TakeItHere");
+      RaiseBy(v.f, d, SizeWord::kTakeItHere);
     }
   }
 }
@@ -206,7 +206,7 @@ void StraightDeadMoney(const V& v, RaisedPotDecision& d, const StraightReading& 
     } else if (roll > 95) {
       Call(v.f, d);
     } else {
-      RaiseBy(v.f, d, "TakeItHere");
+      RaiseBy(v.f, d, SizeWord::kTakeItHere);
     }
   }
 }

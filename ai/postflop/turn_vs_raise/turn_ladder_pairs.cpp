@@ -161,7 +161,7 @@ const Rung kOverpair[] = {
      },
      kCall},
     {[](const V& v) { return v.UserLast() && v.pairRank >= 13 && v.postflopRaises == 1; },
-     Raise("Midsize bluff")},
+     Raise(SizeWord::kMidsizeBluff)},
     {Always, kCall},
 };
 
@@ -198,7 +198,7 @@ const Rung kOverpairDeadMoney[] = {
      },
      kAllIn},
     {[](const V& v) { return !v.flopChecked || v.roll > 70; }, kCall},
-    {Always, Raise("Medium")},
+    {Always, Raise(SizeWord::kMedium)},
 };
 
 // ---- Top pair ------------------------------------------------------------------------------
@@ -273,7 +273,7 @@ const Rung kTopPair[] = {
               v.f.opponentsInHand == 1 && v.pairRank >= 13 && v.kicker >= 12 && v.flopChecked &&
               v.raise <= 14.5 && RaisesBelowTopPair() > 3;
      },
-     Raise("Midsize bluff")},
+     Raise(SizeWord::kMidsizeBluff)},
     {[](const V& v) { return v.HighRunOfFour() || v.gutshotRank > 10 || v.threeHigh; }, kFold,
      ": Laying down big hand to dangerous board (Z0233)."},
     {[](const V& v) {
@@ -319,7 +319,7 @@ const Rung kTopPair[] = {
        return TopPairNeedsCare(v) && v.UserLast() && v.flopChecked && RaisesBelowTopPair() > 0 &&
               v.f.humanHyperAggressive && v.skill > 1 && v.raise < 12.1;
      },
-     Raise("Midsize bluff")},
+     Raise(SizeWord::kMidsizeBluff)},
     {[](const V& v) {
        return TopPairNeedsCare(v) && v.raise >= 12 && !v.flopChecked && v.postflopRaises != 1;
      },
@@ -342,7 +342,7 @@ const Rung kTopPair[] = {
        return v.gene >= 5 * v.roll && v.f.humanInHand && v.postflopRaises == 1 &&
               v.pairRank >= 13 && v.kicker >= 13;
      },
-     Raise("Tease")},
+     Raise(SizeWord::kTease)},
     {Always, kCall},
 };
 
@@ -428,7 +428,7 @@ const Rung kBelowTopPair[] = {
      },
      kFold},
     {[](const V& v) { return v.ScarySuits() || v.ScaryRun() || v.threeHigh; },
-     Raise("Midsize bluff"),
+     Raise(SizeWord::kMidsizeBluff),
      ": Making a risky raise over the top of human only with somewhat SCARY board (64432)."},
     {[](const V& v) {
        return v.f.dangerousPreflopRaises || (v.cashGame && v.raise >= 6) ||
@@ -446,7 +446,7 @@ const Rung kBelowTopPair[] = {
        const int32_t roll = v.Roll();
        return roll <= v.gene || v.gutshotDraw;
      },
-     Raise("Midsize bluff"),
+     Raise(SizeWord::kMidsizeBluff),
      ": Semi-bluff reraise into human raiser with some kind of draw and a piece of the flop, but "
      "based primarily on human trick frequency (91216)."},
     {[](const V& v) { return v.OutsPayTheOdds(); }, kCall},

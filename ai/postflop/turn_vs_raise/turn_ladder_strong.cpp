@@ -61,24 +61,24 @@ const Rung kSet[] = {
        return v.aggressive || roll <= 35;
      },
      kAllIn},
-    {[](const V& v) { return v.postflopRaises >= 3; }, Raise("TakeItHere")},
+    {[](const V& v) { return v.postflopRaises >= 3; }, Raise(SizeWord::kTakeItHere)},
     {[](const V& v) {
        if (!(v.raise > 18 && PushSpot(v))) return false;
        const int32_t roll = v.Roll();
        return v.aggressive || roll <= v.gene;
      },
      kAllIn},
-    {[](const V& v) { return v.raise > 18; }, Raise("TakeItHere")},
+    {[](const V& v) { return v.raise > 18; }, Raise(SizeWord::kTakeItHere)},
     {[](const V& v) { return (v.ScarySuits() || v.ScaryRun()) && v.aggressive && PushSpot(v); },
      kAllIn},
-    {[](const V& v) { return v.ScarySuits() || v.ScaryRun(); }, Raise("TakeItHere")},
+    {[](const V& v) { return v.ScarySuits() || v.ScaryRun(); }, Raise(SizeWord::kTakeItHere)},
     {[](const V& v) {
        if (!UserOpenedAndCalled(v)) return false;
        const int32_t roll = v.Roll();
        return !(!v.aggressive && roll > 100 - v.gene);
      },
      kCall},
-    {Always, Raise("Medium")},
+    {Always, Raise(SizeWord::kMedium)},
 };
 
 const Rung kSetDeadMoney[] = {
@@ -88,7 +88,7 @@ const Rung kSetDeadMoney[] = {
      },
      kCall},
     {[](const V& v) { return SetDangerBoard(v, 3); }, kFold},
-    {Always, Raise("Random size")},
+    {Always, Raise(SizeWord::kRandomSize)},
 };
 
 // ---- Straight ------------------------------------------------------------------------------
@@ -146,7 +146,7 @@ const Rung kStraight[] = {
      },
      kAllIn},
     {[](const V& v) { return v.roll > 90; }, kCall},
-    {Always, Raise("TakeItHere")},
+    {Always, Raise(SizeWord::kTakeItHere)},
 };
 
 const Rung kStraightDeadMoney[] = {
@@ -170,7 +170,7 @@ const Rung kStraightDeadMoney[] = {
      },
      kAllIn},
     {[](const V& v) { return v.roll > 95; }, kCall},
-    {Always, Raise("TakeItHere")},
+    {Always, Raise(SizeWord::kTakeItHere)},
 };
 
 // ---- Flush ---------------------------------------------------------------------------------
@@ -217,7 +217,7 @@ const Rung kFlush[] = {
        const int32_t roll = v.Roll();
        return roll <= 10 && v.f.humanInHand && v.betterFlush == 1;
      },
-     Raise("Minimum")},
+     Raise(SizeWord::kMinimum)},
     {FourFlushBeaten, kCall},
     {[](const V& v) {
        return v.betterFlush > 1 || (Int(v.boardValue) == 114 && v.boardRank[4] >= 10) ||
@@ -230,7 +230,7 @@ const Rung kFlush[] = {
      },
      kCall},
     {[](const V& v) { return v.gutshotRank >= 12 || v.threeHigh || v.postflopRaises >= 2; },
-     Raise("Random size")},
+     Raise(SizeWord::kRandomSize)},
     // The roll is drawn and not used.
     {[](const V& v) {
        v.Roll();
@@ -243,7 +243,7 @@ const Rung kFlush[] = {
        return roll <= 70;
      },
      kCall},
-    {Always, Raise("Random size")},
+    {Always, Raise(SizeWord::kRandomSize)},
 };
 
 const Rung kFlushDeadMoney[] = {
@@ -265,14 +265,14 @@ const Rung kFlushDeadMoney[] = {
        return roll <= v.gene && v.pot >= v.BB(24);
      },
      kAllIn},
-    {[](const V& v) { return v.maxSuitCount == 4 && v.roll <= 80; }, Raise("Medium")},
+    {[](const V& v) { return v.maxSuitCount == 4 && v.roll <= 80; }, Raise(SizeWord::kMedium)},
     {[](const V& v) { return v.maxSuitCount == 4; }, kCall},
     {[](const V& v) { return v.maxSuitCount != 3 && v.betterFlush > 1; }, kCall},
     {[](const V& v) {
        const int32_t roll = v.Roll();
        return v.pot < v.BB(24) || roll > 90;
      },
-     Raise("Random size")},
+     Raise(SizeWord::kRandomSize)},
     {Always, kAllIn},
 };
 
@@ -303,7 +303,7 @@ constexpr Rung kMonsterTail[] = {
        return !v.aggressive && roll > 95;
      },
      kCall},
-    {Always, Raise("Random size")},
+    {Always, Raise(SizeWord::kRandomSize)},
 };
 
 const Rung kFullHouse[] = {
@@ -328,7 +328,7 @@ const Rung kMonsterDeadMoney[] = {
      },
      kAllIn},
     {[](const V& v) { return v.roll > 98; }, kCall},
-    {Always, Raise("Random size")},
+    {Always, Raise(SizeWord::kRandomSize)},
 };
 
 void MonsterLadder(const V& v, std::span<const Rung> main, D& d) {
@@ -374,7 +374,7 @@ void FullHouse(const V& v, D& d) {
 void FourOfAKind(const V& v, D& d) {
   if (v.holeCardsUsed == 0) {
     // The evaluator keeps the kicker of quads in the value's decimals.
-    if (QuadsKicker(v.handValue) == 14) return RaiseBy(v.f, d, "Random size");
+    if (QuadsKicker(v.handValue) == 14) return RaiseBy(v.f, d, SizeWord::kRandomSize);
     return Fold(d);
   }
   MonsterLadder(v, kMonsterTail, d);

@@ -89,7 +89,7 @@ const Rung kTopTwoPair[] = {
               HighPairedBoard(v) || v.raise > 12;
      },
      kCall},
-    {Always, Raise("Kill draws")},
+    {Always, Raise(SizeWord::kKillDraws)},
 };
 
 const Rung kTopTwoPairDeadMoney[] = {
@@ -119,7 +119,7 @@ const Rung kTopTwoPairDeadMoney[] = {
      },
      kAllIn},
     {[](const V& v) { return v.RaiseVsOver(v.Tol(), Dec("2")) < 0 || v.flopChecked; },
-     Raise("Medium")},
+     Raise(SizeWord::kMedium)},
     {Always, kCall},
 };
 
@@ -187,7 +187,7 @@ const Rung kOtherTwoPair[] = {
               (v.raise > 12 && v.postflopRaises > 1) || v.raiseCallers > 0;
      },
      kCall},
-    {[](const V& v) { return v.flopChecked; }, Raise("Medium")},
+    {[](const V& v) { return v.flopChecked; }, Raise(SizeWord::kMedium)},
     {Always, kCall},
 };
 
@@ -215,7 +215,7 @@ const Rung kOtherTwoPairDeadMoney[] = {
      },
      kAllIn},
     {[](const V& v) { return v.RaiseVsOver(v.Tol(), Dec("4")) < 0 || v.flopChecked; },
-     Raise("Medium")},
+     Raise(SizeWord::kMedium)},
     {Always, kCall},
 };
 

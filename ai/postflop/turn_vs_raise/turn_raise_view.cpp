@@ -29,7 +29,7 @@ bool Climb(std::span<const Rung> rungs, const TurnView& v, double tolerance, D& 
         AllIn(at.f, d);
         break;
       case Act::kRaise:
-        RaiseBy(at.f, d, rung.move.size);
+        RaiseBy(at.f, d, rung.move.size.value());
         break;
     }
     if (rung.note != nullptr) WriteNote(rung.note);

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/raised_frame/raised_pot_view.h"
+#include "core/bet_sizing.h"
 
 namespace velmora::turn_raise {
 
@@ -48,13 +50,13 @@ enum class Act { kFold, kCall, kAllIn, kRaise };
 
 struct Move {
   Act act;
-  const char* size = nullptr;  // the raise's size word
+  std::optional<SizeWord> size = std::nullopt;  // the raise's size
 };
 
 inline constexpr Move kFold{Act::kFold};
 inline constexpr Move kCall{Act::kCall};
 inline constexpr Move kAllIn{Act::kAllIn};
-constexpr Move Raise(const char* size) {
+constexpr Move Raise(SizeWord size) {
   return {Act::kRaise, size};
 }
 

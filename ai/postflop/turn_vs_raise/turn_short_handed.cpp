@@ -25,7 +25,7 @@ bool DrawStrength(const TurnView& v) {
   return (s.booGoodFlushDraw && v.flushDrawRank >= 10) || s.booGoodStraightDraw || v.outs >= 12;
 }
 
-void RaiseWith(const TurnView& v, D& d, const char* size, const char* note) {
+void RaiseWith(const TurnView& v, D& d, SizeWord size, const char* note) {
   RaiseBy(v.f, d, size);
   WriteNote(note);
 }
@@ -38,7 +38,7 @@ void AfterCheckedFlop(const TurnView& v, D& d) {
     const int32_t roll = v.Roll();
     if (HabitPercentReaches(h.lngHumanFlopRaisesNoPair, h.lngHumanFlopBetsFaced, roll) ||
         v.ownHandValue >= 111) {
-      return RaiseWith(v, d, "Small bluff",
+      return RaiseWith(v, d, SizeWord::kSmallBluff,
                        ": Reraising human player due to his high propensity to come over the top "
                        "of stabs with no hand (32111).");
     }
@@ -48,7 +48,7 @@ void AfterCheckedFlop(const TurnView& v, D& d) {
     if (v.inHand > 3) return Fold(d);
     if (v.ownHandValue > 106 && v.UserLast() && FlopNoPairRaiseRate() > 0.2 && roll < v.gene &&
         f.stackOverPotAndCall) {
-      return RaiseWith(v, d, "Small bluff",
+      return RaiseWith(v, d, SizeWord::kSmallBluff,
                        ": Making an aggressive bluff here over the top of the human player in "
                        "representing the two-pair on board (41178).");
     }
@@ -63,7 +63,7 @@ void AfterCheckedFlop(const TurnView& v, D& d) {
   if (DrawStrength(v)) {
     if (!v.OddsBelow(Dec("4")) && v.UserLast() && HumanLightRaiseRate() > 0.15 &&
         f.stackOverPotAndCall) {
-      return RaiseWith(v, d, "Midsize bluff",
+      return RaiseWith(v, d, SizeWord::kMidsizeBluff,
                        ": Always raising here with a draw against a weak raise (23101).");
     }
     if (HumanLightRaiseRate() > 0.15 && f.humanInHand && v.ownHandValue > 100 &&
@@ -77,7 +77,7 @@ void AfterCheckedFlop(const TurnView& v, D& d) {
   }
   if (TopPairOrOverpair(v)) {
     const int32_t roll = v.Roll();
-    if ((v.gene > 50 && v.pairRank == 14) || roll <= 15) return RaiseBy(f, d, "Medium");
+    if ((v.gene > 50 && v.pairRank == 14) || roll <= 15) return RaiseBy(f, d, SizeWord::kMedium);
     return Call(f, d);
   }
   if (v.ownHandValue >= 109) return Call(f, d);
@@ -109,7 +109,7 @@ bool AfterBetFlop(const TurnView& v, D& d) {
     if (static_cast<int64_t>(h.lngHumanRaisesBelowTopPair) * 100 >
             static_cast<int64_t>(roll) * (h.lngHumanBetsFacedBelowTopPair + 1LL) &&
         f.stackOverPotAndCall) {
-      RaiseWith(v, d, "Small bluff",
+      RaiseWith(v, d, SizeWord::kSmallBluff,
                 ": Making an aggressive bluff into human with two pair on board, based on how "
                 "often he comes over top of stabs with less than top pair (11009).");
       return true;
@@ -119,7 +119,7 @@ bool AfterBetFlop(const TurnView& v, D& d) {
       f.stackOverPotAndCall) {
     const int32_t roll = v.Roll();
     if (roll <= v.gene && HumanLightRaiseRate() > 0.2) {
-      RaiseWith(v, d, "Midsize bluff",
+      RaiseWith(v, d, SizeWord::kMidsizeBluff,
                 ": Shorthanded play ... I'm raising in representing the open-ended or gutshot "
                 "straight on board (80998).");
       return true;
@@ -128,7 +128,7 @@ bool AfterBetFlop(const TurnView& v, D& d) {
   if (v.UserLast() && v.streetCardRank == 14 && f.stackOverPotAndCall) {
     const int32_t roll = v.Roll();
     if (roll < v.gene && HumanLightRaiseRate() > 0.2) {
-      RaiseWith(v, d, "Small bluff",
+      RaiseWith(v, d, SizeWord::kSmallBluff,
                 ": Making an aggressive bluff into human representing the Ace that just hit the "
                 "Turn (which he is obviously representing). My reply is based on aggro gene with "
                 "all types of hands, and the fact that he occasionally lies with his raises "
@@ -147,7 +147,7 @@ bool AfterBetFlop(const TurnView& v, D& d) {
       (v.overcards == 2 || (v.overcards == 1 && v.gutshotDraw))) {
     const int32_t roll = v.Roll();
     if (HabitPercentReaches(h.lngHumanFlopRaisesNoPair, h.lngHumanFlopBetsFaced, roll)) {
-      RaiseWith(v, d, "Midsize bluff",
+      RaiseWith(v, d, SizeWord::kMidsizeBluff,
                 ": Shorthanded play ... Coming over top of human only with overcards (or gutshot "
                 "and 1 overcard) based on frequency human raises any stab with less than a pair "
                 "in his hand (77801).");
@@ -156,7 +156,7 @@ bool AfterBetFlop(const TurnView& v, D& d) {
   }
   if (v.postflopRaises <= 1) {
     if (v.ownHandValue >= 112 && !v.OddsBelow(Dec("4"))) {
-      RaiseBy(f, d, "Small bluff");
+      RaiseBy(f, d, SizeWord::kSmallBluff);
       return true;
     }
     if (v.ownHandValue >= 110) {
