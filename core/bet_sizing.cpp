@@ -69,6 +69,8 @@ double RawRaiseSize(double toCall, SizeWord size) {
     case SizeWord::kRandomSize:
     case SizeWord::kRandomRaise:
       return spread(230, 20);
+    case SizeWord::kAnyOtherWord:
+      return spread(50, 50);
   }
   return minimumRaise;  // not reached: every size returns above
 }

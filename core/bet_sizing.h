@@ -33,6 +33,8 @@ enum class SizeWord {
   kRandomSize,
   kRandomRaise,
   kKillDraws,
+  // The table's last row, "any other word": a medium spread of 50 to 99 % of the last raise.
+  kAnyOtherWord,
 };
 
 // The chips a raise by the acting seat puts in, the call of `lngToCall` included, for a size,

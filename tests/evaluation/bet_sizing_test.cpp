@@ -82,6 +82,8 @@ TEST_F(BetSizingTest, EachSizeWordGivesItsRange) {
       {SizeWord::kKillDraws, 0, 300, 1050, -1, 800},
       {SizeWord::kKillDraws, 0, 300, 1000, -1, 700},
       {SizeWord::kKillDraws, 500, 1000, 1000, -1, 1500},
+      {SizeWord::kAnyOtherWord, 500, 1000, 3000, 0, 2000},
+      {SizeWord::kAnyOtherWord, 500, 1000, 3000, 0.999, 2400},
   };
   for (const RaiseCase& c : cases) ExpectRaise(c, "Tough");
 }
