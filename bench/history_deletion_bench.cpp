@@ -1,17 +1,11 @@
 // The history screen's two delete commands on a Cash Game history of 20,000 sessions, as the
 // user meets them: "Delete All", and "Delete Entry(s)" with some or all rows highlighted. Only
 // the command is timed; filling the table and loading the view happen between the timings.
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <string>
 
-#include "core/game_database.h"
+#include "bench/history_bench_database.h"
 #include "core/game_state.h"
 #include "history/frmHistory.h"
 #include "history/history_deletion.h"
@@ -22,50 +16,6 @@ namespace velmora {
 namespace {
 
 constexpr int32_t kSessions = 20000;
-
-// A game database of its own beside the benchmark, on the disk the game would use, since
-// writing to it is what the commands cost.
-class BenchDatabase {
- public:
-  BenchDatabase()
-      : folder_(std::filesystem::current_path() / ("velmora-bench-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    SetGameDatabasePath(folder_ / kGameDatabaseFileName);
-    EnsureGameDatabase();
-  }
-  ~BenchDatabase() {
-    SetGameDatabasePath({});
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
-  // Empties the Cash Game history and stores `count` sessions of the active player.
-  void FillCashGameHistory(int32_t count) const {
-    SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READWRITE);
-    SQLite::Transaction transaction(db);
-    db.exec("DELETE FROM \"History-CashGame\"");
-    SQLite::Statement insert(
-        db,
-        "INSERT INTO \"History-CashGame\" (PlayerName, Date, BuyIn, TableSize, RakeOn, AnteSize, "
-        "SBSize, BBSize, DeadMoneyPercentile, NumHandsPlayed, SessionLengthInHands, Cashout) "
-        "VALUES ('Hero', '2026-03-04 00:00:00', 1000, 10, -1, 0, 5, 10, 0.35, 30, 120, ?)");
-    for (int32_t n = 0; n < count; ++n) {
-      insert.bind(1, 500 + n % 1000);
-      insert.exec();
-      insert.reset();
-    }
-    transaction.commit();
-  }
-
-  int64_t CashGameSessions() const {
-    SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READONLY);
-    return db.execAndGet("SELECT count(*) FROM \"History-CashGame\"").getInt64();
-  }
-
- private:
-  std::filesystem::path folder_;
-};
 
 // The history screen on the Cash Game view with the sessions loaded and the first `highlighted`
 // rows selected.

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <limits>
@@ -12,6 +13,9 @@
 namespace velmora {
 
 namespace {
+
+// Blocks of this many rows make a long scan spend its time reading rows, not preparing queries.
+constexpr int64_t kLargestBlockRows = 256;
 
 std::string TableName(const std::string& table) {
   return "The table \"" + table + "\"";
@@ -76,23 +80,44 @@ int64_t Recordset::CurrentKey() const {
   return keys_[position_];
 }
 
+const Recordset::RowBlock& Recordset::BlockFor(int64_t key) const {
+  SQLite::Database& connection = Connection();
+  const int64_t changes = sqlite3_total_changes64(connection.getHandle());
+  const bool current = block_ && block_->changes == changes;
+  if (current && key >= block_->from && (!block_->last || key <= *block_->last)) return *block_;
+  // A scan that passed its block reads twice as many rows next; after a change, or at the start,
+  // one row, as a recordset read for a row or two or changed at every row needs no more.
+  const int64_t limit = current ? std::min(block_->limit * 2, kLargestBlockRows) : 1;
+  block_.reset();
+  std::string sql = "SELECT rowid";
+  for (const DbColumn& column : columns_) sql += ", " + QuoteIdentifier(column.name);
+  SQLite::Statement query(connection, sql + " FROM " + QuoteIdentifier(table_) +
+                                          " WHERE rowid >= ? ORDER BY rowid LIMIT ?");
+  query.bind(1, key);
+  query.bind(2, limit);
+  RowBlock block{key, std::nullopt, limit, changes, {}};
+  block.rows.reserve(static_cast<size_t>(limit));
+  while (query.executeStep()) {
+    std::vector<DbValue> row;
+    row.reserve(columns_.size());
+    for (size_t i = 0; i < columns_.size(); ++i) {
+      row.push_back(ReadColumnValue(query.getColumn(static_cast<int>(i + 1))));
+    }
+    block.rows.emplace_back(query.getColumn(0).getInt64(), std::move(row));
+  }
+  if (static_cast<int64_t>(block.rows.size()) == limit) block.last = block.rows.back().first;
+  return block_.emplace(std::move(block));
+}
+
 const std::vector<DbValue>& Recordset::CurrentRow() const {
   const int64_t key = CurrentKey();
   if (!currentRow_) {
     TranslateSqlErrors(TableName(table_), [&] {
-      std::string sql = "SELECT ";
-      for (size_t i = 0; i < columns_.size(); ++i) {
-        sql += (i > 0 ? ", " : "") + QuoteIdentifier(columns_[i].name);
-      }
-      SQLite::Statement query(Connection(),
-                              sql + " FROM " + QuoteIdentifier(table_) + " WHERE rowid = ?");
-      query.bind(1, key);
-      if (!query.executeStep()) RaiseDatabaseError("No current record.");
-      std::vector<DbValue> row;
-      for (size_t i = 0; i < columns_.size(); ++i) {
-        row.push_back(ReadColumnValue(query.getColumn(static_cast<int>(i))));
-      }
-      currentRow_ = std::move(row);
+      const RowBlock& block = BlockFor(key);
+      const auto row = std::lower_bound(block.rows.begin(), block.rows.end(), key,
+                                        [](const auto& held, int64_t k) { return held.first < k; });
+      if (row == block.rows.end() || row->first != key) RaiseDatabaseError("No current record.");
+      currentRow_ = row->second;
     });
   }
   return *currentRow_;
@@ -242,6 +267,7 @@ void Recordset::Close() {
   closed_ = true;
   mode_ = Mode::Browse;
   currentRow_.reset();
+  block_.reset();
 }
 
 int32_t Recordset::LastModified() const {

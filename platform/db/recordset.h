@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/db_schema.h"
@@ -50,10 +51,25 @@ class Recordset {
 
   enum class Mode { Browse, Edit, AddNew };
 
+  // Rows read ahead of the current one, so that a scan runs one query per block of rows rather
+  // than one per row. A block holds the rows from key `from` on in key order; when the query
+  // stopped at its `limit` of rows it holds nothing past `last`. It stands for the file only while
+  // the connection has changed no row since it was read (the connection is the file's only writer).
+  struct RowBlock {
+    int64_t from = 0;
+    std::optional<int64_t> last;
+    int64_t limit = 0;
+    int64_t changes = 0;
+    std::vector<std::pair<int64_t, std::vector<DbValue>>> rows;
+  };
+
   SQLite::Database& Connection() const;
   size_t ColumnIndex(const std::string& name) const;
   int64_t CurrentKey() const;
   const std::vector<DbValue>& CurrentRow() const;
+  // The block that holds the row of `key`, if that row still exists; read afresh when the block
+  // at hand does not reach the key or is out of date.
+  const RowBlock& BlockFor(int64_t key) const;
   void Leave();
   void Insert();
   void Rewrite();
@@ -68,6 +84,7 @@ class Recordset {
   Mode mode_ = Mode::Browse;
   std::vector<std::optional<DbValue>> changes_;
   mutable std::optional<std::vector<DbValue>> currentRow_;
+  mutable std::optional<RowBlock> block_;
   std::optional<int64_t> lastModified_;
 };
 

@@ -19,7 +19,6 @@
 #include <QSlider>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -28,6 +27,7 @@
 
 #include "platform/qt/changed.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/grid_view.h"
 #include "platform/qt/picture_provider.h"
 #include "platform/qt/qt_conversions.h"
 
@@ -81,14 +81,6 @@ Qt::Alignment TextAlignment(int32_t alignment) {
     default:
       return Qt::AlignLeft | Qt::AlignTop;
   }
-}
-
-Qt::Alignment CellAlignment(int32_t flex, bool numeric) {
-  const int horizontal = flex == flexAlignGeneral ? (numeric ? 2 : 0) : flex / 3;
-  const int vertical = flex == flexAlignGeneral ? 1 : flex % 3;
-  const Qt::Alignment h[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-  const Qt::Alignment v[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
-  return h[horizontal] | v[vertical];
 }
 
 // ---- Labels and buttons --------------------------------------------------------------------
@@ -590,79 +582,6 @@ class CanvasView : public ControlView {
   }
 };
 
-// ---- Grid ----------------------------------------------------------------------------------
-
-class GridView : public ControlView {
- public:
-  GridView(FormWindow& window, Grid& grid) : ControlView(window, grid, new QTableWidget(&window)) {
-    auto* table = static_cast<QTableWidget*>(Widget());
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->horizontalHeader()->setHighlightSections(false);
-    table->setWordWrap(false);
-    WatchInput(table);
-    WatchInput(table->viewport());
-  }
-
- private:
-  void Apply(Control& control) override {
-    auto& grid = static_cast<Grid&>(control);
-    auto* table = static_cast<QTableWidget*>(Widget());
-    const bool focused = table->hasFocus();
-    if (!Changed(state_, std::pair(grid.Revision(), focused))) return;
-    const QSignalBlocker block(table);
-    const int offset = grid.FixedRows() == 1 ? 1 : 0;  // one fixed row becomes the header
-    table->setColumnCount(grid.Cols());
-    table->setRowCount(grid.Rows() - offset);
-    table->horizontalHeader()->setVisible(offset == 1);
-    const bool showSelection = grid.HighLight == flexHighlightAlways ||
-                               (grid.HighLight == flexHighlightWithFocus && focused);
-    const int rowFrom = std::min(grid.Row(), grid.RowSel()),
-              rowTo = std::max(grid.Row(), grid.RowSel());
-    const bool wholeRows = grid.SelectionMode == flexSelectionByRow;
-    const int colFrom = wholeRows ? 0 : std::min(grid.Col(), grid.ColSel());
-    const int colTo = wholeRows ? grid.Cols() - 1 : std::max(grid.Col(), grid.ColSel());
-    for (int c = 0; c < grid.Cols(); ++c) {
-      table->setColumnWidth(c, grid.ColWidth(c));
-      if (offset == 1) {
-        auto* header = table->horizontalHeaderItem(c);
-        if (!header) table->setHorizontalHeaderItem(c, header = new QTableWidgetItem);
-        header->setText(QString::fromStdString(grid.TextMatrix(0, c)));
-      }
-    }
-    for (int r = offset; r < grid.Rows(); ++r) {
-      table->setRowHeight(r - offset, grid.RowHeight(r));
-      for (int c = 0; c < grid.Cols(); ++c) {
-        auto* item = table->item(r - offset, c);
-        if (!item) table->setItem(r - offset, c, item = new QTableWidgetItem);
-        const std::string& text = grid.TextMatrix(r, c);
-        item->setText(QString::fromStdString(text));
-        const bool fixed = r < grid.FixedRows() || c < grid.FixedCols();
-        const bool selected =
-            showSelection && !fixed && r >= rowFrom && r <= rowTo && c >= colFrom && c <= colTo;
-        const bool numeric = !text.empty() && (Val(text) != 0 || text == "0");
-        item->setTextAlignment(CellAlignment(grid.ColAlignment(c), numeric));
-        int32_t back = grid.CellBackColor(r, c), fore = grid.CellForeColor(r, c);
-        if (back == kDefaultCellColor) back = fixed ? grid.BackColorFixed : grid.BackColor;
-        if (fore == kDefaultCellColor) fore = fixed ? grid.ForeColorFixed : grid.ForeColor;
-        if (selected) {
-          back = grid.BackColorSel;
-          fore = grid.ForeColorSel;
-        }
-        item->setBackground(ToQColor(back));
-        item->setForeground(ToQColor(fore));
-      }
-    }
-    if (Changed(topRow_, grid.TopRow()) && grid.TopRow() - offset < table->rowCount()) {
-      table->scrollToItem(table->item(grid.TopRow() - offset, 0), QAbstractItemView::PositionAtTop);
-    }
-  }
-  std::optional<std::pair<uint64_t, bool>> state_;
-  std::optional<int32_t> topRow_;
-};
-
 // ---- Bars, sliders and steppers ------------------------------------------------------------
 
 class ProgressView : public ControlView {
@@ -789,7 +708,7 @@ std::unique_ptr<ControlView> MakeControlView(FormWindow& window, Control& contro
     case ControlKind::Shape:
       return std::make_unique<CanvasView>(window, control);
     case ControlKind::Grid:
-      return std::make_unique<GridView>(window, static_cast<Grid&>(control));
+      return MakeGridView(window, static_cast<Grid&>(control));
     case ControlKind::ProgressBar:
       return std::make_unique<ProgressView>(window, static_cast<ProgressBar&>(control));
     case ControlKind::Slider:

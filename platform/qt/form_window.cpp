@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
 #include <tuple>
 
@@ -93,7 +93,7 @@ class InputWatcher : public QObject {
  private:
   // The grid cell under the mouse as model row and column, or (-1, -1).
   std::pair<int32_t, int32_t> GridCell(QObject* watched, QPoint pos) const {
-    auto* table = qobject_cast<QTableWidget*>(controlWidget_.data());
+    auto* table = qobject_cast<QTableView*>(controlWidget_.data());
     if (!table) return {-1, -1};
     const int offset = table->horizontalHeader()->isHidden() ? 0 : 1;
     if (watched == table->horizontalHeader()) {

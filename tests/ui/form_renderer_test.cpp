@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <cmath>
 #include <set>
@@ -139,11 +139,12 @@ TEST_F(FormRendererTest, GridShowsTheHeaderAndAddedRows) {
   form.flxResults.AddItem("1\tAnn\t100");
   form.flxResults.AddItem("2\tBob\t250", 1);
   DoEvents();
-  auto* table = static_cast<QTableWidget*>(WidgetOf(form.flxResults));
-  ASSERT_EQ(table->rowCount(), 2);
-  EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Winner     ");
-  EXPECT_EQ(table->item(0, 1)->text(), "Bob");
-  EXPECT_EQ(table->item(1, 2)->text(), "100");
+  auto* table = static_cast<QTableView*>(WidgetOf(form.flxResults));
+  const QAbstractItemModel& cells = *table->model();
+  ASSERT_EQ(cells.rowCount(), 2);
+  EXPECT_EQ(cells.headerData(1, Qt::Horizontal).toString(), "Winner     ");
+  EXPECT_EQ(cells.index(0, 1).data().toString(), "Bob");
+  EXPECT_EQ(cells.index(1, 2).data().toString(), "100");
   EXPECT_EQ(table->columnWidth(0), form.flxResults.ColWidth(0));
 }
 
@@ -252,8 +253,8 @@ TEST_F(FormRendererTest, AutosizedLabelsAndGridHeadersAreMeasuredInTheirFonts) {
   EXPECT_EQ(grid.ColWidth(0), advance(grid.Font, "Winning hand      ") + 6);
   EXPECT_GT(grid.ColWidth(0), advance(grid.Font, "Winning hand") + 6);
   DoEvents();
-  auto* table = static_cast<QTableWidget*>(WidgetOf(grid));
-  EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Winning hand      ");
+  auto* table = static_cast<QTableView*>(WidgetOf(grid));
+  EXPECT_EQ(table->model()->headerData(0, Qt::Horizontal).toString(), "Winning hand      ");
   EXPECT_EQ(table->columnWidth(0), grid.ColWidth(0));
 }
 
