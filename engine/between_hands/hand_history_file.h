@@ -1,4 +1,4 @@
-// "Record every hand I play": each hand the user played is appended to a plain-text file of
+// "Record every hand I play": each hand the user was dealt is appended to a plain-text file of
 // the event, in the "Hand Histories" folder beside the game database, as soon as the hand
 // ends, so a crash costs at most the hand in play.
 #pragma once
@@ -22,7 +22,7 @@ std::filesystem::path HandHistoryFilePath(const DateValue& start, const std::str
 // lets a failure to write it be reported again.
 void StartHandHistoryFile();
 
-// After a hand the user played, when the profile records hands: appends the hand's text (the
+// After a hand the user was dealt, when the profile records hands: appends the hand's text (the
 // session header first, when the file is new). A folder or file that cannot be written is
 // reported once per event; play goes on either way.
 void RecordHandInHistoryFile(const std::string& handText);

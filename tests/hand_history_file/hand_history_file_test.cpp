@@ -110,10 +110,10 @@ TEST_F(HandHistoryFile, NamedByTheEventsStartAndGameTypeBesideTheDatabase) {
   EXPECT_FALSE(udtEvent.booHandHistoryFailureReported);
 }
 
-// Each Deal that adds a hand to the event's list adds it to the file at once: the session
-// header, then each hand's text closed by a line of asterisks. The text is the whole
-// narration: seats and stacks, antes and blinds, actions, board, showdown and the winnings.
-TEST_F(HandHistoryFile, TickedBoxAppendsEachPlayedHandAsItEnds) {
+// Each Deal adds the hand at table 1 to the file at once: the session header, then each
+// hand's text closed by a line of asterisks. The text is the whole narration: seats and
+// stacks, antes and blinds, actions, board, showdown and the winnings.
+TEST_F(HandHistoryFile, TickedBoxAppendsEachHandAsItEnds) {
   Randomize(4040);
   LaunchCashGame(true);
   const fs::path file = udtEvent.strHandHistoryFile;
@@ -137,29 +137,41 @@ TEST_F(HandHistoryFile, TickedBoxAppendsEachPlayedHandAsItEnds) {
       {"pot won at a showdown", " wins $"},
       {"pot won uncontested", " without a showdown"},
   };
-  std::string text;
-  int32_t recorded = 0;
+  std::string text = strSessionHeader + vbCrLf;
+  int32_t hands = 0;
   for (int32_t deal = 0; deal < 400 && !udtEvent.booLeaveTable; ++deal) {
     frmTable_cmdDeal_Click();
     ASSERT_NE(LastBoxTitle(), "Corrupted Data");
-    if (lngRecordedHandCount == recorded) {
-      EXPECT_EQ(ReadFile(file), text) << "a hand the user sat out is not recorded";
-      continue;
-    }
-    recorded = lngRecordedHandCount;
-    if (recorded == 1) text = strSessionHeader + vbCrLf;
-    text += strRecordedHands[static_cast<size_t>(recorded)] + vbCrLf + std::string(42, '*') +
-            vbCrLf + vbCrLf;
+    ++hands;
+    text += udtHand.strActionReviewText + vbCrLf + std::string(42, '*') + vbCrLf + vbCrLf;
     ASSERT_EQ(ReadFile(file), text) << "after hand " << udtEvent.lngHandsDealt;
     bool all = true;
     for (const auto& part : wanted) all = all && text.find(part.text) != std::string::npos;
-    if (all && recorded >= 5) break;
+    if (all && hands >= 5) break;
   }
   for (const auto& part : wanted) EXPECT_NE(text.find(part.text), std::string::npos) << part.what;
   EXPECT_EQ(Occurrences(text, "Software: 'Velmora'"), 1);
-  EXPECT_EQ(Occurrences(text, "Starting hands:"), recorded);
+  EXPECT_EQ(Occurrences(text, "Starting hands:"), hands);
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
   EXPECT_EQ(FolderReports(), 0);
+}
+
+// "Every hand I play" is every hand the user is dealt: the folds before the flop and the
+// hands played only from a blind too, not only the hands entered by choice (which alone the
+// event's hand list keeps).
+TEST_F(HandHistoryFile, EveryHandTheUserIsDealtIsInTheFile) {
+  Randomize(4040);
+  LaunchCashGame(true);
+  constexpr int32_t kDeals = 20;
+  for (int32_t deal = 1; deal <= kDeals; ++deal) {
+    frmTable_cmdDeal_Click();
+    ASSERT_FALSE(udtEvent.booLeaveTable);
+  }
+  ASSERT_LT(lngRecordedHandCount, kDeals / 2) << "the user must have folded many hands";
+  const std::string text = ReadFile(udtEvent.strHandHistoryFile);
+  for (int32_t hand = 1; hand <= kDeals; ++hand) {
+    EXPECT_EQ(Occurrences(text, "\nHand " + std::to_string(hand) + ":"), 1) << "hand " << hand;
+  }
 }
 
 TEST_F(HandHistoryFile, ClearBoxWritesNothing) {
