@@ -39,7 +39,8 @@ bool AppendWhole(int fd, const std::string& text, off_t size) {
   return false;
 }
 
-// Appends the hand, with the session header in front when the file is new.
+// Appends the hand, with the session header in front when the file is new, and keeps the
+// file's new length with the event.
 bool AppendHand(const fs::path& file, const std::string& handText) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
@@ -49,8 +50,10 @@ bool AppendHand(const fs::path& file, const std::string& handText) {
   struct stat before {};
   bool written = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
   if (written) {
-    const std::string header = before.st_size == 0 ? strSessionHeader + vbCrLf : "";
-    written = AppendWhole(fd, header + HandEntry(handText), before.st_size);
+    const std::string text =
+        (before.st_size == 0 ? strSessionHeader + vbCrLf : "") + HandEntry(handText);
+    written = AppendWhole(fd, text, before.st_size);
+    if (written) udtEvent.dblHandHistoryBytes = static_cast<double>(before.st_size) + text.size();
   }
   return ::close(fd) == 0 && written;
 }
@@ -63,15 +66,24 @@ void ReportUnwritableFolder(const fs::path& folder) {
          vbOKOnly, "Cardroom Manager");
 }
 
-// The event's file, named from the clock now.
-void NameEventFile() {
-  udtEvent.strHandHistoryFile = HandHistoryFilePath(Now(), udtEvent.strGameType).string();
+// The event's file, named from the clock now. The name alone is kept, so that a saved game
+// resumed from a program folder that moved writes into the folder it has now.
+void NameEventHandHistoryFile() {
+  udtEvent.strHandHistoryFile =
+      HandHistoryFilePath(Now(), udtEvent.strGameType).filename().string();
+  udtEvent.dblHandHistoryBytes = 0;
 }
 
 }  // namespace
 
 fs::path HandHistoriesFolder() {
   return GameDatabasePath().parent_path() / kHandHistoriesFolderName;
+}
+
+// A save from before the name alone was kept holds the whole path, which the folder's path
+// then gives back unchanged.
+fs::path EventHandHistoryFile() {
+  return HandHistoriesFolder() / udtEvent.strHandHistoryFile;
 }
 
 fs::path HandHistoryFilePath(const DateValue& start, const std::string& gameType) {
@@ -83,15 +95,29 @@ fs::path HandHistoryFilePath(const DateValue& start, const std::string& gameType
 }
 
 void StartHandHistoryFile() {
-  NameEventFile();
+  NameEventHandHistoryFile();
   udtEvent.booHandHistoryFailureReported = false;
+}
+
+void ResumeHandHistoryFile() {
+  const double saved = udtEvent.dblHandHistoryBytes;
+  if (udtEvent.strHandHistoryFile.empty() || saved < 0) return;
+  const fs::path file = EventHandHistoryFile();
+  struct stat now {};
+  if (::lstat(file.c_str(), &now) != 0 || !S_ISREG(now.st_mode)) return;
+  // A file shorter than the save knew it is not the one the save wrote to: it is left whole,
+  // and the hands to come follow what it holds.
+  if (static_cast<double>(now.st_size) <= saved) return;
+  // Should the cut fail, the hands to come are still written after the longer file; the
+  // writes that follow report a file that cannot be written.
+  [[maybe_unused]] const int cut = ::truncate(file.c_str(), static_cast<off_t>(saved));
 }
 
 void RecordHandInHistoryFile(const std::string& handText) {
   if (!udtPreferences.booRecordSessionHands) return;
   // An event that was never named (seated without a launch) is named by its first hand.
-  if (udtEvent.strHandHistoryFile.empty()) NameEventFile();
-  const fs::path file = udtEvent.strHandHistoryFile;
+  if (udtEvent.strHandHistoryFile.empty()) NameEventHandHistoryFile();
+  const fs::path file = EventHandHistoryFile();
   if (AppendHand(file, handText) || udtEvent.booHandHistoryFailureReported) return;
   udtEvent.booHandHistoryFailureReported = true;
   ReportUnwritableFolder(file.parent_path());

@@ -15,12 +15,20 @@ inline constexpr char kHandHistoriesFolderName[] = "Hand Histories";
 // The folder beside the game database that holds one file per event.
 std::filesystem::path HandHistoriesFolder();
 
+// The running event's file.
+std::filesystem::path EventHandHistoryFile();
+
 // The event's file, named by its start and game type: "2026-12-13 08.51.07 Tournament.txt".
 std::filesystem::path HandHistoryFilePath(const DateValue& start, const std::string& gameType);
 
 // At event launch, once the game type is known: names the event's file from the clock and
 // lets a failure to write it be reported again.
 void StartHandHistoryFile();
+
+// After a saved game is restored: the event's file goes back to the length it had at the
+// save, so the hands played after the save and abandoned are not in it twice once the same
+// hands are played again. A file that is gone, or shorter than that, is left as it is.
+void ResumeHandHistoryFile();
 
 // After a hand the user was dealt, when the profile records hands: appends the hand's text (the
 // session header first, when the file is new). A folder or file that cannot be written is

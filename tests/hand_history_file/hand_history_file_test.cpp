@@ -105,8 +105,9 @@ TEST_F(HandHistoryFile, NamedByTheEventsStartAndGameTypeBesideTheDatabase) {
   // Play names the event's file from the clock and its game type.
   start_ = {2026, 12, 24, 19, 5, 30};
   LaunchCashGame(true);
-  EXPECT_EQ(udtEvent.strHandHistoryFile,
-            (folder_ / "Hand Histories" / "2026-12-24 19.05.30 Cash Game.txt").string());
+  EXPECT_EQ(udtEvent.strHandHistoryFile, "2026-12-24 19.05.30 Cash Game.txt");
+  EXPECT_EQ(EventHandHistoryFile(),
+            folder_ / "Hand Histories" / "2026-12-24 19.05.30 Cash Game.txt");
   EXPECT_FALSE(udtEvent.booHandHistoryFailureReported);
 }
 
@@ -116,7 +117,7 @@ TEST_F(HandHistoryFile, NamedByTheEventsStartAndGameTypeBesideTheDatabase) {
 TEST_F(HandHistoryFile, TickedBoxAppendsEachHandAsItEnds) {
   Randomize(4040);
   LaunchCashGame(true);
-  const fs::path file = udtEvent.strHandHistoryFile;
+  const fs::path file = EventHandHistoryFile();
   const struct {
     const char* what;
     const char* text;
@@ -168,7 +169,7 @@ TEST_F(HandHistoryFile, EveryHandTheUserIsDealtIsInTheFile) {
     ASSERT_FALSE(udtEvent.booLeaveTable);
   }
   ASSERT_LT(lngRecordedHandCount, kDeals / 2) << "the user must have folded many hands";
-  const std::string text = ReadFile(udtEvent.strHandHistoryFile);
+  const std::string text = ReadFile(EventHandHistoryFile());
   for (int32_t hand = 1; hand <= kDeals; ++hand) {
     EXPECT_EQ(Occurrences(text, "\nHand " + std::to_string(hand) + ":"), 1) << "hand " << hand;
   }
@@ -225,7 +226,7 @@ TEST_F(HandHistoryFile, HandThatCannotBeWrittenWholeLeavesNoPartBehind) {
   strSessionHeader = "Software: 'Velmora'" + vbCrLf;
   udtEvent.strHandHistoryFile = HandHistoryFilePath(kStart, "Survivor").string();
   RecordHandInHistoryFile("Hand 1:");
-  const std::string before = ReadFile(udtEvent.strHandHistoryFile);
+  const std::string before = ReadFile(EventHandHistoryFile());
   ASSERT_FALSE(before.empty());
 
   rlimit limit{};
@@ -238,10 +239,10 @@ TEST_F(HandHistoryFile, HandThatCannotBeWrittenWholeLeavesNoPartBehind) {
   setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, oldHandler);
 
-  EXPECT_EQ(ReadFile(udtEvent.strHandHistoryFile), before);
+  EXPECT_EQ(ReadFile(EventHandHistoryFile()), before);
   EXPECT_EQ(FolderReports(), 1);
   RecordHandInHistoryFile("Hand 4:");
-  const std::string after = ReadFile(udtEvent.strHandHistoryFile);
+  const std::string after = ReadFile(EventHandHistoryFile());
   EXPECT_EQ(after.substr(0, before.size()), before);
   EXPECT_EQ(after.substr(before.size(), 7), "Hand 4:");
   EXPECT_EQ(FolderReports(), 1);
