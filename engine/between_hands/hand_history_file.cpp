@@ -1,13 +1,14 @@
 #include "engine/between_hands/hand_history_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <system_error>
 
 #include "core/game_database.h"
 #include "core/game_state.h"
+#include "engine/between_hands/whole_text_append.h"
 
 namespace velmora {
 
@@ -21,48 +22,34 @@ std::string HandEntry(const std::string& handText) {
   return handText + vbCrLf + std::string(42, '*') + vbCrLf + vbCrLf;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0) return false;
-    written += static_cast<size_t>(n);
+// Why the file cannot be written, from the error of the step that failed.
+std::string FailureCause(int error, const fs::path& file) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return "there is no room left for it on the disk";
+    case EISDIR:
+      return "a folder of that name is in its place";
+    case EACCES:
+    case EPERM: {
+      std::error_code ignored;
+      if (fs::exists(file, ignored)) return "the file is read-only";
+      return "its folder can not be made or written to";
+    }
+    case ENOENT:
+    case ENOTDIR:
+    case EEXIST:
+      return "its folder can not be made or written to";
+    default:
+      return "of an error (" + std::generic_category().message(error) + ")";
   }
-  return true;
 }
 
-// Writes the text on to the disk, or leaves the file at `size` again: a hand that cannot be
-// written whole is taken out, so the file never holds half a hand.
-bool AppendWhole(int fd, const std::string& text, off_t size) {
-  if (WriteAll(fd, text) && ::fsync(fd) == 0) return true;
-  [[maybe_unused]] const int cut = ::ftruncate(fd, size);  // nothing more to do if it fails
-  return false;
-}
-
-// Appends the hand, with the session header in front when the file is new, and keeps the
-// file's new length with the event.
-bool AppendHand(const fs::path& file, const std::string& handText) {
-  std::error_code error;
-  fs::create_directories(file.parent_path(), error);
-  if (error) return false;
-  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  struct stat before {};
-  bool written = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
-  if (written) {
-    const std::string text =
-        (before.st_size == 0 ? strSessionHeader + vbCrLf : "") + HandEntry(handText);
-    written = AppendWhole(fd, text, before.st_size);
-    if (written) udtEvent.dblHandHistoryBytes = static_cast<double>(before.st_size) + text.size();
-  }
-  return ::close(fd) == 0 && written;
-}
-
-void ReportUnwritableFolder(const fs::path& folder) {
-  MsgBox("The hands you play can not be recorded, because the folder" + vbCrLf + folder.string() +
-             vbCrLf +
-             "can not be written to. The event goes on, and each hand you play will be tried" +
-             vbCrLf + "there again; check that the folder can be written to and has room.",
+void ReportUnwritableFile(const fs::path& file, int error) {
+  MsgBox("The hands you play can not be recorded in the file" + vbCrLf + file.string() + vbCrLf +
+             "because " + FailureCause(error, file) +
+             ". The event goes on, and each hand you play will be tried there again.",
          vbOKOnly, "Cardroom Manager");
 }
 
@@ -118,9 +105,14 @@ void RecordHandInHistoryFile(const std::string& handText) {
   // An event that was never named (seated without a launch) is named by its first hand.
   if (udtEvent.strHandHistoryFile.empty()) NameEventHandHistoryFile();
   const fs::path file = EventHandHistoryFile();
-  if (AppendHand(file, handText) || udtEvent.booHandHistoryFailureReported) return;
+  const TextAppend append = AppendWholeText(file, strSessionHeader + vbCrLf, HandEntry(handText));
+  if (append.error == 0) {
+    udtEvent.dblHandHistoryBytes = append.bytes;
+    return;
+  }
+  if (udtEvent.booHandHistoryFailureReported) return;
   udtEvent.booHandHistoryFailureReported = true;
-  ReportUnwritableFolder(file.parent_path());
+  ReportUnwritableFile(file, append.error);
 }
 
 }  // namespace velmora

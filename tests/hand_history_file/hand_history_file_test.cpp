@@ -4,6 +4,7 @@
 #include "engine/between_hands/hand_history_file.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "engine/hand/deal_driver.h"
 #include "lobby/main_screen/main_screen.h"
 #include "platform/forms/user_actions.h"
+#include "tests/lobby/another_user.h"
 #include "tests/lobby/lobby_fixture.h"
 
 namespace velmora {
@@ -246,6 +248,63 @@ TEST_F(HandHistoryFile, HandThatCannotBeWrittenWholeLeavesNoPartBehind) {
   EXPECT_EQ(after.substr(0, before.size()), before);
   EXPECT_EQ(after.substr(before.size(), 7), "Hand 4:");
   EXPECT_EQ(FolderReports(), 1);
+}
+
+// The box names the event's file and why it cannot be written. Each case runs in a process of
+// its own: the read-only file as a user whom file modes bind (tests run as root, whom a mode
+// of 0444 does not stop), the full disk under a file-size limit.
+TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
+  const fs::path file = HandHistoryFilePath(kStart, "Tournament");
+  const struct {
+    const char* what;
+    std::function<void()> block;  // in the test's process
+    bool asPlainUser;
+    const char* cause;
+  } cases[] = {
+      {"read-only file",
+       [&] {
+         fs::create_directories(file.parent_path());
+         std::ofstream(file) << "Hand 1:";
+         fs::permissions(file,
+                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       },
+       true, "the file is read-only"},
+      {"no room", [&] { std::ofstream(file) << "Hand 1:"; }, false,
+       "there is no room left for it on the disk"},
+      {"no folder", [&] { std::ofstream(HandHistoriesFolder()) << "in the way"; }, false,
+       "its folder can not be made or written to"},
+      {"a folder in its place", [&] { fs::create_directories(file); }, false,
+       "a folder of that name is in its place"},
+  };
+  udtPreferences.booRecordSessionHands = true;
+  strSessionHeader = "Software: 'Velmora'" + vbCrLf;
+  udtEvent.strHandHistoryFile = file.filename().string();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(HandHistoriesFolder());
+    c.block();
+    const std::string before = fs::is_regular_file(file) ? ReadFile(file) : "";
+    const std::optional<std::string> prompt = RunInChild(
+        [&] {
+          if (std::string(c.what) == "no room") {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit room{static_cast<rlim_t>(before.size() + 10), RLIM_INFINITY};
+            if (setrlimit(RLIMIT_FSIZE, &room) != 0) return std::string("no limit");
+          }
+          RecordHandInHistoryFile("Hand 2: a hand longer than ten bytes");
+          return Boxes().empty() ? std::string()
+                                 : Boxes().back().title + "|" + Boxes().back().prompt;
+        },
+        c.asPlainUser);
+    ASSERT_TRUE(prompt.has_value());
+    EXPECT_EQ(prompt->rfind("Cardroom Manager|", 0), 0u) << *prompt;
+    EXPECT_NE(prompt->find(vbCrLf + file.string() + vbCrLf), std::string::npos) << *prompt;
+    EXPECT_NE(prompt->find("because " + std::string(c.cause) + "."), std::string::npos) << *prompt;
+    if (fs::is_regular_file(file)) {
+      EXPECT_EQ(ReadFile(file), before) << "nothing of the hand is left in the file";
+    }
+  }
+  fs::remove_all(HandHistoriesFolder());
 }
 
 }  // namespace
