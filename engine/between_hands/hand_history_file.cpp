@@ -8,6 +8,7 @@
 
 #include "core/game_database.h"
 #include "core/game_state.h"
+#include "engine/between_hands/hand_history_text.h"
 #include "engine/between_hands/whole_text_append.h"
 
 namespace velmora {
@@ -15,12 +16,6 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Each hand ends as an archived hand does, with a line of asterisks, and a blank line
-// parts it from the next.
-std::string HandEntry(const std::string& handText) {
-  return handText + vbCrLf + std::string(42, '*') + vbCrLf + vbCrLf;
-}
 
 // Why the file cannot be written, from the error of the step that failed.
 std::string FailureCause(int error, const fs::path& file) {
@@ -53,6 +48,19 @@ void ReportUnwritableFile(const fs::path& file, int error) {
          vbOKOnly, "Cardroom Manager");
 }
 
+// Appends to the event's file, the file's header first when it is new, and keeps its length.
+void AppendToEventFile(const std::string& text) {
+  const fs::path file = EventHandHistoryFile();
+  const TextAppend append = AppendWholeText(file, HandHistoryFileHeader(), text);
+  if (append.error == 0) {
+    udtEvent.dblHandHistoryBytes = append.bytes;
+    return;
+  }
+  if (udtEvent.booHandHistoryFailureReported) return;
+  udtEvent.booHandHistoryFailureReported = true;
+  ReportUnwritableFile(file, append.error);
+}
+
 // The event's file, named from the clock now. The name alone is kept, so that a saved game
 // resumed from a program folder that moved writes into the folder it has now.
 void NameEventHandHistoryFile() {
@@ -74,11 +82,8 @@ fs::path EventHandHistoryFile() {
 }
 
 fs::path HandHistoryFilePath(const DateValue& start, const std::string& gameType) {
-  const std::string date =
-      Format(start.year, "0000") + "-" + Format(start.month, "00") + "-" + Format(start.day, "00");
-  const std::string time = Format(start.hour, "00") + "." + Format(start.minute, "00") + "." +
-                           Format(start.second, "00");
-  return HandHistoriesFolder() / (date + " " + time + " " + gameType + ".txt");
+  return HandHistoriesFolder() /
+         (HandHistoryDate(start) + " " + HandHistoryTime(start, '.') + " " + gameType + ".txt");
 }
 
 void StartHandHistoryFile() {
@@ -104,15 +109,16 @@ void RecordHandInHistoryFile(const std::string& handText) {
   if (!udtPreferences.booRecordSessionHands) return;
   // An event that was never named (seated without a launch) is named by its first hand.
   if (udtEvent.strHandHistoryFile.empty()) NameEventHandHistoryFile();
-  const fs::path file = EventHandHistoryFile();
-  const TextAppend append = AppendWholeText(file, strSessionHeader + vbCrLf, HandEntry(handText));
-  if (append.error == 0) {
-    udtEvent.dblHandHistoryBytes = append.bytes;
+  AppendToEventFile(HandHistoryEntry(handText));
+}
+
+void RecordEventEndInHistoryFile() {
+  // An event that recorded no hand has no file to close.
+  if (!udtPreferences.booRecordSessionHands || udtEvent.strHandHistoryFile.empty() ||
+      udtEvent.dblHandHistoryBytes == 0) {
     return;
   }
-  if (udtEvent.booHandHistoryFailureReported) return;
-  udtEvent.booHandHistoryFailureReported = true;
-  ReportUnwritableFile(file, append.error);
+  AppendToEventFile(HandHistoryClosingLine());
 }
 
 }  // namespace velmora

@@ -30,9 +30,13 @@ void StartHandHistoryFile();
 // hands are played again. A file that is gone, or shorter than that, is left as it is.
 void ResumeHandHistoryFile();
 
-// After a hand the user was dealt, when the profile records hands: appends the hand's text (the
-// session header first, when the file is new). A folder or file that cannot be written is
-// reported once per event; play goes on either way.
+// After a hand the user was dealt, when the profile records hands: appends the hand under its
+// header line (the file's header first, when the file is new). A folder or file that cannot
+// be written is reported once per event; play goes on either way.
 void RecordHandInHistoryFile(const std::string& handText);
+
+// When the user's event ends (won, busted, cashed out): the closing line that says how, in a
+// file that holds the event's hands.
+void RecordEventEndInHistoryFile();
 
 }  // namespace velmora

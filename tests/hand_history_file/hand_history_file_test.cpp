@@ -1,95 +1,19 @@
-// "Record every hand I play": events launched from the main screen and played Deal after Deal
-// with the computer on the user's seat; the event's file beside the game database is read
-// after every Deal.
-#include "engine/between_hands/hand_history_file.h"
-
+// "Record every hand I play": where the event's file is, which hands it holds, and what
+// happens when it cannot be written.
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
-#include "engine/hand/deal_driver.h"
-#include "lobby/main_screen/main_screen.h"
-#include "platform/forms/user_actions.h"
+#include "engine/between_hands/hand_history_text.h"
+#include "tests/hand_history_file/hand_history_fixture.h"
 #include "tests/lobby/another_user.h"
-#include "tests/lobby/lobby_fixture.h"
 
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr DateValue kStart{2026, 12, 13, 8, 51, 7};
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int32_t Occurrences(const std::string& text, const std::string& part) {
-  int32_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
-class HandHistoryFile : public LobbyTest {
- protected:
-  void SetUp() override {
-    LobbyTest::SetUp();
-    SetDateSource([this] { return start_; });
-    onEvents = [] {
-      if (!frmTable.Exists() || !frmTable->Loaded()) return;
-      Click(frmTable->cmdSidepotAcknowledge);
-    };
-    OpenMainScreen();
-  }
-  void TearDown() override {
-    SetDateSource(nullptr);
-    booUseAILogicForHumanPlay = false;
-    LobbyTest::TearDown();
-  }
-
-  // A six-seat cash game with an ante, the computer playing the user's seat.
-  void LaunchCashGame(bool record) {
-    udtPreferences.booRecordSessionHands = record;
-    udtPreferences.booShowDealAnimation = false;
-    udtPreferences.lngCashGameMaxPlayersPerTable = 6;
-    udtPreferences.lngCashGameAnteSize = 5;
-    udtPreferences.strCurrentGameType = "Cash Game";
-    booUseAILogicForHumanPlay = true;
-    RefreshMainScreen();
-    frmMainSignUp_cmdPlayEvent_Click();
-    ASSERT_TRUE(frmTable.Exists() && frmTable->Visible());
-  }
-
-  // The boxes shown about the folder so far.
-  int32_t FolderReports() const {
-    int32_t reports = 0;
-    for (const MsgBoxCall& box : Boxes()) {
-      if (box.prompt.find(HandHistoriesFolder().string()) != std::string::npos) {
-        EXPECT_EQ(box.title, "Cardroom Manager");
-        EXPECT_EQ(box.buttons, vbOKOnly);
-        ++reports;
-      }
-    }
-    return reports;
-  }
-
-  // Deals until `hands` hands were recorded in the event's list (or the user left).
-  void PlayUntilRecorded(int32_t hands) {
-    for (int32_t deal = 0; deal < 500 && lngRecordedHandCount < hands; ++deal) {
-      ASSERT_FALSE(udtEvent.booLeaveTable);
-      frmTable_cmdDeal_Click();
-      ASSERT_NE(LastBoxTitle(), "Corrupted Data");
-    }
-    ASSERT_EQ(lngRecordedHandCount, hands);
-  }
-
-  DateValue start_ = kStart;
-};
 
 TEST_F(HandHistoryFile, NamedByTheEventsStartAndGameTypeBesideTheDatabase) {
   const struct {
@@ -113,9 +37,9 @@ TEST_F(HandHistoryFile, NamedByTheEventsStartAndGameTypeBesideTheDatabase) {
   EXPECT_FALSE(udtEvent.booHandHistoryFailureReported);
 }
 
-// Each Deal adds the hand at table 1 to the file at once: the session header, then each
-// hand's text closed by a line of asterisks. The text is the whole narration: seats and
-// stacks, antes and blinds, actions, board, showdown and the winnings.
+// Each Deal adds the hand at table 1 to the file at once, after what the file held. The text
+// is the whole narration: seats and stacks, antes and blinds, actions, board, showdown and the
+// winnings.
 TEST_F(HandHistoryFile, TickedBoxAppendsEachHandAsItEnds) {
   Randomize(4040);
   LaunchCashGame(true);
@@ -140,14 +64,19 @@ TEST_F(HandHistoryFile, TickedBoxAppendsEachHandAsItEnds) {
       {"pot won at a showdown", " wins $"},
       {"pot won uncontested", " without a showdown"},
   };
-  std::string text = strSessionHeader + vbCrLf;
+  std::string text;
   int32_t hands = 0;
   for (int32_t deal = 0; deal < 400 && !udtEvent.booLeaveTable; ++deal) {
     frmTable_cmdDeal_Click();
     ASSERT_NE(LastBoxTitle(), "Corrupted Data");
     ++hands;
-    text += udtHand.strActionReviewText + vbCrLf + std::string(42, '*') + vbCrLf + vbCrLf;
-    ASSERT_EQ(ReadFile(file), text) << "after hand " << udtEvent.lngHandsDealt;
+    const std::string now = ReadFile(file);
+    const std::string hand = WithLineFeeds(udtHand.strActionReviewText) + "\n\n";
+    ASSERT_EQ(now.substr(0, text.size()), text) << "after hand " << udtEvent.lngHandsDealt;
+    ASSERT_GE(now.size(), text.size() + hand.size());
+    ASSERT_EQ(now.substr(now.size() - hand.size()), hand)
+        << "after hand " << udtEvent.lngHandsDealt;
+    text = now;
     bool all = true;
     for (const auto& part : wanted) all = all && text.find(part.text) != std::string::npos;
     if (all && hands >= 5) break;
@@ -246,7 +175,8 @@ TEST_F(HandHistoryFile, HandThatCannotBeWrittenWholeLeavesNoPartBehind) {
   RecordHandInHistoryFile("Hand 4:");
   const std::string after = ReadFile(EventHandHistoryFile());
   EXPECT_EQ(after.substr(0, before.size()), before);
-  EXPECT_EQ(after.substr(before.size(), 7), "Hand 4:");
+  EXPECT_EQ(after.substr(before.size()).rfind("Velmora Hand #", 0), 0u);
+  EXPECT_NE(after.find("Hand 4:", before.size()), std::string::npos);
   EXPECT_EQ(FolderReports(), 1);
 }
 
