@@ -57,6 +57,9 @@ class HandHistoryFile : public LobbyTest {
   void LaunchEvent(const std::string& type, bool record) {
     udtPreferences.booRecordSessionHands = record;
     udtPreferences.booShowDealAnimation = false;
+    // The side pots are settled without waiting for the Sidepot button: a headless wait
+    // for it ends the showdown unpaid.
+    udtPreferences.booShowAllSidepotAction = false;
     udtPreferences.strCurrentGameType = type;
     booUseAILogicForHumanPlay = true;
     RefreshMainScreen();
