@@ -53,7 +53,9 @@ TextAppend AppendWholeText(const fs::path& file, const std::string& header,
   } else {
     const std::string whole = (before.st_size == 0 ? header : "") + text;
     result.error = AppendWhole(fd, whole, before.st_size);
-    result.bytes = static_cast<double>(before.st_size) + static_cast<double>(whole.size());
+    if (result.error == 0) {
+      result.bytes = static_cast<double>(before.st_size) + static_cast<double>(whole.size());
+    }
   }
   if (::close(fd) != 0 && result.error == 0) result.error = errno;
   return result;
