@@ -52,10 +52,14 @@ struct EventRecord {
   int32_t lngWindowLeft = 0;
   bool booHandInProgress = false;
   bool booLeaveTable = false;
-  // "Record every hand I play": the event's hand-history file (full path, named at launch by
-  // its start and game type), and whether a failure to write it has been reported.
+  // "Record every hand I play": the event's hand-history file (its name in the "Hand
+  // Histories" folder, given at launch by its start and game type), and whether a failure to
+  // write it has been reported.
   std::string strHandHistoryFile;
   bool booHandHistoryFailureReported = false;
+  // The file's length after the event's last write, so that a resumed game cuts off what was
+  // played after its save; -1 where it is not known (a save from before it was kept).
+  double dblHandHistoryBytes = -1;
 };
 
 // The hand in progress at the current table; reset for each table's hand.

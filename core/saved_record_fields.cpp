@@ -57,6 +57,7 @@ const std::vector<SavedField<EventRecord>>& EventRecordFields() {
       SAVED(booLeaveTable),
       SAVED(strHandHistoryFile),
       SAVED(booHandHistoryFailureReported),
+      SAVED(dblHandHistoryBytes),
   };
   return fields;
 }

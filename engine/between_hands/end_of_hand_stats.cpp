@@ -50,13 +50,13 @@ std::string StartingHandsBlock() {
   return "Starting hands:" + vbCrLf + vbCrLf + lines + vbCrLf + vbCrLf;
 }
 
+// The event's list keeps the hands the user entered by choice.
 void KeepHandPlayed() {
   if (!udtHand.booHumanPlayedHand) return;
   lngRecordedHandCount = AddL(lngRecordedHandCount, 1);
   const auto count = static_cast<size_t>(lngRecordedHandCount);
   if (strRecordedHands.size() <= count) strRecordedHands.resize(count + 1);
   strRecordedHands[count] = udtHand.strActionReviewText;
-  RecordHandInHistoryFile(strRecordedHands[count]);
   if (count == strRecordedHands.size() - 1) {
     strRecordedHands.resize(strRecordedHands.size() + kRecordedHandsGrowth);
   }
@@ -179,6 +179,8 @@ void UpdateEndOfHandStats() {
     }
     udtHand.strActionReviewText = StartingHandsBlock() + udtHand.strActionReviewText;
     KeepHandPlayed();
+    // The file keeps every hand the user was dealt: a stack at the start of table 1's hand.
+    if (udtHand.lngStartingStacks.at(1) > 0) RecordHandInHistoryFile(udtHand.strActionReviewText);
 
     const FieldScan scan = ScanField();
     udtEvent.lngPlayersRemaining = scan.players;

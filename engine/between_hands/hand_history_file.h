@@ -1,4 +1,4 @@
-// "Record every hand I play": each hand the user played is appended to a plain-text file of
+// "Record every hand I play": each hand the user was dealt is appended to a plain-text file of
 // the event, in the "Hand Histories" folder beside the game database, as soon as the hand
 // ends, so a crash costs at most the hand in play.
 #pragma once
@@ -15,6 +15,9 @@ inline constexpr char kHandHistoriesFolderName[] = "Hand Histories";
 // The folder beside the game database that holds one file per event.
 std::filesystem::path HandHistoriesFolder();
 
+// The running event's file.
+std::filesystem::path EventHandHistoryFile();
+
 // The event's file, named by its start and game type: "2026-12-13 08.51.07 Tournament.txt".
 std::filesystem::path HandHistoryFilePath(const DateValue& start, const std::string& gameType);
 
@@ -22,9 +25,18 @@ std::filesystem::path HandHistoryFilePath(const DateValue& start, const std::str
 // lets a failure to write it be reported again.
 void StartHandHistoryFile();
 
-// After a hand the user played, when the profile records hands: appends the hand's text (the
-// session header first, when the file is new). A folder or file that cannot be written is
-// reported once per event; play goes on either way.
+// After a saved game is restored: the event's file goes back to the length it had at the
+// save, so the hands played after the save and abandoned are not in it twice once the same
+// hands are played again. A file that is gone, or shorter than that, is left as it is.
+void ResumeHandHistoryFile();
+
+// After a hand the user was dealt, when the profile records hands: appends the hand under its
+// header line (the file's header first, when the file is new). A folder or file that cannot
+// be written is reported once per event; play goes on either way.
 void RecordHandInHistoryFile(const std::string& handText);
+
+// When the user's event ends (won, busted, cashed out): the closing line that says how, in a
+// file that holds the event's hands.
+void RecordEventEndInHistoryFile();
 
 }  // namespace velmora

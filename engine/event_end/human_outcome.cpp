@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "core/saved_session_store.h"
+#include "engine/between_hands/hand_history_file.h"
 #include "engine/event_end/frmInTheMoneyCheck.h"
 #include "engine/event_end/history_records.h"
 #include "engine/hand/hand_context.h"
@@ -48,6 +49,7 @@ void SaveResult(int32_t finish, double prize) {
 }
 
 void EndEvent(int32_t finish, double prize) {
+  RecordEventEndInHistoryFile();
   SaveResult(finish, prize);
   RemoveSaveOfEndedEvent();
   udtEvent.booLeaveTable = true;

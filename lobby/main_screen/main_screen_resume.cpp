@@ -9,6 +9,7 @@
 #include "core/saved_session_store.h"
 #include "core/sound_effects.h"
 #include "engine/between_hands/end_of_hand_stats.h"
+#include "engine/between_hands/hand_history_file.h"
 #include "engine/hand/deal_driver.h"
 #include "lobby/main_screen/frmMainSignUp.h"
 #include "lobby/main_screen/main_screen.h"
@@ -68,6 +69,7 @@ void OpenSavedGame(const SavedSessionSummary& saved) {
     OfferToDelete(saved.strProfileName, refused.what(), saved);
     return;
   }
+  ResumeHandHistoryFile();
   form.Enabled = false;
   try {
     PlaySoundEffect("LETSPLAYGAMEBEEP");

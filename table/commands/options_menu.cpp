@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "core/saved_session_store.h"
+#include "engine/between_hands/hand_history_file.h"
 #include "engine/event_end/history_records.h"
 #include "platform/runtime.h"
 #include "table/commands/cash_out_remarks.h"
@@ -71,6 +72,7 @@ void frmTable_cmdCashout_Click() {
     // Only a row actually written may be called recorded.
     const bool recorded = !udtPreferences.booDisableHistoryTracking && SaveEventToHistory(0, 0);
     RemoveSaveOfEndedEvent();
+    RecordEventEndInHistoryFile();
     ClearTableForNewHand();
     ShowCashOutResult(recorded);
     HandPositionToMainScreen(form);

@@ -1,93 +1,19 @@
-// "Record every hand I play": events launched from the main screen and played Deal after Deal
-// with the computer on the user's seat; the event's file beside the game database is read
-// after every Deal.
-#include "engine/between_hands/hand_history_file.h"
-
+// "Record every hand I play": where the event's file is, which hands it holds, and what
+// happens when it cannot be written.
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
-#include "engine/hand/deal_driver.h"
-#include "lobby/main_screen/main_screen.h"
-#include "platform/forms/user_actions.h"
-#include "tests/lobby/lobby_fixture.h"
+#include "engine/between_hands/hand_history_text.h"
+#include "tests/hand_history_file/hand_history_fixture.h"
+#include "tests/lobby/another_user.h"
 
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr DateValue kStart{2026, 12, 13, 8, 51, 7};
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int32_t Occurrences(const std::string& text, const std::string& part) {
-  int32_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
-class HandHistoryFile : public LobbyTest {
- protected:
-  void SetUp() override {
-    LobbyTest::SetUp();
-    SetDateSource([this] { return start_; });
-    onEvents = [] {
-      if (!frmTable.Exists() || !frmTable->Loaded()) return;
-      Click(frmTable->cmdSidepotAcknowledge);
-    };
-    OpenMainScreen();
-  }
-  void TearDown() override {
-    SetDateSource(nullptr);
-    booUseAILogicForHumanPlay = false;
-    LobbyTest::TearDown();
-  }
-
-  // A six-seat cash game with an ante, the computer playing the user's seat.
-  void LaunchCashGame(bool record) {
-    udtPreferences.booRecordSessionHands = record;
-    udtPreferences.booShowDealAnimation = false;
-    udtPreferences.lngCashGameMaxPlayersPerTable = 6;
-    udtPreferences.lngCashGameAnteSize = 5;
-    udtPreferences.strCurrentGameType = "Cash Game";
-    booUseAILogicForHumanPlay = true;
-    RefreshMainScreen();
-    frmMainSignUp_cmdPlayEvent_Click();
-    ASSERT_TRUE(frmTable.Exists() && frmTable->Visible());
-  }
-
-  // The boxes shown about the folder so far.
-  int32_t FolderReports() const {
-    int32_t reports = 0;
-    for (const MsgBoxCall& box : Boxes()) {
-      if (box.prompt.find(HandHistoriesFolder().string()) != std::string::npos) {
-        EXPECT_EQ(box.title, "Cardroom Manager");
-        EXPECT_EQ(box.buttons, vbOKOnly);
-        ++reports;
-      }
-    }
-    return reports;
-  }
-
-  // Deals until `hands` hands were recorded in the event's list (or the user left).
-  void PlayUntilRecorded(int32_t hands) {
-    for (int32_t deal = 0; deal < 500 && lngRecordedHandCount < hands; ++deal) {
-      ASSERT_FALSE(udtEvent.booLeaveTable);
-      frmTable_cmdDeal_Click();
-      ASSERT_NE(LastBoxTitle(), "Corrupted Data");
-    }
-    ASSERT_EQ(lngRecordedHandCount, hands);
-  }
-
-  DateValue start_ = kStart;
-};
 
 TEST_F(HandHistoryFile, NamedByTheEventsStartAndGameTypeBesideTheDatabase) {
   const struct {
@@ -105,18 +31,19 @@ TEST_F(HandHistoryFile, NamedByTheEventsStartAndGameTypeBesideTheDatabase) {
   // Play names the event's file from the clock and its game type.
   start_ = {2026, 12, 24, 19, 5, 30};
   LaunchCashGame(true);
-  EXPECT_EQ(udtEvent.strHandHistoryFile,
-            (folder_ / "Hand Histories" / "2026-12-24 19.05.30 Cash Game.txt").string());
+  EXPECT_EQ(udtEvent.strHandHistoryFile, "2026-12-24 19.05.30 Cash Game.txt");
+  EXPECT_EQ(EventHandHistoryFile(),
+            folder_ / "Hand Histories" / "2026-12-24 19.05.30 Cash Game.txt");
   EXPECT_FALSE(udtEvent.booHandHistoryFailureReported);
 }
 
-// Each Deal that adds a hand to the event's list adds it to the file at once: the session
-// header, then each hand's text closed by a line of asterisks. The text is the whole
-// narration: seats and stacks, antes and blinds, actions, board, showdown and the winnings.
-TEST_F(HandHistoryFile, TickedBoxAppendsEachPlayedHandAsItEnds) {
+// Each Deal adds the hand at table 1 to the file at once, after what the file held. The text
+// is the whole narration: seats and stacks, antes and blinds, actions, board, showdown and the
+// winnings.
+TEST_F(HandHistoryFile, TickedBoxAppendsEachHandAsItEnds) {
   Randomize(4040);
   LaunchCashGame(true);
-  const fs::path file = udtEvent.strHandHistoryFile;
+  const fs::path file = EventHandHistoryFile();
   const struct {
     const char* what;
     const char* text;
@@ -138,28 +65,45 @@ TEST_F(HandHistoryFile, TickedBoxAppendsEachPlayedHandAsItEnds) {
       {"pot won uncontested", " without a showdown"},
   };
   std::string text;
-  int32_t recorded = 0;
+  int32_t hands = 0;
   for (int32_t deal = 0; deal < 400 && !udtEvent.booLeaveTable; ++deal) {
     frmTable_cmdDeal_Click();
     ASSERT_NE(LastBoxTitle(), "Corrupted Data");
-    if (lngRecordedHandCount == recorded) {
-      EXPECT_EQ(ReadFile(file), text) << "a hand the user sat out is not recorded";
-      continue;
-    }
-    recorded = lngRecordedHandCount;
-    if (recorded == 1) text = strSessionHeader + vbCrLf;
-    text += strRecordedHands[static_cast<size_t>(recorded)] + vbCrLf + std::string(42, '*') +
-            vbCrLf + vbCrLf;
-    ASSERT_EQ(ReadFile(file), text) << "after hand " << udtEvent.lngHandsDealt;
+    ++hands;
+    const std::string now = ReadFile(file);
+    const std::string hand = WithLineFeeds(udtHand.strActionReviewText) + "\n\n";
+    ASSERT_EQ(now.substr(0, text.size()), text) << "after hand " << udtEvent.lngHandsDealt;
+    ASSERT_GE(now.size(), text.size() + hand.size());
+    ASSERT_EQ(now.substr(now.size() - hand.size()), hand)
+        << "after hand " << udtEvent.lngHandsDealt;
+    text = now;
     bool all = true;
     for (const auto& part : wanted) all = all && text.find(part.text) != std::string::npos;
-    if (all && recorded >= 5) break;
+    if (all && hands >= 5) break;
   }
   for (const auto& part : wanted) EXPECT_NE(text.find(part.text), std::string::npos) << part.what;
   EXPECT_EQ(Occurrences(text, "Software: 'Velmora'"), 1);
-  EXPECT_EQ(Occurrences(text, "Starting hands:"), recorded);
+  EXPECT_EQ(Occurrences(text, "Starting hands:"), hands);
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
   EXPECT_EQ(FolderReports(), 0);
+}
+
+// "Every hand I play" is every hand the user is dealt: the folds before the flop and the
+// hands played only from a blind too, not only the hands entered by choice (which alone the
+// event's hand list keeps).
+TEST_F(HandHistoryFile, EveryHandTheUserIsDealtIsInTheFile) {
+  Randomize(4040);
+  LaunchCashGame(true);
+  constexpr int32_t kDeals = 20;
+  for (int32_t deal = 1; deal <= kDeals; ++deal) {
+    frmTable_cmdDeal_Click();
+    ASSERT_FALSE(udtEvent.booLeaveTable);
+  }
+  ASSERT_LT(lngRecordedHandCount, kDeals / 2) << "the user must have folded many hands";
+  const std::string text = ReadFile(EventHandHistoryFile());
+  for (int32_t hand = 1; hand <= kDeals; ++hand) {
+    EXPECT_EQ(Occurrences(text, "\nHand " + std::to_string(hand) + ":"), 1) << "hand " << hand;
+  }
 }
 
 TEST_F(HandHistoryFile, ClearBoxWritesNothing) {
@@ -213,7 +157,7 @@ TEST_F(HandHistoryFile, HandThatCannotBeWrittenWholeLeavesNoPartBehind) {
   strSessionHeader = "Software: 'Velmora'" + vbCrLf;
   udtEvent.strHandHistoryFile = HandHistoryFilePath(kStart, "Survivor").string();
   RecordHandInHistoryFile("Hand 1:");
-  const std::string before = ReadFile(udtEvent.strHandHistoryFile);
+  const std::string before = ReadFile(EventHandHistoryFile());
   ASSERT_FALSE(before.empty());
 
   rlimit limit{};
@@ -226,13 +170,71 @@ TEST_F(HandHistoryFile, HandThatCannotBeWrittenWholeLeavesNoPartBehind) {
   setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, oldHandler);
 
-  EXPECT_EQ(ReadFile(udtEvent.strHandHistoryFile), before);
+  EXPECT_EQ(ReadFile(EventHandHistoryFile()), before);
   EXPECT_EQ(FolderReports(), 1);
   RecordHandInHistoryFile("Hand 4:");
-  const std::string after = ReadFile(udtEvent.strHandHistoryFile);
+  const std::string after = ReadFile(EventHandHistoryFile());
   EXPECT_EQ(after.substr(0, before.size()), before);
-  EXPECT_EQ(after.substr(before.size(), 7), "Hand 4:");
+  EXPECT_EQ(after.substr(before.size()).rfind("Velmora Hand #", 0), 0u);
+  EXPECT_NE(after.find("Hand 4:", before.size()), std::string::npos);
   EXPECT_EQ(FolderReports(), 1);
+}
+
+// The box names the event's file and why it cannot be written. Each case runs in a process of
+// its own: the read-only file as a user whom file modes bind (tests run as root, whom a mode
+// of 0444 does not stop), the full disk under a file-size limit.
+TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
+  const fs::path file = HandHistoryFilePath(kStart, "Tournament");
+  const struct {
+    const char* what;
+    std::function<void()> block;  // in the test's process
+    bool asPlainUser;
+    const char* cause;
+  } cases[] = {
+      {"read-only file",
+       [&] {
+         fs::create_directories(file.parent_path());
+         std::ofstream(file) << "Hand 1:";
+         fs::permissions(file,
+                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       },
+       true, "the file is read-only"},
+      {"no room", [&] { std::ofstream(file) << "Hand 1:"; }, false,
+       "there is no room left for it on the disk"},
+      {"no folder", [&] { std::ofstream(HandHistoriesFolder()) << "in the way"; }, false,
+       "its folder can not be made or written to"},
+      {"a folder in its place", [&] { fs::create_directories(file); }, false,
+       "a folder of that name is in its place"},
+  };
+  udtPreferences.booRecordSessionHands = true;
+  strSessionHeader = "Software: 'Velmora'" + vbCrLf;
+  udtEvent.strHandHistoryFile = file.filename().string();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(HandHistoriesFolder());
+    c.block();
+    const std::string before = fs::is_regular_file(file) ? ReadFile(file) : "";
+    const std::optional<std::string> prompt = RunInChild(
+        [&] {
+          if (std::string(c.what) == "no room") {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit room{static_cast<rlim_t>(before.size() + 10), RLIM_INFINITY};
+            if (setrlimit(RLIMIT_FSIZE, &room) != 0) return std::string("no limit");
+          }
+          RecordHandInHistoryFile("Hand 2: a hand longer than ten bytes");
+          return Boxes().empty() ? std::string()
+                                 : Boxes().back().title + "|" + Boxes().back().prompt;
+        },
+        c.asPlainUser);
+    ASSERT_TRUE(prompt.has_value());
+    EXPECT_EQ(prompt->rfind("Cardroom Manager|", 0), 0u) << *prompt;
+    EXPECT_NE(prompt->find(vbCrLf + file.string() + vbCrLf), std::string::npos) << *prompt;
+    EXPECT_NE(prompt->find("because " + std::string(c.cause) + "."), std::string::npos) << *prompt;
+    if (fs::is_regular_file(file)) {
+      EXPECT_EQ(ReadFile(file), before) << "nothing of the hand is left in the file";
+    }
+  }
+  fs::remove_all(HandHistoriesFolder());
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+#include "engine/between_hands/hand_history_text.h"
+
+#include "core/game_state.h"
+#include "engine/hand/hand_context.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr char kCashPattern[] = "$###,###,###,##0";
+constexpr char kCountPattern[] = "###,###,###,##0";
+
+std::string DateTimeNow() {
+  const DateValue now = Now();
+  return HandHistoryDate(now) + " " + HandHistoryTime(now, ':');
+}
+
+// 1st, 2nd, 3rd, 4th ... 11th, 12th, 13th ... 21st, 22nd.
+std::string Ordinal(int32_t n) {
+  const int32_t tens = n % 100;
+  const int32_t units = n % 10;
+  const char* suffix = "th";
+  if (tens < 11 || tens > 13) {
+    if (units == 1) suffix = "st";
+    if (units == 2) suffix = "nd";
+    if (units == 3) suffix = "rd";
+  }
+  return Format(n, "#########0") + suffix;
+}
+
+// ", Level 3 (Ante 10, Blinds 50/100)"; a cash game has no levels, and no ante is left out.
+std::string Stakes() {
+  const EventRecord& e = udtEvent;
+  std::string stakes = e.lngAnte > 0 ? "Ante " + AmountText(e.lngAnte) + ", " : "";
+  stakes += "Blinds " + AmountText(e.lngSmallBlind) + "/" + AmountText(e.lngBigBlind);
+  if (IsCashGame()) return " (" + stakes + ")";
+  return ", Level " + Format(e.lngBlindLevel, "#0") + " (" + stakes + ")";
+}
+
+std::string CashGameEnd(const std::string& name, int32_t stack) {
+  const std::string boughtIn = "having bought in for " + Format(udtEvent.lngBuyIn, kCashPattern);
+  if (stack <= 0) return name + " busted out, " + boughtIn + ".";
+  const double profit = static_cast<double>(stack) - udtEvent.lngBuyIn;
+  return name + " cashed out with " + Format(stack, kCashPattern) + ", " + boughtIn +
+         " (session profit: " + Format(profit, kCashPattern) + ").";
+}
+
+std::string PrizeEventEnd(const std::string& name, int32_t stack) {
+  const EventRecord& e = udtEvent;
+  const std::string field = " of " + Format(e.lngTotalPlayers, kCountPattern);
+  const std::string prize = e.dblHumanPrizeMoney > 0
+                                ? ", prize " + Format(e.dblHumanPrizeMoney, "$###,###,###,##0.00")
+                                : ", no prize";
+  if (stack > 0) return name + " won the " + e.strGameType + ", 1st" + field + prize + ".";
+  return name + " busted out in " + Ordinal(e.lngHumanFinishPlace) + " place" + field + prize + ".";
+}
+
+}  // namespace
+
+std::string HandHistoryDate(const DateValue& when) {
+  return Format(when.year, "0000") + "-" + Format(when.month, "00") + "-" + Format(when.day, "00");
+}
+
+std::string HandHistoryTime(const DateValue& when, char separator) {
+  const std::string part(1, separator);
+  return Format(when.hour, "00") + part + Format(when.minute, "00") + part +
+         Format(when.second, "00");
+}
+
+std::string WithLineFeeds(std::string text) {
+  size_t to = 0;
+  for (size_t from = 0; from < text.size(); ++from) {
+    if (text[from] == '\r' && from + 1 < text.size() && text[from + 1] == '\n') continue;
+    text[to++] = text[from];
+  }
+  text.resize(to);
+  return text;
+}
+
+std::string HandHistoryFileHeader() {
+  return WithLineFeeds(strSessionHeader) +
+         "Letters after the players' names: (H) you, the human player; (T) Tough, (A) "
+         "Aggressive and (D) Dead Money, the computer players' personalities.\n\n";
+}
+
+std::string HandHistoryEntry(const std::string& handText) {
+  return "Velmora Hand #" + Format(udtEvent.lngHandsDealt, "###########0") + ": " +
+         udtEvent.strGameType + ", Hold'em No Limit" + Stakes() + " - " + DateTimeNow() + "\n\n" +
+         WithLineFeeds(handText) + "\n\n";
+}
+
+std::string HandHistoryClosingLine() {
+  const std::string& name = udtPreferences.strHumanPlayerName;
+  const int32_t stack = udtTables.at(1).lngStacks.at(1);
+  const std::string& type = udtEvent.strGameType;
+  std::string end;
+  if (type == "Cash Game") {
+    end = CashGameEnd(name, stack);
+  } else if (type == "Survivor") {
+    end = name + " busted out after " + Format(udtEvent.lngHandsDealt, kCountPattern) +
+          " hand(s), having outlasted " + Format(udtEvent.lngAIKillsAtTable, kCountPattern) +
+          " player(s).";
+  } else {
+    end = PrizeEventEnd(name, stack);
+  }
+  return "Event over, " + DateTimeNow() + ": " + end + "\n";
+}
+
+}  // namespace velmora
