@@ -134,9 +134,13 @@ void LoadPlayerPreferences(const std::string& strName) {
 }
 
 void SavePlayerPreferences(const std::string& strName) {
+  SavePlayerPreferences(strName, udtPreferences);
+}
+
+bool SavePlayerPreferences(const std::string& strName, const PreferencesRecord& record) {
   if (ProfileSaveWithheld(strName)) {
     MsgBox(ProfileNotSavedText(strName), vbOKOnly, "Cardroom Manager");
-    return;
+    return false;
   }
   try {
     const std::string name = strName;
@@ -151,13 +155,15 @@ void SavePlayerPreferences(const std::string& strName) {
     for (const PreferenceColumn& column : PreferenceColumns()) {
       preferences.SetField(column.name, std::string_view(column.name) == kNameColumn
                                             ? DbValue(name)
-                                            : PreferenceValue(udtPreferences, column));
+                                            : PreferenceValue(record, column));
     }
     preferences.Update();
     preferences.Close();
     db.Close();
+    return true;
   } catch (const std::exception&) {
     ShowCorruptedData(kSavePreferencesErrorText);
+    return false;
   }
 }
 
