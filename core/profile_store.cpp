@@ -8,6 +8,7 @@
 #include "core/game_database.h"
 #include "core/game_state.h"
 #include "core/preference_columns.h"
+#include "core/saved_session_store.h"
 
 namespace velmora {
 
@@ -165,6 +166,12 @@ bool SavePlayerPreferences(const std::string& strName, const PreferencesRecord& 
     ShowCorruptedData(kSavePreferencesErrorText);
     return false;
   }
+}
+
+void DeletePlayerProfile(const std::string& strName) {
+  std::vector<KeyedTable> tables{{kPreferencesTable, kNameColumn}};
+  for (KeyedTable& saved : SavedSessionTables()) tables.push_back(std::move(saved));
+  DeleteKeyedRows(GameDatabasePath(), tables, strName);
 }
 
 void SaveLastActivePlayerName() {

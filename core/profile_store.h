@@ -36,6 +36,8 @@ void LoadPlayerPreferences(const std::string& strName);
 void SavePlayerPreferences(const std::string& strName);
 // The same for the given record; true when it was written.
 bool SavePlayerPreferences(const std::string& strName, const PreferencesRecord& record);
+// Deletes the profile's row and its saved game in one transaction; raises when it cannot.
+void DeletePlayerProfile(const std::string& strName);
 // Writes the active profile's name into "GM Data"; quiet on failure, and quietly left out
 // while that profile's save is withheld.
 void SaveLastActivePlayerName();

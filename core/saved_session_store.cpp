@@ -167,7 +167,11 @@ void RestoreSavedSession(const SavedSessionSummary& summary) {
 }
 
 void DeleteSavedSession(const std::string& profile) {
-  DeleteKeyedRows(GameDatabasePath(), {kSummaryTable, kItemsTable}, kKey, profile);
+  DeleteKeyedRows(GameDatabasePath(), SavedSessionTables(), profile);
+}
+
+std::vector<KeyedTable> SavedSessionTables() {
+  return {{kSummaryTable, kKey}, {kItemsTable, kKey}};
 }
 
 void RemoveSaveOfEndedEvent() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/db/db_schema.h"
+#include "platform/db/keyed_rows.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -56,6 +57,9 @@ void WriteSavedSession(const std::string& profile);
 void RestoreSavedSession(const SavedSessionSummary& summary);
 
 void DeleteSavedSession(const std::string& profile);
+
+// The tables a profile's saved game lives in, for deleting it together with the profile.
+std::vector<KeyedTable> SavedSessionTables();
 
 // At the end of an event: the profile's saved game goes when it is this event's.
 void RemoveSaveOfEndedEvent();

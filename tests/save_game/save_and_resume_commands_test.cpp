@@ -1,6 +1,8 @@
 // "Save Game" and "Resume Saved Game" as the user meets them: what the boxes say, one save
 // per profile replaced only after asking, a save kept by Quit Game and taken away by the end
 // of its event, and a save that a kill during "Save Game" leaves as it was.
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -184,6 +186,40 @@ TEST_F(SaveAndResumeCommandsTest, AnotherEventEndingLeavesTheSaveAlone) {
   EXPECT_EQ(HistoryRows("History-CashGame"), 1);
   ASSERT_TRUE(Saved().has_value());
   EXPECT_EQ(Saved()->strGameType, "Sit and Go");
+}
+
+// A deleted profile takes its saved game along; a new profile given the same name starts
+// without one.
+TEST_F(SaveAndResumeCommandsTest, DeletingAProfileDeletesItsSavedGame) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram(65));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(1));
+  Play(3);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+  const std::string owner = udtPreferences.strHumanPlayerName;
+  MainSignUpForm& main = *frmMainSignUp;
+  dialogs_->AnswerInput("Second");
+  ASSERT_TRUE(Click(main.cmdAddPlayerProfile));
+  ASSERT_EQ(udtPreferences.strHumanPlayerName, "Second");
+  LoadPlayerPreferences(owner);
+  ASSERT_TRUE(Saved().has_value());
+
+  dialogs_->Answer(vbYes);
+  ASSERT_TRUE(Click(main.cmdDeletePlayerProfile));
+  ASSERT_EQ(udtPreferences.strHumanPlayerName, "Second");
+  SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READONLY);
+  for (const char* table : {"Saved Sessions", "Saved Session Items"}) {
+    SQLite::Statement rows(
+        db, std::string("SELECT COUNT(*) FROM \"") + table + "\" WHERE ProfileName = ?");
+    rows.bind(1, owner);
+    ASSERT_TRUE(rows.executeStep());
+    EXPECT_EQ(rows.getColumn(0).getInt(), 0) << table;
+  }
+
+  dialogs_->AnswerInput(owner);
+  ASSERT_TRUE(Click(main.cmdAddPlayerProfile));
+  ASSERT_EQ(udtPreferences.strHumanPlayerName, owner);
+  ASSERT_TRUE(Click(main.cmdResumeSavedGame));
+  EXPECT_EQ(Boxes().back().prompt, "There is no saved game to resume.");
 }
 
 // The writer is stopped inside its transaction, after every row of the new save is written,
