@@ -219,6 +219,7 @@ const std::vector<SavedField<HumanProfileRecord>>& HumanProfileRecordFields() {
       SAVED(lngHumanPreflopAllInsBelowKQ),
       SAVED(lngHumanPreflopAllIns),
       SAVED(lngHumanBluffBarrelStreet),
+      SAVED(lngHumanCreditedChips),
   };
   return fields;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/saved_chip_checks.h"
 #include "core/saved_record_fields.h"
 #include "platform/random_state.h"
 #include "table/model/frmTable.h"
@@ -172,12 +173,13 @@ void CheckState(const SessionState& s, const std::string& profile) {
     Require(table.lngButtonSeat >= 1 && table.lngButtonSeat <= e.lngSeatsPerTable,
             "has a dealer button off table " + std::to_string(t));
     for (size_t seat = 1; seat <= static_cast<size_t>(e.lngSeatsPerTable); ++seat) {
-      Require(table.lngStacks[seat] >= 0, "has a negative stack at table " + std::to_string(t));
       Require(table.strPlayerNames[seat].empty() == table.strPersonalities[seat].empty(),
               "has a seat with a name but no personality at table " + std::to_string(t));
     }
   }
   Require(!s.tables[1].strPlayerNames[1].empty(), "has nobody in the user's seat");
+  const std::string seats = SeatAndChipProblem(e, s.tables, s.hand, s.human);
+  Require(seats.empty(), seats);
   Require(
       s.recordedHandCount >= 0 && static_cast<size_t>(s.recordedHandCount) < s.recordedHands.size(),
       "counts more recorded hands than it holds");

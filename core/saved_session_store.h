@@ -16,8 +16,9 @@
 
 namespace velmora {
 
-// The layout written by this program. A save of any other layout is refused whole.
-inline constexpr int32_t kSavedSessionLayout = 1;
+// The layout written by this program. A save of any other layout is refused whole. Layout 2:
+// the checksum covers the summary row too, and the user's Never-Go-Broke chips are saved.
+inline constexpr int32_t kSavedSessionLayout = 2;
 
 const DbSchema& SavedSessionSchema();
 

@@ -107,7 +107,11 @@ void CreditNeverGoBroke() {
   const bool cash = IsCashGame();
   const int32_t credit = cash ? 0 : TableAverageCredit();
   ReturnUserToTheField(cash ? udtEvent.lngStartingChips : credit);
-  if (cash) udtEvent.lngBuyIn = AddL(udtEvent.lngBuyIn, udtEvent.lngStartingChips);
+  if (cash) {
+    udtEvent.lngBuyIn = AddL(udtEvent.lngBuyIn, udtEvent.lngStartingChips);
+  } else {
+    udtHumanProfile.lngHumanCreditedChips = AddL(udtHumanProfile.lngHumanCreditedChips, credit);
+  }
   const int32_t stack = UserStack();
   ClearUserFaceUpCards();
   RefreshSeatLabels();
