@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "core/saved_session_store.h"
+#include "engine/between_hands/end_of_hand_stats.h"
 #include "engine/event_end/frmInTheMoneyCheck.h"
 #include "engine/event_end/history_records.h"
 #include "engine/hand/hand_context.h"
@@ -33,6 +34,7 @@ int32_t& UserStack() {
 void ReturnUserToTheField(int32_t stack) {
   UserStack() = stack;
   udtEvent.lngPlayersRemaining = AddL(udtEvent.lngPlayersRemaining, 1);
+  ShowEventStandings();
 }
 
 bool IsPrizeEvent(const std::string& type) {

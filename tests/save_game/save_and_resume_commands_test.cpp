@@ -12,6 +12,7 @@
 
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
+#include "engine/user_turn/turn_controls.h"
 #include "platform/forms/user_actions.h"
 #include "tests/save_game/save_fixture.h"
 
@@ -100,6 +101,72 @@ TEST_F(SaveAndResumeCommandsTest, ResumedTableShowsTheFiguresTheSavedOneShowed) 
   ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
 
   ASSERT_NO_FATAL_FAILURE(RestartProgram(64));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  EXPECT_EQ(captions(), saved);
+}
+
+// A cash game's buy-back puts the user back among the players remaining at once: the figures
+// beside the table read then as the same game resumed shows them, and the resumed table's
+// command bar reads as the saved one did.
+TEST_F(SaveAndResumeCommandsTest, BuyBackShowsTheFiguresTheResumedGameShows) {
+  const std::vector<Label TableForm::*> figures{
+      &TableForm::lblPlayersRemaining, &TableForm::lblCurrentStanding,
+      &TableForm::lblFirstPlaceName,   &TableForm::lblFirstPlaceChipstack,
+      &TableForm::lblSecondPlaceName,  &TableForm::lblSecondPlaceChipstack,
+      &TableForm::lblThirdPlaceName,   &TableForm::lblThirdPlaceChipstack,
+  };
+  const std::vector<CommandButton TableForm::*> commands{
+      &TableForm::cmdZip,       &TableForm::cmdDeal,         &TableForm::cmdFoldOrCheck,
+      &TableForm::cmdBetOrCall, &TableForm::cmdRaiseMinimum, &TableForm::cmdBetPot,
+      &TableForm::cmdAllIn,     &TableForm::cmdReview,
+  };
+  const auto captions = [&] {
+    std::vector<std::string> shown;
+    for (Label TableForm::*label : figures) shown.push_back(((*frmTable).*label).Caption);
+    for (CommandButton TableForm::*button : commands) {
+      shown.push_back(((*frmTable).*button).Caption);
+    }
+    return shown;
+  };
+  setUpProfile = [](PreferencesRecord& p) { p.lngCashGameStartingChipStacks = 200; };
+  ASSERT_NO_FATAL_FAILURE(StartProgram(29));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(3));
+  while (udtEvent.lngBuyIn == udtEvent.lngStartingChips && udtEvent.lngHandsDealt < 150 &&
+         !EventOver() && !HasFailure()) {
+    ASSERT_TRUE(Click(frmTable->cmdDeal));
+  }
+  ASSERT_GT(udtEvent.lngBuyIn, udtEvent.lngStartingChips) << "no buy-back";
+  ASSERT_FALSE(EventOver());
+  EXPECT_EQ(frmTable->lblPlayersRemaining.Caption, Format(udtEvent.lngPlayersRemaining, "######"));
+  const std::vector<std::string> saved = captions();
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(30));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  EXPECT_EQ(captions(), saved);
+}
+
+// The turn buttons keep the captions the user's last turn left them with ("Bet pot" rather
+// than the window's first "Bet &Pot"); the resumed table shows them the same.
+TEST_F(SaveAndResumeCommandsTest, ResumedCommandBarReadsAsTheSavedOne) {
+  const std::vector<CommandButton TableForm::*> buttons{
+      &TableForm::cmdFoldOrCheck, &TableForm::cmdBetOrCall, &TableForm::cmdRaiseMinimum,
+      &TableForm::cmdBetPot,      &TableForm::cmdAllIn,     &TableForm::cmdZip,
+      &TableForm::cmdDeal};
+  const auto captions = [&] {
+    std::vector<std::string> shown;
+    for (CommandButton TableForm::*button : buttons) shown.push_back(((*frmTable).*button).Caption);
+    return shown;
+  };
+  ASSERT_NO_FATAL_FAILURE(StartProgram(67));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(1));
+  Play(3);
+  ReturnTurnControlsToIdle();  // as the end of the user's turn leaves the bar
+  const std::vector<std::string> saved = captions();
+  ASSERT_EQ(frmTable->cmdBetPot.Caption, "Bet pot");
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(68));
   ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
   EXPECT_EQ(captions(), saved);
 }
