@@ -4,6 +4,7 @@
 #include "core/lookup_tables.h"
 #include "core/nickname_roster.h"
 #include "core/profile_store.h"
+#include "core/resumed_preferences.h"
 #include "core/saved_session_state.h"
 
 namespace velmora {
@@ -34,6 +35,7 @@ void ResetGameState() {
   strRecordedHands.clear();
   lngRecordedHandCount = 0;
   strSavedEventKey.clear();
+  optProfileBesideResumedEvent.reset();
   StoreNicknameRoster();
   BuildDeck();
   InitLookupTables();

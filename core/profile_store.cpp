@@ -8,6 +8,7 @@
 #include "core/game_database.h"
 #include "core/game_state.h"
 #include "core/preference_columns.h"
+#include "core/saved_session_store.h"
 
 namespace velmora {
 
@@ -134,9 +135,13 @@ void LoadPlayerPreferences(const std::string& strName) {
 }
 
 void SavePlayerPreferences(const std::string& strName) {
+  SavePlayerPreferences(strName, udtPreferences);
+}
+
+bool SavePlayerPreferences(const std::string& strName, const PreferencesRecord& record) {
   if (ProfileSaveWithheld(strName)) {
     MsgBox(ProfileNotSavedText(strName), vbOKOnly, "Cardroom Manager");
-    return;
+    return false;
   }
   try {
     const std::string name = strName;
@@ -151,14 +156,22 @@ void SavePlayerPreferences(const std::string& strName) {
     for (const PreferenceColumn& column : PreferenceColumns()) {
       preferences.SetField(column.name, std::string_view(column.name) == kNameColumn
                                             ? DbValue(name)
-                                            : PreferenceValue(udtPreferences, column));
+                                            : PreferenceValue(record, column));
     }
     preferences.Update();
     preferences.Close();
     db.Close();
+    return true;
   } catch (const std::exception&) {
     ShowCorruptedData(kSavePreferencesErrorText);
+    return false;
   }
+}
+
+void DeletePlayerProfile(const std::string& strName) {
+  std::vector<KeyedTable> tables{{kPreferencesTable, kNameColumn}};
+  for (KeyedTable& saved : SavedSessionTables()) tables.push_back(std::move(saved));
+  DeleteKeyedRows(GameDatabasePath(), tables, strName);
 }
 
 void SaveLastActivePlayerName() {

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "core/preferences_record.h"
+
 namespace velmora {
 
 // Preferences the store could not read: it never writes them back. `booActiveUnread` is on
@@ -32,6 +34,10 @@ void LoadPlayerPreferences(const std::string& strName);
 // Writes udtPreferences as the row of that name, adding the row when there is none. A save
 // that ProfileSaveWithheld holds back writes nothing and tells the user why.
 void SavePlayerPreferences(const std::string& strName);
+// The same for the given record; true when it was written.
+bool SavePlayerPreferences(const std::string& strName, const PreferencesRecord& record);
+// Deletes the profile's row and its saved game in one transaction; raises when it cannot.
+void DeletePlayerProfile(const std::string& strName);
 // Writes the active profile's name into "GM Data"; quiet on failure, and quietly left out
 // while that profile's save is withheld.
 void SaveLastActivePlayerName();

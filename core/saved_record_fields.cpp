@@ -220,6 +220,7 @@ const std::vector<SavedField<HumanProfileRecord>>& HumanProfileRecordFields() {
       SAVED(lngHumanPreflopAllInsBelowKQ),
       SAVED(lngHumanPreflopAllIns),
       SAVED(lngHumanBluffBarrelStreet),
+      SAVED(lngHumanCreditedChips),
   };
   return fields;
 }

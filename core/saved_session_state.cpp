@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/saved_chip_checks.h"
 #include "core/saved_record_fields.h"
 #include "platform/random_state.h"
 #include "table/model/frmTable.h"
@@ -29,7 +30,29 @@ struct SessionState {
   std::string randomState;
   std::string eventKey;
   std::vector<std::string> resultRows;  // the table window's results, tab-separated cells
+  std::vector<std::string>
+      turnCaptions;  // the command bar's turn buttons, as the last turn left them
 };
+
+// The buttons the user's turns caption, in the order their captions are saved.
+constexpr std::array<CommandButton TableForm::*, 5> kTurnButtons{
+    &TableForm::cmdFoldOrCheck, &TableForm::cmdBetOrCall, &TableForm::cmdRaiseMinimum,
+    &TableForm::cmdBetPot, &TableForm::cmdAllIn};
+
+std::vector<std::string> TurnCaptionsShown() {
+  std::vector<std::string> captions;
+  if (!frmTable.Exists() || !frmTable->Loaded()) return captions;
+  for (CommandButton TableForm::*button : kTurnButtons) {
+    captions.push_back(((*frmTable).*button).Caption);
+  }
+  return captions;
+}
+
+// A save without them leaves the window's own.
+void ShowTurnCaptions(const std::vector<std::string>& captions) {
+  if (captions.size() != kTurnButtons.size()) return;
+  for (size_t i = 0; i < captions.size(); ++i) ((*frmTable).*kTurnButtons[i]).Caption = captions[i];
+}
 
 std::vector<std::string> ResultRowsShown() {
   std::vector<std::string> rows;
@@ -74,7 +97,8 @@ SessionState SharedState() {
           lngRecordedHandCount,
           RandomSourceState(),
           strSavedEventKey,
-          ResultRowsShown()};
+          ResultRowsShown(),
+          TurnCaptionsShown()};
 }
 
 std::string Indexed(const std::string& name, size_t index) {
@@ -147,6 +171,7 @@ void EachPart(State& s, Parts&& parts) {
   parts.Value("Session.EventKey", s.eventKey);
   parts.Value("Random.State", s.randomState);
   parts.Value("Window.ResultRows", s.resultRows);
+  parts.Value("Window.TurnCaptions", s.turnCaptions);
 }
 
 void Require(bool holds, const std::string& what) {
@@ -172,12 +197,13 @@ void CheckState(const SessionState& s, const std::string& profile) {
     Require(table.lngButtonSeat >= 1 && table.lngButtonSeat <= e.lngSeatsPerTable,
             "has a dealer button off table " + std::to_string(t));
     for (size_t seat = 1; seat <= static_cast<size_t>(e.lngSeatsPerTable); ++seat) {
-      Require(table.lngStacks[seat] >= 0, "has a negative stack at table " + std::to_string(t));
       Require(table.strPlayerNames[seat].empty() == table.strPersonalities[seat].empty(),
               "has a seat with a name but no personality at table " + std::to_string(t));
     }
   }
   Require(!s.tables[1].strPlayerNames[1].empty(), "has nobody in the user's seat");
+  const std::string seats = SeatAndChipProblem(e, s.tables, s.hand, s.human);
+  Require(seats.empty(), seats);
   Require(
       s.recordedHandCount >= 0 && static_cast<size_t>(s.recordedHandCount) < s.recordedHands.size(),
       "counts more recorded hands than it holds");
@@ -211,6 +237,7 @@ void RestoreSessionItems(const SavedItems& saved, const std::string& profile) {
   s.eventKey.clear();
   s.randomState.clear();
   s.resultRows.clear();
+  s.turnCaptions.clear();
   EachPart(s, PartReader{items});
   if (!items.empty()) {
     throw SavedItemError("The item " + items.begin()->first + " is not one this program saves.");
@@ -235,6 +262,7 @@ void RestoreSessionItems(const SavedItems& saved, const std::string& profile) {
   lngRecordedHandCount = s.recordedHandCount;
   strSavedEventKey = std::move(s.eventKey);
   ShowResultRows(s.resultRows);
+  ShowTurnCaptions(s.turnCaptions);
 }
 
 }  // namespace velmora

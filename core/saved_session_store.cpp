@@ -35,13 +35,21 @@ std::function<void()>& WriteHook() {
   return hook;
 }
 
-// FNV-1a over every name and value, each ended by a zero byte.
-std::string Checksum(const SavedItems& items) {
+// FNV-1a over every value of the summary row and every name and value of the items, each
+// ended by a zero byte: a summary changed on its own no longer matches.
+std::string Checksum(const SavedSessionSummary& s, const SavedItems& items) {
   uint64_t hash = 14695981039346656037ULL;
   auto add = [&](const std::string& text) {
     for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ULL;
     hash = (hash ^ 0) * 1099511628211ULL;
   };
+  const DateValue& on = s.datSavedOn;
+  for (const int32_t number : {s.lngLayoutVersion, on.year, on.month, on.day, on.hour, on.minute,
+                               on.second, s.lngHandsDealt, s.lngUserChips, s.lngItemCount}) {
+    add(std::to_string(number));
+  }
+  add(s.strGameType);
+  add(s.strEventKey);
   for (const auto& [name, value] : items) {
     add(name);
     add(value);
@@ -123,10 +131,17 @@ void WriteSavedSession(const std::string& profile) {
   if (strSavedEventKey.empty()) strSavedEventKey = NewEventKey();
   try {
     const SavedItems items = CaptureSessionItems();
+    SavedSessionSummary s;
+    s.lngLayoutVersion = kSavedSessionLayout;
+    s.datSavedOn = Now();
+    s.strGameType = udtEvent.strGameType;
+    s.lngHandsDealt = udtEvent.lngHandsDealt;
+    s.lngUserChips = udtTables.at(1).lngStacks[1];
+    s.strEventKey = strSavedEventKey;
+    s.lngItemCount = static_cast<int32_t>(items.size());
     KeyedRows summary{kSummaryTable, SummaryColumns(), {}};
-    summary.rows.push_back({kSavedSessionLayout, Now(), udtEvent.strGameType,
-                            udtEvent.lngHandsDealt, udtTables.at(1).lngStacks[1], strSavedEventKey,
-                            static_cast<int32_t>(items.size()), Checksum(items)});
+    summary.rows.push_back({s.lngLayoutVersion, s.datSavedOn, s.strGameType, s.lngHandsDealt,
+                            s.lngUserChips, s.strEventKey, s.lngItemCount, Checksum(s, items)});
     KeyedRows values{kItemsTable, ItemColumns(), {}};
     values.rows.reserve(items.size());
     for (const auto& [name, value] : items) values.rows.push_back({name, value});
@@ -158,7 +173,7 @@ void RestoreSavedSession(const SavedSessionSummary& summary) {
   if (items.size() != static_cast<size_t>(summary.lngItemCount)) {
     throw SavedSessionRefused("it was only partly written.");
   }
-  if (Checksum(items) != summary.strChecksum) throw SavedSessionRefused("it is damaged.");
+  if (Checksum(summary, items) != summary.strChecksum) throw SavedSessionRefused("it is damaged.");
   try {
     RestoreSessionItems(items, summary.strProfileName);
   } catch (const SavedItemError& e) {
@@ -167,7 +182,11 @@ void RestoreSavedSession(const SavedSessionSummary& summary) {
 }
 
 void DeleteSavedSession(const std::string& profile) {
-  DeleteKeyedRows(GameDatabasePath(), {kSummaryTable, kItemsTable}, kKey, profile);
+  DeleteKeyedRows(GameDatabasePath(), SavedSessionTables(), profile);
+}
+
+std::vector<KeyedTable> SavedSessionTables() {
+  return {{kSummaryTable, kKey}, {kItemsTable, kKey}};
 }
 
 void RemoveSaveOfEndedEvent() {

@@ -11,12 +11,14 @@
 #include <string>
 
 #include "platform/db/db_schema.h"
+#include "platform/db/keyed_rows.h"
 #include "platform/runtime.h"
 
 namespace velmora {
 
-// The layout written by this program. A save of any other layout is refused whole.
-inline constexpr int32_t kSavedSessionLayout = 1;
+// The layout written by this program. A save of any other layout is refused whole. Layout 2:
+// the checksum covers the summary row too, and the user's Never-Go-Broke chips are saved.
+inline constexpr int32_t kSavedSessionLayout = 2;
 
 const DbSchema& SavedSessionSchema();
 
@@ -56,6 +58,9 @@ void WriteSavedSession(const std::string& profile);
 void RestoreSavedSession(const SavedSessionSummary& summary);
 
 void DeleteSavedSession(const std::string& profile);
+
+// The tables a profile's saved game lives in, for deleting it together with the profile.
+std::vector<KeyedTable> SavedSessionTables();
 
 // At the end of an event: the profile's saved game goes when it is this event's.
 void RemoveSaveOfEndedEvent();

@@ -207,6 +207,7 @@ void ShowEventStandings() {
   const bool rebalance = udtEvent.booRebalanceTables;
   const FieldScan scan = ScanField();
   udtEvent.booRebalanceTables = rebalance;
+  form.lblPlayersRemaining.Caption = Format(scan.players, "######");
   form.lblCurrentStanding.Caption = StandingText(scan);
   ShowLeaderboard(form, scan);
   if (udtEvent.lngHandsDealt < 1) return;

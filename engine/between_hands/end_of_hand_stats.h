@@ -9,8 +9,9 @@ namespace velmora {
 // and rewrites the habit tooltips. Ends quietly on a run-time error.
 void UpdateEndOfHandStats();
 
-// Shows the standing, the leaderboard and the habit figures of the event as it stands, for a
-// table window opened between hands; counts nothing and changes no record.
+// Shows the players remaining, the standing, the leaderboard and the habit figures of the event
+// as it stands, for a table window opened between hands and for a user put back among the
+// players between hands; counts nothing and changes no record.
 void ShowEventStandings();
 
 // Shows the user's aggression share and its verdict; called after an aggression spot is

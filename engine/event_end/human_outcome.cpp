@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "core/saved_session_store.h"
+#include "engine/between_hands/end_of_hand_stats.h"
 #include "engine/between_hands/hand_history_file.h"
 #include "engine/event_end/frmInTheMoneyCheck.h"
 #include "engine/event_end/history_records.h"
@@ -34,6 +35,7 @@ int32_t& UserStack() {
 void ReturnUserToTheField(int32_t stack) {
   UserStack() = stack;
   udtEvent.lngPlayersRemaining = AddL(udtEvent.lngPlayersRemaining, 1);
+  ShowEventStandings();
 }
 
 bool IsPrizeEvent(const std::string& type) {
@@ -109,7 +111,11 @@ void CreditNeverGoBroke() {
   const bool cash = IsCashGame();
   const int32_t credit = cash ? 0 : TableAverageCredit();
   ReturnUserToTheField(cash ? udtEvent.lngStartingChips : credit);
-  if (cash) udtEvent.lngBuyIn = AddL(udtEvent.lngBuyIn, udtEvent.lngStartingChips);
+  if (cash) {
+    udtEvent.lngBuyIn = AddL(udtEvent.lngBuyIn, udtEvent.lngStartingChips);
+  } else {
+    udtHumanProfile.lngHumanCreditedChips = AddL(udtHumanProfile.lngHumanCreditedChips, credit);
+  }
   const int32_t stack = UserStack();
   ClearUserFaceUpCards();
   RefreshSeatLabels();

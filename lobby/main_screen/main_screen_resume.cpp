@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/resumed_preferences.h"
 #include "core/saved_session_store.h"
 #include "core/sound_effects.h"
 #include "engine/between_hands/end_of_hand_stats.h"
@@ -63,12 +64,14 @@ void ShowTableBetweenHands(TableForm& form) {
 
 void OpenSavedGame(const SavedSessionSummary& saved) {
   MainSignUpForm& form = *frmMainSignUp;
+  const PreferencesRecord profile = udtPreferences;
   try {
     RestoreSavedSession(saved);
   } catch (const SavedSessionRefused& refused) {
     OfferToDelete(saved.strProfileName, refused.what(), saved);
     return;
   }
+  PlayResumedEventWith(profile);
   ResumeHandHistoryFile();
   form.Enabled = false;
   try {
@@ -79,6 +82,7 @@ void OpenSavedGame(const SavedSessionSummary& saved) {
     ShowTableBetweenHands(*frmTable);
   } catch (const std::exception&) {
     if (frmTable.Exists() && frmTable->Loaded()) frmTable->Unload();
+    GiveProfileItsSetupBack();
     form.Enabled = true;
     MsgBox("The saved game could not be opened at the table. It is kept as it was saved.", vbOKOnly,
            kManager);

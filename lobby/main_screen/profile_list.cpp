@@ -5,6 +5,7 @@
 #include "core/database_messages.h"
 #include "core/game_database.h"
 #include "core/game_state.h"
+#include "core/profile_store.h"
 #include "platform/forms/controls.h"
 
 namespace velmora {
@@ -33,14 +34,7 @@ bool ProfileNameExists(const std::string& name) {
 
 bool DeleteProfile(const std::string& name) {
   try {
-    Database db = OpenGameDatabase();
-    Recordset preferences = db.OpenRecordset("Player Preferences");
-    while (!preferences.Eof()) {
-      if (preferences.Field("GeneralHumanPlayerName").AsString() == name) preferences.Delete();
-      preferences.MoveNext();
-    }
-    preferences.Close();
-    db.Close();
+    DeletePlayerProfile(name);
     return true;
   } catch (const std::exception&) {
     ShowCorruptedData(kDatabaseAccessErrorText);

@@ -112,11 +112,19 @@ void ReplaceKeyedRows(const fs::path& path, const std::string& keyColumn, const 
 
 void DeleteKeyedRows(const fs::path& path, const std::vector<std::string>& tables,
                      const std::string& keyColumn, const std::string& key) {
+  std::vector<KeyedTable> keyed;
+  for (const std::string& table : tables) keyed.push_back({table, keyColumn});
+  DeleteKeyedRows(path, keyed, key);
+}
+
+void DeleteKeyedRows(const fs::path& path, const std::vector<KeyedTable>& tables,
+                     const std::string& key) {
   WithExclusiveConnection(path, "rows cannot be deleted", [&](SQLite::Database& connection) {
-    for (const std::string& table : tables) {
-      if (!TableExists(connection, table)) continue;
-      SQLite::Statement remove(connection, "DELETE FROM " + QuoteIdentifier(table) + " WHERE " +
-                                               QuoteIdentifier(keyColumn) + " = ?");
+    for (const KeyedTable& keyed : tables) {
+      if (!TableExists(connection, keyed.table)) continue;
+      SQLite::Statement remove(connection, "DELETE FROM " + QuoteIdentifier(keyed.table) +
+                                               " WHERE " + QuoteIdentifier(keyed.keyColumn) +
+                                               " = ?");
       remove.bind(1, key);
       remove.exec();
     }

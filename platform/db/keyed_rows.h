@@ -41,4 +41,12 @@ void ReplaceKeyedRows(const std::filesystem::path& path, const std::string& keyC
 void DeleteKeyedRows(const std::filesystem::path& path, const std::vector<std::string>& tables,
                      const std::string& keyColumn, const std::string& key);
 
+// A table and the column that holds its key, where the tables name the key differently.
+struct KeyedTable {
+  std::string table;
+  std::string keyColumn;
+};
+void DeleteKeyedRows(const std::filesystem::path& path, const std::vector<KeyedTable>& tables,
+                     const std::string& key);
+
 }  // namespace velmora

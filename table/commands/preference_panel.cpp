@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "core/profile_store.h"
+#include "core/resumed_preferences.h"
 #include "platform/runtime.h"
 #include "table/commands/command_steps.h"
 #include "table/commands/preference_advice.h"
@@ -151,7 +152,8 @@ void frmTable_cmdChangePreferences_Click() {
 }
 
 void frmTable_cmdUpdatePreferenceChanges_Click() {
-  SavePlayerPreferences(udtPreferences.strHumanPlayerName);
+  const PreferencesRecord accepted = PreferencesToAccept();
+  if (SavePlayerPreferences(accepted.strHumanPlayerName, accepted)) AcceptedForProfile(accepted);
   TableForm& form = *frmTable;
   CloseOptionsMenu(form);
   ClosePreferencePanel(form);

@@ -5,6 +5,7 @@
 #include "core/deck.h"
 #include "core/game_state.h"
 #include "core/pauses.h"
+#include "core/resumed_preferences.h"
 #include "core/sound_effects.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
@@ -135,6 +136,7 @@ void SetTableWindowHooks(TableWindowHooks hooks) {
 }
 
 void ShowMainScreenFromTable() {
+  GiveProfileItsSetupBack();
   if (State().hooks.showMainScreen) State().hooks.showMainScreen();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/preference_columns.h"
+#include "core/resumed_preferences.h"
 #include "core/saved_record_fields.h"
 
 namespace velmora {
@@ -48,6 +49,25 @@ TEST(SavedFieldTables, NameEachFieldOnce) {
   expectUnique(SeatRecordFields());
   expectUnique(HumanProfileRecordFields());
   expectUnique(PreferencesRecordFields());
+}
+
+// A game type's own preferences are what Play builds its event from, so a resumed event takes
+// every one of them from the save; a column added for a game type joins the setup table.
+TEST(SavedFieldTables, EveryGameTypesOwnPreferenceIsEventSetup) {
+  const auto isSetup = [](const PreferenceField& field) {
+    int found = 0;
+    for (const EventSetupPreference& setup : EventSetupPreferences()) found += setup.field == field;
+    return found;
+  };
+  for (const PreferenceColumn& column : PreferenceColumns()) {
+    const std::string name = column.name;
+    const bool ownOfAType = name.rfind("Tournament", 0) == 0 || name.rfind("SitAndGo", 0) == 0 ||
+                            name.rfind("Survivor", 0) == 0 || name.rfind("CashGame", 0) == 0;
+    if (ownOfAType) {
+      EXPECT_EQ(isSetup(column.field), 1) << name;
+    }
+    EXPECT_LE(isSetup(column.field), 1) << name;
+  }
 }
 
 }  // namespace

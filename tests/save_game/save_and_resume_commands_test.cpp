@@ -1,6 +1,8 @@
 // "Save Game" and "Resume Saved Game" as the user meets them: what the boxes say, one save
 // per profile replaced only after asking, a save kept by Quit Game and taken away by the end
 // of its event, and a save that a kill during "Save Game" leaves as it was.
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
+#include "engine/user_turn/turn_controls.h"
 #include "platform/forms/user_actions.h"
 #include "tests/save_game/save_fixture.h"
 
@@ -102,6 +105,72 @@ TEST_F(SaveAndResumeCommandsTest, ResumedTableShowsTheFiguresTheSavedOneShowed) 
   EXPECT_EQ(captions(), saved);
 }
 
+// A cash game's buy-back puts the user back among the players remaining at once: the figures
+// beside the table read then as the same game resumed shows them, and the resumed table's
+// command bar reads as the saved one did.
+TEST_F(SaveAndResumeCommandsTest, BuyBackShowsTheFiguresTheResumedGameShows) {
+  const std::vector<Label TableForm::*> figures{
+      &TableForm::lblPlayersRemaining, &TableForm::lblCurrentStanding,
+      &TableForm::lblFirstPlaceName,   &TableForm::lblFirstPlaceChipstack,
+      &TableForm::lblSecondPlaceName,  &TableForm::lblSecondPlaceChipstack,
+      &TableForm::lblThirdPlaceName,   &TableForm::lblThirdPlaceChipstack,
+  };
+  const std::vector<CommandButton TableForm::*> commands{
+      &TableForm::cmdZip,       &TableForm::cmdDeal,         &TableForm::cmdFoldOrCheck,
+      &TableForm::cmdBetOrCall, &TableForm::cmdRaiseMinimum, &TableForm::cmdBetPot,
+      &TableForm::cmdAllIn,     &TableForm::cmdReview,
+  };
+  const auto captions = [&] {
+    std::vector<std::string> shown;
+    for (Label TableForm::*label : figures) shown.push_back(((*frmTable).*label).Caption);
+    for (CommandButton TableForm::*button : commands) {
+      shown.push_back(((*frmTable).*button).Caption);
+    }
+    return shown;
+  };
+  setUpProfile = [](PreferencesRecord& p) { p.lngCashGameStartingChipStacks = 200; };
+  ASSERT_NO_FATAL_FAILURE(StartProgram(29));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(3));
+  while (udtEvent.lngBuyIn == udtEvent.lngStartingChips && udtEvent.lngHandsDealt < 150 &&
+         !EventOver() && !HasFailure()) {
+    ASSERT_TRUE(Click(frmTable->cmdDeal));
+  }
+  ASSERT_GT(udtEvent.lngBuyIn, udtEvent.lngStartingChips) << "no buy-back";
+  ASSERT_FALSE(EventOver());
+  EXPECT_EQ(frmTable->lblPlayersRemaining.Caption, Format(udtEvent.lngPlayersRemaining, "######"));
+  const std::vector<std::string> saved = captions();
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(30));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  EXPECT_EQ(captions(), saved);
+}
+
+// The turn buttons keep the captions the user's last turn left them with ("Bet pot" rather
+// than the window's first "Bet &Pot"); the resumed table shows them the same.
+TEST_F(SaveAndResumeCommandsTest, ResumedCommandBarReadsAsTheSavedOne) {
+  const std::vector<CommandButton TableForm::*> buttons{
+      &TableForm::cmdFoldOrCheck, &TableForm::cmdBetOrCall, &TableForm::cmdRaiseMinimum,
+      &TableForm::cmdBetPot,      &TableForm::cmdAllIn,     &TableForm::cmdZip,
+      &TableForm::cmdDeal};
+  const auto captions = [&] {
+    std::vector<std::string> shown;
+    for (CommandButton TableForm::*button : buttons) shown.push_back(((*frmTable).*button).Caption);
+    return shown;
+  };
+  ASSERT_NO_FATAL_FAILURE(StartProgram(67));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(1));
+  Play(3);
+  ReturnTurnControlsToIdle();  // as the end of the user's turn leaves the bar
+  const std::vector<std::string> saved = captions();
+  ASSERT_EQ(frmTable->cmdBetPot.Caption, "Bet pot");
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(68));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  EXPECT_EQ(captions(), saved);
+}
+
 TEST_F(SaveAndResumeCommandsTest, QuitAfterResumingKeepsTheSaveAsItWasSaved) {
   ASSERT_NO_FATAL_FAILURE(StartProgram(53));
   ASSERT_NO_FATAL_FAILURE(LaunchEvent(1));
@@ -184,6 +253,40 @@ TEST_F(SaveAndResumeCommandsTest, AnotherEventEndingLeavesTheSaveAlone) {
   EXPECT_EQ(HistoryRows("History-CashGame"), 1);
   ASSERT_TRUE(Saved().has_value());
   EXPECT_EQ(Saved()->strGameType, "Sit and Go");
+}
+
+// A deleted profile takes its saved game along; a new profile given the same name starts
+// without one.
+TEST_F(SaveAndResumeCommandsTest, DeletingAProfileDeletesItsSavedGame) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram(65));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(1));
+  Play(3);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+  const std::string owner = udtPreferences.strHumanPlayerName;
+  MainSignUpForm& main = *frmMainSignUp;
+  dialogs_->AnswerInput("Second");
+  ASSERT_TRUE(Click(main.cmdAddPlayerProfile));
+  ASSERT_EQ(udtPreferences.strHumanPlayerName, "Second");
+  LoadPlayerPreferences(owner);
+  ASSERT_TRUE(Saved().has_value());
+
+  dialogs_->Answer(vbYes);
+  ASSERT_TRUE(Click(main.cmdDeletePlayerProfile));
+  ASSERT_EQ(udtPreferences.strHumanPlayerName, "Second");
+  SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READONLY);
+  for (const char* table : {"Saved Sessions", "Saved Session Items"}) {
+    SQLite::Statement rows(
+        db, std::string("SELECT COUNT(*) FROM \"") + table + "\" WHERE ProfileName = ?");
+    rows.bind(1, owner);
+    ASSERT_TRUE(rows.executeStep());
+    EXPECT_EQ(rows.getColumn(0).getInt(), 0) << table;
+  }
+
+  dialogs_->AnswerInput(owner);
+  ASSERT_TRUE(Click(main.cmdAddPlayerProfile));
+  ASSERT_EQ(udtPreferences.strHumanPlayerName, owner);
+  ASSERT_TRUE(Click(main.cmdResumeSavedGame));
+  EXPECT_EQ(Boxes().back().prompt, "There is no saved game to resume.");
 }
 
 // The writer is stopped inside its transaction, after every row of the new save is written,

@@ -93,7 +93,7 @@ TEST_F(SavedGameStoreTest, OlderFileWithoutTheSaveTablesOpensAndGetsThemOnTheFir
 struct Damage {
   const char* name;
   const char* sql;       // run on the file after the save; empty: see `breakState`
-  bool breakState;       // saved with a state that fails its checks
+  void (*breakState)();  // changes the running state, which is then saved with its checksum
   const char* reason;    // in the refusal
   bool summaryReadable;  // the resume question is asked first
 };
@@ -108,7 +108,7 @@ TEST_P(RefusedSaveTest, IsRefusedWholeAndTouchesNothingElse) {
   const Damage& d = GetParam();
   ASSERT_NO_FATAL_FAILURE(SaveRunningSitAndGo());
   if (d.breakState) {
-    udtTables.at(1).lngStacks[2] = -5;
+    d.breakState();
     WriteSavedSession(udtPreferences.strHumanPlayerName);
   } else {
     Execute(File(), d.sql);
@@ -147,21 +147,42 @@ TEST_P(RefusedSaveTest, IsRefusedWholeAndTouchesNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKindOfDamage, RefusedSaveTest,
-    ::testing::Values(Damage{"Damaged",
-                             "UPDATE \"Saved Session Items\" SET Value = '999999' WHERE Item = "
-                             "'Table(1).lngStacks(1)'",
-                             false, "it is damaged", true},
-                      Damage{
-                          "PartlyWritten",
-                          "DELETE FROM \"Saved Session Items\" WHERE Item = 'Event.lngHandsDealt'",
-                          false, "only partly written", true},
-                      Damage{"ForeignLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 0",
-                             false, "a layout this version of Velmora does not know", true},
-                      Damage{"NewerLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 2",
-                             false, "saved by a newer version of Velmora", true},
-                      Damage{"Unreadable", "UPDATE \"Saved Sessions\" SET LayoutVersion = NULL",
-                             false, "it cannot be read", false},
-                      Damage{"FailsItsChecks", "", true, "it fails its checks", true}),
+    ::testing::Values(
+        Damage{"Damaged",
+               "UPDATE \"Saved Session Items\" SET Value = '999999' WHERE Item = "
+               "'Table(1).lngStacks(1)'",
+               nullptr, "it is damaged", true},
+        Damage{"PartlyWritten",
+               "DELETE FROM \"Saved Session Items\" WHERE Item = 'Event.lngHandsDealt'", nullptr,
+               "only partly written", true},
+        Damage{"ForeignLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 0", nullptr,
+               "a layout this version of Velmora does not know", true},
+        // Written before the checksum covered the summary row.
+        Damage{"EarlierLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 1", nullptr,
+               "a layout this version of Velmora does not know", true},
+        Damage{"NewerLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 3", nullptr,
+               "saved by a newer version of Velmora", true},
+        Damage{"Unreadable", "UPDATE \"Saved Sessions\" SET LayoutVersion = NULL", nullptr,
+               "it cannot be read", false},
+        // The summary row changed on its own names a game the items do not hold.
+        Damage{"SummaryGameType", "UPDATE \"Saved Sessions\" SET GameType = 'Cash Game'", nullptr,
+               "it is damaged", true},
+        Damage{"SummaryHands", "UPDATE \"Saved Sessions\" SET HandsDealt = -5", nullptr,
+               "it is damaged", true},
+        Damage{"SummaryChips", "UPDATE \"Saved Sessions\" SET UserChips = -5", nullptr,
+               "it is damaged", true},
+        Damage{"SummaryDate", "UPDATE \"Saved Sessions\" SET SavedOn = '2031-01-02 03:04:05'",
+               nullptr, "it is damaged", true},
+        Damage{"NegativeStack", "", [] { udtTables.at(1).lngStacks[2] = -5; },
+               "it fails its checks. The saved game has a negative stack", true},
+        Damage{"NobodyRemaining", "", [] { udtEvent.lngPlayersRemaining = 0; },
+               "counts 0 players remaining where 10 hold chips", true},
+        Damage{"UnknownPersonality", "", [] { udtTables.at(1).strPersonalities[3] = "Shark"; },
+               "has a player of an unknown personality", true},
+        Damage{"UserStackFromNowhere", "", [] { udtTables.at(1).lngStacks[1] = 2147483647; },
+               "holds other chips than the event put into play", true},
+        Damage{"ChipsMovedOffTheTable", "", [] { udtTables.at(1).lngStacks[4] -= 100; },
+               "holds other chips than the event put into play", true}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "core/saved_chip_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+// The three the computer players are drawn as, and the user's own.
+constexpr std::array<std::string_view, 4> kPersonalities{"Tough", "Aggressive", "Dead Money",
+                                                         "Human Player (you)"};
+// The most the house rakes from one hand's pots.
+constexpr int64_t kMostRakePerHand = 3;
+
+int64_t ChipsOn(const TableRecord& table) {
+  int64_t chips = 0;
+  for (const int32_t stack : table.lngStacks) chips += stack;
+  return chips;
+}
+
+std::string TableText(size_t t) {
+  return " at table " + std::to_string(t);
+}
+
+std::string SeatProblem(const EventRecord& e, const std::vector<TableRecord>& tables) {
+  int32_t holding = 0;
+  for (size_t t = 1; t < tables.size(); ++t) {
+    const TableRecord& table = tables[t];
+    for (size_t s = 1; s < table.lngStacks.size(); ++s) {
+      const std::string& name = table.strPlayerNames[s];
+      if (table.lngStacks[s] < 0) return "has a negative stack" + TableText(t);
+      if (table.lngStacks[s] > 0 && name.empty())
+        return "has chips in an empty seat" + TableText(t);
+      if (name.empty()) continue;
+      if (std::find(kPersonalities.begin(), kPersonalities.end(), table.strPersonalities[s]) ==
+          kPersonalities.end()) {
+        return "has a player of an unknown personality" + TableText(t);
+      }
+      if (t <= static_cast<size_t>(e.lngNumTables) && table.lngStacks[s] > 0) ++holding;
+    }
+  }
+  // Before the first hand a Survivor event counts nobody yet; after every hand the players
+  // remaining are the players holding chips.
+  const int32_t remaining = e.lngHandsDealt > 0           ? holding
+                            : e.strGameType == "Survivor" ? 0
+                                                          : e.lngTotalPlayers;
+  if (e.lngPlayersRemaining != remaining) {
+    return "counts " + std::to_string(e.lngPlayersRemaining) + " players remaining where " +
+           std::to_string(remaining) + " hold chips";
+  }
+  return {};
+}
+
+// A prize event's chips only change hands: every entry, rebuy and add-on brought the starting
+// stack, and Never-Go-Broke its credits.
+bool PrizeEventChipsHold(const EventRecord& e, const std::vector<TableRecord>& tables,
+                         const HumanProfileRecord& human) {
+  int64_t onTables = 0;
+  for (size_t t = 1; t < tables.size(); ++t) onTables += ChipsOn(tables[t]);
+  const int64_t entries = static_cast<int64_t>(e.lngTotalPlayers) + e.lngAIRebuys + e.lngAIAddOns +
+                          human.lngHumanRebuys + human.lngHumanAddOns;
+  return onTables == entries * e.lngStartingChips + human.lngHumanCreditedChips;
+}
+
+// Cash games and Survivor play one table whose seats change at the start of each Deal, so
+// between hands its chips are the chips at the last deal, less the rake of a cash game; a
+// cash game's user may since have bought back in or topped up, to the starting stack at most.
+bool OneTableChipsHold(const EventRecord& e, const TableRecord& table, const HandRecord& hand) {
+  int64_t atDeal = 0;
+  if (e.lngHandsDealt > 0) {
+    for (const int32_t stack : hand.lngStartingStacks) atDeal += stack;
+  } else {
+    for (size_t s = 1; s < table.lngStacks.size(); ++s) {
+      if (!table.strPlayerNames[s].empty()) atDeal += e.lngStartingChips;
+    }
+  }
+  const int64_t now = ChipsOn(table);
+  if (e.strGameType == "Survivor") return now == atDeal;
+  const int64_t user = table.lngStacks[1];
+  const int64_t others = now - user;
+  return others <= atDeal && now >= atDeal - kMostRakePerHand &&
+         user <= std::max<int64_t>(atDeal - others, e.lngStartingChips);
+}
+
+}  // namespace
+
+std::string SeatAndChipProblem(const EventRecord& e, const std::vector<TableRecord>& tables,
+                               const HandRecord& hand, const HumanProfileRecord& human) {
+  if (std::string seats = SeatProblem(e, tables); !seats.empty()) return seats;
+  const bool prizeEvent = e.strGameType == "Tournament" || e.strGameType == "Sit and Go";
+  const bool hold = prizeEvent ? PrizeEventChipsHold(e, tables, human)
+                               : e.lngNumTables == 1 && OneTableChipsHold(e, tables[1], hand);
+  return hold ? std::string() : "holds other chips than the event put into play";
+}
+
+}  // namespace velmora
