@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "engine/between_hands/hand_history_file.h"
 #include "platform/forms/user_actions.h"
 #include "tests/save_game/save_fixture.h"
 
@@ -97,8 +98,8 @@ TEST_F(ResumedPreferencesTest, ResumePlaysWithTheProfilesSettingsAndLeavesItsRow
   // The ticked box records the hands the user plays in the resumed event.
   ASSERT_GT(lngRecordedHandCount, recordedAtResume);
   ASSERT_FALSE(udtEvent.strHandHistoryFile.empty());
-  EXPECT_TRUE(std::filesystem::exists(udtEvent.strHandHistoryFile));
-  EXPECT_GT(std::filesystem::file_size(udtEvent.strHandHistoryFile), 0u);
+  EXPECT_TRUE(std::filesystem::exists(EventHandHistoryFile()));
+  EXPECT_GT(std::filesystem::file_size(EventHandHistoryFile()), 0u);
 
   ASSERT_NO_FATAL_FAILURE(QuitTableAndExit());
   EXPECT_EQ(ProfileRow(), before);
