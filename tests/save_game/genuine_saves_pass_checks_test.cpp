@@ -55,13 +55,6 @@ TEST_P(GenuineSavesTest, PassTheChecksAfterEveryDeal) {
   ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
 }
 
-void SmallTournament(PreferencesRecord& p) {
-  p.lngTournamentNumberOfTables = 3;
-  p.lngTournamentMaxPlayersPerTable = 6;
-  p.lngTournamentStartingChipStacks = 600;
-  p.lngTournamentHandsPerBlindLevel = 5;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     EveryGameType, GenuineSavesTest,
     ::testing::Values(

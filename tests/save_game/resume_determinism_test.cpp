@@ -108,13 +108,6 @@ TEST_P(ResumeDeterminismTest, ResumedGameGoesOnAsTheUninterruptedOne) {
   }
 }
 
-void SmallTournament(PreferencesRecord& p) {
-  p.lngTournamentNumberOfTables = 3;
-  p.lngTournamentMaxPlayersPerTable = 6;
-  p.lngTournamentStartingChipStacks = 600;
-  p.lngTournamentHandsPerBlindLevel = 5;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     EveryGameType, ResumeDeterminismTest,
     ::testing::Values(

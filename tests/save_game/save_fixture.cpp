@@ -126,4 +126,11 @@ std::string Snapshot() {
   return text;
 }
 
+void SmallTournament(PreferencesRecord& p) {
+  p.lngTournamentNumberOfTables = 3;
+  p.lngTournamentMaxPlayersPerTable = 6;
+  p.lngTournamentStartingChipStacks = 600;
+  p.lngTournamentHandsPerBlindLevel = 5;
+}
+
 }  // namespace velmora

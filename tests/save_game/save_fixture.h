@@ -39,4 +39,7 @@ class SaveGameTest : public LobbyTest {
 
 std::string Snapshot();
 
+// A short-stacked field of three six-seat tables with quick levels, so tables break early.
+void SmallTournament(PreferencesRecord& p);
+
 }  // namespace velmora
