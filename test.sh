@@ -7,4 +7,4 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0
-ctest --preset debug -j "$(nproc)"
+ctest --preset debug -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"

@@ -9,8 +9,10 @@
 #include "platform/qt/pictures/pictures.h"
 #include "platform/qt/qt_seams.h"
 #include "platform/qt/qt_sound_sink.h"
+#include "platform/qt/quiet_messages.h"
 
 int main(int argc, char** argv) {
+  velmora::InstallQuietMessages();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velmora");
   velmora::InstallQtSeams();

@@ -21,6 +21,8 @@ void Ink(Label& label) {
 
 InTheMoneyCheckForm::InTheMoneyCheckForm() : Form("frmInTheMoneyCheck") {
   Caption = "";
+  // Handed over at the table, so it opens over the table's middle.
+  StartUpPosition = vbStartUpOwner;
   ScaleWidth = 642;
   ScaleHeight = 313;
   BackColor = kChequePaper;

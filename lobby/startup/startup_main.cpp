@@ -1,14 +1,10 @@
 #include "lobby/startup/startup_main.h"
 
 #include <exception>
-#include <filesystem>
-#include <optional>
 #include <string>
 
 #include "core/database_messages.h"
 #include "core/deck.h"
-#include "core/game_database.h"
-#include "core/game_database_place.h"
 #include "core/game_state.h"
 #include "core/lookup_tables.h"
 #include "core/nickname_roster.h"
@@ -17,10 +13,10 @@
 #include "engine/hand/seat_labels.h"
 #include "lobby/main_screen/frmMainSignUp.h"
 #include "lobby/main_screen/lobby_services.h"
+#include "lobby/startup/claim_game_database.h"
 #include "lobby/startup/frmScreenResolutionAdvisement.h"
 #include "lobby/startup/frmSplashscreen.h"
 #include "lobby/startup/reported_failure.h"
-#include "lobby/startup/single_instance.h"
 #include "platform/forms/form.h"
 #include "platform/runtime.h"
 #include "table/commands/table_commands.h"
@@ -44,31 +40,6 @@ const std::string kStartupFailed =
     vbCrLf + "is not likely. If you have tampered with the application files, please do not" +
     vbCrLf + "do so again.";
 
-// A database beside a program folder this user cannot write to is carried over to the data
-// folder, and the user told once where it lives now. False when it could not be: the
-// program must not go on with a fresh, empty database while the user's own exists.
-bool CarryOverDatabase() {
-  try {
-    if (const std::optional<std::filesystem::path> from = AdoptDatabaseBesideProgram()) {
-      MsgBox(
-          "Velmora cannot write in its program folder, so your game database (profiles and "
-          "history) was copied from" +
-              vbCrLf + from->string() + vbCrLf + "to" + vbCrLf + GameDatabasePath().string() +
-              vbCrLf + vbCrLf +
-              "Velmora keeps it there from now on; the file beside the program is no longer "
-              "changed.",
-          vbOKOnly | vbInformation, "Game Database Moved");
-    }
-    return true;
-  } catch (const RuntimeError& error) {
-    MsgBox(std::string(error.what()) + vbCrLf + vbCrLf +
-               "Velmora will close now rather than start on an empty database. Nothing was "
-               "changed.",
-           vbOKOnly | vbCritical, "Game Database");
-    return false;
-  }
-}
-
 }  // namespace
 
 void ConnectProgramWindows() {
@@ -89,7 +60,8 @@ void Main() {
     booUseAILogicForHumanPlay = false;
     booDealAllCardsFaceup = false;
     booDeactivateHumanProfiling = false;
-    if (AnotherInstanceIsRunning() || !CarryOverDatabase()) {
+    GameDatabaseClaim claim;
+    if (!claim.Begin()) {
       EndProgram();
       return;
     }
@@ -100,6 +72,10 @@ void Main() {
     // The profile's own failure box is the only word about it; the name list would fail on
     // the same file and say it again.
     if (!ReportsDatabaseFailure(LoadLastActiveProfile)) LoadProfileNames();
+    if (!claim.Finish()) {
+      EndProgram();
+      return;
+    }
     frmMainSignUp->Load();
     if (booGMMode) frmMainSignUp->Show(vbModeless);
   } catch (const std::exception&) {

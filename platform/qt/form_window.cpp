@@ -451,13 +451,7 @@ void FormWindow::SyncWindow(Form& form) {
     setWindowModality(form.IsModal() ? Qt::ApplicationModal : Qt::NonModal);
     shown_.reset();
   }
-  if (!shown_ && shown && form.StartUpPosition == vbStartUpScreen) {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect area = screen->availableGeometry();
-      form.Left = (area.x() + (area.width() - windowSize.width()) / 2) * kTwipsPerPixel;
-      form.Top = (area.y() + (area.height() - form.ScaleHeight) / 2) * kTwipsPerPixel;
-    }
-  }
+  if (!shown_ && shown) PlaceAtStartUp(form, windowSize);
   if (Changed(position_, std::pair(form.Left, form.Top))) {
     placing_ = true;
     move(form.Left / kTwipsPerPixel, form.Top / kTwipsPerPixel);
@@ -475,6 +469,29 @@ void FormWindow::SyncWindow(Form& form) {
       hide();
     }
   }
+}
+
+// A window that opens centred does so on the screen's free area, or on the window it opens
+// over (the screen's when there is none). Its Left and Top place its frame, so the frame is
+// taken to be as thick as the owner's: then the client areas share their centre.
+void FormWindow::PlaceAtStartUp(Form& form, QSize windowSize) {
+  if (form.StartUpPosition != vbStartUpScreen && form.StartUpPosition != vbStartUpOwner) return;
+  QRect around;
+  QPoint frame;
+  if (form.StartUpPosition == vbStartUpOwner) {
+    if (const QWidget* owner = FormRenderer::Instance().TopWindow(this)) {
+      around = owner->geometry();
+      frame = owner->geometry().topLeft() - owner->frameGeometry().topLeft();
+    }
+  }
+  if (around.isNull()) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    around = screen->availableGeometry();
+  }
+  form.Left = (around.x() + (around.width() - windowSize.width()) / 2 - frame.x()) * kTwipsPerPixel;
+  form.Top =
+      (around.y() + (around.height() - windowSize.height()) / 2 - frame.y()) * kTwipsPerPixel;
 }
 
 void FormWindow::SyncFocus(Form& form) {

@@ -110,6 +110,7 @@ class FormWindow : public QWidget {
   void RebuildViews(Form& form);
   void SyncTitle(Form& form);
   void SyncWindow(Form& form);
+  void PlaceAtStartUp(Form& form, QSize windowSize);
   void SyncTimers(Form& form);
   void SyncZOrder(Form& form);
   void SyncFocus(Form& form);

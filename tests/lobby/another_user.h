@@ -13,23 +13,27 @@
 
 namespace velmora {
 
+// In a child process: gives up root's rights for those of "nobody" when the tests run as
+// root; false when it could not.
+inline bool BecomePlainUser() {
+  constexpr uid_t kNobody = 65534;
+  return ::geteuid() != 0 ||
+         (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+}
+
 // What `body` returned in a child process of its own (as "nobody" when `asPlainUser` and the
 // tests run as root), or nothing when the child could not give up its rights or did not
 // finish. The child shares nothing with the test after the fork, so whatever it leaves
 // behind in memory ends with it.
 inline std::optional<std::string> RunInChild(const std::function<std::string()>& body,
                                              bool asPlainUser) {
-  constexpr uid_t kNobody = 65534;
   int channel[2];
   if (::pipe(channel) != 0) return std::nullopt;
   const pid_t child = ::fork();
   if (child < 0) return std::nullopt;
   if (child == 0) {
     ::close(channel[0]);
-    if (asPlainUser && ::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-      ::_exit(2);
-    }
+    if (asPlainUser && !BecomePlainUser()) ::_exit(2);
     const std::string result = body();
     const bool written =
         ::write(channel[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());

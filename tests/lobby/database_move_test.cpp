@@ -2,6 +2,7 @@
 // not kept; once kept, it stays the database in use.
 #include "core/default_preferences.h"
 #include "database_place_fixture.h"
+#include "first_copy.h"
 
 namespace velmora {
 namespace {
@@ -87,6 +88,24 @@ TEST_F(DatabaseMoveTest, TheDatabaseInTheDataFolderStaysInUse) {
       EXPECT_EQ(Bytes(Beside()), original_);
     }
   }
+}
+
+// The copy that carried the database over holds the copy's lock: a second copy started the
+// same way finds it taken and ends without a word, and copies nothing more.
+TEST_F(DatabaseMoveTest, TheCopyThatCarriedTheDatabaseOverHoldsIt) {
+  fs::permissions(program_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+  FirstCopy first(
+      [] {
+        Main();
+        return !ProgramEndRequested();
+      },
+      true);
+  if (!first.Running()) GTEST_SKIP() << "no user without root's rights to run as";
+  EXPECT_EQ(StartAsPlainUser(), "ended");
+  EXPECT_EQ(FilesIn(Moved().parent_path()),
+            (std::vector<std::string>{kGameDatabaseFileName,
+                                      std::string(kGameDatabaseFileName) + "-origin"}));
 }
 
 // The database beside the program is read-only and the data folder cannot be written: the

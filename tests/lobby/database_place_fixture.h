@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "another_user.h"
 #include "core/game_database_place.h"
@@ -18,11 +16,6 @@
 namespace velmora {
 
 namespace fs = std::filesystem;
-
-inline std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // How a start-up as the plain user goes: whether the program's folder is writable for them,
 // the mode mask of their new files, and what runs in the child after the start-up (what it

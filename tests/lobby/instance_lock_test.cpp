@@ -1,9 +1,11 @@
-// One copy of the program per game database, whichever way the second copy reaches the file,
-// and whatever files are deleted under the first.
+// One copy of the program per game database file, whichever way the second copy reaches the
+// file, and whatever files are deleted under the first; other files, even in the same folder,
+// run side by side.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "another_user.h"
+#include "first_copy.h"
 #include "lobby/startup/startup_main.h"
 #include "lobby_fixture.h"
 
@@ -12,42 +14,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A first copy of the program in a process of its own, holding the lock for the database at
-// `database` until the test ends it.
-class FirstCopy {
- public:
-  explicit FirstCopy(const fs::path& database) {
-    if (::pipe(started_) != 0 || ::pipe(release_) != 0) return;
-    child_ = ::fork();
-    if (child_ != 0) return;
-    SetGameDatabasePath(database);
-    const char running = AnotherInstanceIsRunning() ? 'n' : 'y';
-    char byte = 0;
-    (void)!::write(started_[1], &running, 1);
-    (void)!::read(release_[0], &byte, 1);
-    ::_exit(0);
-  }
-  ~FirstCopy() {
-    const char byte = 'x';
-    (void)!::write(release_[1], &byte, 1);
-    if (child_ > 0) ::waitpid(child_, nullptr, 0);
-    for (int fd : {started_[0], started_[1], release_[0], release_[1]}) ::close(fd);
-  }
-  // True once the first copy runs, holding the lock.
-  bool Running() {
-    char running = 0;
-    return child_ > 0 && ::read(started_[0], &running, 1) == 1 && running == 'y';
-  }
-
- private:
-  int started_[2] = {-1, -1};
-  int release_[2] = {-1, -1};
-  pid_t child_ = -1;
-};
-
 class InstanceLockTest : public LobbyTest {
  protected:
   fs::path Real() const { return folder_ / "real" / kGameDatabaseFileName; }
+  std::vector<std::string> FilesBesideTheDatabase() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Real().parent_path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
   // The second copy starts on `database`: true when it ended at once, without a word.
   bool SecondCopyEndsSilently(const fs::path& database) {
     SetGameDatabasePath(database);
@@ -73,6 +49,12 @@ TEST_F(InstanceLockTest, ALinkToTheDatabaseMeetsTheFirstCopysLock) {
          fs::create_directory_symlink(real.parent_path(), folder_ / "linked");
          return folder_ / "linked" / kGameDatabaseFileName;
        }},
+      {"a hard link in another folder",
+       [this](const fs::path& real) {
+         fs::create_directories(folder_ / "other");
+         fs::create_hard_link(real, folder_ / "other" / kGameDatabaseFileName);
+         return folder_ / "other" / kGameDatabaseFileName;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,6 +67,72 @@ TEST_F(InstanceLockTest, ALinkToTheDatabaseMeetsTheFirstCopysLock) {
     ASSERT_TRUE(first.Running());
     EXPECT_TRUE(SecondCopyEndsSilently(linked));
   }
+}
+
+// Two program folders share one folder of databases, each its own file there.
+TEST_F(InstanceLockTest, TwoDatabasesInOneFolderRunSideBySide) {
+  struct Case {
+    const char* name;
+    bool linkedFromProgramFolders;
+  };
+  const Case cases[] = {{"the files themselves", false}, {"links from two program folders", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    const fs::path shared = folder_ / "shared";
+    fs::path first = shared / "first.MDB";
+    fs::path second = shared / "second.MDB";
+    for (const fs::path& database : {first, second}) {
+      SetGameDatabasePath(database);
+      EnsureGameDatabase();
+    }
+    if (c.linkedFromProgramFolders) {
+      for (fs::path* database : {&first, &second}) {
+        const fs::path program = folder_ / database->stem();
+        fs::create_directories(program);
+        fs::create_symlink(*database, program / kGameDatabaseFileName);
+        *database = program / kGameDatabaseFileName;
+      }
+    }
+    FirstCopy running(first);
+    ASSERT_TRUE(running.Running());
+    SetGameDatabasePath(second);
+    Main();
+    EXPECT_FALSE(ProgramEndRequested());
+    EXPECT_TRUE(Boxes().empty());
+  }
+}
+
+// The first start makes the database, and the copy that makes it holds its lock.
+TEST_F(InstanceLockTest, TheFirstStartLocksTheDatabaseItMakes) {
+  FirstCopy first(Real());
+  ASSERT_TRUE(first.Running());
+  EXPECT_TRUE(SecondCopyEndsSilently(Real()));
+  EXPECT_EQ(FilesBesideTheDatabase(), std::vector<std::string>{kGameDatabaseFileName});
+}
+
+// A copy that starts while the first is still making the database waits for it, then finds
+// it taken, rather than make one of its own.
+TEST_F(InstanceLockTest, ACopyStartingWhileTheDatabaseIsMadeWaitsForIt) {
+  int turnTaken[2];
+  ASSERT_EQ(::pipe(turnTaken), 0);
+  FirstCopy first([this, &turnTaken] {
+    SetGameDatabasePath(Real());
+    std::optional<DatabaseFolderTurn> turn(std::in_place);
+    const char taken = 't';
+    (void)!::write(turnTaken[1], &taken, 1);
+    EnsureGameDatabase();
+    const bool locked = !AnotherInstanceIsRunning();
+    turn.reset();
+    return locked;
+  });
+  char byte = 0;
+  ASSERT_EQ(::read(turnTaken[0], &byte, 1), 1);
+  EXPECT_TRUE(SecondCopyEndsSilently(Real()));
+  EXPECT_TRUE(first.Running());
+  EXPECT_EQ(FilesBesideTheDatabase(), std::vector<std::string>{kGameDatabaseFileName});
+  for (int fd : turnTaken) ::close(fd);
 }
 
 TEST_F(InstanceLockTest, FilesDeletedBesideTheDatabaseOpenNoSecondDoor) {

@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -34,6 +36,12 @@ inline std::string Text(const std::string& s) {
 template <class Caption>
 std::string Text(const Caption& caption) {
   return static_cast<const std::string&>(caption);
+}
+
+// The whole content of a file, to see that nothing changed it.
+inline std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class LobbyTest : public ::testing::Test {

@@ -49,17 +49,18 @@ TEST_F(LobbyTest, ScreensLargerThanEightHundredBySixHundredGetTheAdviceFirst) {
   }
 }
 
-TEST_F(LobbyTest, ASecondCopyEndsAtOnceWithoutAWordOrTheDatabase) {
-  const std::filesystem::path lock = InstanceLockPath(GameDatabasePath());
-  const int other = ::open(lock.c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_GE(other, 0);
-  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+TEST_F(LobbyTest, ASecondCopyEndsAtOnceWithoutAWordOrTouchingTheDatabase) {
+  EnsureGameDatabase();
+  const std::string before = Bytes(GameDatabasePath());
+  const int first = ::open(GameDatabasePath().c_str(), O_RDONLY);
+  ASSERT_GE(first, 0);
+  ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
   Main();
-  ::close(other);
+  ::close(first);
   EXPECT_TRUE(ProgramEndRequested());
   EXPECT_TRUE(Boxes().empty());
   EXPECT_FALSE(frmSplashscreen.Exists());
-  EXPECT_FALSE(std::filesystem::exists(GameDatabasePath()));
+  EXPECT_EQ(Bytes(GameDatabasePath()), before);
 }
 
 TEST_F(LobbyTest, ADamagedDatabaseIsReportedOnceAtStartUp) {

@@ -109,5 +109,26 @@ TEST_F(PrizeChequeWindowTest, TheChequeIsADialogOfTheWindowThatOpenedIt) {
   DoEvents();
 }
 
+// The cheque is handed over at the table: it opens over the table's middle, wherever the
+// table stands, never at the screen's corner.
+TEST_F(PrizeChequeWindowTest, TheChequeOpensCentredOnTheTable) {
+  Form table("frmTableStandIn");
+  table.ScaleWidth = 794;
+  table.ScaleHeight = 568;
+  table.Left = 230 * 15;
+  table.Top = 170 * 15;
+  table.Show();
+  DoEvents();
+  const QRect tableArea = FormRenderer::Instance().WindowFor(table)->geometry();
+  QRect chequeArea;
+  ShowChequeAnd([&](FormWindow& window) { chequeArea = window.geometry(); });
+  EXPECT_EQ(chequeArea.size(), QSize(642, 313));
+  EXPECT_LE((chequeArea.center() - tableArea.center()).manhattanLength(), 1)
+      << "table " << tableArea.x() << "," << tableArea.y() << "; cheque " << chequeArea.x() << ","
+      << chequeArea.y();
+  table.Unload();
+  DoEvents();
+}
+
 }  // namespace
 }  // namespace velmora
