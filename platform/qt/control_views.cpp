@@ -610,7 +610,8 @@ class GridView : public ControlView {
 
  private:
   void Apply(Control& control) override {
-    auto& grid = static_cast<Grid&>(control);
+    // Read only: the writable accessors count as changes and would have every sync redraw.
+    const auto& grid = static_cast<const Grid&>(control);
     auto* table = static_cast<QTableWidget*>(Widget());
     const bool focused = table->hasFocus();
     if (!Changed(state_, std::pair(grid.Revision(), focused))) return;

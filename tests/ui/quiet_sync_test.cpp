@@ -119,5 +119,17 @@ TEST_F(QuietSyncTest, SyncingAnUnchangedWindowRepaintsNothing) {
   EXPECT_GT(repaints.count, 0);
 }
 
+// A grid is drawn again only when its revision moves; reading it for the drawing must not
+// move it, or every sync of every wait redraws all its rows (the results list grows a row a
+// hand).
+TEST_F(QuietSyncTest, SyncingAGridLeavesItsRevisionAlone) {
+  form.flxResults.AddItem("1\tHero");
+  form.flxResults.AddItem("2\tZealot");
+  DoEvents();
+  const uint64_t drawn = form.flxResults.Revision();
+  for (int i = 0; i < 3; ++i) DoEvents();
+  EXPECT_EQ(form.flxResults.Revision(), drawn);
+}
+
 }  // namespace
 }  // namespace velmora
