@@ -1,8 +1,9 @@
 // A soak run of the table window, not a test: the program as a user starts it, with the Qt
 // renderer on the offscreen platform, a ten-seat cash game launched from the main screen with
 // "AI Seat 1" on, and 1,000 hands dealt by the seat's own timer. It reports the resident
-// memory at hand 100 and at hand 1,000 and what the window holds then (widgets, Qt objects,
-// result rows), so what grows with the hands shows. Time is a test clock that moves in 10 ms
+// memory and the heap in use at hand 100 and at hand 1,000 and what the window holds then
+// (widgets, Qt objects, result rows), so what grows with the hands shows; stderr follows the
+// memory every 100 hands. Time is a test clock that moves in 10 ms
 // steps whenever the window system is idle, ticking the forms' armed timers as it goes, so
 // the flying cards land by their own timers and a hand takes no real seconds of pauses.
 #include <benchmark/benchmark.h>
