@@ -412,7 +412,9 @@ class ComboView : public ControlView {
       widget->clear();
       widget->addItems(Items(combo.List));
     }
-    widget->setCurrentIndex(combo.ListIndex());
+    // Selecting, even the same item again, rewrites the text part; with a typed text that is
+    // no item, every sync would then change it twice and ask for a repaint.
+    if (widget->currentIndex() != combo.ListIndex()) widget->setCurrentIndex(combo.ListIndex());
     if (widget->isEditable() && widget->currentText() != QString::fromStdString(combo.Text)) {
       widget->setEditText(QString::fromStdString(combo.Text));
     }

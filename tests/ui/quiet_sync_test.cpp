@@ -40,6 +40,10 @@ struct EveryKindForm : Form {
     cboRoom.Move(10, 210, 120, 21);
     cboRoom.List = {"Backroom", "18th Hole"};
     cboRoom.SetListIndex(0);
+    // A name typed into the text part that is none of the items: nothing is selected.
+    cboPlayer.Move(140, 210, 120, 21);
+    cboPlayer.List = {"Hero", "Zealot"};
+    cboPlayer.Text = "Newcomer";
     lstNames.Move(10, 240, 120, 60);
     lstNames.List = {"Hero", "Zealot"};
     lstNames.SetListIndex(1);
@@ -66,6 +70,7 @@ struct EveryKindForm : Form {
   TextBox txtAmount{*this, "txtAmount"};
   TextBox txtNotes{*this, "txtNotes"};
   ComboBox cboRoom{*this, "cboRoom"};
+  ComboBox cboPlayer{*this, "cboPlayer"};
   ListBox lstNames{*this, "lstNames"};
   Frame fraBox{*this, "fraBox"};
   Image imgCard{*this, "imgCard"};
@@ -112,6 +117,18 @@ TEST_F(QuietSyncTest, SyncingAnUnchangedWindowRepaintsNothing) {
   form.lblName.Caption = "Zealot";
   DoEvents();
   EXPECT_GT(repaints.count, 0);
+}
+
+// A grid is drawn again only when its revision moves; reading it for the drawing must not
+// move it, or every sync of every wait redraws all its rows (the results list grows a row a
+// hand).
+TEST_F(QuietSyncTest, SyncingAGridLeavesItsRevisionAlone) {
+  form.flxResults.AddItem("1\tHero");
+  form.flxResults.AddItem("2\tZealot");
+  DoEvents();
+  const uint64_t drawn = form.flxResults.Revision();
+  for (int i = 0; i < 3; ++i) DoEvents();
+  EXPECT_EQ(form.flxResults.Revision(), drawn);
 }
 
 }  // namespace
