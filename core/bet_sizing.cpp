@@ -3,8 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "core/running_notes.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 
 namespace velmora {

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "core/database_messages.h"
+#include "core/event_state.h"
 #include "core/game_database.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

@@ -9,8 +9,9 @@
 #include "core/evaluator_rank_counts.h"
 #include "core/evaluator_rank_sets.h"
 #include "core/evaluator_scale.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "core/running_notes.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 
 namespace velmora {

@@ -1,6 +1,9 @@
 #include "core/board_observer.h"
 
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "table/model/frmTable.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/card_words.h"
-#include "core/game_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

@@ -1,6 +1,7 @@
 #include "core/default_preferences.h"
 
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/preferences_state.h"
 #include "core/profile_store.h"
 
 namespace velmora {

@@ -1,7 +1,8 @@
 #include "core/draws.h"
 
+#include "core/card_records.h"
 #include "core/evaluator_rank_sets.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

@@ -9,7 +9,8 @@
 #include "core/evaluator_rank_sets.h"
 #include "core/evaluator_scale.h"
 #include "core/evaluator_working_values.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 
 namespace velmora {

@@ -6,7 +6,8 @@
 #include <exception>
 
 #include "core/card_words.h"
-#include "core/game_state.h"
+#include "core/chip_and_word_tables.h"
+#include "core/lookup_state.h"
 #include "core/starting_hand_table.h"
 
 namespace velmora {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
-#include "core/game_state.h"
+#include "core/lookup_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 
 namespace velmora {

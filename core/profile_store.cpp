@@ -6,8 +6,9 @@
 #include "core/database_messages.h"
 #include "core/default_preferences.h"
 #include "core/game_database.h"
-#include "core/game_state.h"
 #include "core/preference_columns.h"
+#include "core/preferences_state.h"
+#include "core/profile_names.h"
 #include "core/saved_session_store.h"
 
 namespace velmora {

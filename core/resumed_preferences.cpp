@@ -1,6 +1,6 @@
 #include "core/resumed_preferences.h"
 
-#include "core/game_state.h"
+#include "core/preferences_state.h"
 
 namespace velmora {
 

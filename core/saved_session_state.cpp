@@ -3,9 +3,14 @@
 #include <array>
 #include <vector>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/lookup_state.h"
+#include "core/preferences_state.h"
+#include "core/recorded_hands.h"
 #include "core/saved_chip_checks.h"
 #include "core/saved_record_fields.h"
+#include "core/table_state.h"
 #include "platform/random_state.h"
 #include "table/model/frmTable.h"
 

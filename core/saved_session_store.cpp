@@ -5,9 +5,11 @@
 #include <exception>
 #include <set>
 
+#include "core/event_state.h"
 #include "core/game_database.h"
-#include "core/game_state.h"
+#include "core/preferences_state.h"
 #include "core/saved_session_state.h"
+#include "core/table_state.h"
 #include "platform/db/keyed_rows.h"
 
 namespace velmora {

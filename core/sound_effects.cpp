@@ -3,8 +3,8 @@
 #include <array>
 #include <exception>
 
-#include "core/game_state.h"
 #include "core/pauses.h"
+#include "core/preferences_state.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
 

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <exception>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

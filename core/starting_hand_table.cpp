@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "core/game_state.h"
+#include "core/lookup_state.h"
 #include "platform/runtime.h"
 
 namespace velmora {

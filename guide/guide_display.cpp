@@ -1,6 +1,6 @@
 #include "guide/guide_display.h"
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "guide/hand_guide_texts.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/lookup_state.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 
 namespace velmora {

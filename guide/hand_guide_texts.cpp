@@ -5,7 +5,10 @@
 #include <exception>
 #include <string_view>
 
-#include "core/game_state.h"
+#include "core/chip_and_word_tables.h"
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 #include "guide/guide_errors.h"
 #include "guide/hand_guide_text_entries.h"
 #include "platform/runtime.h"

@@ -4,8 +4,9 @@
 #include <exception>
 
 #include "ai/common/decimal_compare.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "core/starting_hand_table.h"
+#include "core/table_state.h"
 #include "guide/advisors.h"
 #include "guide/guide_display.h"
 #include "guide/guide_errors.h"

@@ -1,6 +1,5 @@
 #include "history/frmHandArchiveReview.h"
 
-#include "core/game_state.h"
 #include "table/model/table_definition.h"
 #include "table/view/table_picture_keys.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/database_messages.h"
 #include "core/game_database.h"
-#include "core/game_state.h"
+#include "core/preferences_state.h"
 #include "history/frmHandArchiveReview.h"
 #include "history/frmHistory.h"
 #include "history/unreadable_rows.h"

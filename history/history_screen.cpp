@@ -3,7 +3,7 @@
 #include <array>
 #include <exception>
 
-#include "core/game_state.h"
+#include "core/preferences_state.h"
 #include "history/frmHandArchiveReview.h"
 #include "history/frmHistory.h"
 #include "history/history_deletion.h"

@@ -1,4 +1,4 @@
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "payouts/payout_brackets.h"
 #include "payouts/payouts.h"
 

@@ -1,4 +1,5 @@
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
 #include "payouts/payouts.h"
 #include "platform/runtime.h"
 

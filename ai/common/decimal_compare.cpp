@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "platform/decimal_digits.h"
 #include "platform/runtime.h"
 

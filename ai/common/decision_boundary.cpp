@@ -2,7 +2,8 @@
 
 #include <iostream>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "ai/common/decision_notes.h"
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "core/running_notes.h"
 #include "platform/runtime.h"
 

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "ai/common/decimal_compare.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 
 namespace velmora {

@@ -2,7 +2,10 @@
 
 #include "ai/common/board_reading.h"
 #include "ai/common/seat_reading.h"
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

@@ -3,7 +3,10 @@
 #include <exception>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "engine/hand/seat_labels.h"
 #include "platform/runtime.h"
 

@@ -2,8 +2,9 @@
 
 #include <exception>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "core/pauses.h"
+#include "core/preferences_state.h"
 #include "core/sound_effects.h"
 #include "engine/hand/hand_context.h"
 #include "platform/runtime.h"

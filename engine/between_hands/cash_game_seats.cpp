@@ -2,7 +2,10 @@
 // empty chairs, and short stacks buy back up to the starting amount.
 #include <string>
 
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "engine/between_hands/newcomer_seating.h"
 #include "engine/between_hands/seat_changes.h"
 #include "engine/between_hands/seat_clearing.h"

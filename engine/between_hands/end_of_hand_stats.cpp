@@ -4,7 +4,11 @@
 #include <exception>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/preferences_state.h"
+#include "core/recorded_hands.h"
+#include "core/table_state.h"
 #include "engine/between_hands/habit_verdicts.h"
 #include "engine/between_hands/hand_history_file.h"
 #include "platform/runtime.h"

@@ -6,8 +6,9 @@
 #include <cerrno>
 #include <system_error>
 
+#include "core/event_state.h"
 #include "core/game_database.h"
-#include "core/game_state.h"
+#include "core/preferences_state.h"
 #include "engine/between_hands/hand_history_text.h"
 #include "engine/between_hands/whole_text_append.h"
 

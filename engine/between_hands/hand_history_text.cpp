@@ -1,6 +1,9 @@
 #include "engine/between_hands/hand_history_text.h"
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
+#include "core/recorded_hands.h"
+#include "core/table_state.h"
 #include "engine/hand/hand_context.h"
 
 namespace velmora {

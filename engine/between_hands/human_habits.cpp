@@ -4,7 +4,10 @@
 #include <array>
 #include <exception>
 
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/table_state.h"
 #include "engine/between_hands/end_of_hand_stats.h"
 #include "engine/hand/hand_context.h"
 #include "platform/runtime.h"

@@ -1,6 +1,10 @@
 #include "engine/between_hands/newcomer_seating.h"
 
+#include "core/developer_flags.h"
+#include "core/event_state.h"
 #include "core/nickname_roster.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "table/view/personality_word.h"

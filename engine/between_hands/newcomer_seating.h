@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/card_records.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

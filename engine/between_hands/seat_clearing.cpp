@@ -1,5 +1,7 @@
 #include "engine/between_hands/seat_clearing.h"
 
+#include "core/lookup_state.h"
+
 namespace velmora {
 
 void ClearSeat(TableRecord& table, int32_t seat) {

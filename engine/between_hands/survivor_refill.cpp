@@ -2,7 +2,9 @@
 // stack, within a ceiling on the chips the house can put into play.
 #include <cstdint>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "engine/between_hands/newcomer_seating.h"
 #include "engine/between_hands/seat_changes.h"
 #include "platform/runtime.h"

@@ -2,7 +2,9 @@
 // that stay, the first tables first, the last table giving up its players first.
 #include <cstdint>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "engine/between_hands/newcomer_seating.h"
 #include "engine/between_hands/seat_changes.h"
 #include "engine/between_hands/seat_clearing.h"

@@ -1,6 +1,7 @@
 #include "engine/event_end/frmInTheMoneyCheck.h"
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
 #include "core/sound_effects.h"
 #include "platform/runtime.h"
 

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "core/database_messages.h"
+#include "core/event_state.h"
 #include "core/game_database.h"
-#include "core/game_state.h"
+#include "core/human_profile_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 
 namespace velmora {

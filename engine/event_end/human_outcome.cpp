@@ -3,8 +3,12 @@
 #include <exception>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/preferences_state.h"
 #include "core/saved_session_store.h"
+#include "core/table_state.h"
 #include "engine/between_hands/end_of_hand_stats.h"
 #include "engine/between_hands/hand_history_file.h"
 #include "engine/event_end/frmInTheMoneyCheck.h"

@@ -1,6 +1,6 @@
 #include "engine/hand/action_review.h"
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "platform/runtime.h"
 
 namespace velmora {

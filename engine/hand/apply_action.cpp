@@ -3,9 +3,12 @@
 #include <array>
 #include <exception>
 
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/event_state.h"
 #include "core/pauses.h"
+#include "core/preferences_state.h"
 #include "core/sound_effects.h"
+#include "core/table_state.h"
 #include "engine/between_hands/human_habits.h"
 #include "engine/hand/hand_context.h"
 #include "engine/hand/narration.h"

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "core/board_analysis.h"
+#include "core/developer_flags.h"
 #include "core/evaluator.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "core/pauses.h"
+#include "core/preferences_state.h"
 #include "core/running_notes.h"
+#include "core/table_state.h"
 #include "engine/between_hands/human_habits.h"
 #include "engine/hand/apply_action.h"
 #include "engine/hand/decision_dispatch.h"

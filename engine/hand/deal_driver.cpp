@@ -3,10 +3,14 @@
 #include <exception>
 
 #include "core/deck.h"
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
 #include "core/pauses.h"
+#include "core/preferences_state.h"
 #include "core/sound_effects.h"
 #include "core/starting_hand_classes.h"
+#include "core/table_state.h"
 #include "engine/between_hands/ai_rebuys.h"
 #include "engine/between_hands/blind_levels.h"
 #include "engine/between_hands/end_of_hand_stats.h"

@@ -14,7 +14,8 @@
 #include "ai/postflop/first_action_decisions.h"
 #include "ai/preflop/preflop_decisions.h"
 #include "ai/preflop/reraised_pot_decisions.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

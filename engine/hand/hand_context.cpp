@@ -1,5 +1,7 @@
 #include "engine/hand/hand_context.h"
 
+#include "core/event_state.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 
 namespace velmora {

@@ -2,9 +2,10 @@
 
 #include <exception>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "core/pauses.h"
 #include "core/sound_effects.h"
+#include "core/table_state.h"
 #include "engine/hand/action_review.h"
 #include "engine/hand/hand_context.h"
 #include "engine/hand/seat_labels.h"

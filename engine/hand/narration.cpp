@@ -1,6 +1,7 @@
 #include "engine/hand/narration.h"
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 #include "engine/hand/action_review.h"
 #include "engine/hand/hand_context.h"
 #include "platform/runtime.h"

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
 #include "platform/runtime.h"
 
 namespace velmora {

@@ -4,9 +4,11 @@
 #include <array>
 #include <exception>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "core/pauses.h"
+#include "core/preferences_state.h"
 #include "core/sound_effects.h"
+#include "core/table_state.h"
 #include "engine/between_hands/seat_clearing.h"
 #include "engine/hand/action_review.h"
 #include "engine/hand/hand_context.h"

@@ -1,6 +1,6 @@
 #include "engine/hand/showdown_texts.h"
 
-#include "core/game_state.h"
+#include "core/chip_and_word_tables.h"
 #include "engine/hand/hand_context.h"
 #include "platform/runtime.h"
 

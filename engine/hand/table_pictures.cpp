@@ -1,6 +1,6 @@
 #include "engine/hand/table_pictures.h"
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "table/view/card_images.h"

@@ -2,8 +2,9 @@
 
 #include <exception>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "core/pauses.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 

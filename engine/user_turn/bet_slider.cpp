@@ -4,7 +4,8 @@
 #include <array>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 #include "engine/hand/hand_context.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "core/bet_sizing.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "engine/user_turn/bet_slider.h"
 #include "engine/user_turn/user_spot.h"
 #include "engine/user_turn/zip.h"

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "core/game_state.h"
+#include "core/preferences_state.h"
 #include "core/sound_effects.h"
+#include "core/table_state.h"
 #include "engine/user_turn/betting_controls.h"
 #include "platform/runtime.h"
 #include "table/model/frmOfficeMagician.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/game_state.h"
+#include "core/developer_flags.h"
 #include "engine/user_turn/bet_slider.h"
 #include "engine/user_turn/decision_timer.h"
 #include "engine/user_turn/turn_controls.h"

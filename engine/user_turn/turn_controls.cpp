@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
 #include "engine/hand/hand_context.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"

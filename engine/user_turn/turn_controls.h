@@ -3,7 +3,7 @@
 
 #include <exception>
 
-#include "core/game_state.h"
+#include "core/developer_flags.h"
 #include "engine/user_turn/user_spot.h"
 
 namespace velmora {

@@ -1,6 +1,7 @@
 #include "engine/user_turn/user_spot.h"
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 
 namespace velmora {

@@ -1,7 +1,8 @@
 #include <exception>
 
 #include "core/blind_structures.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
 #include "lobby/event_launch/event_launch.h"
 #include "platform/runtime.h"
 

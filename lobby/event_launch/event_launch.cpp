@@ -4,11 +4,16 @@
 #include <exception>
 
 #include "core/database_messages.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/lookup_state.h"
 #include "core/pauses.h"
+#include "core/preferences_state.h"
 #include "core/profile_store.h"
+#include "core/recorded_hands.h"
 #include "core/saved_session_state.h"
 #include "core/sound_effects.h"
+#include "core/table_state.h"
 #include "engine/between_hands/hand_history_file.h"
 #include "lobby/main_screen/frmMainSignUp.h"
 #include "lobby/main_screen/main_screen.h"

@@ -1,4 +1,5 @@
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
 #include "engine/between_hands/blind_levels.h"
 #include "lobby/event_launch/event_launch.h"
 #include "payouts/payouts.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <exception>
 
-#include "core/game_state.h"
+#include "core/preferences_state.h"
 #include "lobby/event_setup/frmSurvivorSetup.h"
 #include "lobby/event_setup/setup_texts.h"
 #include "lobby/event_setup/setup_values.h"

@@ -1,7 +1,7 @@
 #include "lobby/event_setup/structure_list.h"
 
 #include "core/blind_structures.h"
-#include "core/game_state.h"
+#include "core/preferences_state.h"
 #include "core/profile_store.h"
 #include "platform/forms/text_case.h"
 

@@ -4,7 +4,11 @@
 #include <string>
 
 #include "core/default_preferences.h"
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/lookup_state.h"
+#include "core/preferences_state.h"
+#include "core/profile_names.h"
 #include "core/profile_store.h"
 #include "lobby/event_setup/frmCashGameSetup.h"
 #include "lobby/event_setup/frmSitAndGoSetup.h"

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/preferences_record.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 // them exclude each other or are refused for a game type.
 #include <string>
 
-#include "core/game_state.h"
+#include "core/preferences_state.h"
 #include "lobby/main_screen/frmMainSignUp.h"
 #include "lobby/main_screen/main_screen.h"
 #include "lobby/main_screen/main_screen_boxes.h"

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
 #include "core/resumed_preferences.h"
 #include "core/saved_session_store.h"
 #include "core/sound_effects.h"

@@ -4,7 +4,7 @@
 
 #include "core/database_messages.h"
 #include "core/game_database.h"
-#include "core/game_state.h"
+#include "core/profile_names.h"
 #include "core/profile_store.h"
 #include "platform/forms/controls.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/database_messages.h"
 #include "core/deck.h"
-#include "core/game_state.h"
+#include "core/developer_flags.h"
 #include "core/lookup_tables.h"
 #include "core/nickname_roster.h"
 #include "core/profile_store.h"

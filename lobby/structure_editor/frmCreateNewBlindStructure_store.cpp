@@ -6,7 +6,8 @@
 
 #include "core/blind_structures.h"
 #include "core/database_messages.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
 #include "core/profile_store.h"
 #include "lobby/event_setup/setup_texts.h"
 #include "lobby/event_setup/setup_values.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "table/model/table_definition.h"
 #include "table/view/help_text_box.h"
 #include "table/view/table_window.h"

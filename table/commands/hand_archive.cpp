@@ -3,8 +3,9 @@
 #include <exception>
 
 #include "core/database_messages.h"
+#include "core/event_state.h"
 #include "core/game_database.h"
-#include "core/game_state.h"
+#include "core/recorded_hands.h"
 #include "platform/runtime.h"
 #include "table/commands/command_steps.h"
 #include "table/model/frmTable.h"

@@ -3,7 +3,9 @@
 #include <exception>
 #include <utility>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "guide/hand_guide_texts.h"
 #include "guide/starting_hand_guide.h"
 #include "table/model/frmTable.h"

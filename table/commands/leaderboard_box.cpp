@@ -2,7 +2,9 @@
 
 #include <exception>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "table/model/table_definition.h"

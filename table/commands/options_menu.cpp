@@ -4,8 +4,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
 #include "core/saved_session_store.h"
+#include "core/table_state.h"
 #include "engine/between_hands/hand_history_file.h"
 #include "engine/event_end/history_records.h"
 #include "platform/runtime.h"

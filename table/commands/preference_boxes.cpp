@@ -3,8 +3,11 @@
 #include <array>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/event_state.h"
 #include "core/preferences_record.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 #include "table/commands/preference_advice.h"
 #include "table/model/table_definition.h"

@@ -5,7 +5,8 @@
 #include <exception>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
 #include "core/profile_store.h"
 #include "core/resumed_preferences.h"
 #include "platform/runtime.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "table/commands/command_steps.h"
 #include "table/model/frmActionReview.h"
 #include "table/model/frmTable.h"

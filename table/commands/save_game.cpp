@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/preferences_state.h"
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
 #include "platform/runtime.h"

@@ -4,7 +4,8 @@
 #include <exception>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
 #include "payouts/payouts.h"
 #include "platform/runtime.h"
 #include "table/commands/command_steps.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/preferences_state.h"
 #include "platform/runtime.h"
 #include "table/commands/command_steps.h"
 #include "table/view/help_text_box.h"

@@ -3,7 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/chip_and_word_tables.h"
+#include "core/event_state.h"
 #include "core/sound_effects.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"

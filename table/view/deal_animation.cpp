@@ -3,9 +3,10 @@
 #include <exception>
 #include <vector>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "core/pauses.h"
 #include "core/sound_effects.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "table/view/dealt_cards.h"

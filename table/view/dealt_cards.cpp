@@ -1,6 +1,9 @@
 #include "table/view/dealt_cards.h"
 
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "table/model/frmTable.h"
 #include "table/view/card_images.h"
 #include "table/view/table_picture_keys.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <vector>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "table/model/frmTable.h"
 
 namespace velmora {

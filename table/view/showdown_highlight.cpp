@@ -5,7 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "table/view/table_picture_keys.h"

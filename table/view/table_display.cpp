@@ -3,7 +3,9 @@
 #include <array>
 #include <exception>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "table/model/frmTable.h"
 #include "table/view/card_images.h"
 #include "table/view/chip_stacks.h"

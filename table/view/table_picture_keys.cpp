@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/game_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

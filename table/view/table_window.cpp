@@ -3,10 +3,12 @@
 #include <exception>
 
 #include "core/deck.h"
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/event_state.h"
 #include "core/pauses.h"
 #include "core/resumed_preferences.h"
 #include "core/sound_effects.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "table/view/card_images.h"

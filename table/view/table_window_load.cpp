@@ -1,7 +1,11 @@
 // Loading the table window: background, seats, caption, labels and buttons for the event.
 #include <string>
 
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "table/view/event_caption.h"

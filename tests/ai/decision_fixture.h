@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 
 namespace velmora {

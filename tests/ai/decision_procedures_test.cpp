@@ -9,6 +9,7 @@
 #include "ai/postflop/first_action_decisions.h"
 #include "ai/preflop/preflop_decisions.h"
 #include "ai/preflop/reraised_pot_decisions.h"
+#include "core/game_state.h"
 #include "decision_fixture.h"
 
 namespace velmora {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/game_state.h"
 #include "tests/ai_after_bet_raised/after_raise_fixture.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "tests/ai_after_bet_raised/after_raise_fixture.h"
 
 namespace velmora {

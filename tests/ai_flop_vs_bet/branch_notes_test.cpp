@@ -3,7 +3,7 @@
 // short-handed reads and the two lower pair's override.
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "platform/runtime.h"
 #include "tests/ai_flop_vs_bet/flop_bet_fixture.h"
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "core/game_state.h"
 #include "platform/runtime.h"
 #include "tests/ai_flop_vs_bet/flop_bet_fixture.h"
 

@@ -2,7 +2,7 @@
 // the preplanned check-raise, the combination draw and the ace-flush bluff.
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "platform/runtime.h"
 #include "tests/ai_flop_vs_bet/flop_bet_fixture.h"
 

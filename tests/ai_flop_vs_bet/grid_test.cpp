@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ai/postflop/flop_vs_bet/flop_bet_sections.h"
-#include "core/game_state.h"
 #include "platform/runtime.h"
 #include "tests/ai_flop_vs_bet/flop_bet_fixture.h"
 

@@ -1,7 +1,6 @@
 // The overpair and top-pair branches facing a flop bet.
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
 #include "platform/runtime.h"
 #include "tests/ai_flop_vs_bet/flop_bet_fixture.h"
 

@@ -2,7 +2,6 @@
 // stabs, the draws beside the pair, second pair and staying power, and the Dead Money list.
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
 #include "platform/runtime.h"
 #include "tests/ai_flop_vs_bet/flop_bet_fixture.h"
 

@@ -2,7 +2,8 @@
 // the user's seat.
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 #include "tests/ai_flop_vs_bet/flop_bet_fixture.h"
 

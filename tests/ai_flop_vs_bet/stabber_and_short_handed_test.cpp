@@ -1,7 +1,8 @@
 // Plays against a frequent stabber and the short-handed plays facing a flop bet.
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 #include "tests/ai_flop_vs_bet/flop_bet_fixture.h"
 

@@ -1,7 +1,8 @@
 // Two pair, three of a kind and better facing a flop bet.
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 #include "tests/ai_flop_vs_bet/flop_bet_fixture.h"
 

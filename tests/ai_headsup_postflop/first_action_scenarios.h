@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 #include "tests/ai_headsup_vs_bet/vs_bet_scenarios.h"
 
 namespace velmora {

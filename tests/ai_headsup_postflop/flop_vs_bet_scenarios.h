@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_record.h"
+#include "core/table_state.h"
 #include "tests/ai_headsup_postflop/first_action_scenarios.h"
 
 namespace velmora {

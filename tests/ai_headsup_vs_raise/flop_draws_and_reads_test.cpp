@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
+#include "core/developer_flags.h"
 #include "tests/ai_headsup_vs_raise/vs_raise_fixture.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
+#include "core/card_records.h"
 #include "tests/ai_headsup_vs_raise/vs_raise_fixture.h"
 
 namespace velmora {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ai/headsup/flop_vs_raise/flop_vs_raise_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 #include "tests/ai_headsup_vs_raise/vs_raise_fixture.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "tests/ai_headsup_vs_raise/vs_raise_fixture.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "tests/ai_headsup_vs_raise/vs_raise_fixture.h"
 
 namespace velmora {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ai/headsup/turn_vs_raise/turn_vs_raise_rules.h"
-#include "core/game_state.h"
+#include "core/card_records.h"
+#include "core/preferences_state.h"
 #include "tests/ai_headsup_vs_raise/vs_raise_fixture.h"
 
 namespace velmora {

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "ai/headsup/turn_vs_raise/turn_vs_raise_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 #include "tests/ai_headsup_vs_raise/vs_raise_fixture.h"
 
 namespace velmora {

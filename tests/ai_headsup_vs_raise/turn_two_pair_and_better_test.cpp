@@ -3,7 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include "core/game_state.h"
 #include "tests/ai_headsup_vs_raise/vs_raise_fixture.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 // The special plays of a limper facing one raise, in their order, through the scenario fixture.
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "tests/ai_preflop_limp_raised/limp_raised_table.h"
 
 namespace velmora {

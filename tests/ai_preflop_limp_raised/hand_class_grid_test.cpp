@@ -2,7 +2,7 @@
 // Most cases face a raise from the cut-off, which no special play answers.
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "tests/ai_preflop_limp_raised/limp_raised_table.h"
 
 namespace velmora {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
 #include "platform/runtime.h"
 #include "tests/support/preflop_cases.h"
 #include "tests/support/scenario_fixture.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
 #include "tests/ai_preflop_single_raised/single_raised_spot.h"
 
 namespace velmora {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "platform/runtime.h"
 
 namespace velmora {

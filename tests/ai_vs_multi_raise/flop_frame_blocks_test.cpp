@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ai/common/decision_boundary.h"
-#include "core/game_state.h"
 #include "platform/runtime.h"
 #include "tests/ai_vs_multi_raise/multi_raise_fixture.h"
 

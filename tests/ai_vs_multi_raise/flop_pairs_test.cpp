@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "platform/runtime.h"
 #include "tests/ai_vs_multi_raise/multi_raise_fixture.h"
 

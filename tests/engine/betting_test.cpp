@@ -1,3 +1,4 @@
+#include "core/event_state.h"
 #include "engine/hand/apply_action.h"
 #include "engine/hand/betting_round.h"
 #include "engine/hand/decision_dispatch.h"

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/preferences_state.h"
 #include "engine/user_turn/betting_controls.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"

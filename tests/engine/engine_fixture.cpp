@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/deck.h"
+#include "core/game_state.h"
 #include "engine/hand/decision_dispatch.h"
 #include "engine/hand/hand_context.h"
 #include "engine/hand/hand_setup.h"

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/event_state.h"
 #include "platform/runtime.h"
 #include "tests/engine/engine_fixture.h"
 

@@ -1,3 +1,6 @@
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
 #include "engine/hand/deal_driver.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"

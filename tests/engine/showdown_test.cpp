@@ -1,5 +1,6 @@
 #include "engine/hand/showdown.h"
 
+#include "core/game_state.h"
 #include "engine/hand/deal_driver.h"
 #include "engine/hand/showdown_texts.h"
 #include "platform/forms/user_actions.h"

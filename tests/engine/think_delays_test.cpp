@@ -1,5 +1,6 @@
 #include "engine/hand/think_delays.h"
 
+#include "core/event_state.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "tests/engine/engine_fixture.h"

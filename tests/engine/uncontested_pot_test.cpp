@@ -1,5 +1,7 @@
 #include "engine/hand/uncontested_pot.h"
 
+#include "core/event_state.h"
+#include "core/preferences_state.h"
 #include "engine/hand/seat_labels.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"

@@ -1,5 +1,8 @@
 #include <set>
 
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
 #include "engine/event_end/frmInTheMoneyCheck.h"
 #include "engine/hand/deal_driver.h"
 #include "platform/forms/user_actions.h"

@@ -1,5 +1,8 @@
 #include "engine/between_hands/ai_rebuys.h"
 
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/preferences_state.h"
 #include "table/model/frmTable.h"
 #include "tests/engine_events/events_fixture.h"
 

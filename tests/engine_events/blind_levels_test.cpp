@@ -1,5 +1,7 @@
 #include "engine/between_hands/blind_levels.h"
 
+#include "core/event_state.h"
+#include "core/preferences_state.h"
 #include "table/model/frmTable.h"
 #include "tests/engine_events/events_fixture.h"
 

@@ -1,3 +1,4 @@
+#include "core/event_state.h"
 #include "table/model/frmTable.h"
 #include "table/view/table_window.h"
 #include "tests/engine_events/events_fixture.h"

@@ -1,5 +1,9 @@
 #include <algorithm>
 
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "engine/hand/deal_driver.h"
 #include "engine/hand/decision_dispatch.h"
 #include "table/model/frmTable.h"

@@ -1,5 +1,9 @@
 #include "engine/between_hands/end_of_hand_stats.h"
 
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/preferences_state.h"
+#include "core/recorded_hands.h"
 #include "engine/between_hands/habit_verdicts.h"
 #include "table/model/frmTable.h"
 #include "tests/engine_events/events_fixture.h"

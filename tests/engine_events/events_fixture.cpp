@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/game_database.h"
+#include "core/game_state.h"
 #include "engine/event_end/frmInTheMoneyCheck.h"
 #include "platform/forms/user_actions.h"
 #include "table/model/frmTable.h"

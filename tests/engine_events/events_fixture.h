@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
 #include "platform/fake_clock.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"

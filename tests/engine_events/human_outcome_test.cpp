@@ -1,5 +1,9 @@
 #include "engine/event_end/human_outcome.h"
 
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/preferences_state.h"
 #include "payouts/payouts.h"
 #include "table/model/frmTable.h"
 #include "tests/engine_events/events_fixture.h"

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/event_state.h"
 #include "engine/event_end/frmInTheMoneyCheck.h"
 #include "events_fixture.h"
 #include "platform/forms/user_actions.h"

@@ -1,5 +1,9 @@
 #include "engine/between_hands/seat_changes.h"
 
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/lookup_state.h"
+#include "core/preferences_state.h"
 #include "table/model/frmTable.h"
 #include "tests/engine_events/events_fixture.h"
 

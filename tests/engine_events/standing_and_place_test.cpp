@@ -2,7 +2,7 @@
 // user is knocked out, also when a bigger stack goes out in the same hand.
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 #include "engine/between_hands/end_of_hand_stats.h"
 #include "engine/event_end/human_outcome.h"
 #include "events_fixture.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/game_state.h"
 #include "core/nickname_roster.h"
 #include "engine/hand/deal_driver.h"
 #include "engine/hand/decision_dispatch.h"

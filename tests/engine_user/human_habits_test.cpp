@@ -5,6 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/table_state.h"
 #include "engine/hand/apply_action.h"
 #include "engine/hand/hand_context.h"
 #include "engine/hand/hand_setup.h"

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/event_state.h"
 #include "core/game_database.h"
+#include "core/human_profile_state.h"
+#include "core/table_state.h"
 #include "engine/hand/deal_driver.h"
 #include "platform/forms/user_actions.h"
 #include "platform/runtime.h"

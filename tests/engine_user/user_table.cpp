@@ -1,5 +1,6 @@
 #include "tests/engine_user/user_table.h"
 
+#include "core/game_state.h"
 #include "engine/hand/deal_driver.h"
 #include "engine/hand/decision_dispatch.h"
 #include "engine/user_turn/human_turn.h"

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
 #include "platform/dialog_script.h"
 #include "platform/fake_clock.h"
 #include "platform/sound.h"

@@ -2,6 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "core/event_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "engine/user_turn/bet_slider.h"
 #include "engine/user_turn/human_turn.h"
 #include "platform/forms/user_actions.h"

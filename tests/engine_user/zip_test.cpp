@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/event_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 #include "platform/forms/user_actions.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"

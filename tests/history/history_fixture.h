@@ -12,7 +12,7 @@
 
 #include "core/database_messages.h"
 #include "core/game_database.h"
-#include "core/game_state.h"
+#include "core/preferences_state.h"
 #include "history/frmHistory.h"
 #include "history/history_screen.h"
 #include "platform/db/database.h"

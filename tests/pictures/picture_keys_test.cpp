@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "core/game_state.h"
+#include "core/chip_and_word_tables.h"
 #include "core/lookup_tables.h"
 
 namespace velmora {

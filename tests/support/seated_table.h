@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

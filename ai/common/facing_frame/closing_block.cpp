@@ -1,7 +1,8 @@
 #include "ai/common/facing_frame/closing_block.h"
 
 #include "ai/common/computer_player_frame.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

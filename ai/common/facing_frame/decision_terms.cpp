@@ -5,7 +5,7 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "core/bet_sizing.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

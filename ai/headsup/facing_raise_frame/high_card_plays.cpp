@@ -1,7 +1,10 @@
 #include "ai/headsup/facing_raise_frame/high_card_plays.h"
 
 #include "ai/common/computer_player_frame.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/lookup_state.h"
+#include "core/preferences_state.h"
 
 namespace velmora {
 

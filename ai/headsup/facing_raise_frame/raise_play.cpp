@@ -1,7 +1,7 @@
 #include "ai/headsup/facing_raise_frame/raise_play.h"
 
 #include "ai/common/computer_player_frame.h"
-#include "core/game_state.h"
+#include "core/human_profile_state.h"
 
 namespace velmora {
 

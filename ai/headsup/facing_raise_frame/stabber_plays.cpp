@@ -1,7 +1,6 @@
 #include "ai/headsup/facing_raise_frame/stabber_plays.h"
 
 #include "ai/common/computer_player_frame.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

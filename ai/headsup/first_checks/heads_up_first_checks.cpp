@@ -10,7 +10,7 @@
 #include "ai/common/facing_frame/decision_terms.h"
 #include "ai/common/good_draws.h"
 #include "ai/headsup/postflop_decisions.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include "ai/headsup/flop_first_action/flop_sections.h"
 #include "ai/headsup/postflop_decisions.h"
 #include "ai/postflop/frame/postflop_actions.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

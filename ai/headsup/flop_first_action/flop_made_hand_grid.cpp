@@ -5,7 +5,6 @@
 #include "ai/headsup/flop_first_action/flop_sections.h"
 #include "ai/postflop/frame/first_action_grid.h"
 #include "ai/postflop/frame/postflop_actions.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

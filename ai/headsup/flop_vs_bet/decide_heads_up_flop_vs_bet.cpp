@@ -3,7 +3,7 @@
 #include "ai/headsup/postflop_decisions.h"
 #include "ai/headsup/postflop_frame/postflop_terms.h"
 #include "ai/postflop/frame/postflop_actions.h"
-#include "core/game_state.h"
+#include "core/human_profile_state.h"
 
 namespace velmora {
 

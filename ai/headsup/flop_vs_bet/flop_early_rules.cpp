@@ -3,7 +3,6 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/flop_vs_bet/flop_rules.h"
 #include "ai/postflop/frame/postflop_actions.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

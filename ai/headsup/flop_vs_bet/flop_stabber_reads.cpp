@@ -2,7 +2,8 @@
 // the turn, or re-raise by the seat's gene and stack depth. Off while the profiler is off.
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/flop_vs_bet/flop_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
 
 namespace velmora {
 

@@ -4,7 +4,8 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/flop_vs_bet/flop_rules.h"
 #include "core/bet_sizing.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora {
 

@@ -2,7 +2,9 @@
 #include "ai/headsup/facing_raise_frame/high_card_plays.h"
 #include "ai/headsup/flop_vs_multi_raise/flop_multi_raise_reads.h"
 #include "ai/headsup/flop_vs_multi_raise/flop_multi_raise_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora {
 

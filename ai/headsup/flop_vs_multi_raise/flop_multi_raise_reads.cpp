@@ -1,7 +1,7 @@
 #include "ai/headsup/flop_vs_multi_raise/flop_multi_raise_reads.h"
 
 #include "ai/common/computer_player_frame.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "ai/headsup/flop_vs_raise/flop_board_reads.h"
 
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

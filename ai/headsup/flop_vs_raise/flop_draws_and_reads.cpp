@@ -1,7 +1,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/facing_raise_frame/stabber_plays.h"
 #include "ai/headsup/flop_vs_raise/flop_vs_raise_rules.h"
-#include "core/game_state.h"
+#include "core/developer_flags.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/facing_raise_frame/high_card_plays.h"
 #include "ai/headsup/flop_vs_raise/flop_vs_raise_rules.h"
-#include "core/game_state.h"
+#include "core/human_profile_state.h"
 
 namespace velmora {
 

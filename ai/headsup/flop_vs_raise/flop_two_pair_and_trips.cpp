@@ -1,7 +1,9 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/flop_vs_raise/flop_board_reads.h"
 #include "ai/headsup/flop_vs_raise/flop_vs_raise_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/lookup_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

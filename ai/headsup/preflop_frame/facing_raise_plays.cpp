@@ -1,7 +1,7 @@
 #include "ai/headsup/preflop_frame/facing_raise_plays.h"
 
 #include "ai/common/computer_player_frame.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

@@ -1,7 +1,8 @@
 #include "ai/headsup/preflop_frame/preflop_exit.h"
 
 #include "ai/common/computer_player_frame.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include "ai/headsup/preflop_decisions.h"
 #include "ai/headsup/preflop_frame/preflop_exit.h"
 #include "ai/headsup/preflop_frame/preflop_plays.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

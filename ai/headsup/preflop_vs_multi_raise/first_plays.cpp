@@ -6,7 +6,7 @@
 #include "ai/headsup/preflop_frame/answer_lists.h"
 #include "ai/headsup/preflop_frame/facing_raise_plays.h"
 #include "ai/headsup/preflop_vs_multi_raise/multi_raise_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

@@ -5,7 +5,6 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/preflop_frame/answer_lists.h"
 #include "ai/headsup/preflop_vs_multi_raise/multi_raise_rules.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

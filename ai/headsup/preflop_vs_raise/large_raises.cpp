@@ -5,7 +5,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/preflop_frame/facing_raise_plays.h"
 #include "ai/headsup/preflop_vs_raise/vs_raise_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

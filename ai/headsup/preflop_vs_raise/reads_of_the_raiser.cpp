@@ -4,7 +4,6 @@
 #include "ai/headsup/preflop_frame/answer_lists.h"
 #include "ai/headsup/preflop_frame/facing_raise_plays.h"
 #include "ai/headsup/preflop_vs_raise/vs_raise_rules.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

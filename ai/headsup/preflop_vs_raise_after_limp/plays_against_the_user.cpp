@@ -8,7 +8,6 @@
 #include "ai/headsup/preflop_frame/answer_lists.h"
 #include "ai/headsup/preflop_frame/facing_raise_plays.h"
 #include "ai/headsup/preflop_vs_raise_after_limp/after_limp_rules.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

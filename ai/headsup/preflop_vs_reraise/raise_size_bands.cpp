@@ -5,7 +5,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/preflop_frame/answer_lists.h"
 #include "ai/headsup/preflop_vs_reraise/reraise_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include "ai/headsup/postflop_decisions.h"
 #include "ai/headsup/river_first_action/river_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

@@ -5,7 +5,6 @@
 #include "ai/headsup/river_first_action/river_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "core/decimal_digits.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

@@ -2,7 +2,6 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/river_first_action/river_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

@@ -1,7 +1,6 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/postflop_decisions.h"
 #include "ai/headsup/river_vs_bet/river_rules.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

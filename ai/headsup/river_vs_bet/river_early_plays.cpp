@@ -2,7 +2,6 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/river_vs_bet/river_rules.h"
 #include "ai/headsup/vs_bet_frame/check_and_call_plan.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

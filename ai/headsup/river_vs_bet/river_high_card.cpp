@@ -2,7 +2,9 @@
 // habits allow, else a fold.
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/river_vs_bet/river_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/lookup_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

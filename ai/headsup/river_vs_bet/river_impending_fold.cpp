@@ -2,7 +2,7 @@
 // high pot odds are called or raised; each step tests its own conditions in turn.
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/river_vs_bet/river_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

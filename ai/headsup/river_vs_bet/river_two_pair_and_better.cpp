@@ -1,7 +1,8 @@
 // Two pair and better on the river facing a bet.
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/river_vs_bet/river_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora {
 

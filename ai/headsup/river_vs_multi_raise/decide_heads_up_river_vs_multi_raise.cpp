@@ -2,7 +2,6 @@
 #include "ai/headsup/facing_raises_decisions.h"
 #include "ai/headsup/river_vs_multi_raise/river_multi_raise_rules.h"
 #include "ai/headsup/turn_vs_raise/turn_board_reads.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

@@ -4,7 +4,9 @@
 #include "ai/headsup/flop_vs_multi_raise/flop_multi_raise_reads.h"
 #include "ai/headsup/river_vs_multi_raise/river_multi_raise_rules.h"
 #include "ai/headsup/turn_vs_raise/turn_board_reads.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora {
 

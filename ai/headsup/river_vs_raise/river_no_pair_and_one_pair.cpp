@@ -2,7 +2,10 @@
 #include "ai/headsup/facing_raise_frame/high_card_plays.h"
 #include "ai/headsup/river_vs_raise/river_vs_raise_rules.h"
 #include "ai/headsup/turn_vs_raise/turn_board_reads.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/lookup_state.h"
+#include "core/preferences_state.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include "ai/common/made_hand_sections.h"
 #include "ai/headsup/turn_first_action/turn_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

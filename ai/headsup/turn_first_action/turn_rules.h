@@ -7,7 +7,6 @@
 #include <span>
 
 #include "ai/headsup/postflop_frame/postflop_terms.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

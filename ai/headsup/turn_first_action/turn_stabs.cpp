@@ -4,7 +4,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/turn_first_action/turn_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

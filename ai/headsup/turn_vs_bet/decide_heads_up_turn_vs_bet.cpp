@@ -1,7 +1,6 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/postflop_decisions.h"
 #include "ai/headsup/turn_vs_bet/turn_rules.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

@@ -4,7 +4,9 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/turn_vs_bet/turn_rules.h"
 #include "ai/headsup/vs_bet_frame/check_and_call_plan.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

@@ -1,7 +1,8 @@
 // High card on the turn facing the user's or another seat's bet.
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/turn_vs_bet/turn_rules.h"
-#include "core/game_state.h"
+#include "core/card_records.h"
+#include "core/lookup_state.h"
 
 namespace velmora {
 

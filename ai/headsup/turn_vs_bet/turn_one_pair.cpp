@@ -2,7 +2,8 @@
 // with its call tolerance in big blinds.
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/turn_vs_bet/turn_rules.h"
-#include "core/game_state.h"
+#include "core/human_profile_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 // Two pair and better on the turn facing a bet.
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/turn_vs_bet/turn_rules.h"
-#include "core/game_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora {
 

@@ -5,7 +5,8 @@
 #include "ai/headsup/flop_vs_multi_raise/flop_multi_raise_reads.h"
 #include "ai/headsup/turn_vs_multi_raise/turn_multi_raise_rules.h"
 #include "ai/headsup/turn_vs_raise/turn_board_reads.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "ai/headsup/turn_vs_raise/turn_board_reads.h"
 
 #include "ai/common/computer_player_frame.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

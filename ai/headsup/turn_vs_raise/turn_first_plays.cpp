@@ -1,7 +1,8 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/facing_raise_frame/stabber_plays.h"
 #include "ai/headsup/turn_vs_raise/turn_vs_raise_rules.h"
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

@@ -2,7 +2,6 @@
 #include "ai/headsup/facing_raise_frame/high_card_plays.h"
 #include "ai/headsup/turn_vs_raise/turn_board_reads.h"
 #include "ai/headsup/turn_vs_raise/turn_vs_raise_rules.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

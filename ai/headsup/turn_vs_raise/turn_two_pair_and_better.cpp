@@ -3,7 +3,8 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/headsup/turn_vs_raise/turn_board_reads.h"
 #include "ai/headsup/turn_vs_raise/turn_vs_raise_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "ai/headsup/vs_bet_frame/impending_fold_pass.h"
 
 #include "ai/common/computer_player_frame.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

@@ -5,7 +5,8 @@
 
 #include "ai/common/made_hand_sections.h"
 #include "ai/postflop/flop_after_raise/after_raise_terms.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

@@ -6,7 +6,8 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_after_raise/flop_sections.h"
 #include "ai/postflop/flop_after_raise/good_draw_plays.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

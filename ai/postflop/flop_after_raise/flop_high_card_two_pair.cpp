@@ -3,7 +3,9 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_after_raise/flop_sections.h"
-#include "core/game_state.h"
+#include "core/human_profile_state.h"
+#include "core/lookup_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

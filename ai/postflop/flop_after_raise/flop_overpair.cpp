@@ -2,7 +2,8 @@
 // draw and the lay-downs against a big raise.
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_after_raise/flop_sections.h"
-#include "core/game_state.h"
+#include "core/lookup_state.h"
+#include "core/preferences_state.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_after_raise/flop_sections.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

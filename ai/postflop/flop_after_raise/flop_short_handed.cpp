@@ -4,7 +4,8 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_after_raise/flop_sections.h"
-#include "core/game_state.h"
+#include "core/card_records.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "ai/postflop/flop_after_raise/good_draw_plays.h"
 
 #include "ai/common/computer_player_frame.h"
-#include "core/game_state.h"
+#include "core/preferences_state.h"
 
 namespace velmora {
 

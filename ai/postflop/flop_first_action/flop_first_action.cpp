@@ -6,7 +6,6 @@
 #include "ai/postflop/first_action_decisions.h"
 #include "ai/postflop/flop_first_action/flop_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

@@ -5,7 +5,8 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_first_action/flop_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
-#include "core/game_state.h"
+#include "core/card_records.h"
+#include "core/human_profile_state.h"
 
 namespace velmora {
 

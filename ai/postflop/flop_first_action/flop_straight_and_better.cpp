@@ -7,7 +7,7 @@
 #include "ai/postflop/frame/first_action_shared_rules.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "core/bet_sizing.h"
-#include "core/game_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

@@ -2,7 +2,6 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_first_action/flop_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

@@ -3,7 +3,6 @@
 // fold and the forced reraise of a seat that meant to bet out itself.
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_vs_bet/flop_bet_sections.h"
-#include "core/game_state.h"
 
 namespace velmora::flop_vs_bet {
 

@@ -2,7 +2,7 @@
 // in a tournament, the preplanned check-raise, the combination draw and the ace-flush bluff.
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_vs_bet/flop_bet_sections.h"
-#include "core/game_state.h"
+#include "core/table_state.h"
 
 namespace velmora::flop_vs_bet {
 

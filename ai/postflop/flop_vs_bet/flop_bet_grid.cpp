@@ -6,7 +6,8 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/common/made_hand_sections.h"
 #include "ai/postflop/flop_vs_bet/flop_bet_sections.h"
-#include "core/game_state.h"
+#include "core/lookup_state.h"
+#include "core/table_state.h"
 
 namespace velmora::flop_vs_bet {
 

@@ -2,7 +2,6 @@
 // preflop raises and several bettors, raises that charge draws, and the slow-played big pairs.
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_vs_bet/flop_bet_sections.h"
-#include "core/game_state.h"
 
 namespace velmora::flop_vs_bet {
 

@@ -3,7 +3,6 @@
 #include "ai/postflop/flop_vs_bet/flop_bet_pair_below_top.h"
 
 #include "ai/common/computer_player_frame.h"
-#include "core/game_state.h"
 
 namespace velmora::flop_vs_bet {
 

@@ -6,7 +6,9 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_vs_bet/flop_bet_pair_below_top.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/table_state.h"
 
 namespace velmora::flop_vs_bet {
 

@@ -5,7 +5,8 @@
 #include "ai/postflop/flop_vs_bet/flop_bet_sections.h"
 #include "ai/postflop/frame/microbet_checks.h"
 #include "ai/postflop/frame/postflop_actions.h"
-#include "core/game_state.h"
+#include "core/human_profile_state.h"
+#include "core/table_state.h"
 
 namespace velmora::flop_vs_bet {
 

@@ -8,7 +8,6 @@
 #include "ai/postflop/flop_vs_bet/flop_bet_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "core/bet_sizing.h"
-#include "core/game_state.h"
 
 namespace velmora::flop_vs_bet {
 

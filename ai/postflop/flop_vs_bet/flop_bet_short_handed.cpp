@@ -3,7 +3,7 @@
 // often calls to take the pot away on a later street.
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_vs_bet/flop_bet_sections.h"
-#include "core/game_state.h"
+#include "core/card_records.h"
 
 namespace velmora::flop_vs_bet {
 

@@ -2,7 +2,8 @@
 // bet on the turn, by how often he stabs.
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_vs_bet/flop_bet_sections.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
 
 namespace velmora::flop_vs_bet {
 

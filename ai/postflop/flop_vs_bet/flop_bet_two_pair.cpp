@@ -2,7 +2,7 @@
 // strong draw, the lay-downs, the raises that charge draws and the last call-or-raise.
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_vs_bet/flop_bet_sections.h"
-#include "core/game_state.h"
+#include "core/table_state.h"
 
 namespace velmora::flop_vs_bet {
 

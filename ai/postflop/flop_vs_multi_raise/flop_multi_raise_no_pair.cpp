@@ -1,6 +1,7 @@
 // No pair on a flop raised twice or more: push a big draw with most chips in, or call on the
 // price as Dead Money.
 #include "ai/postflop/flop_vs_multi_raise/flop_multi_raise_sections.h"
+#include "core/lookup_state.h"
 #include "platform/runtime.h"
 
 namespace velmora {

@@ -4,6 +4,7 @@
 
 #include "ai/postflop/flop_vs_multi_raise/flop_multi_raise_sections.h"
 #include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
+#include "core/lookup_state.h"
 
 namespace velmora {
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ai/postflop/flop_vs_multi_raise/flop_multi_raise_sections.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

@@ -6,7 +6,9 @@
 #include "ai/postflop/flop_vs_raise/flop_vs_raise_sections.h"
 #include "ai/postflop/raised_frame/made_hand_sections.h"
 #include "ai/postflop/raised_frame/raised_pot_frame.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

@@ -3,7 +3,9 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/flop_vs_raise/flop_vs_raise_sections.h"
-#include "core/game_state.h"
+#include "core/card_records.h"
+#include "core/human_profile_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora::flop_raise {
 

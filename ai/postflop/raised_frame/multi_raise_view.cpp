@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/event_state.h"
+
 namespace velmora {
 
 MultiRaiseView ReadMultiRaise(const RaisedPotFrame& frame) {

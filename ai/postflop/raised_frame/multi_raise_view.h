@@ -7,7 +7,7 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/raised_frame/raised_pot_view.h"
-#include "core/game_state.h"
+#include "core/human_profile_state.h"
 
 namespace velmora {
 

@@ -5,7 +5,8 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/raised_frame/raised_pot_frame.h"
 #include "core/bet_sizing.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

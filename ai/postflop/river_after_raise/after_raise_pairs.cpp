@@ -4,7 +4,9 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/river_after_raise/after_raise_sections.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora::after_raise {
 

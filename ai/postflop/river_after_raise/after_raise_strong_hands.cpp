@@ -5,7 +5,8 @@
 #include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/raised_frame/river_plays.h"
 #include "ai/postflop/river_after_raise/after_raise_sections.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora::after_raise {
 

@@ -7,7 +7,6 @@
 #include "ai/postflop/raised_frame/raised_pot_frame.h"
 #include "ai/postflop/raised_frame/river_plays.h"
 #include "ai/postflop/river_after_raise/after_raise_sections.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

@@ -6,7 +6,6 @@
 #include "ai/postflop/frame/first_action_shared_rules.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/river_first_action/river_sections.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

@@ -9,7 +9,7 @@
 #include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/river_first_action/river_sections.h"
 #include "core/decimal_digits.h"
-#include "core/game_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

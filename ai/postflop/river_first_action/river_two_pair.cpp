@@ -4,7 +4,6 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/river_first_action/river_sections.h"
-#include "core/game_state.h"
 
 namespace velmora {
 

@@ -3,7 +3,8 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/river_vs_bet/river_sections.h"
-#include "core/game_state.h"
+#include "core/human_profile_state.h"
+#include "core/table_state.h"
 
 namespace velmora::river {
 

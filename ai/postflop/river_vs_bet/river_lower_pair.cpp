@@ -1,7 +1,8 @@
 // The river facing a bet with a pair below the top board card.
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/river_vs_bet/river_sections.h"
-#include "core/game_state.h"
+#include "core/human_profile_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora::river {
 

@@ -2,7 +2,8 @@
 // section.
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/river_vs_bet/river_sections.h"
-#include "core/game_state.h"
+#include "core/human_profile_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora::river {
 

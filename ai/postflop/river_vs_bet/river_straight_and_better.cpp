@@ -6,7 +6,8 @@
 #include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/river_vs_bet/river_sections.h"
 #include "core/decimal_digits.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora::river {
 

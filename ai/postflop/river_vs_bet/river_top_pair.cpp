@@ -1,7 +1,7 @@
 // The river facing a bet with top pair.
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/river_vs_bet/river_sections.h"
-#include "core/game_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora::river {
 

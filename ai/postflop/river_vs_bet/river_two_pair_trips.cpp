@@ -2,7 +2,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/river_vs_bet/river_sections.h"
-#include "core/game_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora::river {
 

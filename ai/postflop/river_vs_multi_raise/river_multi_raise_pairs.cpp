@@ -5,6 +5,8 @@
 #include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
 #include "ai/postflop/river_vs_multi_raise/river_multi_raise_view.h"
+#include "core/event_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora {
 

@@ -4,6 +4,7 @@
 
 #include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/river_vs_multi_raise/river_multi_raise_view.h"
+#include "core/lookup_state.h"
 
 namespace velmora {
 

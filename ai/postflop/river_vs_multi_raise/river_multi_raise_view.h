@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ai/postflop/raised_frame/multi_raise_view.h"
+#include "core/event_state.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include "ai/postflop/raised_frame/raised_pot_frame.h"
 #include "ai/postflop/raised_frame/river_plays.h"
 #include "ai/postflop/river_vs_raise/river_vs_raise_view.h"
-#include "core/game_state.h"
+#include "core/human_profile_state.h"
 
 namespace velmora {
 

@@ -3,7 +3,8 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/river_vs_raise/river_vs_raise_view.h"
-#include "core/game_state.h"
+#include "core/human_profile_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora::river_raise {
 

@@ -3,7 +3,8 @@
 #include "ai/postflop/raised_frame/multi_raise_view.h"
 #include "ai/postflop/raised_frame/river_plays.h"
 #include "ai/postflop/river_vs_raise/river_vs_raise_view.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora::river_raise {
 

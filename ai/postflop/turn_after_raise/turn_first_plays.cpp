@@ -7,7 +7,8 @@
 #include "ai/postflop/flop_after_raise/good_draw_plays.h"
 #include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_after_raise/turn_sections.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

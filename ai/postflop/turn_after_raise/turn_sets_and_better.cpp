@@ -6,7 +6,8 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_after_raise/turn_sections.h"
-#include "core/game_state.h"
+#include "core/lookup_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/turn_after_raise/turn_sections.h"
-#include "core/game_state.h"
+#include "core/card_records.h"
 
 namespace velmora {
 

@@ -4,7 +4,8 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/turn_first_action/turn_sections.h"
-#include "core/game_state.h"
+#include "core/card_records.h"
+#include "core/human_profile_state.h"
 
 namespace velmora::turn {
 

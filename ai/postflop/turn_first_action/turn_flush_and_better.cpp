@@ -6,7 +6,6 @@
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_first_action/turn_sections.h"
-#include "core/game_state.h"
 
 namespace velmora::turn {
 

@@ -6,7 +6,7 @@
 #include "ai/postflop/frame/first_action_shared_rules.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/turn_first_action/turn_sections.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora::turn {
 

@@ -5,7 +5,6 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/turn_vs_bet/turn_sections.h"
-#include "core/game_state.h"
 
 namespace velmora::turn_vs_bet {
 

@@ -6,7 +6,9 @@
 #include "ai/common/made_hand_sections.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/turn_vs_bet/turn_sections.h"
-#include "core/game_state.h"
+#include "core/human_profile_state.h"
+#include "core/lookup_state.h"
+#include "core/table_state.h"
 
 namespace velmora::turn_vs_bet {
 

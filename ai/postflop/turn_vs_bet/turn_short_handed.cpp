@@ -3,7 +3,10 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/postflop/frame/postflop_actions.h"
 #include "ai/postflop/turn_vs_bet/turn_sections.h"
-#include "core/game_state.h"
+#include "core/card_records.h"
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
 
 namespace velmora::turn_vs_bet {
 

@@ -5,6 +5,7 @@
 #include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/raised_frame/raised_pot_rule_rows.h"
 #include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
+#include "core/lookup_state.h"
 
 namespace velmora {
 

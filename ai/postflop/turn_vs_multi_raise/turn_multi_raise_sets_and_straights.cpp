@@ -4,6 +4,8 @@
 
 #include "ai/postflop/frame/postflop_notes.h"
 #include "ai/postflop/turn_vs_multi_raise/turn_multi_raise_view.h"
+#include "core/event_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora {
 

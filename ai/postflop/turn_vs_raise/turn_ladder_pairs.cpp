@@ -3,7 +3,10 @@
 #include <cstdlib>
 
 #include "ai/postflop/turn_vs_raise/turn_raise_view.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/lookup_state.h"
+#include "core/table_state.h"
 
 namespace velmora::turn_raise {
 

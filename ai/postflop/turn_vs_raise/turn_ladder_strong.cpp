@@ -4,7 +4,7 @@
 
 #include "ai/postflop/turn_vs_raise/turn_raise_view.h"
 #include "core/decimal_digits.h"
-#include "core/game_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora::turn_raise {
 

@@ -1,7 +1,7 @@
 // The call-tolerance ladders of the turn facing a bet and a raise with two pair: with top
 // pair (the higher hole card pairs the top board card) and any other two pair.
 #include "ai/postflop/turn_vs_raise/turn_raise_view.h"
-#include "core/game_state.h"
+#include "core/lookup_state.h"
 
 namespace velmora::turn_raise {
 

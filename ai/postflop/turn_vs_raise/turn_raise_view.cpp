@@ -1,6 +1,6 @@
 #include "ai/postflop/turn_vs_raise/turn_raise_view.h"
 
-#include "core/game_state.h"
+#include "core/human_profile_state.h"
 
 namespace velmora::turn_raise {
 

@@ -1,7 +1,8 @@
 // Three or four dealt in, below two pair: the price, the checked flop and the user's habits
 // decide before the hand's ladder.
 #include "ai/postflop/turn_vs_raise/turn_raise_view.h"
-#include "core/game_state.h"
+#include "core/card_records.h"
+#include "core/human_profile_state.h"
 
 namespace velmora::turn_raise {
 

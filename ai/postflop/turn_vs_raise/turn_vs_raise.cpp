@@ -7,7 +7,8 @@
 #include "ai/postflop/raised_frame/raised_pot_frame.h"
 #include "ai/postflop/raised_frame/river_plays.h"
 #include "ai/postflop/turn_vs_raise/turn_raise_view.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

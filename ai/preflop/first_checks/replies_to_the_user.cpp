@@ -2,7 +2,8 @@
 // raises and the calls of his short all-ins.
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/first_checks/first_checks.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
 
 namespace velmora::preflop {
 

@@ -2,7 +2,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/first_checks/first_checks.h"
 #include "ai/preflop/preflop_decisions.h"
-#include "core/game_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

@@ -1,7 +1,6 @@
 // A tournament seat with ten big blinds or less facing a bet pushes or passes by this table.
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/first_checks/first_checks.h"
-#include "core/game_state.h"
 
 namespace velmora::preflop {
 

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "ai/common/computer_player_frame.h"
-#include "core/game_state.h"
+#include "core/developer_flags.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/preferences_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/limp_raised/limp_raised_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora::preflop::limp_raised {
 

@@ -1,7 +1,9 @@
 // The terms the limp-then-raised rules share: the raiser, the user's habits and the raise sizes.
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/limp_raised/limp_raised_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/table_state.h"
 
 namespace velmora::preflop::limp_raised {
 

@@ -3,7 +3,8 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/limp_raised/limp_raised_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
 
 namespace velmora::preflop::limp_raised {
 

@@ -2,7 +2,8 @@
 // small pairs. None writes a plan; only the medium pairs write notes.
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/limp_raised/limp_raised_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora::preflop::limp_raised {
 

@@ -2,7 +2,7 @@
 // fewer, and the "Dead Money" seat at a short table. None writes a note or a plan.
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/limp_raised/limp_raised_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora::preflop::limp_raised {
 

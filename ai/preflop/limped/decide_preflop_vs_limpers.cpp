@@ -3,7 +3,8 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/limped/limped_rules.h"
 #include "ai/preflop/preflop_decisions.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

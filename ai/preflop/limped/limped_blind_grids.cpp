@@ -2,7 +2,8 @@
 // raises or folds.
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/limped/limped_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora::preflop {
 

@@ -2,7 +2,8 @@
 // aggressive moves on limpers, the defence against a loose user and the dead-money short stack.
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/limped/limped_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora::preflop {
 

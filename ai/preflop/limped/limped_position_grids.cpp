@@ -1,7 +1,6 @@
 // The limped pot from early and middle position, the cut-off and the button.
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/limped/limped_rules.h"
-#include "core/game_state.h"
 
 namespace velmora::preflop {
 

@@ -1,7 +1,7 @@
 // The limped pot with three or four players dealt in, before the grids; the big blind skips it.
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/limped/limped_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora::preflop {
 

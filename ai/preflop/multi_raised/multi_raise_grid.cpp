@@ -4,7 +4,8 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/multi_raised/multi_raise_terms.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

@@ -1,7 +1,8 @@
 #include "ai/preflop/reraised/tight_human_laydown.h"
 
 #include "ai/common/computer_player_frame.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
 
 namespace velmora {
 

@@ -5,7 +5,9 @@
 
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/single_raised/single_raised_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/table_state.h"
 
 namespace velmora::preflop::single_raised {
 

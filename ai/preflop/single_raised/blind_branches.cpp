@@ -2,7 +2,7 @@
 // blind still has the big blind behind it.
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/single_raised/single_raised_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora::preflop::single_raised {
 

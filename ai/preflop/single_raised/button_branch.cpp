@@ -2,7 +2,9 @@
 // user's late raises, and closing answers to a user who steals from the cut-off.
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/single_raised/single_raised_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
+#include "core/table_state.h"
 
 namespace velmora::preflop::single_raised {
 

@@ -2,7 +2,8 @@
 // pending fold and may turn it into a call, a reraise or an all-in.
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/single_raised/single_raised_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/human_profile_state.h"
 
 namespace velmora::preflop::single_raised {
 

@@ -3,7 +3,7 @@
 // goes on folds.
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/single_raised/single_raised_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora::preflop::single_raised {
 

@@ -1,7 +1,7 @@
 // Three or four players dealt in: a wider range against a single raise before the grid.
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/single_raised/single_raised_rules.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
 
 namespace velmora::preflop::single_raised {
 

@@ -3,7 +3,7 @@
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/preflop_decisions.h"
 #include "ai/preflop/unopened/open_grid.h"
-#include "core/game_state.h"
+#include "core/table_state.h"
 
 namespace velmora {
 

@@ -1,7 +1,8 @@
 // The unopened pot's plays before the position grids.
 #include "ai/common/computer_player_frame.h"
 #include "ai/preflop/unopened/open_grid.h"
-#include "core/game_state.h"
+#include "core/event_state.h"
+#include "core/table_state.h"
 
 namespace velmora::preflop {
 
