@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
@@ -192,10 +193,18 @@ void ReadScreen() {
 
 }  // namespace
 
+// Room for the style's cached drawings, in kilobytes.
+constexpr int kStyleDrawingCacheKb = 1024;
+
 void InstallQtSeams() {
   // Message boxes and input boxes speak in the forms' default face.
   QApplication::setFont(ToQFont(FontSpec{}));
   ReadScreen();
+  // The style files its drawings of buttons and frames under the palette's key, and every
+  // colour or Enabled change at the table gives a widget a new palette, so the drawings of
+  // old palettes are never asked for again. Qt's default room of 10 MB for them is filled
+  // over a few hundred hands and held for good; a small room keeps what is on screen.
+  QPixmapCache::setCacheLimit(kStyleDrawingCacheKb);
   FormRenderer::Instance();
   SetWaitHooks({QtDoEvents, QtWaitUntil});
   SetDialogHooks({QtMsgBox, QtInputBox, [] { QApplication::beep(); }});
