@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_game_database_folder.h"
 #include "core/game_database.h"
 
 namespace velmora {
@@ -19,15 +20,7 @@ class BenchDatabase {
  public:
   BenchDatabase()
       : folder_(std::filesystem::current_path() / ("velmora-bench-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    SetGameDatabasePath(folder_ / kGameDatabaseFileName);
     EnsureGameDatabase();
-  }
-  ~BenchDatabase() {
-    SetGameDatabasePath({});
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
   BenchDatabase(const BenchDatabase&) = delete;
   BenchDatabase& operator=(const BenchDatabase&) = delete;
@@ -60,7 +53,7 @@ class BenchDatabase {
   }
 
  private:
-  std::filesystem::path folder_;
+  BenchGameDatabaseFolder folder_;
 };
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "bench/history_bench_database.h"
+#include "bench/offscreen_application.h"
 #include "core/game_state.h"
 #include "history/frmHistory.h"
 #include "platform/qt/form_renderer.h"
@@ -64,14 +65,6 @@ void BM_OpenHistoryModel(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenHistoryModel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-QApplication& Application() {
-  static int argc = 1;
-  static char name[] = "history_opening_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* application = new QApplication(argc, argv);
-  return *application;
-}
-
 // Until the window stands on the (offscreen) screen, painted, and the window system has nothing
 // left to do, as the modal loop runs it: events, then the forms brought in step.
 void OpenOnScreen() {
@@ -89,8 +82,7 @@ void CloseOnScreen() {
 }
 
 void BM_OpenHistoryOnScreen(benchmark::State& state) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  Application();
+  OffscreenApplication("history_opening_bench");
   ResetRuntime();
   ResetGameState();
   InstallQtSeams();

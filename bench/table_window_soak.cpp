@@ -23,6 +23,8 @@
 #include <map>
 #include <string>
 
+#include "bench/bench_game_database_folder.h"
+#include "bench/offscreen_application.h"
 #include "core/game_database.h"
 #include "core/game_state.h"
 #include "lobby/main_screen/frmMainSignUp.h"
@@ -115,36 +117,6 @@ void AnswerEveryBoxWithItsFirstButton() {
                   .beep = [] {}});
 }
 
-class BenchFolder {
- public:
-  BenchFolder()
-      : folder_(std::filesystem::temp_directory_path() /
-                ("velmora-table-soak-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    SetGameDatabasePath(folder_ / kGameDatabaseFileName);
-  }
-  ~BenchFolder() {
-    SetGameDatabasePath({});
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  BenchFolder(const BenchFolder&) = delete;
-  BenchFolder& operator=(const BenchFolder&) = delete;
-
- private:
-  std::filesystem::path folder_;
-};
-
-QApplication& Application() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "table_window_soak";
-  static char* argv[] = {name, nullptr};
-  static auto* app = new QApplication(argc, argv);
-  return *app;
-}
-
 // Start-up, the splash made way for the main screen, the developer mode and "AI Seat 1"
 // switched on by their keys, then Play of a ten-seat cash game and Start at the table.
 bool OpenCashTableWithTheComputerInSeatOne() {
@@ -193,11 +165,12 @@ WindowCount CountWindow() {
 }
 
 void BM_TableWindowThousandHands(benchmark::State& state) {
-  QApplication& app = Application();
+  QApplication& app = OffscreenApplication("table_window_soak");
   for (auto _ : state) {
     ResetRuntime();
     ResetGameState();
-    const BenchFolder folder;
+    const BenchGameDatabaseFolder folder(std::filesystem::temp_directory_path() /
+                                         ("velmora-table-soak-" + std::to_string(::getpid())));
     const TickingClock clock;
     InstallQtSeams();
     // An 800 x 600 screen, which the program does not advise changing.
