@@ -95,11 +95,10 @@ std::string HandHistoryEntry(const std::string& handText) {
 std::string HandHistoryClosingLine() {
   const std::string& name = udtPreferences.strHumanPlayerName;
   const int32_t stack = udtTables.at(1).lngStacks.at(1);
-  const std::string& type = udtEvent.strGameType;
   std::string end;
-  if (type == "Cash Game") {
+  if (IsCashGame()) {
     end = CashGameEnd(name, stack);
-  } else if (type == "Survivor") {
+  } else if (udtEvent.strGameType == "Survivor") {
     end = name + " busted out after " + Format(udtEvent.lngHandsDealt, kCountPattern) +
           " hand(s), having outlasted " + Format(udtEvent.lngAIKillsAtTable, kCountPattern) +
           " player(s).";
