@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/house_rake.h"
+
 namespace velmora {
 
 namespace {
@@ -12,9 +14,6 @@ namespace {
 // The three the computer players are drawn as, and the user's own.
 constexpr std::array<std::string_view, 4> kPersonalities{"Tough", "Aggressive", "Dead Money",
                                                          "Human Player (you)"};
-// The most the house rakes from one hand's pots.
-constexpr int64_t kMostRakePerHand = 3;
-
 int64_t ChipsOn(const TableRecord& table) {
   int64_t chips = 0;
   for (const int32_t stack : table.lngStacks) chips += stack;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/event_state.h"
+#include "core/house_rake.h"
 #include "core/preferences_state.h"
 #include "platform/runtime.h"
 
@@ -13,7 +14,7 @@ bool RakeIsOn() {
 }
 
 int32_t RakeOfPot(int32_t pot) {
-  return std::clamp(CLng(Round(pot * 0.05)), 1, 3);
+  return std::clamp(CLng(Round(pot * 0.05)), 1, kMostRakePerHand);
 }
 
 }  // namespace velmora
