@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "core/blind_structures.h"
 #include "core/preference_columns.h"
@@ -159,7 +160,26 @@ void RequireWholeFile(const fs::path& path) {
   if (pageCountCurrent && pages != 0 && size < uintmax_t{pages} * pageSize) RaiseDamaged(path);
 }
 
+std::function<void()>& Guard() {
+  static std::function<void()> guard;
+  return guard;
+}
+
+// Through a copy: the guard may set itself anew while it runs.
+void RunGuard() {
+  if (const std::function<void()> guard = Guard()) guard();
+}
+
 }  // namespace
+
+void SetGameDatabaseGuard(std::function<void()> guard) {
+  Guard() = std::move(guard);
+}
+
+fs::path GuardedGameDatabasePath() {
+  RunGuard();
+  return GameDatabasePath();
+}
 
 const DbSchema& GameDatabaseSchema() {
   static const DbSchema schema = MakeSchema();
@@ -186,9 +206,12 @@ void EnsureGameDatabase() {
 }
 
 Database OpenGameDatabase() {
-  const fs::path path = GameDatabasePath();
+  const fs::path path = GuardedGameDatabasePath();
   RequireWholeFile(path);
   Database db = OpenDatabase(path);
+  // Once more with the file open: had it been replaced just before, SQLite may have opened
+  // the newcomer, which must then be this copy's too.
+  RunGuard();
   // A file without one of the tables, or damaged anywhere (even in a table this operation
   // does not read), is refused whole, so nothing is ever written into it.
   db.VerifySchema(GameDatabaseSchema());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/db/database.h"
 #include "platform/db/db_schema.h"
@@ -26,9 +27,18 @@ const DbSchema& GameDatabaseSchema();
 // then no file is left behind.
 void EnsureGameDatabase();
 
-// The game database opened exclusively for one operation, after the file has passed the
-// checks that keep a damaged one from being written: whole, every table there, and SQLite's
-// quick check of every page. Raises errDatabase when a check fails.
+// What every open of the game database runs first: while this copy holds the database's lock,
+// it makes sure the path still leads to the locked file (a file deleted or replaced meanwhile
+// is not), and raises errDatabase rather than let another copy's file be opened. Empty: none.
+void SetGameDatabaseGuard(std::function<void()> guard);
+
+// GameDatabasePath once the guard has passed, for the record layer's calls that open the file
+// by its path.
+std::filesystem::path GuardedGameDatabasePath();
+
+// The game database opened exclusively for one operation, after the guard and the checks that
+// keep a damaged file from being written: whole, every table there, and SQLite's quick check
+// of every page. Raises errDatabase when a check fails.
 Database OpenGameDatabase();
 
 }  // namespace velmora

@@ -172,7 +172,7 @@ bool SavePlayerPreferences(const std::string& strName, const PreferencesRecord& 
 void DeletePlayerProfile(const std::string& strName) {
   std::vector<KeyedTable> tables{{kPreferencesTable, kNameColumn}};
   for (KeyedTable& saved : SavedSessionTables()) tables.push_back(std::move(saved));
-  DeleteKeyedRows(GameDatabasePath(), tables, strName);
+  DeleteKeyedRows(GuardedGameDatabasePath(), tables, strName);
 }
 
 void SaveLastActivePlayerName() {

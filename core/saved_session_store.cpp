@@ -119,7 +119,7 @@ std::optional<SavedSessionSummary> ReadSavedSessionSummary(const std::string& pr
   if (!HasSaveTables()) return std::nullopt;
   std::vector<DbRow> rows;
   try {
-    rows = ReadKeyedRows(GameDatabasePath(), kSummaryTable, SummaryColumns(), kKey, profile);
+    rows = ReadKeyedRows(GuardedGameDatabasePath(), kSummaryTable, SummaryColumns(), kKey, profile);
     if (rows.empty()) return std::nullopt;
     if (rows.size() > 1) throw SavedSessionRefused("it is stored twice.");
     return SummaryFrom(profile, rows.front());
@@ -148,8 +148,8 @@ void WriteSavedSession(const std::string& profile) {
     values.rows.reserve(items.size());
     for (const auto& [name, value] : items) values.rows.push_back({name, value});
     OpenGameDatabase().Close();  // the whole file is checked before anything is written
-    AddMissingTables(GameDatabasePath(), SavedSessionSchema());
-    ReplaceKeyedRows(GameDatabasePath(), kKey, profile, {summary, values}, WriteHook());
+    AddMissingTables(GuardedGameDatabasePath(), SavedSessionSchema());
+    ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, profile, {summary, values}, WriteHook());
   } catch (...) {
     strSavedEventKey = previousKey;
     throw;
@@ -165,8 +165,8 @@ void RestoreSavedSession(const SavedSessionSummary& summary) {
   }
   SavedItems items;
   try {
-    for (const DbRow& row : ReadKeyedRows(GameDatabasePath(), kItemsTable, ItemColumns(), kKey,
-                                          summary.strProfileName)) {
+    for (const DbRow& row : ReadKeyedRows(GuardedGameDatabasePath(), kItemsTable, ItemColumns(),
+                                          kKey, summary.strProfileName)) {
       items.emplace_back(row.at(0).AsString(), row.at(1).AsString());
     }
   } catch (const RuntimeError& e) {
@@ -184,7 +184,7 @@ void RestoreSavedSession(const SavedSessionSummary& summary) {
 }
 
 void DeleteSavedSession(const std::string& profile) {
-  DeleteKeyedRows(GameDatabasePath(), SavedSessionTables(), profile);
+  DeleteKeyedRows(GuardedGameDatabasePath(), SavedSessionTables(), profile);
 }
 
 std::vector<KeyedTable> SavedSessionTables() {

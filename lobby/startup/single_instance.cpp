@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "core/game_database.h"
+#include "platform/db/db_failure.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -25,6 +26,11 @@ struct HeldLock {
   dev_t device = 0;
   ino_t inode = 0;
 };
+
+int& TurnsHeld() {
+  static int turns = 0;
+  return turns;
+}
 
 HeldLock& Held() {
   static HeldLock held;
@@ -53,9 +59,61 @@ bool HeldAlready(const fs::path& database) {
          file.st_ino == held.inode;
 }
 
+void KeepToTheLockedDatabase();
+
+// Locks the file at `database` in place of the one held so far: 0, or the errno of the
+// failure (ENOENT: no file there; EWOULDBLOCK: another copy holds it). A failure keeps the
+// lock held so far.
+int LockDatabase(const fs::path& database) {
+  // Read-only is enough for an flock, and the handle stays open, unused, for the whole run:
+  // closing it early would also drop SQLite's fcntl locks on the file.
+  const int fd = ::open(database.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat file {};
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &file) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return error;
+  }
+  ReleaseInstanceLock();
+  Held() = {fd, file.st_dev, file.st_ino};
+  SetGameDatabaseGuard(KeepToTheLockedDatabase);
+  return 0;
+}
+
+// Before each open of the database: a file deleted or replaced while the program runs takes
+// the lock with it, and the file now at the path is unguarded. This copy locks that one
+// before opening it, during the folder's start-up turn so as not to take it from a copy still
+// making it; another copy's file is not opened. No file there: the open says so.
+void KeepToTheLockedDatabase() {
+  const fs::path database = GameDatabasePath();
+  if (HeldAlready(database)) return;
+  DatabaseFolderTurn turn(DatabaseFolderTurn::kQuiet);
+  if (turn.Error() != 0) {
+    throw DatabaseError(FailureOfErrno(turn.Error()),
+                        "The folder of the database file \"" + database.string() +
+                            "\" cannot be locked: " + std::strerror(turn.Error()));
+  }
+  if (HeldAlready(database)) return;
+  const int error = LockDatabase(database);
+  if (error == 0 || error == ENOENT) return;
+  if (error == EWOULDBLOCK) {
+    throw DatabaseError(DbFailure::InUse, "The database file \"" + database.string() +
+                                              "\" was replaced while Velmora ran, and another "
+                                              "copy of Velmora now uses it.");
+  }
+  throw DatabaseError(FailureOfErrno(error), "The database file \"" + database.string() +
+                                                 "\" cannot be locked: " + std::strerror(error));
+}
+
 }  // namespace
 
-DatabaseFolderTurn::DatabaseFolderTurn() {
+DatabaseFolderTurn::DatabaseFolderTurn(Refusal refusal) {
+  // A second handle's flock would wait on this process's own turn for ever.
+  if (TurnsHeld() > 0) {
+    ++TurnsHeld();
+    return;
+  }
   const fs::path database = GameDatabasePath();
   std::error_code ignored;
   fs::create_directories(database.parent_path(), ignored);
@@ -64,52 +122,39 @@ DatabaseFolderTurn::DatabaseFolderTurn() {
   // to a file drops the process's fcntl locks on it; flock belongs to this handle alone.
   fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) {
-    if (errno != ENOENT) {
-      ReportNoLock("the folder of its game database", folder, errno);
-      refused_ = true;
-    }
-    return;
+    if (errno != ENOENT) error_ = errno;
+  } else {
+    int taken = ::flock(fd_, LOCK_EX);
+    while (taken != 0 && errno == EINTR) taken = ::flock(fd_, LOCK_EX);
+    if (taken != 0) error_ = errno;
   }
-  int taken = ::flock(fd_, LOCK_EX);
-  while (taken != 0 && errno == EINTR) taken = ::flock(fd_, LOCK_EX);
-  if (taken != 0) {
-    ReportNoLock("the folder of its game database", folder, errno);
-    refused_ = true;
+  if (error_ == 0) {
+    ++TurnsHeld();
+  } else if (refusal == kReport) {
+    ReportNoLock("the folder of its game database", folder, error_);
   }
 }
 
 DatabaseFolderTurn::~DatabaseFolderTurn() {
   if (fd_ >= 0) ::close(fd_);
+  if (error_ == 0) --TurnsHeld();
 }
 
 bool AnotherInstanceIsRunning() {
   const fs::path database = GameDatabasePath();
   if (HeldAlready(database)) return false;
   ReleaseInstanceLock();
-  // Read-only is enough for an flock, and the handle stays open, unused, for the whole run:
-  // closing it early would also drop SQLite's fcntl locks on the file.
-  const int fd = ::open(database.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return false;
-    ReportNoLock("its game database", database, errno);
-    return true;
-  }
-  struct stat file {};
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &file) != 0) {
-    const int error = errno;
-    ::close(fd);
-    if (error == EWOULDBLOCK) return true;
-    ReportNoLock("its game database", database, error);
-    return true;
-  }
-  Held() = {fd, file.st_dev, file.st_ino};
-  return false;
+  const int error = LockDatabase(database);
+  if (error == 0 || error == ENOENT) return false;
+  if (error != EWOULDBLOCK) ReportNoLock("its game database", database, error);
+  return true;
 }
 
 void ReleaseInstanceLock() {
   HeldLock& held = Held();
   if (held.fd >= 0) ::close(held.fd);
   held = {};
+  SetGameDatabaseGuard({});
 }
 
 }  // namespace velmora

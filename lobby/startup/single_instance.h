@@ -13,23 +13,28 @@ namespace velmora {
 
 // The turn on the folder the game database goes in, held while the object lives: start-ups
 // that settle their database in one folder wait for each other, each only as long as the
-// other takes to make or copy its file and lock it. The folder is made when missing.
+// other takes to make or copy its file and lock it. The folder is made when missing. A turn
+// this process holds already covers any taken meanwhile.
 class DatabaseFolderTurn {
  public:
-  DatabaseFolderTurn();
+  // How a folder that cannot be locked is met: at start-up with a box saying why the program
+  // ends; in a running program only through Error, for the caller to say what it left undone.
+  enum Refusal { kReport, kQuiet };
+  explicit DatabaseFolderTurn(Refusal refusal = kReport);
   ~DatabaseFolderTurn();
   DatabaseFolderTurn(const DatabaseFolderTurn&) = delete;
   DatabaseFolderTurn& operator=(const DatabaseFolderTurn&) = delete;
 
-  // True when the folder exists but cannot be locked; the user has been told why in a box,
-  // and this copy must not run unguarded. A folder that cannot even be made holds no
-  // database another copy could use: the start-up goes on and meets that problem where it
-  // can say what it is.
-  bool Refused() const { return refused_; }
+  // True when the folder exists but cannot be locked, and this copy must not run unguarded.
+  // A folder that cannot even be made holds no database another copy could use: the
+  // start-up goes on and meets that problem where it can say what it is.
+  bool Refused() const { return error_ != 0; }
+  // The errno of the refusal; 0 when the turn is taken or there is nothing to lock.
+  int Error() const { return error_; }
 
  private:
   int fd_ = -1;
-  bool refused_ = false;
+  int error_ = 0;
 };
 
 // Locks the game database file unless this process holds its lock already; true when this
@@ -37,7 +42,10 @@ class DatabaseFolderTurn {
 // user is told why in a box). No file, none could be made: nothing to guard, false.
 bool AnotherInstanceIsRunning();
 
-// Gives up this process's lock (tests that start the program more than once).
+// Gives up this process's lock (tests that start the program more than once). While the lock
+// is held, every open of the game database first makes sure the path still leads to the
+// locked file: one deleted or replaced meanwhile leaves its lock behind, so the file found
+// there now is locked before it is opened, and one another copy holds is not opened at all.
 void ReleaseInstanceLock();
 
 }  // namespace velmora

@@ -1,10 +1,14 @@
 // One copy of the program per game database file, whichever way the second copy reaches the
-// file, and whatever files are deleted under the first; other files, even in the same folder,
-// run side by side.
+// file, whatever files are deleted under the first, and when the file itself is deleted or
+// replaced while the first runs; other files, even in the same folder, run side by side.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
+
 #include "another_user.h"
+#include "core/profile_names.h"
+#include "core/profile_store.h"
 #include "first_copy.h"
 #include "lobby/startup/startup_main.h"
 #include "lobby_fixture.h"
@@ -23,6 +27,22 @@ class InstanceLockTest : public LobbyTest {
       names.push_back(entry.path().filename().string());
     }
     return names;
+  }
+  fs::path Other() const { return folder_ / "other.MDB"; }
+  // The file at Real() goes while a copy runs on it: deleted, or another database moved over
+  // it.
+  void Delete() { fs::remove(Real()); }
+  void Replace() {
+    SetGameDatabasePath(Other());
+    EnsureGameDatabase();
+    fs::rename(Other(), Real());
+    SetGameDatabasePath(Real());
+  }
+  // The profiles in the file at Real() now.
+  std::vector<std::string> Profiles() {
+    SetGameDatabasePath(Real());
+    LoadProfileNames();
+    return strProfileNames;
   }
   // The second copy starts on `database`: true when it ended at once, without a word.
   bool SecondCopyEndsSilently(const fs::path& database) {
@@ -144,6 +164,91 @@ TEST_F(InstanceLockTest, FilesDeletedBesideTheDatabaseOpenNoSecondDoor) {
     if (entry.path() != Real()) fs::remove_all(entry.path());
   }
   EXPECT_TRUE(SecondCopyEndsSilently(Real()));
+}
+
+// What the running first copy writes, as the program does: the attempt's boxes, and
+// "refused" when it raised.
+struct Write {
+  const char* name;
+  std::function<void()> write;
+};
+const Write kWrites[] = {
+    {"saving a profile", [] { SavePlayerPreferences("First", udtPreferences); }},
+    {"deleting a profile", [] { DeletePlayerProfile("Hero"); }},
+};
+std::function<std::string()> Attempt(const Write& w, const std::vector<MsgBoxCall>& boxes) {
+  return [&w, &boxes] {
+    std::string said;
+    try {
+      w.write();
+    } catch (const std::exception&) {
+      said = "refused";
+    }
+    for (const MsgBoxCall& box : boxes) said += " [" + box.title + "]";
+    return said;
+  };
+}
+
+// The database is deleted or replaced under the first copy, and a second copy starts on the
+// file now at its path: the second runs and keeps that file; the first, when it next opens
+// the database, finds the file held, says so and writes nothing into it.
+TEST_F(InstanceLockTest, AFileTakingTheDatabasesPlaceIsKeptByTheCopyThatLockedIt) {
+  struct Case {
+    const char* name;
+    std::function<void()> away;
+  };
+  const Case cases[] = {{"deleted", [this] { Delete(); }}, {"replaced", [this] { Replace(); }}};
+  const std::map<std::string, std::string> told = {{"saving a profile", " [Cardroom Manager]"},
+                                                   {"deleting a profile", "refused"}};
+  for (const Case& c : cases) {
+    for (const Write& w : kWrites) {
+      SCOPED_TRACE(std::string(c.name) + ", " + w.name);
+      TearDown();
+      SetUp();
+      SetGameDatabasePath(Real());
+      EnsureGameDatabase();
+      FirstCopy first(Real(), Attempt(w, Boxes()));
+      ASSERT_TRUE(first.Running());
+      c.away();
+      Main();
+      EXPECT_FALSE(ProgramEndRequested());
+      EXPECT_TRUE(Boxes().empty());
+      first.Ask();
+      EXPECT_EQ(first.Answer(), told.at(w.name));
+      EXPECT_EQ(Profiles(), (std::vector<std::string>{"", "Hero"}));
+    }
+  }
+}
+
+// The first copy opens the database after another file was moved over it, before any other
+// copy started: it locks that file and writes, and a copy started then ends without a word.
+TEST_F(InstanceLockTest, TheFirstCopyLocksTheFileMovedOverItsDatabaseBeforeWriting) {
+  SetGameDatabasePath(Real());
+  EnsureGameDatabase();
+  FirstCopy first(Real(), Attempt(kWrites[0], Boxes()));
+  ASSERT_TRUE(first.Running());
+  Replace();
+  first.Ask();
+  EXPECT_EQ(first.Answer(), "");
+  EXPECT_TRUE(SecondCopyEndsSilently(Real()));
+  EXPECT_EQ(Profiles(), (std::vector<std::string>{"", "First"}));
+}
+
+// A second copy is still making the file again when the first opens its deleted database:
+// the first waits for that start-up's turn, then finds the file held and writes nothing.
+TEST_F(InstanceLockTest, TheFirstCopyWaitsForACopyMakingTheDatabaseAgain) {
+  SetGameDatabasePath(Real());
+  EnsureGameDatabase();
+  FirstCopy first(Real(), Attempt(kWrites[0], Boxes()));
+  ASSERT_TRUE(first.Running());
+  Delete();
+  std::optional<DatabaseFolderTurn> turn(std::in_place);
+  EnsureGameDatabase();
+  first.Ask();
+  ASSERT_FALSE(AnotherInstanceIsRunning());
+  turn.reset();
+  EXPECT_EQ(first.Answer(), " [Cardroom Manager]");
+  EXPECT_EQ(Profiles(), std::vector<std::string>{""});
 }
 
 TEST_F(InstanceLockTest, TheNextCopyRunsOnceTheFirstHasEnded) {
