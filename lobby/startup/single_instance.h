@@ -4,6 +4,11 @@
 // databases in one folder run side by side. The lock is an flock, a kind SQLite's own locks
 // never meet; the system frees it when the process ends, however it ends.
 //
+// A file deleted or replaced while the program runs leaves the lock behind with it, so while
+// the lock is held every open of the game database first makes sure the path still leads to
+// the locked file; the file found there now is locked before it is opened, and one another
+// copy holds is not opened at all.
+//
 // A database that is still to be made, or copied in from beside the program, is settled
 // during the folder's start-up turn, so two copies starting at once never each make a file
 // of their own for one database.
@@ -42,10 +47,7 @@ class DatabaseFolderTurn {
 // user is told why in a box). No file, none could be made: nothing to guard, false.
 bool AnotherInstanceIsRunning();
 
-// Gives up this process's lock (tests that start the program more than once). While the lock
-// is held, every open of the game database first makes sure the path still leads to the
-// locked file: one deleted or replaced meanwhile leaves its lock behind, so the file found
-// there now is locked before it is opened, and one another copy holds is not opened at all.
+// Gives up this process's lock (tests that start the program more than once).
 void ReleaseInstanceLock();
 
 }  // namespace velmora
