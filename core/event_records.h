@@ -32,6 +32,10 @@ struct EventRecord {
   bool booAddOnAllowed = false;
   int32_t lngAIRebuys = 0;
   int32_t lngAIAddOns = 0;
+  // The chips put into play so far (core/chips_in_play.h); 64 bits, as many tables of large
+  // stacks pass a Long. It only grows: chips that leave a cash game or Survivor are not taken
+  // off, so only a prize event's tables always hold exactly this.
+  int64_t lngChipsPutInPlay = 0;
   std::string strBlindStructureName;
   int32_t lngBlindStructureID = 0;
   // Blind levels 1 to 50; elements 0 and 51 hold 0.

@@ -19,9 +19,6 @@ struct HumanProfileRecord {
   int32_t lngHumanFoldedBestHand = 0;
   int32_t lngHumanRebuys = 0;
   int32_t lngHumanAddOns = 0;
-  // Chips Never-Go-Broke gave the user outside a cash game (a cash game adds them to the
-  // buy-in instead), so the chips in play can be told from the chips bought.
-  int32_t lngHumanCreditedChips = 0;
   bool booInTheMoneyNoticeShown = false;
   double dblHumanSmallestOpenRaiseBB = 0.0;
   double dblHumanLargestOpenRaiseBB = 0.0;

@@ -53,28 +53,22 @@ std::string SeatProblem(const EventRecord& e, const std::vector<TableRecord>& ta
   return {};
 }
 
-// A prize event's chips only change hands: every entry, rebuy and add-on brought the starting
-// stack, and Never-Go-Broke its credits.
-bool PrizeEventChipsHold(const EventRecord& e, const std::vector<TableRecord>& tables,
-                         const HumanProfileRecord& human) {
+// A prize event's chips only change hands once they are in play.
+bool PrizeEventChipsHold(const EventRecord& e, const std::vector<TableRecord>& tables) {
   int64_t onTables = 0;
   for (size_t t = 1; t < tables.size(); ++t) onTables += ChipsOn(tables[t]);
-  const int64_t entries = static_cast<int64_t>(e.lngTotalPlayers) + e.lngAIRebuys + e.lngAIAddOns +
-                          human.lngHumanRebuys + human.lngHumanAddOns;
-  return onTables == entries * e.lngStartingChips + human.lngHumanCreditedChips;
+  return onTables == e.lngChipsPutInPlay;
 }
 
 // Cash games and Survivor play one table whose seats change at the start of each Deal, so
-// between hands its chips are the chips at the last deal, less the rake of a cash game; a
-// cash game's user may since have bought back in or topped up, to the starting stack at most.
+// between hands its chips are the chips at the last deal (before the first, the chips seated),
+// less the rake of a cash game; a cash game's user may since have bought back in or topped
+// up, to the starting stack at most.
 bool OneTableChipsHold(const EventRecord& e, const TableRecord& table, const HandRecord& hand) {
-  int64_t atDeal = 0;
+  int64_t atDeal = e.lngChipsPutInPlay;
   if (e.lngHandsDealt > 0) {
+    atDeal = 0;
     for (const int32_t stack : hand.lngStartingStacks) atDeal += stack;
-  } else {
-    for (size_t s = 1; s < table.lngStacks.size(); ++s) {
-      if (!table.strPlayerNames[s].empty()) atDeal += e.lngStartingChips;
-    }
   }
   const int64_t now = ChipsOn(table);
   if (e.strGameType == "Survivor") return now == atDeal;
@@ -87,10 +81,10 @@ bool OneTableChipsHold(const EventRecord& e, const TableRecord& table, const Han
 }  // namespace
 
 std::string SeatAndChipProblem(const EventRecord& e, const std::vector<TableRecord>& tables,
-                               const HandRecord& hand, const HumanProfileRecord& human) {
+                               const HandRecord& hand) {
   if (std::string seats = SeatProblem(e, tables); !seats.empty()) return seats;
   const bool prizeEvent = e.strGameType == "Tournament" || e.strGameType == "Sit and Go";
-  const bool hold = prizeEvent ? PrizeEventChipsHold(e, tables, human)
+  const bool hold = prizeEvent ? PrizeEventChipsHold(e, tables)
                                : e.lngNumTables == 1 && OneTableChipsHold(e, tables[1], hand);
   return hold ? std::string() : "holds other chips than the event put into play";
 }

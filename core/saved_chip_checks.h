@@ -8,13 +8,12 @@
 
 #include "core/card_records.h"
 #include "core/event_records.h"
-#include "core/human_profile_record.h"
 
 namespace velmora {
 
 // What is wrong with the seats and chips between hands, as the end of a sentence beginning
 // "The saved game ..."; empty when nothing is.
 std::string SeatAndChipProblem(const EventRecord& event, const std::vector<TableRecord>& tables,
-                               const HandRecord& hand, const HumanProfileRecord& human);
+                               const HandRecord& hand);
 
 }  // namespace velmora

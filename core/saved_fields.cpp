@@ -38,6 +38,10 @@ void Read(const std::string& item, const std::string& text, int32_t& value) {
   ReadNumber(item, text, value);
 }
 
+void Read(const std::string& item, const std::string& text, int64_t& value) {
+  ReadNumber(item, text, value);
+}
+
 void Read(const std::string& item, const std::string& text, bool& value) {
   if (text != "-1" && text != "0") Unreadable(item, text);
   value = text == "-1";

@@ -38,6 +38,9 @@ inline std::string Text(const std::string& value) {
 inline std::string Text(int32_t value) {
   return std::to_string(value);
 }
+inline std::string Text(int64_t value) {
+  return std::to_string(value);
+}
 inline std::string Text(bool value) {
   return value ? "-1" : "0";
 }
@@ -45,6 +48,7 @@ std::string Text(double value);
 
 void Read(const std::string& item, const std::string& text, std::string& value);
 void Read(const std::string& item, const std::string& text, int32_t& value);
+void Read(const std::string& item, const std::string& text, int64_t& value);
 void Read(const std::string& item, const std::string& text, bool& value);
 void Read(const std::string& item, const std::string& text, double& value);
 

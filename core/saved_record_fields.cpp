@@ -36,6 +36,7 @@ const std::vector<SavedField<EventRecord>>& EventRecordFields() {
       SAVED(booAddOnAllowed),
       SAVED(lngAIRebuys),
       SAVED(lngAIAddOns),
+      SAVED(lngChipsPutInPlay),
       SAVED(strBlindStructureName),
       SAVED(lngBlindStructureID),
       SAVED(lngLevelAntes),
@@ -220,7 +221,6 @@ const std::vector<SavedField<HumanProfileRecord>>& HumanProfileRecordFields() {
       SAVED(lngHumanPreflopAllInsBelowKQ),
       SAVED(lngHumanPreflopAllIns),
       SAVED(lngHumanBluffBarrelStreet),
-      SAVED(lngHumanCreditedChips),
   };
   return fields;
 }

@@ -207,7 +207,7 @@ void CheckState(const SessionState& s, const std::string& profile) {
     }
   }
   Require(!s.tables[1].strPlayerNames[1].empty(), "has nobody in the user's seat");
-  const std::string seats = SeatAndChipProblem(e, s.tables, s.hand, s.human);
+  const std::string seats = SeatAndChipProblem(e, s.tables, s.hand);
   Require(seats.empty(), seats);
   Require(
       s.recordedHandCount >= 0 && static_cast<size_t>(s.recordedHandCount) < s.recordedHands.size(),

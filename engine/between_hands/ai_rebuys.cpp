@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "core/chips_in_play.h"
 #include "core/event_state.h"
 #include "core/human_profile_state.h"
 #include "core/preferences_state.h"
@@ -60,6 +61,7 @@ void ProcessAIRebuys() {
         if (!Buys(table.strPersonalities.at(s), kRebuyChance, kDeadMoneyRebuyChance)) continue;
         stack = AddL(stack, udtEvent.lngStartingChips);
         udtEvent.lngAIRebuys = AddL(udtEvent.lngAIRebuys, 1);
+        PutChipsInPlay(udtEvent.lngStartingChips);
         tableOneChanged = t == 1;
         AdviseAtTableOne(t, name + " is making a Rebuy.");
       }
@@ -82,12 +84,14 @@ void OfferTournamentAddOns() {
           if (MsgBox(AddOnOffer(), vbYesNo, "Cashier Add-on") != vbYes) continue;
           table.lngStacks[s] = AddL(table.lngStacks[s], udtEvent.lngStartingChips);
           udtHumanProfile.lngHumanAddOns = 1;
+          PutChipsInPlay(udtEvent.lngStartingChips);
           continue;
         }
         if (name.empty()) continue;
         if (!Buys(table.strPersonalities.at(s), kAddOnChance, kDeadMoneyAddOnChance)) continue;
         table.lngStacks[s] = AddL(table.lngStacks[s], udtEvent.lngStartingChips);
         udtEvent.lngAIAddOns = AddL(udtEvent.lngAIAddOns, 1);
+        PutChipsInPlay(udtEvent.lngStartingChips);
         ++count;
         AdviseAtTableOne(t, name + " is purchasing an Add-on.");
       }

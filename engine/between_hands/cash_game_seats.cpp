@@ -2,6 +2,7 @@
 // empty chairs, and short stacks buy back up to the starting amount.
 #include <string>
 
+#include "core/chips_in_play.h"
 #include "core/developer_flags.h"
 #include "core/event_state.h"
 #include "core/preferences_state.h"
@@ -111,6 +112,7 @@ void CashGameTopUps() {
     }
     ClearChipGraphics(seat);
     stack = start;
+    PutChipsInPlay(amount);
     RefreshSeatLabels();
   }
 }

@@ -1,5 +1,6 @@
 #include "engine/between_hands/newcomer_seating.h"
 
+#include "core/chips_in_play.h"
 #include "core/developer_flags.h"
 #include "core/event_state.h"
 #include "core/nickname_roster.h"
@@ -27,6 +28,7 @@ void SeatNewcomer(TableRecord& table, int32_t seat, int32_t stack) {
   table.strPersonalities.at(s) = DrawNewcomerPersonality();
   table.strPlayerNames[s] = DrawRosterNickname(table.strPersonalities[s] == "Dead Money");
   table.lngStacks[s] = stack;
+  PutChipsInPlay(stack);
   table.lngUnusedSeatValues[s] = 0;
   table.lngAggroGenes[s] = DrawAggroGene();
 }

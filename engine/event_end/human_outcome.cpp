@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "core/chips_in_play.h"
 #include "core/developer_flags.h"
 #include "core/event_state.h"
 #include "core/human_profile_state.h"
@@ -37,6 +38,7 @@ int32_t& UserStack() {
 // Chips given back to a busted user put the user back in the field the statistics counted
 // without them, so a later bust is placed among the right number of players.
 void ReturnUserToTheField(int32_t stack) {
+  PutChipsInPlay(int64_t{stack} - UserStack());
   UserStack() = stack;
   udtEvent.lngPlayersRemaining = AddL(udtEvent.lngPlayersRemaining, 1);
   ShowEventStandings();
@@ -117,8 +119,6 @@ void CreditNeverGoBroke() {
   ReturnUserToTheField(cash ? udtEvent.lngStartingChips : credit);
   if (cash) {
     udtEvent.lngBuyIn = AddL(udtEvent.lngBuyIn, udtEvent.lngStartingChips);
-  } else {
-    udtHumanProfile.lngHumanCreditedChips = AddL(udtHumanProfile.lngHumanCreditedChips, credit);
   }
   const int32_t stack = UserStack();
   ClearUserFaceUpCards();

@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 
+#include "core/chips_in_play.h"
 #include "core/database_messages.h"
 #include "core/event_state.h"
 #include "core/human_profile_state.h"
@@ -47,6 +48,7 @@ void OfferStartingRebuy() {
   int32_t& stack = udtTables.at(1).lngStacks[1];
   stack = AddL(stack, udtEvent.lngStartingChips);
   udtHumanProfile.lngHumanRebuys = AddL(udtHumanProfile.lngHumanRebuys, 1);
+  PutChipsInPlay(udtEvent.lngStartingChips);
 }
 
 std::array<bool, 301> NamesInUse() {

@@ -1,3 +1,4 @@
+#include "core/chips_in_play.h"
 #include "core/developer_flags.h"
 #include "core/event_state.h"
 #include "core/nickname_roster.h"
@@ -22,6 +23,7 @@ void SeatComputerPlayer(TableRecord& table, int32_t t, int32_t s) {
                                 ? DrawRosterNickname(deadMoney)
                                 : OverflowSeatName(t, s);
   table.lngStacks[i] = udtEvent.lngStartingChips;
+  PutChipsInPlay(udtEvent.lngStartingChips);
   table.lngUnusedSeatValues[i] = 0;
   table.lngAggroGenes[i] = DrawAggroGene();
   if (udtEvent.strGameType == "Tournament" && udtEvent.booRebuysAllowed) {
@@ -29,6 +31,7 @@ void SeatComputerPlayer(TableRecord& table, int32_t t, int32_t s) {
     if (roll <= (deadMoney ? 25 : 85)) {
       table.lngStacks[i] = AddL(table.lngStacks[i], udtEvent.lngStartingChips);
       udtEvent.lngAIRebuys = AddL(udtEvent.lngAIRebuys, 1);
+      PutChipsInPlay(udtEvent.lngStartingChips);
     }
   }
 }
@@ -41,6 +44,7 @@ std::string OverflowSeatName(int32_t table, int32_t seat) {
 
 void SeatEventTables() {
   udtTables.assign(static_cast<size_t>(udtEvent.lngNumTables) + 1, TableRecord{});
+  udtEvent.lngChipsPutInPlay = 0;
   const int32_t seats = udtEvent.lngSeatsPerTable;
   if (seats < 1 || seats > 10) throw RuntimeError(errSubscriptOutOfRange, "Subscript out of range");
   for (int32_t t = 1; t <= udtEvent.lngNumTables; ++t) {
@@ -52,6 +56,9 @@ void SeatEventTables() {
 
 void SeatUserAtTableOne() {
   TableRecord& table = udtTables.at(1);
+  // The computer drawn for the seat leaves with its chips, a starting rebuy included: they
+  // were never played.
+  PutChipsInPlay(-int64_t{table.lngStacks[1]});
   if (booGMMode && booUseAILogicForHumanPlay) {
     table.strPlayerNames[1] = "Hero Android";
     table.strPersonalities[1] = "Tough";
@@ -64,6 +71,7 @@ void SeatUserAtTableOne() {
     table.lngAggroGenes[1] = 1;
   }
   table.lngUnusedSeatValues[1] = 0;
+  PutChipsInPlay(table.lngStacks[1]);
 }
 
 }  // namespace velmora

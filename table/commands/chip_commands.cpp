@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "core/chips_in_play.h"
 #include "core/event_state.h"
 #include "core/human_profile_state.h"
 #include "core/table_state.h"
@@ -40,6 +41,7 @@ void OfferRebuy(TableForm& form, int32_t& stack) {
     const int32_t rebought = AddL(stack, chips);
     udtHumanProfile.lngHumanRebuys = AddL(udtHumanProfile.lngHumanRebuys, 1);
     stack = rebought;
+    PutChipsInPlay(chips);
     RefreshSeatLabels();
   }
 }
@@ -55,6 +57,7 @@ void TopUp(TableForm& form, int32_t& stack) {
   const int32_t credit = SubL(maximum, stack);
   udtEvent.lngBuyIn = AddL(udtEvent.lngBuyIn, credit);
   stack = maximum;
+  PutChipsInPlay(credit);
   for (Image* card : {&form.img1stFaceUpCard[1], &form.img2ndFaceUpCard[1]}) {
     card->Picture.clear();
     HideAndDisable(*card);

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/chips_in_play.h"
 #include "core/deck.h"
 #include "core/developer_flags.h"
 #include "core/event_state.h"
@@ -203,8 +204,10 @@ void frmTable_Form_KeyDown(int32_t& keyCode, int32_t) {
       if (DealIsRunning() || udtEvent.booHandInProgress) return;
       int32_t& stack = udtTables.at(1).lngStacks[1];
       if (stack >= udtEvent.lngStartingChips) return;
-      udtEvent.lngBuyIn = AddL(udtEvent.lngBuyIn, SubL(udtEvent.lngStartingChips, stack));
+      const int32_t credit = SubL(udtEvent.lngStartingChips, stack);
+      udtEvent.lngBuyIn = AddL(udtEvent.lngBuyIn, credit);
       stack = udtEvent.lngStartingChips;
+      PutChipsInPlay(credit);
       if (State().hooks.refreshSeatLabels) State().hooks.refreshSeatLabels();
       PlaySoundEffect("LETSPLAYGAMEBEEP");
     } else if (keyCode == kKeyArchiveHand && udtEvent.lngHandsDealt > 0) {

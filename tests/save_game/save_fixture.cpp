@@ -53,10 +53,11 @@ void SaveGameTest::RestartProgram(uint64_t seed) {
   StartProgram(seed);
 }
 
-void SaveGameTest::LaunchEvent(int32_t option) {
+void SaveGameTest::LaunchEvent(int32_t option, bool developersSeatOne) {
   MainSignUpForm& main = *frmMainSignUp;
   ASSERT_TRUE(Click(main.optGameType[option]));
   if (setUpProfile) setUpProfile(udtPreferences);
+  booGMMode = developersSeatOne;
   ASSERT_TRUE(Click(main.cmdPlayEvent));
   ASSERT_TRUE(frmTable.Exists() && frmTable->Visible());
   // Switched on after the seating, which would otherwise give the computer's seat 1 its

@@ -22,8 +22,10 @@ class SaveGameTest : public LobbyTest {
   void StartProgram(uint64_t seed);
   // Everything back to its state before the program started, the database file kept.
   void RestartProgram(uint64_t seed);
-  // The game type's option and Play, then Start.
-  void LaunchEvent(int32_t option);
+  // The game type's option and Play, then Start. The developer mode is switched on after the
+  // seating, so that seat 1 starts as the user's; with `developersSeatOne` before it, so that
+  // the seat starts with the developer's bankroll.
+  void LaunchEvent(int32_t option, bool developersSeatOne = false);
   // Deals until `hands` have been dealt or the event is over; one snapshot per Deal.
   std::vector<std::string> Play(int32_t hands);
   // "Save Game" from the menu, answering the question to play on or leave.

@@ -160,7 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Written before the checksum covered the summary row.
         Damage{"EarlierLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 1", nullptr,
                "a layout this version of Velmora does not know", true},
-        Damage{"NewerLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 3", nullptr,
+        // Written before the event saved the chips it put into play.
+        Damage{"LayoutWithoutChipCount", "UPDATE \"Saved Sessions\" SET LayoutVersion = 2", nullptr,
+               "a layout this version of Velmora does not know", true},
+        Damage{"NewerLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 4", nullptr,
                "saved by a newer version of Velmora", true},
         Damage{"Unreadable", "UPDATE \"Saved Sessions\" SET LayoutVersion = NULL", nullptr,
                "it cannot be read", false},
@@ -182,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"UserStackFromNowhere", "", [] { udtTables.at(1).lngStacks[1] = 2147483647; },
                "holds other chips than the event put into play", true},
         Damage{"ChipsMovedOffTheTable", "", [] { udtTables.at(1).lngStacks[4] -= 100; },
+               "holds other chips than the event put into play", true},
+        Damage{"ChipsCountedNotPlayed", "", [] { udtEvent.lngChipsPutInPlay += 100; },
                "holds other chips than the event put into play", true}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
