@@ -18,7 +18,8 @@ namespace velmora {
 
 // The layout written by this program. A save of any other layout is refused whole. Layout 2:
 // the checksum covers the summary row too, and the user's Never-Go-Broke chips are saved.
-inline constexpr int32_t kSavedSessionLayout = 2;
+// Layout 3: the hash of the hand-history file's part that the save wrote.
+inline constexpr int32_t kSavedSessionLayout = 3;
 
 const DbSchema& SavedSessionSchema();
 

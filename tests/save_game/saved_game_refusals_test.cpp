@@ -157,10 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
                "only partly written", true},
         Damage{"ForeignLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 0", nullptr,
                "a layout this version of Velmora does not know", true},
-        // Written before the checksum covered the summary row.
-        Damage{"EarlierLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 1", nullptr,
+        // Written before the hand-history file's hash was kept.
+        Damage{"EarlierLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 2", nullptr,
                "a layout this version of Velmora does not know", true},
-        Damage{"NewerLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 3", nullptr,
+        Damage{"NewerLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 4", nullptr,
                "saved by a newer version of Velmora", true},
         Damage{"Unreadable", "UPDATE \"Saved Sessions\" SET LayoutVersion = NULL", nullptr,
                "it cannot be read", false},
