@@ -251,7 +251,7 @@ TEST_F(HandHistoryResumeTest, SavedFileNameOutsideItsFolderIsRefused) {
               std::string::npos)
         << Boxes().back().prompt;
     EXPECT_FALSE(frmTable.Exists() && frmTable->Loaded());
-    EXPECT_EQ(ReadFile(GameDatabasePath()), database);
+    EXPECT_TRUE(ReadFile(GameDatabasePath()) == database) << "the game database is unchanged";
     EXPECT_EQ(ReadFile(outside), "Not a hand history\n");
   }
 }
