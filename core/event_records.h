@@ -62,8 +62,10 @@ struct EventRecord {
   std::string strHandHistoryFile;
   bool booHandHistoryFailureReported = false;
   // The file's length after the event's last write, so that a resumed game cuts off what was
-  // played after its save; -1 where it is not known (a save from before it was kept).
+  // played after its save; -1 where it is not known. With the FNV-1a hash of that part of
+  // the file (16 hex digits), so that a file changed since is not cut.
   double dblHandHistoryBytes = -1;
+  std::string strHandHistoryHash;
 };
 
 // The hand in progress at the current table; reset for each table's hand.

@@ -59,6 +59,7 @@ const std::vector<SavedField<EventRecord>>& EventRecordFields() {
       SAVED(strHandHistoryFile),
       SAVED(booHandHistoryFailureReported),
       SAVED(dblHandHistoryBytes),
+      SAVED(strHandHistoryHash),
   };
   return fields;
 }

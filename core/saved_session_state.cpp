@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/event_state.h"
+#include "core/hand_history_name.h"
 #include "core/human_profile_state.h"
 #include "core/lookup_state.h"
 #include "core/preferences_state.h"
@@ -197,6 +198,8 @@ void CheckState(const SessionState& s, const std::string& profile) {
   Require(e.lngCurrentTable >= 0 && e.lngCurrentTable <= e.lngNumTables,
           "has a current table out of range");
   Require(e.lngHandsDealt >= 0, "has a negative hand count");
+  Require(IsHandHistoryFileName(e.strHandHistoryFile, type),
+          "names a hand-history file not its own");
   for (size_t t = 1; t <= static_cast<size_t>(e.lngNumTables); ++t) {
     const TableRecord& table = s.tables[t];
     Require(table.lngButtonSeat >= 1 && table.lngButtonSeat <= e.lngSeatsPerTable,

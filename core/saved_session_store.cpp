@@ -1,7 +1,6 @@
 #include "core/saved_session_store.h"
 
 #include <chrono>
-#include <cstdio>
 #include <exception>
 #include <set>
 
@@ -11,6 +10,7 @@
 #include "core/saved_session_state.h"
 #include "core/table_state.h"
 #include "platform/db/keyed_rows.h"
+#include "platform/fnv_hash.h"
 
 namespace velmora {
 
@@ -40,10 +40,10 @@ std::function<void()>& WriteHook() {
 // FNV-1a over every value of the summary row and every name and value of the items, each
 // ended by a zero byte: a summary changed on its own no longer matches.
 std::string Checksum(const SavedSessionSummary& s, const SavedItems& items) {
-  uint64_t hash = 14695981039346656037ULL;
+  uint64_t hash = kFnv1aStart;
   auto add = [&](const std::string& text) {
-    for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ULL;
-    hash = (hash ^ 0) * 1099511628211ULL;
+    hash = Fnv1a(text, hash);
+    hash = Fnv1a(std::string_view("", 1), hash);
   };
   const DateValue& on = s.datSavedOn;
   for (const int32_t number : {s.lngLayoutVersion, on.year, on.month, on.day, on.hour, on.minute,
@@ -56,9 +56,7 @@ std::string Checksum(const SavedSessionSummary& s, const SavedItems& items) {
     add(name);
     add(value);
   }
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-  return text;
+  return Fnv1aText(hash);
 }
 
 std::string NewEventKey() {

@@ -27,7 +27,10 @@ void StartHandHistoryFile();
 
 // After a saved game is restored: the event's file goes back to the length it had at the
 // save, so the hands played after the save and abandoned are not in it twice once the same
-// hands are played again. A file that is gone, or shorter than that, is left as it is.
+// hands are played again. Only a regular file that still begins with exactly what the save
+// left in it is cut back; any other (changed, shorter, gone, a link) is left as it is, and
+// the event goes on in a continuation file of its own, which a later resume of the same save
+// cuts back to its header in turn.
 void ResumeHandHistoryFile();
 
 // After a hand the user was dealt, when the profile records hands: appends the hand under its

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 namespace velmora {
 
@@ -51,10 +52,11 @@ TextAppend AppendWholeText(const fs::path& file, const std::string& header,
   } else if (!S_ISREG(before.st_mode)) {
     result.error = EINVAL;
   } else {
-    const std::string whole = (before.st_size == 0 ? header : "") + text;
+    std::string whole = (before.st_size == 0 ? header : "") + text;
     result.error = AppendWhole(fd, whole, before.st_size);
     if (result.error == 0) {
       result.bytes = static_cast<double>(before.st_size) + static_cast<double>(whole.size());
+      result.written = std::move(whole);
     }
   }
   if (::close(fd) != 0 && result.error == 0) result.error = errno;

@@ -8,8 +8,9 @@
 namespace velmora {
 
 struct TextAppend {
-  int error = 0;     // 0 when the text is on the disk, else the failing step's errno
-  double bytes = 0;  // the file's length after a write that succeeded
+  int error = 0;        // 0 when the text is on the disk, else the failing step's errno
+  double bytes = 0;     // the file's length after a write that succeeded
+  std::string written{};  // what that write appended: the header too, when the file was new
 };
 
 // Appends `text`, with `header` in front when the file is new or empty; makes the folder

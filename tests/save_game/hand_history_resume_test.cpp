@@ -4,9 +4,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/hand_history_name.h"
+#include "core/saved_session_store.h"
 #include "engine/between_hands/hand_history_file.h"
+#include "engine/between_hands/hand_history_text.h"
 #include "platform/forms/user_actions.h"
 #include "tests/save_game/save_fixture.h"
 
@@ -108,43 +114,206 @@ TEST_F(HandHistoryResumeTest, MovedProgramFolderResumesIntoItsOwnFile) {
   SetGameDatabasePath(folder_ / kGameDatabaseFileName);
 }
 
-// A file that holds less than the save recorded, or that is gone, is not the file the save
-// knew: nothing of it is cut, and the hands played since the resume follow what is there (a
-// file that is gone begins again with its header).
-TEST_F(HandHistoryResumeTest, ShorterOrMissingFileKeepsWhatItHolds) {
+// Every entry of the "Hand Histories" folder: a file's text, or where a link leads.
+std::map<std::string, std::string> FolderEntries() {
+  std::map<std::string, std::string> entries;
+  for (const fs::directory_entry& entry : fs::directory_iterator(HandHistoriesFolder())) {
+    entries[entry.path().filename().string()] =
+        entry.is_symlink() ? "link to " + fs::read_symlink(entry.path()).string()
+                           : ReadFile(entry.path());
+  }
+  return entries;
+}
+
+// How often each hand's header line ("Velmora Hand #4: ...") stands in the texts.
+std::map<std::string, int32_t> HandHeaders(const std::vector<std::string>& texts) {
+  std::map<std::string, int32_t> headers;
+  for (const std::string& text : texts) {
+    for (size_t at = text.find("Velmora Hand #"); at != std::string::npos;
+         at = text.find("Velmora Hand #", at + 1)) {
+      ++headers[text.substr(at, text.find(':', at) - at)];
+    }
+  }
+  return headers;
+}
+
+// A file the user changed between the save and the resume is not the one the save wrote to:
+// nothing of it is cut, nor written through a link, and the event goes on in a continuation
+// file of its own, which each later resume of the same save takes back to its header. However
+// often the save is resumed, each hand played stands once in the event's files.
+TEST_F(HandHistoryResumeTest, ChangedFileIsLeftAsItIsAndEachHandIsRecordedOnce) {
+  const fs::path moved = folder_ / "moved elsewhere.txt";
   const struct {
     const char* what;
-    bool remove;
-  } cases[] = {{"shorter", false}, {"missing", true}};
+    void (*change)(const fs::path& file, const fs::path& moved);
+  } cases[] = {
+      {"line inserted at the top",
+       [](const fs::path& file, const fs::path&) {
+         const std::string text = ReadFile(file);
+         std::ofstream(file, std::ios::binary) << "My notes on this event\n" << text;
+       }},
+      {"deleted", [](const fs::path& file, const fs::path&) { fs::remove(file); }},
+      {"shortened", [](const fs::path& file,
+                       const fs::path&) { fs::resize_file(file, fs::file_size(file) / 2); }},
+      {"replaced by a link to it",
+       [](const fs::path& file, const fs::path& moved) {
+         fs::rename(file, moved);
+         fs::create_symlink(moved, file);
+       }},
+  };
   uint64_t seed = 80;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    fs::remove_all(HandHistoriesFolder());
+    fs::remove(moved);
     ASSERT_NO_FATAL_FAILURE(Restart(++seed));
-    ASSERT_NO_FATAL_FAILURE(LaunchEvent(3));
-    Play(4);
+    ASSERT_NO_FATAL_FAILURE(LaunchEvent(0));
+    Play(3);
     if (&c != cases) dialogs_->Answer(vbYes);  // replaces the save of the case before
     ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
     const fs::path file = EventHandHistoryFile();
-    if (c.remove) {
-      fs::remove(file);
-    } else {
-      fs::resize_file(file, fs::file_size(file) / 2);
-    }
-    const std::string left = ReadFile(file);
+    ASSERT_TRUE(fs::is_regular_file(file));
+    c.change(file, moved);
+    const std::map<std::string, std::string> usersFolder = FolderEntries();
+    const std::string movedText = ReadFile(moved);
 
-    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
-    ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
-    EXPECT_EQ(fs::exists(file), !c.remove);
-    EXPECT_EQ(ReadFile(file), left);
-    Play(5);
-    const std::string after = ReadFile(file);
-    EXPECT_EQ(after.substr(0, left.size()), left);
-    EXPECT_GT(after.size(), left.size());
-    if (c.remove) {
-      EXPECT_EQ(after.rfind("Software: 'Velmora'", 0), 0u);
+    std::map<std::string, std::string> afterFirst;
+    for (int32_t resume = 1; resume <= 2; ++resume) {
+      SCOPED_TRACE("resume " + std::to_string(resume));
+      ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+      ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+      const std::string header = HandHistoryFileHeader();
+      const fs::path continued = EventHandHistoryFile();
+      EXPECT_EQ(continued.filename(), file.stem().string() + " (continued).txt");
+      Play(5);
+      ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+
+      std::map<std::string, std::string> now = FolderEntries();
+      const std::string continuation = now[continued.filename().string()];
+      EXPECT_EQ(continuation.rfind(header, 0), 0u);
+      EXPECT_NE(continuation.find("Velmora Hand #"), std::string::npos);
+      EXPECT_EQ(ReadFile(moved), movedText);
+      std::vector<std::string> texts{movedText};
+      for (const auto& [name, text] : now) texts.push_back(text);
+      for (const auto& [hand, times] : HandHeaders(texts)) EXPECT_EQ(times, 1) << hand;
+      now.erase(continued.filename().string());
+      EXPECT_EQ(now, usersFolder) << "the user's files are as the user left them";
+      if (resume == 1) {
+        afterFirst = FolderEntries();
+      } else {
+        EXPECT_EQ(FolderEntries(), afterFirst) << "the second resume ends as the first";
+      }
     }
-    ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
   }
+}
+
+// The name of the file in a saved game is data anyone can change (and checksum again): a
+// name that is not one the program gives is refused with the save as damaged, and neither the
+// game database nor a file outside "Hand Histories" is touched.
+TEST_F(HandHistoryResumeTest, SavedFileNameOutsideItsFolderIsRefused) {
+  const fs::path outsideFolder = folder_ / "outside folder";
+  const fs::path outside = outsideFolder / "outside.txt";
+  const struct {
+    const char* what;
+    std::string name;
+  } cases[] = {
+      {"the game database", "../" + std::string(kGameDatabaseFileName)},
+      {"an absolute path", outside.string()},
+      {"a name through a link", "through a link/outside.txt"},
+  };
+  uint64_t seed = 90;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+    ASSERT_NO_FATAL_FAILURE(LaunchEvent(1));
+    Play(3);
+    if (&c != cases) dialogs_->Answer(vbYes);  // replaces the save of the case before
+    ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+    const std::string ownName = udtEvent.strHandHistoryFile;
+    udtEvent.strHandHistoryFile = c.name;
+    udtEvent.dblHandHistoryBytes = 0;
+    WriteSavedSession(udtPreferences.strHumanPlayerName);
+    udtEvent.strHandHistoryFile = ownName;
+    ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+
+    fs::create_directories(outsideFolder);
+    std::ofstream(outside, std::ios::binary) << "Not a hand history\n";
+    fs::remove(HandHistoriesFolder() / "through a link");
+    fs::create_directory_symlink(outsideFolder, HandHistoriesFolder() / "through a link");
+    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+    const std::string database = ReadFile(GameDatabasePath());
+    ASSERT_NE(database, "");
+    dialogs_->Answer(vbYes);  // resume it
+    dialogs_->Answer(vbNo);   // keep the save that cannot be resumed
+    ASSERT_TRUE(Click(frmMainSignUp->cmdResumeSavedGame));
+    EXPECT_NE(Boxes().back().prompt.find(
+                  "it fails its checks. The saved game names a hand-history file not its own."),
+              std::string::npos)
+        << Boxes().back().prompt;
+    EXPECT_FALSE(frmTable.Exists() && frmTable->Loaded());
+    EXPECT_TRUE(ReadFile(GameDatabasePath()) == database) << "the game database is unchanged";
+    EXPECT_EQ(ReadFile(outside), "Not a hand history\n");
+  }
+}
+
+// A link in place of the saved file is neither cut nor written through: the resumed event
+// goes on in a file of its own.
+TEST_F(HandHistoryResumeTest, LinkInPlaceOfTheSavedFileIsNotFollowed) {
+  const fs::path outside = folder_ / "outside.txt";
+  ASSERT_NO_FATAL_FAILURE(StartProgram(95));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(1));
+  Play(3);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+  const fs::path file = EventHandHistoryFile();
+  std::ofstream(outside, std::ios::binary) << "Not a hand history\n";
+  fs::remove(file);
+  fs::create_symlink(outside, file);
+
+  ASSERT_NO_FATAL_FAILURE(Restart(96));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  Play(5);
+  EXPECT_EQ(ReadFile(outside), "Not a hand history\n");
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_NE(EventHandHistoryFile(), file);
+  EXPECT_NE(ReadFile(EventHandHistoryFile()).find("Velmora Hand #"), std::string::npos);
+  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+}
+
+// The names a saved game may give its file: the event's first file and its continuations,
+// of the event's game type, and no other.
+TEST(HandHistoryFileName, OnlyTheProgramsOwnFormsAreNamesOfTheFolder) {
+  const struct {
+    const char* name;
+    std::optional<int32_t> number;
+  } cases[] = {
+      {"2026-12-13 08.51.07 Tournament.txt", 0},
+      {"2026-12-13 08.51.07 Tournament (continued).txt", 1},
+      {"2026-12-13 08.51.07 Tournament (continued 2).txt", 2},
+      {"2026-12-13 08.51.07 Tournament (continued 431).txt", 431},
+      {"2026-12-13 08.51.07 Tournament (continued 1).txt", std::nullopt},
+      {"2026-12-13 08.51.07 Tournament (continued 02).txt", std::nullopt},
+      {"2026-12-13 08.51.07 Tournament (continued x).txt", std::nullopt},
+      {"2026-12-13 08.51.07 Tournament (continued 1234567).txt", std::nullopt},
+      {"2026-12-13 08.51.07 Cash Game.txt", std::nullopt},
+      {"2026-12-13 08:51:07 Tournament.txt", std::nullopt},
+      {"2026-12-13 08.51.07 Tournament.txt.txt", std::nullopt},
+      {"2026-12-13 08.51.07 Tournament", std::nullopt},
+      {"../2026-12-13 08.51.07 Tournament.txt", std::nullopt},
+      {"2026-12-13 08.51.07 Tournament (continued)/../../VelmoraDB.MDB.txt", std::nullopt},
+      {"/tmp/2026-12-13 08.51.07 Tournament.txt", std::nullopt},
+      {"..", std::nullopt},
+      {"../VelmoraDB.MDB", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HandHistoryFileNumber(c.name, "Tournament"), c.number) << c.name;
+    EXPECT_EQ(IsHandHistoryFileName(c.name, "Tournament"), c.number.has_value()) << c.name;
+  }
+  EXPECT_TRUE(IsHandHistoryFileName("", "Tournament")) << "an event that named no file yet";
+  EXPECT_EQ(ContinuedHandHistoryFileName("2026-12-13 08.51.07 Sit and Go (continued).txt",
+                                         "Sit and Go", 2),
+            "2026-12-13 08.51.07 Sit and Go (continued 2).txt");
+  EXPECT_EQ(ContinuedHandHistoryFileName("2026-12-13 08.51.07 Sit and Go.txt", "Sit and Go", 1),
+            "2026-12-13 08.51.07 Sit and Go (continued).txt");
 }
 
 }  // namespace

@@ -160,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Written before the checksum covered the summary row.
         Damage{"EarlierLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 1", nullptr,
                "a layout this version of Velmora does not know", true},
-        // Written before the event saved the chips it put into play.
-        Damage{"LayoutWithoutChipCount", "UPDATE \"Saved Sessions\" SET LayoutVersion = 2", nullptr,
+        // Written before the event saved the chips it put into play and its file's hash.
+        Damage{"LayoutTwo", "UPDATE \"Saved Sessions\" SET LayoutVersion = 2", nullptr,
                "a layout this version of Velmora does not know", true},
         Damage{"NewerLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 4", nullptr,
                "saved by a newer version of Velmora", true},
