@@ -124,8 +124,9 @@ CheckedSession CheckSavedGame(const SavedSessionSummary& summary, const SavedIte
   if (items.size() != static_cast<size_t>(summary.lngItemCount)) {
     throw SavedSessionRefused("it was only partly written.");
   }
-  if (SavedSessionChecksum(summary, items) != summary.strChecksum)
+  if (SavedSessionChecksum(summary, items) != summary.strChecksum) {
     throw SavedSessionRefused("it is damaged.");
+  }
   const std::optional<int64_t> savedOn = SecondsOf(summary.datSavedOn);
   if (!savedOn) throw SavedSessionRefused("its date is not a real date.");
   const std::optional<int64_t> now = SecondsOf(Now());
