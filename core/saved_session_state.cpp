@@ -1,6 +1,8 @@
 #include "core/saved_session_state.h"
 
 #include <array>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/event_state.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr size_t kMostTables = 1000;
 
+}  // namespace
+
 struct SessionState {
   EventRecord event;
   std::vector<TableRecord> tables;
@@ -37,8 +41,11 @@ struct SessionState {
   std::string eventKey;
   std::vector<std::string> resultRows;  // the table window's results, tab-separated cells
   std::vector<std::string>
-      turnCaptions;  // the command bar's turn buttons, as the last turn left them
+      turnCaptions;         // the command bar's turn buttons, as the last turn left them
+  std::string rakeCaption;  // "Rake: $n" while the last hand's rake shows, else empty
 };
+
+namespace {
 
 // The buttons the user's turns caption, in the order their captions are saved.
 constexpr std::array<CommandButton TableForm::*, 5> kTurnButtons{
@@ -89,6 +96,19 @@ void ShowResultRows(const std::vector<std::string>& rows) {
   }
 }
 
+std::string RakeCaptionShown() {
+  if (!frmTable.Exists() || !frmTable->Loaded() || !frmTable->lblRake.Visible) return {};
+  return frmTable->lblRake.Caption;
+}
+
+void ShowRakeCaption(const std::string& caption) {
+  if (caption.empty()) return;
+  Label& label = frmTable->lblRake;
+  label.Enabled = true;
+  label.Visible = true;
+  label.Caption = caption;
+}
+
 SessionState SharedState() {
   return {udtEvent,
           udtTables,
@@ -104,7 +124,8 @@ SessionState SharedState() {
           RandomSourceState(),
           strSavedEventKey,
           ResultRowsShown(),
-          TurnCaptionsShown()};
+          TurnCaptionsShown(),
+          RakeCaptionShown()};
 }
 
 std::string Indexed(const std::string& name, size_t index) {
@@ -178,6 +199,7 @@ void EachPart(State& s, Parts&& parts) {
   parts.Value("Random.State", s.randomState);
   parts.Value("Window.ResultRows", s.resultRows);
   parts.Value("Window.TurnCaptions", s.turnCaptions);
+  parts.Value("Window.RakeCaption", s.rakeCaption);
 }
 
 void Require(bool holds, const std::string& what) {
@@ -226,7 +248,24 @@ SavedItems CaptureSessionItems() {
   return items;
 }
 
-void RestoreSessionItems(const SavedItems& saved, const std::string& profile) {
+CheckedSession::CheckedSession(std::unique_ptr<SessionState> state) : state_(std::move(state)) {}
+CheckedSession::CheckedSession(CheckedSession&&) noexcept = default;
+CheckedSession& CheckedSession::operator=(CheckedSession&&) noexcept = default;
+CheckedSession::~CheckedSession() = default;
+
+const std::string& CheckedSession::GameType() const {
+  return state_->event.strGameType;
+}
+
+int32_t CheckedSession::HandsDealt() const {
+  return state_->event.lngHandsDealt;
+}
+
+int32_t CheckedSession::UserChips() const {
+  return state_->tables.at(1).lngStacks[1];
+}
+
+CheckedSession CheckSessionItems(const SavedItems& saved, const std::string& profile) {
   SavedItemMap items;
   for (const auto& [name, value] : saved) {
     if (!items.emplace(name, value).second) {
@@ -235,28 +274,37 @@ void RestoreSessionItems(const SavedItems& saved, const std::string& profile) {
   }
   // What a save does not hold starts as a new event has it; the fixed parts (the names of
   // the cards and the roster) stay as start-up built them.
-  SessionState s = SharedState();
-  s.event = {};
-  s.hand = {};
-  s.seats = {};
-  s.human = {};
-  s.preferences = {};
-  s.recordedHands.clear();
-  s.eventKey.clear();
-  s.randomState.clear();
-  s.resultRows.clear();
-  s.turnCaptions.clear();
-  EachPart(s, PartReader{items});
+  auto s = std::make_unique<SessionState>(SharedState());
+  s->event = {};
+  s->hand = {};
+  s->seats = {};
+  s->human = {};
+  s->preferences = {};
+  s->recordedHands.clear();
+  s->eventKey.clear();
+  s->randomState.clear();
+  s->resultRows.clear();
+  s->turnCaptions.clear();
+  s->rakeCaption.clear();
+  EachPart(*s, PartReader{items});
   if (!items.empty()) {
     throw SavedItemError("The item " + items.begin()->first + " is not one this program saves.");
   }
-  CheckState(s, profile);
+  CheckState(*s, profile);
+  // Tried on the source and put back, so that applying the state cannot fail.
+  const std::string current = RandomSourceState();
   try {
-    // Set first: it is the one step that can still fail, and it changes nothing when it does.
-    SetRandomSourceState(s.randomState);
+    SetRandomSourceState(s->randomState);
   } catch (const RuntimeError&) {
     throw SavedItemError("The saved state of the random source is not readable.");
   }
+  SetRandomSourceState(current);
+  return CheckedSession(std::move(s));
+}
+
+void ApplyCheckedSession(CheckedSession session) {
+  SessionState& s = *session.state_;
+  SetRandomSourceState(s.randomState);
   udtEvent = std::move(s.event);
   udtTables = std::move(s.tables);
   udtHand = std::move(s.hand);
@@ -271,6 +319,11 @@ void RestoreSessionItems(const SavedItems& saved, const std::string& profile) {
   strSavedEventKey = std::move(s.eventKey);
   ShowResultRows(s.resultRows);
   ShowTurnCaptions(s.turnCaptions);
+  ShowRakeCaption(s.rakeCaption);
+}
+
+void RestoreSessionItems(const SavedItems& saved, const std::string& profile) {
+  ApplyCheckedSession(CheckSessionItems(saved, profile));
 }
 
 }  // namespace velmora

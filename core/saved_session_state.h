@@ -5,6 +5,8 @@
 // not at all.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/saved_fields.h"
@@ -17,9 +19,35 @@ inline std::string strSavedEventKey;
 
 SavedItems CaptureSessionItems();
 
+struct SessionState;
+
+// Saved items read into a state of their own that passed every check, ready to replace the
+// shared state.
+class CheckedSession {
+ public:
+  explicit CheckedSession(std::unique_ptr<SessionState> state);
+  CheckedSession(CheckedSession&&) noexcept;
+  CheckedSession& operator=(CheckedSession&&) noexcept;
+  ~CheckedSession();
+
+  // What a saved game's summary names, as the items hold it.
+  const std::string& GameType() const;
+  int32_t HandsDealt() const;
+  int32_t UserChips() const;
+
+ private:
+  friend void ApplyCheckedSession(CheckedSession session);
+  std::unique_ptr<SessionState> state_;
+};
+
 // Reads the items into a copy of the shared state and checks it (the profile in effect must
-// be `profile`); only a state that passes replaces the shared one. Raises SavedItemError
-// naming what fails, leaving everything as it was.
+// be `profile`), changing nothing shared. Raises SavedItemError naming what fails.
+CheckedSession CheckSessionItems(const SavedItems& items, const std::string& profile);
+
+// Puts a checked state in place of the shared one; nothing in it can fail any more.
+void ApplyCheckedSession(CheckedSession session);
+
+// Both of the above: only a state that passes replaces the shared one.
 void RestoreSessionItems(const SavedItems& items, const std::string& profile);
 
 }  // namespace velmora

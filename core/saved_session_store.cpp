@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "core/event_state.h"
 #include "core/game_database.h"
@@ -37,9 +39,11 @@ std::function<void()>& WriteHook() {
   return hook;
 }
 
+}  // namespace
+
 // FNV-1a over every value of the summary row and every name and value of the items, each
 // ended by a zero byte: a summary changed on its own no longer matches.
-std::string Checksum(const SavedSessionSummary& s, const SavedItems& items) {
+std::string SavedSessionChecksum(const SavedSessionSummary& s, const SavedItems& items) {
   uint64_t hash = kFnv1aStart;
   auto add = [&](const std::string& text) {
     hash = Fnv1a(text, hash);
@@ -59,6 +63,8 @@ std::string Checksum(const SavedSessionSummary& s, const SavedItems& items) {
   return Fnv1aText(hash);
 }
 
+namespace {
+
 std::string NewEventKey() {
   const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
   return DateText(Now()) + " " + std::to_string(ticks);
@@ -76,6 +82,111 @@ SavedSessionSummary SummaryFrom(const std::string& profile, const DbRow& row) {
   s.lngItemCount = row.at(6).AsLong();
   s.strChecksum = row.at(7).AsString();
   return s;
+}
+
+// A genuine save may look ahead of the clock that reads it: the date is the local time of
+// the save, and the user may have moved across time zones or had a fast clock put right since.
+// Two days cover both; a date beyond them was not written by a save.
+constexpr int64_t kClockSlackSeconds = 2 * 24 * 60 * 60;
+
+// Seconds since the calendar's epoch, to compare two local dates; none for a date that no
+// calendar holds.
+std::optional<int64_t> SecondsOf(const DateValue& date) {
+  using namespace std::chrono;
+  // The calendar types keep a byte or two of each part, so the parts are bounded first.
+  if (date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1 ||
+      date.day > 31 || date.hour < 0 || date.hour > 23 || date.minute < 0 || date.minute > 59 ||
+      date.second < 0 || date.second > 59) {
+    return std::nullopt;
+  }
+  const year_month_day day{year{date.year}, month{static_cast<unsigned>(date.month)},
+                           std::chrono::day{static_cast<unsigned>(date.day)}};
+  if (!day.ok()) return std::nullopt;
+  return int64_t{sys_days(day).time_since_epoch().count()} * 86400 + date.hour * 3600 +
+         date.minute * 60 + date.second;
+}
+
+void CheckLayout(const SavedSessionSummary& summary) {
+  if (summary.lngLayoutVersion > kSavedSessionLayout) {
+    throw SavedSessionRefused("it was saved by a newer version of Velmora.");
+  }
+  if (summary.lngLayoutVersion != kSavedSessionLayout) {
+    throw SavedSessionRefused("it was saved in a layout this version of Velmora does not know.");
+  }
+}
+
+// Every check a saved game must pass to be played on, on its summary and its items as they
+// are written or as they are read back.
+CheckedSession CheckSavedGame(const SavedSessionSummary& summary, const SavedItems& items) {
+  CheckLayout(summary);
+  if (items.size() != static_cast<size_t>(summary.lngItemCount)) {
+    throw SavedSessionRefused("it was only partly written.");
+  }
+  if (SavedSessionChecksum(summary, items) != summary.strChecksum) {
+    throw SavedSessionRefused("it is damaged.");
+  }
+  const std::optional<int64_t> savedOn = SecondsOf(summary.datSavedOn);
+  if (!savedOn) throw SavedSessionRefused("its date is not a real date.");
+  const std::optional<int64_t> now = SecondsOf(Now());
+  if (now && *savedOn > *now + kClockSlackSeconds) {
+    throw SavedSessionRefused("its date is in the future.");
+  }
+  std::optional<CheckedSession> session;
+  try {
+    session.emplace(CheckSessionItems(items, summary.strProfileName));
+  } catch (const SavedItemError& e) {
+    throw SavedSessionRefused(std::string("it fails its checks. ") + e.what());
+  }
+  // The summary is what the user is asked about, so it must name the game the items hold.
+  if (summary.strGameType != session->GameType()) {
+    throw SavedSessionRefused("it is described as another game type than the one it holds.");
+  }
+  if (summary.lngHandsDealt != session->HandsDealt()) {
+    throw SavedSessionRefused("it is described as after another hand than the one it holds.");
+  }
+  if (summary.lngUserChips != session->UserChips()) {
+    throw SavedSessionRefused("it is described with other chips of yours than it holds.");
+  }
+  return std::move(*session);
+}
+
+SavedItems ReadSavedItems(const SavedSessionSummary& summary) {
+  SavedItems items;
+  try {
+    for (const DbRow& row : ReadKeyedRows(GuardedGameDatabasePath(), kItemsTable, ItemColumns(),
+                                          kKey, summary.strProfileName)) {
+      items.emplace_back(row.at(0).AsString(), row.at(1).AsString());
+    }
+  } catch (const RuntimeError& e) {
+    throw SavedSessionRefused(std::string("it cannot be read (") + e.what() + ").");
+  }
+  return items;
+}
+
+// The profile's rows in the save tables as they stand, to be put back unchanged.
+std::vector<KeyedRows> SavedRows(const std::string& profile) {
+  std::vector<KeyedRows> groups{{kSummaryTable, SummaryColumns(), {}},
+                                {kItemsTable, ItemColumns(), {}}};
+  for (KeyedRows& group : groups) {
+    group.rows =
+        ReadKeyedRows(GuardedGameDatabasePath(), group.table, group.columns, kKey, profile);
+  }
+  return groups;
+}
+
+// What was written must read back as it was written and pass the same checks again.
+void CheckWrittenSave(const SavedSessionSummary& written, const SavedItems& items) {
+  try {
+    const std::optional<SavedSessionSummary> read = ReadSavedSessionSummary(written.strProfileName);
+    if (!read) throw SavedSessionRefused("it is not there.");
+    const SavedItems readItems = ReadSavedItems(*read);
+    if (read->strChecksum != written.strChecksum || readItems != items) {
+      throw SavedSessionRefused("it is not what was written.");
+    }
+    CheckSavedGame(*read, readItems);
+  } catch (const SavedSessionRefused& refused) {
+    throw SavedSessionRefused(std::string("read back from the game database, ") + refused.what());
+  }
 }
 
 bool HasSaveTables() {
@@ -132,6 +243,7 @@ void WriteSavedSession(const std::string& profile) {
   try {
     const SavedItems items = CaptureSessionItems();
     SavedSessionSummary s;
+    s.strProfileName = profile;
     s.lngLayoutVersion = kSavedSessionLayout;
     s.datSavedOn = Now();
     s.strGameType = udtEvent.strGameType;
@@ -139,46 +251,42 @@ void WriteSavedSession(const std::string& profile) {
     s.lngUserChips = udtTables.at(1).lngStacks[1];
     s.strEventKey = strSavedEventKey;
     s.lngItemCount = static_cast<int32_t>(items.size());
+    s.strChecksum = SavedSessionChecksum(s, items);
+    // A game that Resume would refuse is not written at all.
+    CheckSavedGame(s, items);
     KeyedRows summary{kSummaryTable, SummaryColumns(), {}};
     summary.rows.push_back({s.lngLayoutVersion, s.datSavedOn, s.strGameType, s.lngHandsDealt,
-                            s.lngUserChips, s.strEventKey, s.lngItemCount, Checksum(s, items)});
+                            s.lngUserChips, s.strEventKey, s.lngItemCount, s.strChecksum});
     KeyedRows values{kItemsTable, ItemColumns(), {}};
     values.rows.reserve(items.size());
     for (const auto& [name, value] : items) values.rows.push_back({name, value});
     OpenGameDatabase().Close();  // the whole file is checked before anything is written
     AddMissingTables(GuardedGameDatabasePath(), SavedSessionSchema());
+    const std::vector<KeyedRows> previous = SavedRows(profile);
     ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, profile, {summary, values}, WriteHook());
+    try {
+      CheckWrittenSave(s, items);
+    } catch (...) {
+      ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, profile, previous);
+      throw;
+    }
   } catch (...) {
     strSavedEventKey = previousKey;
     throw;
   }
 }
 
+CheckedSavedSession ReadAndCheckSavedSession(const SavedSessionSummary& summary) {
+  CheckLayout(summary);
+  return {summary, CheckSavedGame(summary, ReadSavedItems(summary))};
+}
+
+void RestoreSavedSession(CheckedSavedSession checked) {
+  ApplyCheckedSession(std::move(checked.session));
+}
+
 void RestoreSavedSession(const SavedSessionSummary& summary) {
-  if (summary.lngLayoutVersion > kSavedSessionLayout) {
-    throw SavedSessionRefused("it was saved by a newer version of Velmora.");
-  }
-  if (summary.lngLayoutVersion != kSavedSessionLayout) {
-    throw SavedSessionRefused("it was saved in a layout this version of Velmora does not know.");
-  }
-  SavedItems items;
-  try {
-    for (const DbRow& row : ReadKeyedRows(GuardedGameDatabasePath(), kItemsTable, ItemColumns(),
-                                          kKey, summary.strProfileName)) {
-      items.emplace_back(row.at(0).AsString(), row.at(1).AsString());
-    }
-  } catch (const RuntimeError& e) {
-    throw SavedSessionRefused(std::string("it cannot be read (") + e.what() + ").");
-  }
-  if (items.size() != static_cast<size_t>(summary.lngItemCount)) {
-    throw SavedSessionRefused("it was only partly written.");
-  }
-  if (Checksum(summary, items) != summary.strChecksum) throw SavedSessionRefused("it is damaged.");
-  try {
-    RestoreSessionItems(items, summary.strProfileName);
-  } catch (const SavedItemError& e) {
-    throw SavedSessionRefused(std::string("it fails its checks. ") + e.what());
-  }
+  RestoreSavedSession(ReadAndCheckSavedSession(summary));
 }
 
 void DeleteSavedSession(const std::string& profile) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/saved_session_state.h"
 #include "platform/db/db_schema.h"
 #include "platform/db/keyed_rows.h"
 #include "platform/runtime.h"
@@ -39,6 +40,9 @@ struct SavedSessionSummary {
 // "Tournament, saved 12/13/2026 at 09:30, after hand 57, your chips: 12,345"
 std::string SavedGameDescription(const SavedSessionSummary& summary);
 
+// The checksum a summary row carries: over its own values and every item, in order.
+std::string SavedSessionChecksum(const SavedSessionSummary& summary, const SavedItems& items);
+
 // Why a saved game cannot be resumed; the text is the reason in the user's words.
 class SavedSessionRefused : public std::runtime_error {
  public:
@@ -50,13 +54,27 @@ class SavedSessionRefused : public std::runtime_error {
 std::optional<SavedSessionSummary> ReadSavedSessionSummary(const std::string& profile);
 
 // Writes the running event as the profile's saved game, replacing the one there. The event
-// then belongs to it (strSavedEventKey). Raises errDatabase when it cannot be written; the
+// then belongs to it (strSavedEventKey). The game is first put through the checks Resume
+// runs, and what was written is read back and checked again. Raises SavedSessionRefused when
+// the game or what was read back fails them, errDatabase when it cannot be written; the
 // previous save is then as it was.
 void WriteSavedSession(const std::string& profile);
 
-// Puts the saved game in place of the shared state. Raises SavedSessionRefused, with nothing
-// changed, for a save of another layout, one partly written or damaged, or one whose items
-// fail their checks.
+// A saved game read and put through every check, ready to be played on.
+struct CheckedSavedSession {
+  SavedSessionSummary summary;
+  CheckedSession session;
+};
+
+// Reads the saved game that `summary` names and checks it, changing nothing. Raises
+// SavedSessionRefused for a save of another layout, one partly written or damaged, one whose
+// summary names another game than its items hold or a date that cannot be its own, or one
+// whose items fail their checks.
+CheckedSavedSession ReadAndCheckSavedSession(const SavedSessionSummary& summary);
+
+// Puts a checked saved game in place of the shared state.
+void RestoreSavedSession(CheckedSavedSession checked);
+// Both of the above.
 void RestoreSavedSession(const SavedSessionSummary& summary);
 
 void DeleteSavedSession(const std::string& profile);

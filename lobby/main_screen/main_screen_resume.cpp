@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/developer_flags.h"
 #include "core/event_state.h"
@@ -27,10 +28,9 @@ namespace {
 constexpr char kManager[] = "Cardroom Manager";
 constexpr int32_t kRebuyPeriodHands = 60;
 
-void OfferToDelete(const std::string& profile, const std::string& reason,
-                   const std::optional<SavedSessionSummary>& saved) {
-  const std::string which = saved ? SavedGameDescription(*saved) + vbCrLf + vbCrLf : "";
-  if (MsgBox("Your saved game cannot be resumed: " + reason + vbCrLf + vbCrLf + which +
+// A save that fails its checks is not described: its summary may name another game.
+void OfferToDelete(const std::string& profile, const std::string& reason) {
+  if (MsgBox("Your saved game cannot be resumed: " + reason + vbCrLf + vbCrLf +
                  "Would you like to delete this saved game? Nothing else is changed.",
              vbYesNo, kManager) != vbYes) {
     return;
@@ -64,15 +64,10 @@ void ShowTableBetweenHands(TableForm& form) {
   if (booUseAILogicForHumanPlay) form.timerHeroAndroidSittingIn.Enabled = true;
 }
 
-void OpenSavedGame(const SavedSessionSummary& saved) {
+void OpenSavedGame(CheckedSavedSession saved) {
   MainSignUpForm& form = *frmMainSignUp;
   const PreferencesRecord profile = udtPreferences;
-  try {
-    RestoreSavedSession(saved);
-  } catch (const SavedSessionRefused& refused) {
-    OfferToDelete(saved.strProfileName, refused.what(), saved);
-    return;
-  }
+  RestoreSavedSession(std::move(saved));
   PlayResumedEventWith(profile);
   ResumeHandHistoryFile();
   form.Enabled = false;
@@ -97,27 +92,29 @@ void OpenSavedGame(const SavedSessionSummary& saved) {
 
 void frmMainSignUp_cmdResumeSavedGame_Click() {
   const std::string profile = udtPreferences.strHumanPlayerName;
-  std::optional<SavedSessionSummary> saved;
+  std::optional<CheckedSavedSession> checked;
   try {
-    saved = ReadSavedSessionSummary(profile);
+    const std::optional<SavedSessionSummary> saved = ReadSavedSessionSummary(profile);
+    if (!saved) {
+      MsgBox("There is no saved game to resume.", vbOKOnly, kManager);
+      return;
+    }
+    // Checked before the question, so that the question names only a game that opens.
+    checked.emplace(ReadAndCheckSavedSession(*saved));
   } catch (const SavedSessionRefused& refused) {
-    OfferToDelete(profile, refused.what(), std::nullopt);
+    OfferToDelete(profile, refused.what());
     return;
   } catch (const std::exception& e) {
     MsgBox("The saved games cannot be looked at just now." + vbCrLf + vbCrLf + e.what(), vbOKOnly,
            kManager);
     return;
   }
-  if (!saved) {
-    MsgBox("There is no saved game to resume.", vbOKOnly, kManager);
-    return;
-  }
   if (MsgBox("Would you like to resume your saved game?" + vbCrLf + vbCrLf +
-                 SavedGameDescription(*saved),
+                 SavedGameDescription(checked->summary),
              vbYesNo, kManager) != vbYes) {
     return;
   }
-  OpenSavedGame(*saved);
+  OpenSavedGame(std::move(*checked));
 }
 
 }  // namespace velmora

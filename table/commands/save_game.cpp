@@ -18,7 +18,8 @@ namespace {
 
 constexpr char kManager[] = "Cardroom Manager";
 
-// Another event's saved game is replaced only when the user says so; an unreadable one too.
+// Another event's saved game is replaced only when the user says so; one that cannot be
+// resumed too, named by its reason rather than by a summary that may not be its own.
 bool MayReplaceSavedGame(const std::string& profile) {
   std::string question;
   try {
@@ -26,6 +27,7 @@ bool MayReplaceSavedGame(const std::string& profile) {
     if (!saved || (!strSavedEventKey.empty() && saved->strEventKey == strSavedEventKey)) {
       return true;
     }
+    ReadAndCheckSavedSession(*saved);
     question = "You already have a saved game:" + vbCrLf + vbCrLf + SavedGameDescription(*saved) +
                vbCrLf + vbCrLf + "Replace it with the game you are playing now?";
   } catch (const SavedSessionRefused& refused) {
@@ -50,6 +52,13 @@ void frmTable_cmdSaveSession_Click() {
   try {
     if (!MayReplaceSavedGame(profile)) return;
     WriteSavedSession(profile);
+  } catch (const SavedSessionRefused& refused) {
+    // Saved, it could not be resumed: the user hears why instead of being told it is saved.
+    MsgBox(
+        "Your game could not be saved, as it could not be resumed: " + std::string(refused.what()) +
+            vbCrLf + vbCrLf + "A game saved before is kept as it was.",
+        vbOKOnly, kManager);
+    return;
   } catch (const std::exception& e) {
     MsgBox("Your game could not be saved; a game saved before is kept as it was." + vbCrLf +
                vbCrLf + e.what(),

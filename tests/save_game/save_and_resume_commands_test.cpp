@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,91 @@ TEST_F(SaveAndResumeCommandsTest, ResumedCommandBarReadsAsTheSavedOne) {
   ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
   EXPECT_EQ(captions(), saved);
 }
+
+// Labels that may read otherwise at the resumed table.
+const std::set<std::string> kMayDiffer{
+    // The last hand's outcome goes with its board and cards, which the resumed table does not
+    // draw again (see ShowTableBetweenHands); the next Deal clears them all.
+    "lblTextHandOutcome",
+    // Developer mode's own counts, not a player's; the fixture switches developer mode on
+    // after the saved table opened, and before the resumed one opens.
+    "lblTestingTotalPlayers",
+    "lblTestingTotalChips",
+};
+
+// Every label a player sees at the table, by name and index, with its caption.
+std::map<std::string, std::string> LabelsShown() {
+  std::map<std::string, std::string> shown;
+  for (const Control* control : frmTable->Controls()) {
+    if (control->Kind() != ControlKind::Label || !control->IsEffectivelyVisible()) continue;
+    if (kMayDiffer.count(control->Name)) continue;
+    const auto& label = static_cast<const Label&>(*control);
+    const std::string index = label.Index >= 0 ? "(" + std::to_string(label.Index) + ")" : "";
+    shown[label.Name + index] = Text(label.Caption);
+  }
+  return shown;
+}
+
+// "name: saved -> resumed" for each label that reads otherwise, "-" for a hidden one.
+std::string Differences(const std::map<std::string, std::string>& saved,
+                        const std::map<std::string, std::string>& resumed) {
+  std::map<std::string, std::pair<std::string, std::string>> all;
+  for (const auto& [name, caption] : saved) all[name] = {caption, "-"};
+  for (const auto& [name, caption] : resumed) {
+    all.try_emplace(name, "-", "").first->second.second = caption;
+  }
+  std::string text;
+  for (const auto& [name, captions] : all) {
+    if (captions.first != captions.second) {
+      text += name + ": " + captions.first + " -> " + captions.second + "\n";
+    }
+  }
+  return text;
+}
+
+struct LabelCase {
+  const char* name;
+  int32_t option;  // the game type's option on the main screen
+  void (*profile)(PreferencesRecord&);
+  bool (*saveNow)();  // true once the table shows what the case is about
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ResumedLabelsTest : public SaveAndResumeCommandsTest,
+                          public ::testing::WithParamInterface<LabelCase> {};
+
+// Between hands the resumed table shows every label as the saved one showed it: which labels
+// are visible and what they read.
+TEST_P(ResumedLabelsTest, ReadAsTheSavedTableShowedThem) {
+  const LabelCase& c = GetParam();
+  setUpProfile = c.profile;
+  ASSERT_NO_FATAL_FAILURE(StartProgram(71));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(c.option));
+  while (!c.saveNow() && udtEvent.lngHandsDealt < 60 && !EventOver() && !HasFailure()) {
+    ASSERT_TRUE(Click(frmTable->cmdDeal));
+  }
+  ASSERT_TRUE(c.saveNow()) << "not reached in " << udtEvent.lngHandsDealt << " hands";
+  ASSERT_FALSE(EventOver());
+  const std::map<std::string, std::string> saved = LabelsShown();
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(72));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  EXPECT_EQ(Differences(saved, LabelsShown()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachGameType, ResumedLabelsTest,
+    ::testing::Values(
+        LabelCase{"RakedCashGame", 3, [](PreferencesRecord& p) { p.lngCashGameRakeThePot = -1; },
+                  [] { return frmTable->lblRake.Visible; }},
+        LabelCase{"Tournament", 0, SmallTournament, [] { return udtEvent.lngHandsDealt >= 7; }},
+        LabelCase{"SitAndGo", 1, nullptr, [] { return udtEvent.lngHandsDealt >= 4; }},
+        LabelCase{"Survivor", 2, nullptr, [] { return udtEvent.lngHandsDealt >= 4; }}),
+    [](const ::testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SaveAndResumeCommandsTest, QuitAfterResumingKeepsTheSaveAsItWasSaved) {
   ASSERT_NO_FATAL_FAILURE(StartProgram(53));

@@ -3,11 +3,14 @@
 // its reason and may be deleted, and nothing else in the file is touched.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 
+#include <chrono>
 #include <string>
 
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
+#include "platform/db/db_value.h"
 #include "platform/forms/user_actions.h"
 #include "tests/save_game/save_fixture.h"
 
@@ -17,14 +20,14 @@ namespace {
 constexpr char kSummary[] = "Saved Sessions";
 constexpr char kItems[] = "Saved Session Items";
 
-// Every row of every table but the save tables, as text.
-std::string OtherTables(const std::filesystem::path& path) {
+// Every row of the save tables, or of every other table, as text.
+std::string TablesText(const std::filesystem::path& path, bool saveTables) {
   SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
   SQLite::Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
   std::string dump;
   while (tables.executeStep()) {
     const std::string table = tables.getColumn(0).getString();
-    if (table == kSummary || table == kItems) continue;
+    if ((table == kSummary || table == kItems) != saveTables) continue;
     dump += "[" + table + "]\n";
     SQLite::Statement rows(db, "SELECT * FROM \"" + table + "\" ORDER BY rowid");
     while (rows.executeStep()) {
@@ -35,6 +38,14 @@ std::string OtherTables(const std::filesystem::path& path) {
   return dump;
 }
 
+std::string OtherTables(const std::filesystem::path& path) {
+  return TablesText(path, false);
+}
+
+std::string SaveTables(const std::filesystem::path& path) {
+  return TablesText(path, true);
+}
+
 void Execute(const std::filesystem::path& path, const std::string& sql) {
   SQLite::Database db(path.string(), SQLite::OPEN_READWRITE);
   db.exec(sql);
@@ -42,6 +53,46 @@ void Execute(const std::filesystem::path& path, const std::string& sql) {
 
 class SavedGameStoreTest : public SaveGameTest {
  protected:
+  // Writes the running state over the profile's save as a faulty writer would: unchecked,
+  // with the summary changed by `change`, and the item count and checksum made to match.
+  void WriteUncheckedSave(void (*change)(SavedSessionSummary&)) {
+    const SavedItems items = CaptureSessionItems();
+    SavedSessionSummary s = ReadSavedSessionSummary(udtPreferences.strHumanPlayerName).value();
+    s.datSavedOn = Now();
+    s.strGameType = udtEvent.strGameType;
+    s.lngHandsDealt = udtEvent.lngHandsDealt;
+    s.lngUserChips = udtTables.at(1).lngStacks[1];
+    s.lngItemCount = static_cast<int32_t>(items.size());
+    if (change) change(s);
+    s.strChecksum = SavedSessionChecksum(s, items);
+    SQLite::Database db(File().string(), SQLite::OPEN_READWRITE);
+    SQLite::Transaction transaction(db);
+    SQLite::Statement remove(db, "DELETE FROM \"Saved Session Items\" WHERE ProfileName = ?");
+    remove.bind(1, s.strProfileName);
+    remove.exec();
+    SQLite::Statement insert(db, "INSERT INTO \"Saved Session Items\" VALUES (?, ?, ?)");
+    for (const auto& [name, value] : items) {
+      insert.bind(1, s.strProfileName);
+      insert.bind(2, name);
+      insert.bind(3, value);
+      insert.exec();
+      insert.reset();
+    }
+    SQLite::Statement summary(db,
+                              "UPDATE \"Saved Sessions\" SET SavedOn = ?, GameType = ?, "
+                              "HandsDealt = ?, UserChips = ?, ItemCount = ?, Checksum = ? "
+                              "WHERE ProfileName = ?");
+    summary.bind(1, DateText(s.datSavedOn));
+    summary.bind(2, s.strGameType);
+    summary.bind(3, s.lngHandsDealt);
+    summary.bind(4, s.lngUserChips);
+    summary.bind(5, s.lngItemCount);
+    summary.bind(6, s.strChecksum);
+    summary.bind(7, s.strProfileName);
+    summary.exec();
+    transaction.commit();
+  }
+
   // A Sit and Go of a few hands, saved by the user, who plays on.
   void SaveRunningSitAndGo() {
     ASSERT_NO_FATAL_FAILURE(StartProgram(41));
@@ -90,12 +141,62 @@ TEST_F(SavedGameStoreTest, OlderFileWithoutTheSaveTablesOpensAndGetsThemOnTheFir
   EXPECT_EQ(summary->lngHandsDealt, 2);
 }
 
+// Today's date moved by whole days.
+DateValue DaysFromNow(int days) {
+  using namespace std::chrono;
+  DateValue date = Now();
+  const year_month_day day{
+      sys_days(year_month_day{year{date.year}, month{static_cast<unsigned>(date.month)},
+                              std::chrono::day{static_cast<unsigned>(date.day)}}) +
+      std::chrono::days{days}};
+  date.year = static_cast<int>(day.year());
+  date.month = static_cast<int>(static_cast<unsigned>(day.month()));
+  date.day = static_cast<int>(static_cast<unsigned>(day.day()));
+  return date;
+}
+
+// A genuine save read on a clock that is behind the one it was saved by still resumes.
+TEST_F(SavedGameStoreTest, ADateWithinTheClockSlackStillResumes) {
+  ASSERT_NO_FATAL_FAILURE(SaveRunningSitAndGo());
+  WriteUncheckedSave([](SavedSessionSummary& s) { s.datSavedOn = DaysFromNow(1); });
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(45));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  EXPECT_EQ(udtEvent.lngHandsDealt, 4);
+}
+
+// The store reads back what it wrote; a file that does not hold it as written (here a
+// trigger changes one item of the new save) gets the earlier save back, and the user is told.
+TEST_F(SavedGameStoreTest, ASaveThatReadsBackWrongIsNotClaimedAndTheEarlierOneIsPutBack) {
+  ASSERT_NO_FATAL_FAILURE(SaveRunningSitAndGo());
+  const std::string saved = SaveTables(File());
+  Play(6);
+  ASSERT_EQ(udtEvent.lngHandsDealt, 6);
+  Execute(File(),
+          "CREATE TRIGGER Garble AFTER INSERT ON \"Saved Session Items\" WHEN NEW.Item = "
+          "'Event.lngHandsDealt' AND NEW.Value = '6' BEGIN UPDATE \"Saved Session Items\" SET "
+          "Value = '7' WHERE rowid = NEW.rowid; END");
+  TableForm& table = *frmTable;
+  ASSERT_TRUE(Click(table.cmdShowGameOptions));
+  ASSERT_TRUE(Click(table.cmdSaveSession));
+  EXPECT_EQ(LastBoxTitle(), "Cardroom Manager");
+  EXPECT_EQ(Boxes().back().prompt,
+            "Your game could not be saved, as it could not be resumed: read back from the game "
+            "database, it is not what was written.\r\n\r\nA game saved before is kept as it "
+            "was.");
+  EXPECT_EQ(SaveTables(File()), saved);
+  EXPECT_TRUE(table.Visible());
+
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(49));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  EXPECT_EQ(udtEvent.lngHandsDealt, 4);
+}
+
 struct Damage {
   const char* name;
-  const char* sql;       // run on the file after the save; empty: see `breakState`
-  void (*breakState)();  // changes the running state, which is then saved with its checksum
-  const char* reason;    // in the refusal
-  bool summaryReadable;  // the resume question is asked first
+  const char* sql;       // run on the file after the save; empty: see the next two
+  void (*breakState)();  // changes the running state, which is then written unchecked
+  void (*forgeSummary)(SavedSessionSummary&);  // changes the summary of what is written
+  const char* reason;                          // in the refusal
 };
 
 class RefusedSaveTest : public SavedGameStoreTest, public ::testing::WithParamInterface<Damage> {};
@@ -107,21 +208,23 @@ void PrintTo(const Damage& d, std::ostream* os) {
 TEST_P(RefusedSaveTest, IsRefusedWholeAndTouchesNothingElse) {
   const Damage& d = GetParam();
   ASSERT_NO_FATAL_FAILURE(SaveRunningSitAndGo());
-  if (d.breakState) {
-    d.breakState();
-    WriteSavedSession(udtPreferences.strHumanPlayerName);
-  } else {
+  if (*d.sql) {
     Execute(File(), d.sql);
+  } else {
+    if (d.breakState) d.breakState();
+    WriteUncheckedSave(d.forgeSummary);
   }
   ASSERT_NO_FATAL_FAILURE(RestartProgram(47));
   const std::string othersBefore = OtherTables(File());
   const SavedItems stateBefore = CaptureSessionItems();
   MainSignUpForm& main = *frmMainSignUp;
 
-  // Kept: the file is not changed at all, nor the program's state.
-  if (d.summaryReadable) dialogs_->Answer(vbYes);
+  // Kept: the file is not changed at all, nor the program's state. The reason comes at
+  // once, without a question naming a game that cannot be opened.
+  const size_t boxes = Boxes().size();
   dialogs_->Answer(vbNo);
   ASSERT_TRUE(Click(main.cmdResumeSavedGame));
+  ASSERT_EQ(Boxes().size(), boxes + 1);
   const MsgBoxCall& refusal = Boxes().back();
   EXPECT_EQ(refusal.title, "Cardroom Manager");
   EXPECT_NE(refusal.prompt.find("cannot be resumed: "), std::string::npos) << refusal.prompt;
@@ -136,7 +239,6 @@ TEST_P(RefusedSaveTest, IsRefusedWholeAndTouchesNothingElse) {
   EXPECT_EQ(OtherTables(File()), othersBefore);
 
   // Deleted on request: the save goes, every other table stays byte for byte.
-  if (d.summaryReadable) dialogs_->Answer(vbYes);
   dialogs_->Answer(vbYes);
   ASSERT_TRUE(Click(main.cmdResumeSavedGame));
   EXPECT_EQ(OtherTables(File()), othersBefore);
@@ -145,50 +247,116 @@ TEST_P(RefusedSaveTest, IsRefusedWholeAndTouchesNothingElse) {
   EXPECT_EQ(Boxes().back().prompt, "There is no saved game to resume.");
 }
 
+std::string DamageName(const ::testing::TestParamInfo<Damage>& info) {
+  return info.param.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryKindOfDamage, RefusedSaveTest,
     ::testing::Values(
         Damage{"Damaged",
                "UPDATE \"Saved Session Items\" SET Value = '999999' WHERE Item = "
                "'Table(1).lngStacks(1)'",
-               nullptr, "it is damaged", true},
+               nullptr, nullptr, "it is damaged"},
         Damage{"PartlyWritten",
                "DELETE FROM \"Saved Session Items\" WHERE Item = 'Event.lngHandsDealt'", nullptr,
-               "only partly written", true},
-        Damage{"ForeignLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 0", nullptr,
-               "a layout this version of Velmora does not know", true},
+               nullptr, "only partly written"},
+        Damage{"ForeignLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 0", nullptr, nullptr,
+               "a layout this version of Velmora does not know"},
         // Written before the checksum covered the summary row.
-        Damage{"EarlierLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 1", nullptr,
-               "a layout this version of Velmora does not know", true},
+        Damage{"EarlierLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 1", nullptr, nullptr,
+               "a layout this version of Velmora does not know"},
         // Written before the event saved the chips it put into play and its file's hash.
-        Damage{"LayoutTwo", "UPDATE \"Saved Sessions\" SET LayoutVersion = 2", nullptr,
-               "a layout this version of Velmora does not know", true},
-        Damage{"NewerLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 4", nullptr,
-               "saved by a newer version of Velmora", true},
-        Damage{"Unreadable", "UPDATE \"Saved Sessions\" SET LayoutVersion = NULL", nullptr,
-               "it cannot be read", false},
+        Damage{"LayoutTwo", "UPDATE \"Saved Sessions\" SET LayoutVersion = 2", nullptr, nullptr,
+               "a layout this version of Velmora does not know"},
+        Damage{"NewerLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 4", nullptr, nullptr,
+               "saved by a newer version of Velmora"},
+        Damage{"Unreadable", "UPDATE \"Saved Sessions\" SET LayoutVersion = NULL", nullptr, nullptr,
+               "it cannot be read"},
         // The summary row changed on its own names a game the items do not hold.
         Damage{"SummaryGameType", "UPDATE \"Saved Sessions\" SET GameType = 'Cash Game'", nullptr,
-               "it is damaged", true},
-        Damage{"SummaryHands", "UPDATE \"Saved Sessions\" SET HandsDealt = -5", nullptr,
-               "it is damaged", true},
-        Damage{"SummaryChips", "UPDATE \"Saved Sessions\" SET UserChips = -5", nullptr,
-               "it is damaged", true},
+               nullptr, "it is damaged"},
+        Damage{"SummaryHands", "UPDATE \"Saved Sessions\" SET HandsDealt = -5", nullptr, nullptr,
+               "it is damaged"},
+        Damage{"SummaryChips", "UPDATE \"Saved Sessions\" SET UserChips = -5", nullptr, nullptr,
+               "it is damaged"},
         Damage{"SummaryDate", "UPDATE \"Saved Sessions\" SET SavedOn = '2031-01-02 03:04:05'",
-               nullptr, "it is damaged", true},
-        Damage{"NegativeStack", "", [] { udtTables.at(1).lngStacks[2] = -5; },
-               "it fails its checks. The saved game has a negative stack", true},
-        Damage{"NobodyRemaining", "", [] { udtEvent.lngPlayersRemaining = 0; },
-               "counts 0 players remaining where 10 hold chips", true},
-        Damage{"UnknownPersonality", "", [] { udtTables.at(1).strPersonalities[3] = "Shark"; },
-               "has a player of an unknown personality", true},
-        Damage{"UserStackFromNowhere", "", [] { udtTables.at(1).lngStacks[1] = 2147483647; },
-               "holds other chips than the event put into play", true},
-        Damage{"ChipsMovedOffTheTable", "", [] { udtTables.at(1).lngStacks[4] -= 100; },
-               "holds other chips than the event put into play", true},
-        Damage{"ChipsCountedNotPlayed", "", [] { udtEvent.lngChipsPutInPlay += 100; },
-               "holds other chips than the event put into play", true}),
-    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+               nullptr, nullptr, "it is damaged"}),
+    DamageName);
+
+// The summary changed with its checksum made to match: what the question would name must
+// agree with the items, and the date must be one the save could have been made on.
+INSTANTIATE_TEST_SUITE_P(
+    ForgedSummary, RefusedSaveTest,
+    ::testing::Values(
+        Damage{"GameType", "", nullptr, [](SavedSessionSummary& s) { s.strGameType = "Cash Game"; },
+               "it is described as another game type than the one it holds"},
+        Damage{"HandsDealt", "", nullptr, [](SavedSessionSummary& s) { s.lngHandsDealt = -5; },
+               "it is described as after another hand than the one it holds"},
+        Damage{"UserChips", "", nullptr, [](SavedSessionSummary& s) { s.lngUserChips = 2290; },
+               "it is described with other chips of yours than it holds"},
+        Damage{"NoSuchDay", "", nullptr,
+               [](SavedSessionSummary& s) { s.datSavedOn = {9999, 99, 99, 0, 0, 0}; },
+               "its date is not a real date"},
+        Damage{"NoLeapDay", "", nullptr,
+               [](SavedSessionSummary& s) { s.datSavedOn = {2026, 2, 29, 12, 0, 0}; },
+               "its date is not a real date"},
+        Damage{"NoSuchHour", "", nullptr,
+               [](SavedSessionSummary& s) { s.datSavedOn = {2026, 1, 5, 24, 0, 0}; },
+               "its date is not a real date"},
+        Damage{"Future", "", nullptr, [](SavedSessionSummary& s) { s.datSavedOn = DaysFromNow(3); },
+               "its date is in the future"}),
+    DamageName);
+
+// States the program must not play on. Resume refuses them when an older or faulty writer
+// saved them; Save Game does not write them at all.
+const Damage kBrokenStates[] = {
+    Damage{"NegativeStack", "", [] { udtTables.at(1).lngStacks[2] = -5; }, nullptr,
+           "it fails its checks. The saved game has a negative stack"},
+    Damage{"NobodyRemaining", "", [] { udtEvent.lngPlayersRemaining = 0; }, nullptr,
+           "counts 0 players remaining where 10 hold chips"},
+    Damage{"UnknownPersonality", "", [] { udtTables.at(1).strPersonalities[3] = "Shark"; }, nullptr,
+           "has a player of an unknown personality"},
+    Damage{"UserStackFromNowhere", "", [] { udtTables.at(1).lngStacks[1] = 2147483647; }, nullptr,
+           "holds other chips than the event put into play"},
+    Damage{"ChipsMovedOffTheTable", "", [] { udtTables.at(1).lngStacks[4] -= 100; }, nullptr,
+           "holds other chips than the event put into play"},
+    Damage{"ChipsCountedNotPlayed", "", [] { udtEvent.lngChipsPutInPlay += 100; }, nullptr,
+           "holds other chips than the event put into play"},
+};
+
+INSTANTIATE_TEST_SUITE_P(BrokenState, RefusedSaveTest, ::testing::ValuesIn(kBrokenStates),
+                         DamageName);
+
+class UnsaveableStateTest : public RefusedSaveTest {};
+
+// Save Game does not claim a save that Resume would refuse: the user is told why, the earlier
+// save stays as it was, and the game goes on.
+TEST_P(UnsaveableStateTest, IsNotSavedAndTheEarlierSaveIsKept) {
+  const Damage& d = GetParam();
+  ASSERT_NO_FATAL_FAILURE(SaveRunningSitAndGo());
+  const std::string saved = SaveTables(File());
+  const std::string key = strSavedEventKey;
+  d.breakState();
+  TableForm& table = *frmTable;
+  const size_t boxes = Boxes().size();
+  ASSERT_TRUE(Click(table.cmdShowGameOptions));
+  ASSERT_TRUE(Click(table.cmdSaveSession));
+  ASSERT_EQ(Boxes().size(), boxes + 1);
+  const MsgBoxCall& box = Boxes().back();
+  EXPECT_EQ(box.title, "Cardroom Manager");
+  EXPECT_EQ(box.prompt.rfind("Your game could not be saved, as it could not be resumed: ", 0), 0u)
+      << box.prompt;
+  EXPECT_NE(box.prompt.find(d.reason), std::string::npos) << box.prompt;
+  EXPECT_NE(box.prompt.find("A game saved before is kept as it was."), std::string::npos);
+  EXPECT_EQ(SaveTables(File()), saved);
+  EXPECT_EQ(strSavedEventKey, key);
+  EXPECT_TRUE(table.Visible());
+  EXPECT_FALSE(table.WasUnloaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(BrokenState, UnsaveableStateTest, ::testing::ValuesIn(kBrokenStates),
+                         DamageName);
 
 }  // namespace
 }  // namespace velmora
