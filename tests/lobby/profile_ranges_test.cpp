@@ -38,7 +38,7 @@ class OutOfRangeProfileRow : public LobbyTest, public ::testing::WithParamInterf
   void StartOnChangedRow(const RowCase& c) {
     LoadLastActiveProfile();
     ResetGameState();
-    // In range, so kept: fewer tables than the default keeps a tournament quick.
+    // In range, so kept (fewer tables than the default keep a tournament quick).
     SetFirstProfileCell(GameDatabasePath(), "TournamentNumberOfTables", 2);
     SetFirstProfileCell(GameDatabasePath(), "GeneralShowPotOdds", false);
     for (const auto& [column, value] : c.cells) {
@@ -70,7 +70,6 @@ TEST_P(OutOfRangeProfileRow, ReadsAsItsDefaultAndPlays) {
   ASSERT_NO_FATAL_FAILURE(StartOnChangedRow(c));
   for (const MsgBoxCall& box : Boxes()) EXPECT_NE(box.title, "Corrupted Data") << box.prompt;
   c.readsDefault(udtPreferences, DefaultPreferences());
-  EXPECT_EQ(udtPreferences.lngTournamentNumberOfTables, 2);
   EXPECT_FALSE(udtPreferences.booShowPotOdds);
 
   ASSERT_NO_FATAL_FAILURE(LaunchAndDeal(c.hands));
@@ -102,11 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
             2},
         RowCase{"HundredThousandTables",
                 {{"TournamentNumberOfTables", 100000}, {"TournamentMaxPlayersPerTable", 6}},
-                [](const P&, const P&) {},
+                [](const P& p, const P& d) {
+                  EXPECT_EQ(p.lngTournamentNumberOfTables, d.lngTournamentNumberOfTables);
+                  EXPECT_EQ(p.lngTournamentMaxPlayersPerTable, 6);
+                },
                 1,
                 [] {
-                  EXPECT_EQ(udtEvent.lngNumTables,
-                            DefaultPreferences().lngTournamentNumberOfTables);
+                  EXPECT_EQ(udtEvent.lngNumTables, udtPreferences.lngTournamentNumberOfTables);
                   EXPECT_EQ(udtEvent.lngSeatsPerTable, 6);
                 }},
         // A table of one seat would be won at the first Deal.

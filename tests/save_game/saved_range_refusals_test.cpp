@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       udtEvent.lngBigBlind = udtEvent.lngLevelBigBlinds[level];
                     },
                     "plays a blind level beyond the end of its structure"},
-        RangeDamage{"ZeroStartingStack", kSitAndGo, [] { udtEvent.lngStartingChips = 0; },
+        // A buy-back of no chips would bust the user again at every Deal.
+        RangeDamage{"CashGameBuyBackOfNoChips", kCashGame, [] { udtEvent.lngStartingChips = 0; },
                     "has a starting stack out of range"},
         RangeDamage{"DeadMoneyAboveTheWhole", kSitAndGo,
                     [] { udtEvent.dblDeadMoneyPercentile = 1.5; },
