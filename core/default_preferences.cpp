@@ -158,8 +158,12 @@ const PreferencesRecord kDeveloperDefaults{
 
 }  // namespace
 
+const PreferencesRecord& DefaultPreferences() {
+  return booGMMode ? kDeveloperDefaults : kNormalDefaults;
+}
+
 void SetDefaultPreferences() {
-  udtPreferences = booGMMode ? kDeveloperDefaults : kNormalDefaults;
+  udtPreferences = DefaultPreferences();
   // A whole set of values again, so a new profile made from them may be saved.
   udtUnreadProfiles.booActiveUnread = false;
 }

@@ -7,6 +7,7 @@
 #include "core/default_preferences.h"
 #include "core/game_database.h"
 #include "core/preference_columns.h"
+#include "core/preference_ranges.h"
 #include "core/preferences_state.h"
 #include "core/profile_names.h"
 #include "core/saved_session_store.h"
@@ -28,7 +29,8 @@ void FindProfileRow(Recordset& preferences, const std::string& name) {
 }
 
 // The row of that name read whole into a record of its own, or nothing when there is no such
-// row. A failure raises before the caller's record is touched.
+// row; a value the screens could not have stored reads as its default. A failure raises
+// before the caller's record is touched.
 std::optional<PreferencesRecord> ReadProfile(const std::string& name) {
   Database db = OpenGameDatabase();
   Recordset preferences = db.OpenRecordset(kPreferencesTable);
@@ -38,6 +40,7 @@ std::optional<PreferencesRecord> ReadProfile(const std::string& name) {
   for (const PreferenceColumn& column : PreferenceColumns()) {
     SetPreferenceValue(record, column, preferences.Field(column.name));
   }
+  KeepPreferencesInRange(record, DefaultPreferences());
   preferences.Close();
   db.Close();
   return record;

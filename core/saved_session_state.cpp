@@ -12,6 +12,7 @@
 #include "core/preferences_state.h"
 #include "core/recorded_hands.h"
 #include "core/saved_chip_checks.h"
+#include "core/saved_range_checks.h"
 #include "core/saved_record_fields.h"
 #include "core/table_state.h"
 #include "platform/random_state.h"
@@ -234,6 +235,7 @@ void CheckState(const SessionState& s, const std::string& profile) {
   Require(!s.tables[1].strPlayerNames[1].empty(), "has nobody in the user's seat");
   const std::string seats = SeatAndChipProblem(e, s.tables, s.hand);
   Require(seats.empty(), seats);
+  CheckSavedRanges(s.event, s.tables, s.hand, s.human, s.preferences);
   Require(
       s.recordedHandCount >= 0 && static_cast<size_t>(s.recordedHandCount) < s.recordedHands.size(),
       "counts more recorded hands than it holds");

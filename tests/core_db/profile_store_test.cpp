@@ -39,6 +39,38 @@ PreferencesRecord Distinctive(const std::string& name) {
         column.field);
     ++n;
   }
+  // Values the screens can store, as no other is read back (flags and the rake, of two values,
+  // cannot differ from both sets).
+  p.strCurrentGameType = "Sit and Go";
+  p.lngHumanPlayerSkillLevel = 2;
+  p.dblComputerAIDelay = 2.5;
+  p.lngDecisionTimerValue = 45;
+  p.lngTournamentEntryFee = 300;
+  p.lngTournamentStartingChipStacks = 3500;
+  p.dblTournamentDeadMoneyPercentile = 0.5;
+  p.lngTournamentHandsPerBlindLevel = 25;
+  p.lngTournamentNumberOfTables = 7;
+  p.lngTournamentMaxPlayersPerTable = 8;
+  p.booTournamentRebuysAllowed = true;
+  p.booTournamentAddonAllowed = true;
+  p.lngSitAndGoEntryFee = 55;
+  p.lngSitAndGoStartingChipStacks = 2500;
+  p.lngSitAndGoMaxPlayersPerTable = 9;
+  p.dblSitAndGoDeadMoneyPercentile = 0.2;
+  p.lngSitAndGoHandsPerBlindLevel = 30;
+  p.lngSurvivorStartingChipStacks = 1500;
+  p.lngSurvivorMaxPlayersPerTable = 7;
+  p.dblSurvivorDeadMoneyPercentile = 0.1;
+  p.lngSurvivorHandsPerBlindLevel = 40;
+  p.lngCashGameStartingChipStacks = 4000;
+  p.lngCashGameMaxPlayersPerTable = 5;
+  p.dblCashGameDeadMoneyPercentile = 0.9;
+  p.lngCashGameAnteSize = 3;
+  p.lngCashGameSmallBlindSize = 20;
+  p.lngCashGameBigBlindSize = 40;
+  p.lngCashGameRakeThePot = 0;
+  p.booTurboBlindsPref = true;
+  p.booNeverIncreaseAntesBlinds = false;
   p.strHumanPlayerName = name;
   return p;
 }

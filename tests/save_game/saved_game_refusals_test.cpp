@@ -107,7 +107,7 @@ TEST_F(SavedGameStoreTest, EveryItemComesBackExactly) {
   ASSERT_NO_FATAL_FAILURE(SaveRunningSitAndGo());
   // Texts with quotes, line breaks and letters beyond ASCII; doubles that print long.
   udtTables.at(1).strPlayerNames[2] = "O'Brien \"Ace\"\r\nZoë";
-  udtEvent.dblPayoutFractions = {0.1 + 0.2, 1.0 / 3, 5e-324};
+  udtEvent.dblPayoutFractions = {0.0, 0.1 + 0.2, 1.0 / 3, 5e-324};  // places 1 to 3
   strRecordedHands.at(1) = "Seat 1:  As - Kd\t(Hero)\r\n";
   lngRecordedHandCount = 1;
   const SavedItems before = CaptureSessionItems();

@@ -1,0 +1,136 @@
+// A save changed with its item count and checksum made to match still holds only values the
+// program itself writes: a count or amount the event would run on out of range (and stick, or
+// move chips the wrong way) is refused with its reason, and nothing is resumed.
+#include <ostream>
+#include <string>
+
+#include "core/saved_session_state.h"
+#include "core/saved_session_store.h"
+#include "platform/forms/user_actions.h"
+#include "tests/save_game/save_fixture.h"
+
+namespace velmora {
+namespace {
+
+constexpr int32_t kSitAndGo = 1;
+constexpr int32_t kSurvivor = 2;
+constexpr int32_t kCashGame = 3;
+
+struct RangeDamage {
+  const char* name;
+  int32_t option;      // the main screen's game type
+  void (*change)();    // the running state, saved with its count and checksum
+  const char* reason;  // in the refusal
+};
+
+void PrintTo(const RangeDamage& d, std::ostream* os) {
+  *os << d.name;
+}
+
+class OutOfRangeSaveTest : public SaveGameTest,
+                           public ::testing::WithParamInterface<RangeDamage> {};
+
+TEST_P(OutOfRangeSaveTest, IsRefusedWithItsReason) {
+  const RangeDamage& d = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartProgram(53));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(d.option));
+  Play(3);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  d.change();
+  WriteSavedSession(udtPreferences.strHumanPlayerName);
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(59));
+  const SavedItems stateBefore = CaptureSessionItems();
+
+  dialogs_->Answer(vbYes);  // resume it
+  dialogs_->Answer(vbNo);   // keep it after the refusal
+  ASSERT_TRUE(Click(frmMainSignUp->cmdResumeSavedGame));
+  const MsgBoxCall& refusal = Boxes().back();
+  EXPECT_EQ(refusal.title, "Cardroom Manager");
+  EXPECT_NE(refusal.prompt.find("cannot be resumed: "), std::string::npos) << refusal.prompt;
+  EXPECT_NE(refusal.prompt.find(d.reason), std::string::npos) << refusal.prompt;
+  EXPECT_EQ(dialogs_->AnswersLeft(), 0u);
+  EXPECT_FALSE(frmTable.Exists() && frmTable->Loaded());
+  EXPECT_EQ(CaptureSessionItems(), stateBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCountTheEventRunsOn, OutOfRangeSaveTest,
+    ::testing::Values(
+        // A bust in an unlisted paid place would throw inside the outcome step.
+        RangeDamage{"PlacesPaidBeyondThePayoutList", kSitAndGo,
+                    [] {
+                      udtEvent.lngPlacesPaid =
+                          static_cast<int32_t>(udtEvent.dblPayoutFractions.size());
+                    },
+                    "The saved game pays other places than its payout list holds."},
+        RangeDamage{"PayoutShareAboveTheWhole", kSitAndGo,
+                    [] { udtEvent.dblPayoutFractions.at(1) = 2.5; },
+                    "has a payout share out of range"},
+        // The blinds rise when the countdown reaches exactly 0.
+        RangeDamage{"NoHandsPerLevel", kSitAndGo, [] { udtEvent.lngHandsPerBlindLevel = 0; },
+                    "has a number of hands per blind level out of range"},
+        RangeDamage{"NegativeCountdown", kSitAndGo, [] { udtEvent.lngHandsToNextBlindLevel = -1; },
+                    "has a countdown to the next blind level out of range"},
+        RangeDamage{"CountdownLongerThanALevel", kSitAndGo,
+                    [] { udtEvent.lngHandsToNextBlindLevel = udtEvent.lngHandsPerBlindLevel + 1; },
+                    "has a countdown to the next blind level out of range"},
+        RangeDamage{"NegativeBlindOfTheLevelPlayed", kSitAndGo,
+                    [] {
+                      udtEvent.lngLevelSmallBlinds.at(static_cast<size_t>(udtEvent.lngBlindLevel)) =
+                          -10;
+                      udtEvent.lngSmallBlind = -10;
+                    },
+                    "has illegal blinds at level 1"},
+        RangeDamage{"BlindsOtherThanTheLevels", kSitAndGo, [] { udtEvent.lngBigBlind += 1; },
+                    "has other blinds than its level's"},
+        RangeDamage{"LevelBeyondTheStructure", kSitAndGo,
+                    [] {
+                      udtEvent.lngBlindLevel = 49;
+                      const size_t level = 49;
+                      udtEvent.lngAnte = udtEvent.lngLevelAntes[level];
+                      udtEvent.lngSmallBlind = udtEvent.lngLevelSmallBlinds[level];
+                      udtEvent.lngBigBlind = udtEvent.lngLevelBigBlinds[level];
+                    },
+                    "plays a blind level beyond the end of its structure"},
+        // A buy-back of no chips would bust the user again at every Deal.
+        RangeDamage{"CashGameBuyBackOfNoChips", kCashGame, [] { udtEvent.lngStartingChips = 0; },
+                    "has a starting stack out of range"},
+        RangeDamage{"DeadMoneyAboveTheWhole", kSitAndGo,
+                    [] { udtEvent.dblDeadMoneyPercentile = 1.5; },
+                    "has a dead-money share out of range"},
+        RangeDamage{"AggressionAboveAHundred", kSitAndGo,
+                    [] { udtTables.at(1).lngAggroGenes[4] = 101; },
+                    "has a player's aggression out of range at table 1"},
+        RangeDamage{"DealtCardThatIsNoCard", kSitAndGo, [] { udtHand.lngDealtFirstCards[2] = 53; },
+                    "has a dealt card that is no card"},
+        RangeDamage{"NegativeHabitCount", kSitAndGo,
+                    [] { udtHumanProfile.lngHumanLimpChances = -3; },
+                    "has a negative count of the user's (lngHumanLimpChances)"},
+        // Survivor's chips only change hands; a credit would fail the chip check later.
+        RangeDamage{"SurvivorWithNeverGoBroke", kSurvivor,
+                    [] { udtPreferences.booNeverGoBroke = true; },
+                    "plays Survivor with Never-Go-Broke"},
+        RangeDamage{"SurvivorWithStaticBlinds", kSurvivor,
+                    [] { udtPreferences.booNeverIncreaseAntesBlinds = true; },
+                    "keeps the blinds of a Survivor from rising"},
+        // A negative blind would move chips from the pot to a stack.
+        RangeDamage{"CashGameNegativeSmallBlind", kCashGame, [] { udtEvent.lngSmallBlind = -5; },
+                    "has stakes that no game can post"},
+        RangeDamage{"CashGameSmallBlindAboveTheBig", kCashGame,
+                    [] { udtEvent.lngSmallBlind = udtEvent.lngBigBlind + 1; },
+                    "has stakes that no game can post"},
+        RangeDamage{"CashGameLevelClock", kCashGame,
+                    [] {
+                      udtEvent.lngHandsPerBlindLevel = 10;
+                      udtEvent.lngHandsToNextBlindLevel = 5;
+                    },
+                    "has a blind level clock, which a cash game does not"},
+        RangeDamage{"CashGameTurboBlinds", kCashGame, [] { udtEvent.booTurboBlinds = true; },
+                    "has turbo blinds where the blinds do not rise"},
+        RangeDamage{"RakeSettingNeitherOnNorOff", kCashGame,
+                    [] { udtPreferences.lngCashGameRakeThePot = 7; },
+                    "has a rake setting out of range"}),
+    [](const ::testing::TestParamInfo<RangeDamage>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velmora
