@@ -11,6 +11,7 @@
 #include "core/table_state.h"
 #include "engine/between_hands/habit_verdicts.h"
 #include "engine/between_hands/hand_history_file.h"
+#include "engine/hand/deal_driver.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 
@@ -183,8 +184,12 @@ void UpdateEndOfHandStats() {
     }
     udtHand.strActionReviewText = StartingHandsBlock() + udtHand.strActionReviewText;
     KeepHandPlayed();
-    // The file keeps every hand the user was dealt: a stack at the start of table 1's hand.
-    if (udtHand.lngStartingStacks.at(1) > 0) RecordHandInHistoryFile(udtHand.strActionReviewText);
+    // The file keeps every hand the user was dealt: table 1 dealt one with chips in his seat.
+    // The hand record now holds the last table's hand, so table 1's own is asked.
+    const TableOneHandRecord* tableOne = CountedTableOneHand();
+    if (tableOne && tableOne->booDealt && tableOne->lngHumanStartingStack > 0) {
+      RecordHandInHistoryFile(udtHand.strActionReviewText);
+    }
 
     const FieldScan scan = ScanField();
     udtEvent.lngPlayersRemaining = scan.players;

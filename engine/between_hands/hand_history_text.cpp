@@ -4,6 +4,7 @@
 #include "core/preferences_state.h"
 #include "core/recorded_hands.h"
 #include "core/table_state.h"
+#include "engine/hand/deal_driver.h"
 #include "engine/hand/hand_context.h"
 
 namespace velmora {
@@ -13,9 +14,15 @@ namespace {
 constexpr char kCashPattern[] = "$###,###,###,##0";
 constexpr char kCountPattern[] = "###,###,###,##0";
 
-std::string DateTimeNow() {
-  const DateValue now = Now();
-  return HandHistoryDate(now) + " " + HandHistoryTime(now, ':');
+std::string DateTimeText(const DateValue& when) {
+  return HandHistoryDate(when) + " " + HandHistoryTime(when, ':');
+}
+
+// A hand is stamped with the moment table 1 dealt it, not the later moment it is written; a
+// hand text written outside a Deal has only the moment now.
+DateValue WhenDealt() {
+  const TableOneHandRecord* hand = CountedTableOneHand();
+  return hand && hand->booDealt ? hand->dtmDealt : Now();
 }
 
 // 1st, 2nd, 3rd, 4th ... 11th, 12th, 13th ... 21st, 22nd.
@@ -88,8 +95,8 @@ std::string HandHistoryFileHeader() {
 
 std::string HandHistoryEntry(const std::string& handText) {
   return "Velmora Hand #" + Format(udtEvent.lngHandsDealt, "###########0") + ": " +
-         udtEvent.strGameType + ", Hold'em No Limit" + Stakes() + " - " + DateTimeNow() + "\n\n" +
-         WithLineFeeds(handText) + "\n\n";
+         udtEvent.strGameType + ", Hold'em No Limit" + Stakes() + " - " +
+         DateTimeText(WhenDealt()) + "\n\n" + WithLineFeeds(handText) + "\n\n";
 }
 
 std::string HandHistoryClosingLine() {
@@ -105,7 +112,7 @@ std::string HandHistoryClosingLine() {
   } else {
     end = PrizeEventEnd(name, stack);
   }
-  return "Event over, " + DateTimeNow() + ": " + end + "\n";
+  return "Event over, " + DateTimeText(Now()) + ": " + end + "\n";
 }
 
 }  // namespace velmora

@@ -20,7 +20,8 @@ std::string WithLineFeeds(std::string text);
 std::string HandHistoryFileHeader();
 
 // One hand of table 1, at its end: its header line (number, game type, level, ante and
-// blinds, date and time), then the hand's text, then two blank lines before the next.
+// blinds, the date and time it was dealt), then the hand's text, then two blank lines before
+// the next.
 std::string HandHistoryEntry(const std::string& handText);
 
 // How the user's event ended: won, busted (in which place, with what prize), or cashed out.

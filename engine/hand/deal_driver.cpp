@@ -33,6 +33,8 @@ namespace velmora {
 
 namespace {
 
+TableOneHandRecord tableOneHand;
+
 void LockCommands(TableForm& form) {
   form.cmdDeal.Enabled = false;
   form.cmdShowGameOptions.Enabled = false;
@@ -82,6 +84,12 @@ void KeepDealCopies() {
 
 }  // namespace
 
+const TableOneHandRecord* CountedTableOneHand() {
+  const bool counted =
+      tableOneHand.lngHandNumber > 0 && tableOneHand.lngHandNumber == udtEvent.lngHandsDealt;
+  return counted ? &tableOneHand : nullptr;
+}
+
 void UnlockCommands(TableForm& form) {
   form.cmdDeal.Enabled = true;
   form.cmdZip.Enabled = false;
@@ -96,6 +104,12 @@ void PlayTableHand(int32_t table) {
   udtEvent.lngCurrentTable = table;
   HandFlags flags;
   ResetHandAndMoveButton();
+  const bool tableOne = AtTableOne();
+  if (tableOne) {
+    tableOneHand = TableOneHandRecord{};
+    tableOneHand.lngHandNumber = AddL(udtEvent.lngHandsDealt, 1);
+    tableOneHand.lngPlayersDealtIn = udtHand.lngPlayersDealtIn;
+  }
   // One player left plays no hand; a table nobody sits at with chips (never played in a
   // running event) is passed over the same way rather than searched for blinds forever.
   if (udtHand.lngPlayersDealtIn < 2) return;
@@ -105,12 +119,14 @@ void PlayTableHand(int32_t table) {
     const auto s = static_cast<size_t>(seat);
     udtHand.lngStartingStacks[s] = udtSeats[s].booInHand ? seats.lngStacks.at(s) : 0;
   }
-  const bool tableOne = AtTableOne();
   if (tableOne) StartHandAtTableOne();
   ZeveAntesAndBlinds();
   ClearDealtCards();
   DealHoleCards();
   if (tableOne) {
+    tableOneHand.booDealt = true;
+    tableOneHand.lngHumanStartingStack = udtHand.lngStartingStacks[1];
+    tableOneHand.dtmDealt = Now();
     if (udtPreferences.booShowDealAnimation) {
       AnimateHoleCardDeal();
     } else {

@@ -3,9 +3,26 @@
 
 #include <cstdint>
 
+#include "platform/runtime.h"
+
 namespace velmora {
 
 class TableForm;
+
+// Table 1's hand of the latest Deal, set when table 1 is reset and dealt. The steps after the
+// tables read it: by then the hand record holds the last table's hand. It serves the Deal that
+// set it and is not saved.
+struct TableOneHandRecord {
+  int32_t lngHandNumber = 0;  // the event's hand count once the Deal has counted this hand
+  bool booDealt = false;      // two or more players had chips, so cards were dealt
+  int32_t lngHumanStartingStack = 0;
+  int32_t lngPlayersDealtIn = 0;
+  DateValue dtmDealt;
+};
+
+// Table 1's hand of the Deal the event has just counted; nullptr before the event's first
+// Deal (or its first after a saved game is resumed) has counted one.
+const TableOneHandRecord* CountedTableOneHand();
 
 // The Deal button's handler (also the "d" key and the auto-deal timer). Disables the Deal
 // button for its whole run, so it is never re-entered, plays one hand at every table in turn

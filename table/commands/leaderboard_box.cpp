@@ -5,6 +5,7 @@
 #include "core/event_state.h"
 #include "core/human_profile_state.h"
 #include "core/table_state.h"
+#include "engine/hand/deal_driver.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 #include "table/model/table_definition.h"
@@ -53,6 +54,20 @@ ChipsInPlay CountChipsInPlay() {
   return count;
 }
 
+// The players dealt in at the user's table, whose antes the "M" factor counts. While table 1
+// plays, and in a one-table event, the hand record holds its hand; between the hands of
+// several tables it holds the last table's, so table 1's last hand is asked, or, when the
+// event has counted none since it was started or resumed, table 1's players with chips.
+int32_t PlayersDealtInAtTableOne() {
+  if (udtEvent.lngCurrentTable == 1) return udtHand.lngPlayersDealtIn;
+  if (const TableOneHandRecord* hand = CountedTableOneHand()) return hand->lngPlayersDealtIn;
+  int32_t players = 0;
+  for (int32_t seat = 1; seat <= udtEvent.lngSeatsPerTable; ++seat) {
+    if (udtTables.at(1).lngStacks.at(static_cast<size_t>(seat)) > 0) ++players;
+  }
+  return players;
+}
+
 }  // namespace
 
 std::string LeaderboardDataText() {
@@ -65,7 +80,7 @@ std::string LeaderboardDataText() {
   const double average = Round(chips / static_cast<double>(inPlay.holders));
   const double stack = udtTables.at(1).lngStacks[1];
   const double forcedBets = static_cast<double>(e.lngSmallBlind) + e.lngBigBlind +
-                            static_cast<double>(udtHand.lngPlayersDealtIn) * e.lngAnte;
+                            static_cast<double>(PlayersDealtInAtTableOne()) * e.lngAnte;
   // The pot has no ratio to a stack of nothing (the user all-in).
   const bool potToStack = e.lngCurrentTable == 1 && e.booHandInProgress && stack > 0;
   return " Chips in Play: " + Format(chips, whole) + vbCrLf +

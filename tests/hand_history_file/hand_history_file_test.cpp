@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/between_hands/hand_history_text.h"
+#include "engine/between_hands/seat_clearing.h"
 #include "tests/hand_history_file/hand_history_fixture.h"
 #include "tests/lobby/another_user.h"
 
@@ -103,6 +104,105 @@ TEST_F(HandHistoryFile, EveryHandTheUserIsDealtIsInTheFile) {
   const std::string text = ReadFile(EventHandHistoryFile());
   for (int32_t hand = 1; hand <= kDeals; ++hand) {
     EXPECT_EQ(Occurrences(text, "\nHand " + std::to_string(hand) + ":"), 1) << "hand " << hand;
+  }
+}
+
+// A player taken out before the first Deal: his chips go to another seat, his chair is emptied.
+void TakeOut(int32_t table, int32_t seat, int32_t toTable, int32_t toSeat) {
+  TableRecord& from = udtTables.at(static_cast<size_t>(table));
+  udtTables.at(static_cast<size_t>(toTable)).lngStacks.at(static_cast<size_t>(toSeat)) +=
+      from.lngStacks.at(static_cast<size_t>(seat));
+  ClearSeat(from, seat);
+}
+
+// In a tournament of several tables the file follows table 1, the user's, whatever the table
+// played last holds at its seat 1: each hand the user is dealt is written once, as table 1
+// narrated it, and a Deal at which table 1 deals no hand (the user alone there, waiting for a
+// table to break) writes nothing, not a hand of empty chairs.
+TEST_F(HandHistoryFile, SeveralTablesRecordEachHandTheUserIsDealtAtTableOne) {
+  const struct {
+    const char* what;
+    std::function<void()> seat;
+    bool userWaits;  // Deals at which table 1 deals no hand come first
+  } cases[] = {
+      {"the last table's seat 1 is out", [] { TakeOut(3, 1, 3, 2); }, false},
+      {"the user sits alone at table 1",
+       [] {
+         for (int32_t seat = 2; seat <= 6; ++seat) TakeOut(1, seat, 2 + seat % 2, seat);
+       },
+       true},
+  };
+  udtPreferences.lngTournamentNumberOfTables = 3;
+  udtPreferences.lngTournamentMaxPlayersPerTable = 6;
+  udtPreferences.lngTournamentHandsPerBlindLevel = 2;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++start_.minute;
+    Randomize(7272);
+    LaunchEvent("Tournament", true);
+    c.seat();
+    const fs::path path = EventHandHistoryFile();
+    std::string file;
+    std::vector<int32_t> dealt;
+    int32_t undealt = 0;
+    for (int32_t deal = 0; deal < 60 && !udtEvent.booLeaveTable; ++deal) {
+      frmTable_cmdDeal_Click();
+      ASSERT_NE(LastBoxTitle(), "Corrupted Data");
+      const std::string now = ReadFile(path);
+      ASSERT_EQ(now.substr(0, file.size()), file);
+      std::string gained = now.substr(file.size());
+      file = now;
+      if (udtEvent.booLeaveTable) gained.resize(gained.rfind("Event over, "));
+      // Table 1's deal copies are empty when it dealt the user no hand.
+      if (udtHand.lngDealtFirstCards[1] == 0) {
+        ++undealt;
+        EXPECT_EQ(gained, "") << "hand " << udtEvent.lngHandsDealt;
+        continue;
+      }
+      const int32_t hand = udtEvent.lngHandsDealt;
+      dealt.push_back(hand);
+      const std::string header = "Velmora Hand #" + std::to_string(hand) + ": Tournament";
+      const size_t at = gained.find(header);
+      ASSERT_NE(at, std::string::npos) << header;
+      const std::string entry = gained.substr(at);
+      const std::string review = WithLineFeeds(udtHand.strActionReviewText);
+      EXPECT_TRUE(entry.ends_with("\n\n" + review + "\n\n")) << entry;
+      EXPECT_NE(review.find("\nSeat 1:  "), std::string::npos);
+      EXPECT_NE(review.find("\t(Hero)\n"), std::string::npos) << "table 1's seats";
+    }
+    EXPECT_TRUE(!c.userWaits || undealt > 0) << "table 1 dealt no hand at first";
+    ASSERT_FALSE(dealt.empty());
+    EXPECT_EQ(Occurrences(file, "Velmora Hand #"), static_cast<int32_t>(dealt.size()));
+    for (const int32_t hand : dealt) {
+      EXPECT_EQ(Occurrences(file, "Velmora Hand #" + std::to_string(hand) + ":"), 1);
+    }
+    frmTable.Reset();
+    OpenMainScreen();
+  }
+}
+
+// A hand's header line carries the moment table 1 dealt it, however long the hand then ran.
+TEST_F(HandHistoryFile, HandIsStampedWithTheTimeItWasDealt) {
+  Randomize(4040);
+  LaunchCashGame(true);
+  const auto atTheTable = onEvents;
+  const DateValue ended{2026, 12, 13, 18, 12, 6};
+  onEvents = [&] {
+    atTheTable();
+    if (udtEvent.booHandInProgress) start_ = ended;
+  };
+  std::string file = ReadFile(EventHandHistoryFile());
+  for (int32_t hand = 1; hand <= 4; ++hand) {
+    start_ = {2026, 12, 13, 18, 11, 30 + hand};
+    frmTable_cmdDeal_Click();
+    ASSERT_FALSE(udtEvent.booLeaveTable);
+    ASSERT_EQ(start_.second, ended.second) << "the clock moved on during the hand";
+    const std::string now = ReadFile(EventHandHistoryFile());
+    const std::string entry = now.substr(file.size());
+    file = now;
+    EXPECT_NE(entry.find(") - 2026-12-13 18:11:3" + std::to_string(hand) + "\n\nStarting hands:"),
+              std::string::npos)
+        << entry.substr(0, entry.find('\n'));
   }
 }
 

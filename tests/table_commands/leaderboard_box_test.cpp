@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "core/developer_flags.h"
+#include "core/preferences_state.h"
+#include "engine/hand/deal_driver.h"
 #include "tests/table_commands/commands_fixture.h"
 
 namespace velmora {
@@ -36,6 +39,48 @@ TEST_F(LeaderboardBox, CashGameBetweenHandsCountsTheTable) {
                                          " ---------------------------------------",
                                          " Stack multiple of BB: 75.0x", " Stack 'M' factor: 50.0m",
                                          " Pot to Stack: ---"}));
+}
+
+// The "M" factor counts the antes of the user's own table. Between the hands of several tables
+// the hand record holds the last table's hand (4 players here), yet the box counts the 9 that
+// table 1 dealt in; while table 1 plays, and in a one-table event, the hand record is table
+// 1's own.
+TEST_F(LeaderboardBox, MFactorCountsThePlayersAtTheUsersTable) {
+  SeatEvent(9);
+  udtEvent.lngNumTables = 2;
+  udtEvent.lngTotalPlayers = udtEvent.lngPlayersRemaining = 13;
+  udtEvent.lngSmallBlind = 75;
+  udtEvent.lngBigBlind = 150;
+  udtEvent.lngAnte = 10;
+  // The user cannot bust, so the window stays.
+  udtTables[1].lngStacks[1] = 100'000;
+  udtTables.resize(3);
+  for (size_t seat = 1; seat <= 4; ++seat) {
+    udtTables[2].strPlayerNames[seat] = "Other " + std::to_string(seat);
+    udtTables[2].strPersonalities[seat] = "Aggressive";
+    udtTables[2].lngStacks[seat] = 1500;
+  }
+  udtTables[2].lngButtonSeat = 1;
+  udtPreferences.booShowDealAnimation = false;
+  udtPreferences.booShowAllSidepotAction = false;
+  booUseAILogicForHumanPlay = true;
+  frmTable_cmdDeal_Click();
+  booUseAILogicForHumanPlay = false;
+  ASSERT_TRUE(frmTable->cmdDeal.Enabled) << "the Deal ended normally";
+  ASSERT_EQ(udtEvent.lngCurrentTable, 2);
+  ASSERT_EQ(udtHand.lngPlayersDealtIn, 4);
+
+  udtTables[1].lngStacks[1] = 5000;
+  EXPECT_EQ(Line(7), " Stack 'M' factor: 15.9m");  // 5,000 / (75 + 150 + 9 x 10)
+
+  // An event resumed from a save has counted no hand of table 1 yet: its players with chips.
+  udtEvent.lngHandsDealt += 1;
+  udtTables[1].lngStacks[9] = 0;
+  EXPECT_EQ(Line(7), " Stack 'M' factor: 16.4m");  // 5,000 / (75 + 150 + 8 x 10)
+
+  udtEvent.lngCurrentTable = 1;
+  udtHand.lngPlayersDealtIn = 6;
+  EXPECT_EQ(Line(7), " Stack 'M' factor: 17.5m");  // 5,000 / (75 + 150 + 6 x 10)
 }
 
 TEST_F(LeaderboardBox, TournamentChipsInPlayAndAverage) {
