@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -180,16 +181,20 @@ VbMsgBoxResult QtMsgBox(const MsgBoxCall& call) {
 }
 
 // An input box as large as its controls and no larger. Its line of text would let it widen,
-// and a window manager offers a resizable window a resize handle, which some (openbox) draw
-// as a strip with grips below the buttons; the box fixes its size as it is shown, before the
-// window manager sees it.
+// and a window manager gives a resizable window a resize handle, which some (openbox) draw
+// as a strip with grips below the buttons. The box builds its layout only as it is shown, so
+// it fixes the layout's size then, before the window manager sees the window; each later
+// layout pass keeps it fixed.
 class FixedInputDialog : public QInputDialog {
  public:
   using QInputDialog::QInputDialog;
 
  protected:
   void showEvent(QShowEvent* event) override {
-    setFixedSize(size());
+    if (QLayout* controls = layout()) {
+      controls->setSizeConstraint(QLayout::SetFixedSize);
+      controls->activate();  // now: a layout request would be handled after the window maps
+    }
     QInputDialog::showEvent(event);
   }
 };

@@ -50,6 +50,9 @@ void ReadSizeOfTheNextBox(BoxSize& read) {
     auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     ASSERT_NE(box->layout(), nullptr);
+    // The box as it stays once it has laid itself out again after opening.
+    box->layout()->invalidate();
+    box->layout()->activate();
     read.size = box->size();
     read.least = box->minimumSize();
     read.most = box->maximumSize();
