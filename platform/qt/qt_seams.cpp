@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -121,6 +122,34 @@ QSpacerItem* TitleStrut(const QString& title) {
   return new QSpacerItem(TitleBarWidth(title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
 }
 
+// The widest a message box may be before Qt breaks its words anywhere: the whole of a screen
+// up to 1024 pixels wide, else 480 pixels less than the screen, and never over 1000.
+int MessageBoxWidthLimit(int screenWidth) {
+  return screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+}
+
+// The texts come with their own line breaks, and Qt would wrap them again at half the screen
+// (500 pixels at most), ending lines mid-sentence. The text instead takes the width of its
+// longest line, up to two thirds of the screen as the desktop's own boxes do; only a longer
+// line wraps.
+void KeepTheTextsOwnLines(QMessageBox& box) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (label == nullptr || box.layout() == nullptr) return;
+  // What stands beside the text in the box (margins, icon, indent), read off the layout with
+  // a text far wider than any box.
+  constexpr int kProbe = 100000;
+  label->setMinimumWidth(kProbe);
+  const int beside = box.layout()->totalMinimumSize().width() - kProbe;
+  const int screenWidth = box.screen()->availableGeometry().width();
+  const int room = std::min(screenWidth * 2 / 3, MessageBoxWidthLimit(screenWidth) - beside);
+  const QFontMetricsF metrics(label->font());
+  double longest = 0;
+  for (const QString& line : label->text().split(u'\n')) {
+    longest = std::max(longest, metrics.horizontalAdvance(line));
+  }
+  label->setMinimumWidth(std::min(static_cast<int>(std::ceil(longest)), room));
+}
+
 VbMsgBoxResult QtMsgBox(const MsgBoxCall& call) {
   FormRenderer::Instance().SyncAll();
   const ButtonSet* set = &kButtonSets[0];
@@ -138,6 +167,7 @@ VbMsgBoxResult QtMsgBox(const MsgBoxCall& call) {
                               : call.buttons & vbDefaultButton2 ? 1
                                                                 : 0;
   box.setDefaultButton(set->buttons[std::min(defaultIndex, set->buttons.size() - 1)].first);
+  KeepTheTextsOwnLines(box);
   box.exec();
   const auto pressed = box.standardButton(box.clickedButton());
   for (const auto& [button, result] : set->buttons) {
@@ -150,10 +180,29 @@ VbMsgBoxResult QtMsgBox(const MsgBoxCall& call) {
   return set->buttons.front().second;
 }
 
+// An input box as large as its controls and no larger. Its line of text would let it widen,
+// and a window manager gives a resizable window a resize handle, which some (openbox) draw
+// as a strip with grips below the buttons. The box builds its layout only as it is shown, so
+// it fixes the layout's size then, before the window manager sees the window; each later
+// layout pass keeps it fixed.
+class FixedInputDialog : public QInputDialog {
+ public:
+  using QInputDialog::QInputDialog;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (QLayout* controls = layout()) {
+      controls->setSizeConstraint(QLayout::SetFixedSize);
+      controls->activate();  // now: a layout request would be handled after the window maps
+    }
+    QInputDialog::showEvent(event);
+  }
+};
+
 std::string QtInputBox(const InputBoxCall& call) {
   FormRenderer::Instance().SyncAll();
   const QString title = DialogTitle(call.title);
-  QInputDialog box(DialogOwner(), kDialogWindowFlags);
+  FixedInputDialog box(DialogOwner(), kDialogWindowFlags);
   box.setWindowTitle(title);
   box.setLabelText(DisplayText(call.prompt));
   box.setTextValue(QString::fromStdString(call.defaultText));

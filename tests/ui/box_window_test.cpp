@@ -1,10 +1,15 @@
 // A message box or input box is a dialog: a caption and its close box, no minimise or
-// maximise buttons whatever the window manager would add to a plain window.
+// maximise buttons whatever the window manager would add to a plain window, and a size of
+// its own that the user cannot change, so a window manager draws no resize handle below it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QLayout>
 #include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <functional>
 
 #include "platform/runtime.h"
 #include "tests/ui/qt_seams_test.h"
@@ -34,6 +39,33 @@ class BoxWindowTest : public QtSeamsTest {
   Qt::WindowFlags flags;
 };
 
+// What the box that opens next fixes of its size, and the room below its lowest control.
+struct BoxSize {
+  QSize size, least, most;
+  int roomBelowControls = 0, margin = 0;
+};
+
+void ReadSizeOfTheNextBox(BoxSize& read) {
+  QTimer::singleShot(0, [&read] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->layout(), nullptr);
+    // The box as it stays once it has laid itself out again after opening.
+    box->layout()->invalidate();
+    box->layout()->activate();
+    read.size = box->size();
+    read.least = box->minimumSize();
+    read.most = box->maximumSize();
+    int lowest = 0;
+    for (const QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control->isVisible()) lowest = std::max(lowest, control->geometry().bottom() + 1);
+    }
+    read.roomBelowControls = box->height() - lowest;
+    read.margin = box->layout()->contentsMargins().bottom();
+    box->reject();
+  });
+}
+
 TEST_F(BoxWindowTest, AMessageBoxHasOnlyItsCloseBox) {
   ReadFlagsOfTheNextBox();
   EXPECT_EQ(MsgBox("Sorry, you've been busted!", vbOKOnly, "Dealer"), vbOK);
@@ -44,6 +76,33 @@ TEST_F(BoxWindowTest, AnInputBoxHasOnlyItsCloseBox) {
   ReadFlagsOfTheNextBox();
   EXPECT_EQ(InputBox("Enter the screen name of the new player:"), "");
   ExpectOnlyTheCloseBox();
+}
+
+TEST_F(BoxWindowTest, ABoxIsExactlyAsLargeAsItsControls) {
+  const struct {
+    const char* kind;
+    std::function<void()> show;
+  } kBoxes[] = {
+      {"message box", [] { MsgBox("Structure deleted.", vbOKOnly, "Deletion Confirmed"); }},
+      {"input box",
+       [] {
+         InputBox(
+             "If you wish to attach any relevant notes to this hand you may type them in below:",
+             "Hand Notes", "(No notes)");
+       }},
+  };
+  for (const auto& box : kBoxes) {
+    SCOPED_TRACE(box.kind);
+    BoxSize read;
+    ReadSizeOfTheNextBox(read);
+    box.show();
+    EXPECT_EQ(read.least.width(), read.size.width());
+    EXPECT_EQ(read.most.width(), read.size.width());
+    EXPECT_EQ(read.least.height(), read.size.height());
+    EXPECT_EQ(read.most.height(), read.size.height());
+    EXPECT_GE(read.roomBelowControls, 0);
+    EXPECT_LE(read.roomBelowControls, read.margin);
+  }
 }
 
 }  // namespace
