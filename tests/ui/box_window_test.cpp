@@ -3,10 +3,8 @@
 // its own that the user cannot change, so a window manager draws no resize handle below it.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDialog>
 #include <QLayout>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
@@ -21,12 +19,7 @@ class BoxWindowTest : public QtSeamsTest {
  protected:
   // Reads the flags of the box that opens next, then closes it.
   void ReadFlagsOfTheNextBox() {
-    QTimer::singleShot(0, [this] {
-      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      flags = box->windowFlags();
-      box->reject();
-    });
+    LookAtTheNextBox([this](QDialog& box) { flags = box.windowFlags(); });
   }
   void ExpectOnlyTheCloseBox() const {
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
@@ -46,23 +39,20 @@ struct BoxSize {
 };
 
 void ReadSizeOfTheNextBox(BoxSize& read) {
-  QTimer::singleShot(0, [&read] {
-    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    ASSERT_NE(box->layout(), nullptr);
+  LookAtTheNextBox([&read](QDialog& box) {
+    ASSERT_NE(box.layout(), nullptr);
     // The box as it stays once it has laid itself out again after opening.
-    box->layout()->invalidate();
-    box->layout()->activate();
-    read.size = box->size();
-    read.least = box->minimumSize();
-    read.most = box->maximumSize();
+    box.layout()->invalidate();
+    box.layout()->activate();
+    read.size = box.size();
+    read.least = box.minimumSize();
+    read.most = box.maximumSize();
     int lowest = 0;
-    for (const QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (const QWidget* control : box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (control->isVisible()) lowest = std::max(lowest, control->geometry().bottom() + 1);
     }
-    read.roomBelowControls = box->height() - lowest;
-    read.margin = box->layout()->contentsMargins().bottom();
-    box->reject();
+    read.roomBelowControls = box.height() - lowest;
+    read.margin = box.layout()->contentsMargins().bottom();
   });
 }
 

@@ -18,7 +18,7 @@
 #include "platform/qt/qt_seams.h"
 #include "platform/runtime.h"
 #include "table/model/frmBlindStructureView.h"
-#include "tests/support/qt_widgets_app.h"
+#include "tests/ui/qt_seams_test.h"
 
 namespace velmora {
 namespace {
@@ -74,16 +74,6 @@ class DialogWindowTest : public ::testing::Test {
     opener.Unload();
     DoEvents();
     ResetRuntime();
-  }
-
-  // Runs `look` on the box that opens next, then closes the box.
-  static void LookAtTheNextBox(const std::function<void(QDialog&)>& look) {
-    QTimer::singleShot(0, [look] {
-      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      look(*box);
-      box->reject();
-    });
   }
 
   // Runs `look` on the small form's window while it is shown modally, then closes it.

@@ -3,12 +3,10 @@
 // only a line longer than that wraps, and the box still fits on the screen.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDialog>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QScreen>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -35,10 +33,8 @@ class MessageBoxLinesTest : public QtSeamsTest {
   // Shows the text in a message box and reads how its label lays the text out.
   static BoxLook Show(const std::string& text, const std::string& title) {
     BoxLook look;
-    QTimer::singleShot(0, [&look] {
-      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    LookAtTheNextBox([&look](QDialog& box) {
+      auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
       ASSERT_NE(label, nullptr);
       const QFontMetricsF metrics(label->font());
       double longest = 0;
@@ -47,14 +43,13 @@ class MessageBoxLinesTest : public QtSeamsTest {
       }
       look.longestLine = static_cast<int>(std::ceil(longest));
       look.labelWidth = label->width();
-      look.boxWidth = box->width();
-      look.screenWidth = box->screen()->availableGeometry().width();
+      look.boxWidth = box.width();
+      look.screenWidth = box.screen()->availableGeometry().width();
       const int height = label->hasHeightForWidth() ? label->heightForWidth(label->width())
                                                     : label->sizeHint().height();
       const int unwrapped = label->hasHeightForWidth() ? label->heightForWidth(kUnwrapped) : height;
       look.linesKept = height == unwrapped;
       look.wrapped = height > unwrapped;
-      box->reject();
     });
     MsgBox(text, vbOKOnly, title);
     return look;

@@ -4,11 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+
 #include "platform/qt/qt_seams.h"
 #include "platform/runtime.h"
 #include "tests/support/qt_widgets_app.h"
 
 namespace velmora {
+
+// Runs `look` on the box that opens next, once it is on the screen, then closes the box.
+inline void LookAtTheNextBox(const std::function<void(QDialog&)>& look) {
+  QTimer::singleShot(0, [look] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    look(*box);
+    box->reject();
+  });
+}
 
 class QtSeamsTest : public ::testing::Test {
  protected:
