@@ -152,7 +152,9 @@ TEST_F(HandHistoryFile, SeveralTablesRecordEachHandTheUserIsDealtAtTableOne) {
       ASSERT_EQ(now.substr(0, file.size()), file);
       std::string gained = now.substr(file.size());
       file = now;
-      if (udtEvent.booLeaveTable) gained.resize(gained.rfind("Event over, "));
+      // The closing line of a user who busted follows his last hand.
+      const size_t closing = gained.rfind("Event over, ");
+      if (udtEvent.booLeaveTable && closing != std::string::npos) gained.resize(closing);
       // Table 1's deal copies are empty when it dealt the user no hand.
       if (udtHand.lngDealtFirstCards[1] == 0) {
         ++undealt;
