@@ -32,8 +32,15 @@ constexpr int32_t kHands = 5;
 
 // Start-up to the main screen, Play of the tournament with the computer in seat 1, Start, and
 // a few Deals; every box is answered with its first button, pauses pass at once.
+// The last box shown, to say why the tournament did not start.
+std::string lastBox;
+
 bool PlayTournamentHands() {
-  SetDialogHooks({.msgBox = [](const MsgBoxCall& box) { return FirstButtonOf(box.buttons); },
+  SetDialogHooks({.msgBox =
+                      [](const MsgBoxCall& box) {
+                        lastBox = box.title + ": " + box.prompt;
+                        return FirstButtonOf(box.buttons);
+                      },
                   .inputBox = [](const InputBoxCall&) { return std::string(); },
                   .beep = [] {}});
   SetWaitHooks({.doEvents =
@@ -43,6 +50,9 @@ bool PlayTournamentHands() {
                       Click(frmTable->cmdSidepotAcknowledge);
                     },
                 .waitUntil = nullptr});
+  // An 800 x 600 screen, which the program does not advise changing.
+  Screen.Width = 800 * Screen.TwipsPerPixelX;
+  Screen.Height = 600 * Screen.TwipsPerPixelY;
   Main();
   while (Tick(frmSplashscreen->timerSplashscreenSelfErase)) {
   }
@@ -66,7 +76,7 @@ void BM_SavedTournament(benchmark::State& state, bool resume) {
                                        ("velmora-saved-game-bench-" + std::to_string(::getpid())));
   const FakeClock clock(36000);
   if (!PlayTournamentHands()) {
-    state.SkipWithError("the tournament did not start");
+    state.SkipWithError(("the tournament did not start; last box: " + lastBox).c_str());
     return;
   }
   const std::string profile = udtPreferences.strHumanPlayerName;

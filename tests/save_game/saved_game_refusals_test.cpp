@@ -191,6 +191,24 @@ TEST_F(SavedGameStoreTest, ASaveThatReadsBackWrongIsNotClaimedAndTheEarlierOneIs
   EXPECT_EQ(udtEvent.lngHandsDealt, 4);
 }
 
+// Saving another event over a save that fails its checks asks with the reason, not with a
+// summary that may name another game.
+TEST_F(SavedGameStoreTest, ReplacingASaveThatFailsItsChecksGivesTheReason) {
+  ASSERT_NO_FATAL_FAILURE(SaveRunningSitAndGo());
+  WriteUncheckedSave([](SavedSessionSummary& s) { s.strGameType = "Cash Game"; });
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(44));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(2));
+  Play(1);
+  TableForm& table = *frmTable;
+  ASSERT_TRUE(Click(table.cmdShowGameOptions));
+  dialogs_->Answer(vbNo);
+  ASSERT_TRUE(Click(table.cmdSaveSession));
+  EXPECT_EQ(Boxes().back().prompt,
+            "Your saved game cannot be resumed: it is described as another game type than the "
+            "one it holds.\r\n\r\nReplace it with the game you are playing now?");
+  EXPECT_EQ(ReadSavedSessionSummary(udtPreferences.strHumanPlayerName)->strGameType, "Cash Game");
+}
+
 struct Damage {
   const char* name;
   const char* sql;       // run on the file after the save; empty: see the next two
