@@ -232,7 +232,7 @@ TEST_F(HandHistoryResumeTest, SavedFileNameOutsideItsFolderIsRefused) {
     const std::string ownName = udtEvent.strHandHistoryFile;
     udtEvent.strHandHistoryFile = c.name;
     udtEvent.dblHandHistoryBytes = 0;
-    WriteSavedSession(udtPreferences.strHumanPlayerName);
+    WriteUncheckedSave();
     udtEvent.strHandHistoryFile = ownName;
     ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
 
@@ -243,8 +243,7 @@ TEST_F(HandHistoryResumeTest, SavedFileNameOutsideItsFolderIsRefused) {
     ASSERT_NO_FATAL_FAILURE(Restart(++seed));
     const std::string database = ReadFile(GameDatabasePath());
     ASSERT_NE(database, "");
-    dialogs_->Answer(vbYes);  // resume it
-    dialogs_->Answer(vbNo);   // keep the save that cannot be resumed
+    dialogs_->Answer(vbNo);  // keep the save that cannot be resumed
     ASSERT_TRUE(Click(frmMainSignUp->cmdResumeSavedGame));
     EXPECT_NE(Boxes().back().prompt.find(
                   "it fails its checks. The saved game names a hand-history file not its own."),

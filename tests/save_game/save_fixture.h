@@ -12,6 +12,8 @@
 
 namespace velmora {
 
+struct SavedSessionSummary;
+
 class SaveGameTest : public LobbyTest {
  protected:
   void SetUp() override;
@@ -34,6 +36,9 @@ class SaveGameTest : public LobbyTest {
   void ResumeFromMainScreen();
   bool EventOver() const;
   int32_t HistoryRows(const std::string& table) const;
+  // Writes the running state over the profile's save as a faulty writer would: unchecked,
+  // with the summary changed by `change`, and the item count and checksum made to match.
+  void WriteUncheckedSave(void (*change)(SavedSessionSummary&) = nullptr);
 
   // Profile settings for the launch, applied after start-up.
   std::function<void(PreferencesRecord&)> setUpProfile;

@@ -3,14 +3,12 @@
 // its reason and may be deleted, and nothing else in the file is touched.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 
 #include <chrono>
 #include <string>
 
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
-#include "platform/db/db_value.h"
 #include "platform/forms/user_actions.h"
 #include "tests/save_game/save_fixture.h"
 
@@ -53,46 +51,6 @@ void Execute(const std::filesystem::path& path, const std::string& sql) {
 
 class SavedGameStoreTest : public SaveGameTest {
  protected:
-  // Writes the running state over the profile's save as a faulty writer would: unchecked,
-  // with the summary changed by `change`, and the item count and checksum made to match.
-  void WriteUncheckedSave(void (*change)(SavedSessionSummary&)) {
-    const SavedItems items = CaptureSessionItems();
-    SavedSessionSummary s = ReadSavedSessionSummary(udtPreferences.strHumanPlayerName).value();
-    s.datSavedOn = Now();
-    s.strGameType = udtEvent.strGameType;
-    s.lngHandsDealt = udtEvent.lngHandsDealt;
-    s.lngUserChips = udtTables.at(1).lngStacks[1];
-    s.lngItemCount = static_cast<int32_t>(items.size());
-    if (change) change(s);
-    s.strChecksum = SavedSessionChecksum(s, items);
-    SQLite::Database db(File().string(), SQLite::OPEN_READWRITE);
-    SQLite::Transaction transaction(db);
-    SQLite::Statement remove(db, "DELETE FROM \"Saved Session Items\" WHERE ProfileName = ?");
-    remove.bind(1, s.strProfileName);
-    remove.exec();
-    SQLite::Statement insert(db, "INSERT INTO \"Saved Session Items\" VALUES (?, ?, ?)");
-    for (const auto& [name, value] : items) {
-      insert.bind(1, s.strProfileName);
-      insert.bind(2, name);
-      insert.bind(3, value);
-      insert.exec();
-      insert.reset();
-    }
-    SQLite::Statement summary(db,
-                              "UPDATE \"Saved Sessions\" SET SavedOn = ?, GameType = ?, "
-                              "HandsDealt = ?, UserChips = ?, ItemCount = ?, Checksum = ? "
-                              "WHERE ProfileName = ?");
-    summary.bind(1, DateText(s.datSavedOn));
-    summary.bind(2, s.strGameType);
-    summary.bind(3, s.lngHandsDealt);
-    summary.bind(4, s.lngUserChips);
-    summary.bind(5, s.lngItemCount);
-    summary.bind(6, s.strChecksum);
-    summary.bind(7, s.strProfileName);
-    summary.exec();
-    transaction.commit();
-  }
-
   // A Sit and Go of a few hands, saved by the user, who plays on.
   void SaveRunningSitAndGo() {
     ASSERT_NO_FATAL_FAILURE(StartProgram(41));

@@ -37,12 +37,11 @@ TEST_P(OutOfRangeSaveTest, IsRefusedWithItsReason) {
   Play(3);
   ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
   d.change();
-  WriteSavedSession(udtPreferences.strHumanPlayerName);
+  WriteUncheckedSave();
   ASSERT_NO_FATAL_FAILURE(RestartProgram(59));
   const SavedItems stateBefore = CaptureSessionItems();
 
-  dialogs_->Answer(vbYes);  // resume it
-  dialogs_->Answer(vbNo);   // keep it after the refusal
+  dialogs_->Answer(vbNo);  // keep it after the refusal
   ASSERT_TRUE(Click(frmMainSignUp->cmdResumeSavedGame));
   const MsgBoxCall& refusal = Boxes().back();
   EXPECT_EQ(refusal.title, "Cardroom Manager");
