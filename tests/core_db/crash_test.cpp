@@ -72,7 +72,7 @@ TEST_F(KilledWhileSaving, Preferences) {
     SCOPED_TRACE(saves);
     KillDuring(
         [](int32_t i) {
-          udtPreferences.lngDecisionTimerValue = i;
+          udtPreferences.lngDecisionTimerValue = 10 + i;  // within the timer's 10 to 180
           SavePlayerPreferences("Crash " + std::to_string(i % 4));
           SavePlayerPreferences("New " + std::to_string(i));
         },
@@ -89,7 +89,7 @@ TEST_F(KilledWhileSaving, Preferences) {
     }
     for (int32_t i = 1; i <= saves; ++i) {
       LoadPlayerPreferences("New " + std::to_string(i));
-      EXPECT_EQ(udtPreferences.lngDecisionTimerValue, i);
+      EXPECT_EQ(udtPreferences.lngDecisionTimerValue, 10 + i);
     }
     EXPECT_TRUE(TakeBoxes().empty());
   }
