@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/bench_game_database_folder.h"
+#include "bench/first_button_answers.h"
 #include "core/developer_flags.h"
 #include "core/event_state.h"
 #include "core/game_state.h"
@@ -32,17 +33,8 @@ constexpr int32_t kHands = 5;
 
 // Start-up to the main screen, Play of the tournament with the computer in seat 1, Start, and
 // a few Deals; every box is answered with its first button, pauses pass at once.
-// The last box shown, to say why the tournament did not start.
-std::string lastBox;
-
 bool PlayTournamentHands() {
-  SetDialogHooks({.msgBox =
-                      [](const MsgBoxCall& box) {
-                        lastBox = box.title + ": " + box.prompt;
-                        return FirstButtonOf(box.buttons);
-                      },
-                  .inputBox = [](const InputBoxCall&) { return std::string(); },
-                  .beep = [] {}});
+  AnswerEveryBoxWithItsFirstButton();
   SetWaitHooks({.doEvents =
                     [] {
                       if (!frmTable.Exists() || !frmTable->Loaded()) return;
@@ -76,7 +68,7 @@ void BM_SavedTournament(benchmark::State& state, bool resume) {
                                        ("velmora-saved-game-bench-" + std::to_string(::getpid())));
   const FakeClock clock(36000);
   if (!PlayTournamentHands()) {
-    state.SkipWithError(("the tournament did not start; last box: " + lastBox).c_str());
+    state.SkipWithError(("the tournament did not start; last box: " + LastBoxShown()).c_str());
     return;
   }
   const std::string profile = udtPreferences.strHumanPlayerName;

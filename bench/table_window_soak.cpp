@@ -24,6 +24,7 @@
 #include <string>
 
 #include "bench/bench_game_database_folder.h"
+#include "bench/first_button_answers.h"
 #include "bench/offscreen_application.h"
 #include "core/game_database.h"
 #include "core/game_state.h"
@@ -103,20 +104,6 @@ class TickingClock {
   std::map<uint64_t, int32_t> waited_;
 };
 
-// Boxes are answered with their first button (Yes to a buy-back); only the last is kept, to
-// say why the table did not open.
-std::string lastBox;
-
-void AnswerEveryBoxWithItsFirstButton() {
-  SetDialogHooks({.msgBox =
-                      [](const MsgBoxCall& box) {
-                        lastBox = box.title + ": " + box.prompt;
-                        return FirstButtonOf(box.buttons);
-                      },
-                  .inputBox = [](const InputBoxCall&) { return std::string(); },
-                  .beep = [] {}});
-}
-
 // Start-up, the splash made way for the main screen, the developer mode and "AI Seat 1"
 // switched on by their keys, then Play of a ten-seat cash game and Start at the table.
 bool OpenCashTableWithTheComputerInSeatOne() {
@@ -179,7 +166,7 @@ void BM_TableWindowThousandHands(benchmark::State& state) {
     InstallQtSoundSink();
     AddPictureProvider(PicturePixmap);
     if (!OpenCashTableWithTheComputerInSeatOne()) {
-      const std::string why = "the cash table did not open; last box: " + lastBox;
+      const std::string why = "the cash table did not open; last box: " + LastBoxShown();
       state.SkipWithError(why.c_str());
       return;
     }
