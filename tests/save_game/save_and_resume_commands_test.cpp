@@ -32,7 +32,10 @@ class SaveAndResumeCommandsTest : public SaveGameTest {
 };
 
 TEST_F(SaveAndResumeCommandsTest, ResumeNamesTheSavedGameAndAsks) {
+  // One clock reading throughout, so that the minute named is the minute of the save.
+  const auto fixDate = [] { SetDateSource([] { return DateValue{2026, 12, 13, 9, 30, 0}; }); };
   ASSERT_NO_FATAL_FAILURE(StartProgram(51));
+  fixDate();
   MainSignUpForm& first = *frmMainSignUp;
   ASSERT_TRUE(Click(first.cmdResumeSavedGame));
   EXPECT_EQ(Boxes().back().prompt, "There is no saved game to resume.");
@@ -45,16 +48,17 @@ TEST_F(SaveAndResumeCommandsTest, ResumeNamesTheSavedGameAndAsks) {
   EXPECT_TRUE(Contains(Boxes().back().prompt, "Your game has been saved."));
 
   ASSERT_NO_FATAL_FAILURE(RestartProgram(52));
+  fixDate();
   MainSignUpForm& main = *frmMainSignUp;
   dialogs_->Answer(vbNo);
   ASSERT_TRUE(Click(main.cmdResumeSavedGame));
   const MsgBoxCall& question = Boxes().back();
   EXPECT_EQ(question.title, "Cardroom Manager");
   EXPECT_EQ(question.buttons & 7, vbYesNo);
-  EXPECT_EQ(question.prompt, "Would you like to resume your saved game?\r\n\r\nTournament, saved " +
-                                 Format(Now(), "Short Date") + " at " +
-                                 Format(Now(), "Short Time") +
-                                 ", after hand 3, your chips: " + Format(chips, "###,###,###,##0"));
+  EXPECT_EQ(question.prompt,
+            "Would you like to resume your saved game?\r\n\r\nTournament, saved "
+            "12/13/2026 at 09:30, after hand 3, your chips: " +
+                Format(chips, "###,###,###,##0"));
   // No: the main screen stays as it was.
   EXPECT_FALSE(main.WasUnloaded());
   EXPECT_FALSE(frmTable.Exists() && frmTable->Loaded());
