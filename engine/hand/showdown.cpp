@@ -319,7 +319,9 @@ void PayAndEmptyBustedSeats(const Showdown& sd) {
       continue;
     }
     if (sd.tableOne) {
-      if (udtTables.at(1).lngStacks[1] == 0 &&
+      // A cash game counts its field at the end of the last Deal, before this Deal's
+      // newcomers sat down, so more of them can bust here than the place counts down from.
+      if (udtTables.at(1).lngStacks[1] == 0 && udtEvent.lngHumanFinishPlace > 1 &&
           udtHand.lngStartingStacks[s] <= udtHand.lngStartingStacks[1]) {
         --udtEvent.lngHumanFinishPlace;
       }
