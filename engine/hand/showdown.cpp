@@ -319,8 +319,8 @@ void PayAndEmptyBustedSeats(const Showdown& sd) {
       continue;
     }
     if (sd.tableOne) {
-      // A cash game counts its field at the end of the last Deal, before this Deal's
-      // newcomers sat down, so more of them can bust here than the place counts down from.
+      // No lower than 1: a cash game's place starts from the field counted at the end of the
+      // last Deal, before this Deal's newcomers sat down, and more can bust beside the user.
       if (udtTables.at(1).lngStacks[1] == 0 && udtEvent.lngHumanFinishPlace > 1 &&
           udtHand.lngStartingStacks[s] <= udtHand.lngStartingStacks[1]) {
         --udtEvent.lngHumanFinishPlace;
