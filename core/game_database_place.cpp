@@ -25,6 +25,12 @@ std::optional<fs::path>& PathOverride() {
   return path;
 }
 
+// The place start-up settled for the whole run.
+std::optional<fs::path>& SettledPath() {
+  static std::optional<fs::path> path;
+  return path;
+}
+
 std::optional<fs::path>& ProgramFolderOverride() {
   static std::optional<fs::path> folder;
   return folder;
@@ -142,10 +148,7 @@ void RemoveAdopted(const fs::path& to) {
   }
 }
 
-}  // namespace
-
-fs::path GameDatabasePath() {
-  if (PathOverride()) return *PathOverride();
+fs::path WorkOutGameDatabasePath() {
   const fs::path data = UserDataFolder() / kGameDatabaseFileName;
   const std::optional<fs::path> folder = ProgramFolder();
   if (!folder) return data;
@@ -158,7 +161,20 @@ fs::path GameDatabasePath() {
   return data;
 }
 
+}  // namespace
+
+fs::path GameDatabasePath() {
+  if (PathOverride()) return *PathOverride();
+  if (SettledPath()) return *SettledPath();
+  return WorkOutGameDatabasePath();
+}
+
+void SettleGameDatabasePath() {
+  SettledPath() = WorkOutGameDatabasePath();
+}
+
 void SetGameDatabasePath(fs::path path) {
+  SettledPath().reset();
   if (path.empty()) {
     PathOverride().reset();
   } else {
@@ -167,6 +183,7 @@ void SetGameDatabasePath(fs::path path) {
 }
 
 void SetProgramFolder(fs::path folder) {
+  SettledPath().reset();
   if (folder.empty()) {
     ProgramFolderOverride().reset();
   } else {

@@ -11,6 +11,7 @@
 #include "core/preferences_state.h"
 #include "core/profile_names.h"
 #include "core/saved_session_store.h"
+#include "platform/runtime.h"
 
 namespace velmora {
 
@@ -29,18 +30,26 @@ void FindProfileRow(Recordset& preferences, const std::string& name) {
 }
 
 // The row of that name read whole into a record of its own, or nothing when there is no such
-// row; a value the screens could not have stored reads as its default. A failure raises
-// before the caller's record is touched.
+// row; a value the screens could not have stored reads as its default, and so does one that
+// is not a value of its column's type at all (Null, text in a number column, a number beyond
+// a Long): the rest of the profile stays, and the next save writes the row whole again. A
+// failure of the file raises before the caller's record is touched.
 std::optional<PreferencesRecord> ReadProfile(const std::string& name) {
   Database db = OpenGameDatabase();
   Recordset preferences = db.OpenRecordset(kPreferencesTable);
   FindProfileRow(preferences, name);
   if (preferences.Eof()) return std::nullopt;
-  PreferencesRecord record;
+  const PreferencesRecord defaults = DefaultPreferences();
+  PreferencesRecord record = defaults;
   for (const PreferenceColumn& column : PreferenceColumns()) {
-    SetPreferenceValue(record, column, preferences.Field(column.name));
+    const DbValue value = preferences.Field(column.name);
+    try {
+      SetPreferenceValue(record, column, value);
+    } catch (const RuntimeError&) {
+      // The field keeps its default.
+    }
   }
-  KeepPreferencesInRange(record, DefaultPreferences());
+  KeepPreferencesInRange(record, defaults);
   preferences.Close();
   db.Close();
   return record;

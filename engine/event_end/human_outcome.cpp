@@ -36,10 +36,13 @@ int32_t& UserStack() {
 }
 
 // Chips given back to a busted user put the user back in the field the statistics counted
-// without them, so a later bust is placed among the right number of players.
+// without them, so a later bust is placed among the right number of players. Back in the
+// field the user has no finishing place: the one the bust gave is void, and in a cash game
+// it may not even be a place (newcomers of that Deal were not in the count it started from).
 void ReturnUserToTheField(int32_t stack) {
   PutChipsInPlay(int64_t{stack} - UserStack());
   UserStack() = stack;
+  udtEvent.lngHumanFinishPlace = 0;
   udtEvent.lngPlayersRemaining = AddL(udtEvent.lngPlayersRemaining, 1);
   ShowEventStandings();
 }
@@ -144,7 +147,6 @@ bool AcceptRebuy() {
           Format(udtHumanProfile.lngHumanRebuys, "####0") + ") rebuy(s) to this point.",
       vbYesNoCancel, "Cashier Rebuy");
   if (answer != vbYes) return false;
-  udtEvent.lngHumanFinishPlace = 0;
   ReturnUserToTheField(udtEvent.lngStartingChips);
   udtHumanProfile.lngHumanRebuys = AddL(udtHumanProfile.lngHumanRebuys, 1);
   ClearUserFaceUpCards();

@@ -90,6 +90,10 @@ const TableOneHandRecord* CountedTableOneHand() {
   return counted ? &tableOneHand : nullptr;
 }
 
+void ForgetTableOneHand() {
+  tableOneHand = TableOneHandRecord{};
+}
+
 void UnlockCommands(TableForm& form) {
   form.cmdDeal.Enabled = true;
   form.cmdZip.Enabled = false;

@@ -24,6 +24,10 @@ struct TableOneHandRecord {
 // Deal (or its first after a saved game is resumed) has counted one.
 const TableOneHandRecord* CountedTableOneHand();
 
+// Forgets table 1's hand when an event is launched or resumed: it belongs to the event played
+// before, and would pass for this one's at the same hand number.
+void ForgetTableOneHand();
+
 // The Deal button's handler (also the "d" key and the auto-deal timer). Disables the Deal
 // button for its whole run, so it is never re-entered, plays one hand at every table in turn
 // (only table 1 drawn, narrated and paced) and re-enables the commands at its end. A run-time

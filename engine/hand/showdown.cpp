@@ -319,7 +319,9 @@ void PayAndEmptyBustedSeats(const Showdown& sd) {
       continue;
     }
     if (sd.tableOne) {
-      if (udtTables.at(1).lngStacks[1] == 0 &&
+      // No lower than 1: a cash game's place starts from the field counted at the end of the
+      // last Deal, before this Deal's newcomers sat down, and more can bust beside the user.
+      if (udtTables.at(1).lngStacks[1] == 0 && udtEvent.lngHumanFinishPlace > 1 &&
           udtHand.lngStartingStacks[s] <= udtHand.lngStartingStacks[1]) {
         --udtEvent.lngHumanFinishPlace;
       }

@@ -16,6 +16,7 @@
 #include "core/sound_effects.h"
 #include "core/table_state.h"
 #include "engine/between_hands/hand_history_file.h"
+#include "engine/hand/deal_driver.h"
 #include "lobby/main_screen/frmMainSignUp.h"
 #include "lobby/main_screen/main_screen.h"
 #include "platform/runtime.h"
@@ -93,6 +94,7 @@ void frmMainSignUp_cmdPlayEvent_Click() {
     lngRecordedHandCount = 0;
     strSessionHeader = SessionHeader();
     strSavedEventKey.clear();
+    ForgetTableOneHand();
 
     if (!LoadEventBlinds()) {
       form.Enabled = true;

@@ -68,6 +68,7 @@ void OpenSavedGame(CheckedSavedSession saved) {
   MainSignUpForm& form = *frmMainSignUp;
   const PreferencesRecord profile = udtPreferences;
   RestoreSavedSession(std::move(saved));
+  ForgetTableOneHand();
   PlayResumedEventWith(profile);
   ResumeHandHistoryFile();
   form.Enabled = false;

@@ -41,6 +41,9 @@ void TellCopied(const fs::path& from) {
 }  // namespace
 
 bool GameDatabaseClaim::Begin() {
+  // Worked out once for the whole run: had it been worked out again at each use, a file made
+  // read-only meanwhile would send the rest of the run to the data folder.
+  SettleGameDatabasePath();
   turn_.emplace();
   if (turn_->Refused()) return false;
   // A database beside a program folder this user cannot write to is carried over to the data

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string_view>
+
 #include "core/database_messages.h"
 #include "core/default_preferences.h"
 #include "core/preference_columns.h"
@@ -230,19 +233,16 @@ TEST_F(ProfileStore, AnyNumberOfProfileNamesLoadsInTableOrder) {
   EXPECT_EQ(strProfileNames, expected);
 }
 
-TEST_F(ProfileStore, ANullInTheRowLeavesTheActiveProfileAsItWas) {
+TEST_F(ProfileStore, AFailedLoadLeavesTheActiveProfileAsItWas) {
   Deliver({Distinctive("Ann"), Distinctive("Bo")}, "Ann");
-  {
-    Database db = OpenDatabase(DbPath());
-    Recordset rs = db.OpenRecordset("Player Preferences");
-    rs.MoveNext();
-    rs.Edit();
-    rs.SetField("SurvivorBlindStructureName", DbValue());
-    rs.Update();
-  }
   LoadPlayerPreferences("Ann");
-  LoadPlayerPreferences("Bo");
-  EXPECT_EQ(TakeBoxes(), std::vector<Box>{kAccessError});
+  {
+    Database other = OpenDatabase(DbPath());
+    LoadPlayerPreferences("Bo");
+  }
+  EXPECT_EQ(TakeBoxes(),
+            (std::vector<Box>{{"Cardroom Manager",
+                               DatabaseFailureText(DbFailure::InUse, kDatabaseAccessErrorText)}}));
   ExpectSameProfile(udtPreferences, Distinctive("Ann"));
 }
 
@@ -275,7 +275,8 @@ TEST_F(ProfileStore, AMissingColumnFailsReadsAndSavesWithTheirBoxes) {
   EXPECT_EQ(Bytes(DbPath()), before);
 }
 
-// One bad cell in a row, as another program or a damaged file leaves it.
+// One bad cell in a row, as another program or a damaged file leaves it: a value that is not
+// one of its column's type at all.
 struct BadCell {
   const char* what;
   const char* column;
@@ -284,59 +285,96 @@ struct BadCell {
 
 const std::vector<BadCell>& BadCells() {
   static const std::vector<BadCell> cells{
-      {"a Null", "SurvivorBlindStructureName", DbValue()},
-      {"text in a number column", "TournamentStartingChipStacks", DbValue("lots")},
-      {"a number too large", "GeneralUseThisDecisionTimerValue", DbValue(int64_t{1} << 40)},
+      {"a Null in a text column", "SurvivorBlindStructureName", DbValue()},
+      {"text in a Long column", "TournamentStartingChipStacks", DbValue("lots")},
+      {"a Null in a Long column", "TournamentHandsPerBlindLevel", DbValue()},
+      {"a number beyond a Long", "GeneralUseThisDecisionTimerValue", DbValue(int64_t{1} << 40)},
+      {"text in a Double column", "TournamentDeadMoneyPercentile", DbValue("abc")},
+      {"a Null in a Double column", "CashGameDeadMoneyPercentile", DbValue()},
       {"text in a flag column", "GeneralShowPotOdds", DbValue("yes")},
+      {"a Null in a flag column", "GeneralNeverGoBroke", DbValue()},
   };
   return cells;
 }
 
-// A preference that was not read is never written: after a failed load nothing is saved
-// under that profile, and the user is told why, until a load of it succeeds.
-TEST_F(ProfileStore, AProfileThatFailedToLoadIsNeverSavedOver) {
+const PreferenceColumn& ColumnNamed(std::string_view name) {
+  for (const PreferenceColumn& column : PreferenceColumns()) {
+    if (name == column.name) return column;
+  }
+  throw std::invalid_argument(std::string(name));
+}
+
+// The value reads as its default and the rest of the profile as stored, without a word; the
+// next save writes the row whole again, so the cell holds a value of its type.
+TEST_F(ProfileStore, AValueNotOfItsColumnsTypeReadsAsItsDefault) {
   for (const BadCell& cell : BadCells()) {
     SCOPED_TRACE(cell.what);
     SetUp();
     Deliver({Distinctive("Ann"), Distinctive("Bo")}, "Ann");
     SetFirstRowCell(cell.column, cell.value);
-    const std::string before = Bytes(DbPath());
+    const PreferenceColumn& column = ColumnNamed(cell.column);
+    PreferencesRecord expected = Distinctive("Ann");
+    SetPreferenceValue(expected, column, PreferenceValue(Defaults(false), column));
+
     LoadLastActiveProfile();
-    EXPECT_EQ(TakeBoxes(), std::vector<Box>{kAccessError});
-    SavePlayerPreferences(udtPreferences.strHumanPlayerName);
-    SaveLastActivePlayerName();
-    EXPECT_EQ(TakeBoxes(), std::vector<Box>{NotSaved("Ann")});
-    EXPECT_TRUE(Bytes(DbPath()) == before);
+    EXPECT_TRUE(TakeBoxes().empty());
+    ExpectSameProfile(udtPreferences, expected);
 
-    // Another profile loads and saves as usual; the failed one stays held back.
-    LoadPlayerPreferences("Bo");
-    udtPreferences.lngDecisionTimerValue = 42;
-    SavePlayerPreferences("Bo");
-    SaveLastActivePlayerName();
-    SavePlayerPreferences("Ann");
-    EXPECT_EQ(TakeBoxes(), std::vector<Box>{NotSaved("Ann")});
-    udtPreferences.strHumanPlayerName = "Ann";
-    SaveLastActivePlayerName();
-    EXPECT_EQ(Texts("GM Data", "LastActivePlayerName"), std::vector<std::string>{"Bo"});
-    LoadPlayerPreferences("Ann");
-    EXPECT_EQ(TakeBoxes(), std::vector<Box>{kAccessError});
-    EXPECT_EQ(udtPreferences.lngDecisionTimerValue, 42);
-
-    // Once the row reads again, the profile is saved again.
-    for (const PreferenceColumn& column : PreferenceColumns()) {
-      if (std::string_view(column.name) == cell.column) {
-        SetFirstRowCell(cell.column, PreferenceValue(Distinctive("Ann"), column));
-      }
-    }
-    LoadPlayerPreferences("Ann");
-    udtPreferences.lngDecisionTimerValue = 43;
     SavePlayerPreferences("Ann");
     EXPECT_TRUE(TakeBoxes().empty());
-    udtPreferences = {};
-    LoadPlayerPreferences("Ann");
-    EXPECT_EQ(udtPreferences.lngDecisionTimerValue, 43);
+    PreferencesRecord stored;
+    SetPreferenceValue(stored, column, Rows("Player Preferences", {cell.column})[0][0]);
+    EXPECT_EQ(Stored(PreferenceValue(stored, column)), Stored(PreferenceValue(expected, column)));
+    LoadPlayerPreferences("Bo");
+    ExpectSameProfile(udtPreferences, Distinctive("Bo"));
     TearDown();
   }
+}
+
+// A preference that was not read is never written: after a failed load (another program held
+// the file meanwhile) nothing is saved under that profile, and the user is told why, until a
+// load of it succeeds.
+TEST_F(ProfileStore, AProfileThatFailedToLoadIsNeverSavedOver) {
+  Deliver({Distinctive("Ann"), Distinctive("Bo")}, "Bo");
+  const Box inUse{"Cardroom Manager",
+                  DatabaseFailureText(DbFailure::InUse, kDatabaseAccessErrorText)};
+  const auto loadAnnWhileHeld = [this] {
+    Database other = OpenDatabase(DbPath());
+    LoadPlayerPreferences("Ann");
+  };
+  LoadLastActiveProfile();
+  loadAnnWhileHeld();
+  EXPECT_EQ(TakeBoxes(), std::vector<Box>{inUse});
+  const std::string before = Bytes(DbPath());
+  SavePlayerPreferences("Ann");
+  udtPreferences.strHumanPlayerName = "Ann";
+  SaveLastActivePlayerName();
+  EXPECT_EQ(TakeBoxes(), std::vector<Box>{NotSaved("Ann")});
+  EXPECT_TRUE(Bytes(DbPath()) == before);
+
+  // Another profile loads and saves as usual; the failed one stays held back.
+  LoadPlayerPreferences("Bo");
+  udtPreferences.lngDecisionTimerValue = 42;
+  SavePlayerPreferences("Bo");
+  SaveLastActivePlayerName();
+  SavePlayerPreferences("Ann");
+  EXPECT_EQ(TakeBoxes(), std::vector<Box>{NotSaved("Ann")});
+  udtPreferences.strHumanPlayerName = "Ann";
+  SaveLastActivePlayerName();
+  EXPECT_EQ(Texts("GM Data", "LastActivePlayerName"), std::vector<std::string>{"Bo"});
+  loadAnnWhileHeld();
+  EXPECT_EQ(TakeBoxes(), std::vector<Box>{inUse});
+  EXPECT_EQ(udtPreferences.lngDecisionTimerValue, 42);
+
+  // Once the row reads again, the profile is saved again.
+  LoadPlayerPreferences("Ann");
+  ExpectSameProfile(udtPreferences, Distinctive("Ann"));
+  udtPreferences.lngDecisionTimerValue = 43;
+  SavePlayerPreferences("Ann");
+  EXPECT_TRUE(TakeBoxes().empty());
+  udtPreferences = {};
+  LoadPlayerPreferences("Ann");
+  EXPECT_EQ(udtPreferences.lngDecisionTimerValue, 43);
 }
 
 // The file held by another program through start-up, then free: the blank record that

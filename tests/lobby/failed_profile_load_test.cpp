@@ -9,7 +9,6 @@
 #include "lobby/startup/startup_main.h"
 #include "lobby_fixture.h"
 #include "tests/core_db/db_fixture.h"
-#include "tests/support/raw_cells.h"
 
 namespace velmora {
 namespace {
@@ -79,19 +78,6 @@ class FailedProfileLoad : public LobbyTest {
   }
 };
 
-TEST_F(FailedProfileLoad, ABadCellInTheRowIsNeverSavedOver) {
-  const std::vector<std::pair<const char*, DbValue>> cells{
-      {"GeneralCardroomName", DbValue()},
-      {"TournamentEntryFee", DbValue("free")},
-      {"CashGameBigBlindSize", DbValue(int64_t{1} << 33)},
-  };
-  for (const auto& [column, value] : cells) {
-    SCOPED_TRACE(column);
-    ExpectEachCommandSavesNothing([&] { SetFirstProfileCell(GameDatabasePath(), column, value); },
-                                  [this] { StartUp(); }, "Ann");
-  }
-}
-
 // Another program holds the file through start-up and lets it go a moment later.
 TEST_F(FailedProfileLoad, AFileLockedAtStartUpAndThenFreeIsNeverSavedOver) {
   ExpectEachCommandSavesNothing([] {},
@@ -104,9 +90,9 @@ TEST_F(FailedProfileLoad, AFileLockedAtStartUpAndThenFreeIsNeverSavedOver) {
                                 "");
 }
 
-// Deleting the active profile switches to the first one left; when that one fails to load,
-// the deleted profile's settings stay in memory under its name, and Play must not save them
-// there.
+// Deleting the active profile switches to the first one left; when that one fails to load
+// (another program holds the file just then), the deleted profile's settings stay in memory
+// under its name, and Play must not save them there.
 TEST_F(FailedProfileLoad, PlayAfterASwitchThatFailedLeavesTheRowAlone) {
   DeliverAnn();
   udtPreferences.strHumanPlayerName = "Hero";
@@ -114,10 +100,19 @@ TEST_F(FailedProfileLoad, PlayAfterASwitchThatFailedLeavesTheRowAlone) {
   ResetGameState();
   StartUp();
   ASSERT_TRUE(Boxes().empty());
-  SetFirstProfileCell(GameDatabasePath(), "GeneralDeckStyle", DbValue());
+  // Every open runs the guard first: once the switch has named Ann, the other program has it.
+  std::optional<Database> other;
+  SetGameDatabaseGuard([&other] {
+    if (udtPreferences.strHumanPlayerName == "Ann" && !other) {
+      other.emplace(OpenDatabase(GameDatabasePath()));
+    }
+  });
   dialogs_->Answer(vbYes);
   Click(frmMainSignUp->cmdDeletePlayerProfile);
-  ASSERT_EQ(LastBoxTitle(), "Corrupted Data");
+  SetGameDatabaseGuard({});
+  other.reset();
+  ASSERT_EQ(LastBoxTitle(), "Cardroom Manager");
+  ASSERT_EQ(Boxes().back().prompt, DatabaseFailureText(DbFailure::InUse, kDatabaseAccessErrorText));
   const std::string before = testing::Bytes(GameDatabasePath());
   const size_t shown = Boxes().size();
   frmMainSignUp_cmdPlayEvent_Click();

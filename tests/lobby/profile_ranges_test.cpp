@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "core/default_preferences.h"
+#include "core/preference_columns.h"
 #include "core/saved_fields.h"
 #include "core/saved_session_state.h"
 #include "lobby/startup/startup_main.h"
 #include "lobby_fixture.h"
 #include "platform/forms/user_actions.h"
+#include "tests/core_db/db_fixture.h"
 #include "tests/support/raw_cells.h"
 
 namespace velmora {
@@ -79,6 +81,22 @@ TEST_P(OutOfRangeProfileRow, ReadsAsItsDefaultAndPlays) {
     RestoreSessionItems(CaptureSessionItems(), udtPreferences.strHumanPlayerName);
   } catch (const SavedItemError& e) {
     ADD_FAILURE() << "a save of it would be refused: " << e.what();
+  }
+}
+
+// The next save (here the launch's) writes the row whole: every cell holds a value of its
+// column's type, the one the program read.
+TEST_P(OutOfRangeProfileRow, TheNextSaveWritesTheRowWhole) {
+  ASSERT_NO_FATAL_FAILURE(StartOnChangedRow(GetParam()));
+  ASSERT_NO_FATAL_FAILURE(LaunchAndDeal(0));
+  Database db = OpenGameDatabase();
+  Recordset row = db.OpenRecordset("Player Preferences");
+  for (const PreferenceColumn& column : PreferenceColumns()) {
+    P stored;
+    ASSERT_NO_THROW(SetPreferenceValue(stored, column, row.Field(column.name))) << column.name;
+    EXPECT_EQ(testing::Stored(PreferenceValue(stored, column)),
+              testing::Stored(PreferenceValue(udtPreferences, column)))
+        << column.name;
   }
 }
 
@@ -167,6 +185,54 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ(p.strCurrentGameType, d.strCurrentGameType);
                   EXPECT_EQ(p.lngHumanPlayerSkillLevel, d.lngHumanPlayerSkillLevel);
                 },
+                2}),
+    [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+
+// A value that is not one of its column's type at all (text, Null, a number beyond a Long)
+// reads as its default too, in a column of each type.
+INSTANTIATE_TEST_SUITE_P(
+    ColumnTypes, OutOfRangeProfileRow,
+    ::testing::Values(
+        RowCase{"TextInADoubleColumn",
+                {{"TournamentDeadMoneyPercentile", "abc"}},
+                [](const P& p, const P& d) {
+                  EXPECT_EQ(p.dblTournamentDeadMoneyPercentile, d.dblTournamentDeadMoneyPercentile);
+                },
+                2},
+        RowCase{"NullInALongColumn",
+                {{"TournamentHandsPerBlindLevel", DbValue()}},
+                [](const P& p, const P& d) {
+                  EXPECT_EQ(p.lngTournamentHandsPerBlindLevel, d.lngTournamentHandsPerBlindLevel);
+                },
+                2},
+        RowCase{"NumberBeyondALong",
+                {{"TournamentStartingChipStacks", int64_t{99999999999}}},
+                [](const P& p, const P& d) {
+                  EXPECT_EQ(p.lngTournamentStartingChipStacks, d.lngTournamentStartingChipStacks);
+                },
+                2},
+        RowCase{"TextInALongColumn",
+                {{"GeneralCurrentGameType", "Cash Game"}, {"CashGameBigBlindSize", "big"}},
+                [](const P& p, const P& d) {
+                  EXPECT_EQ(p.lngCashGameBigBlindSize, d.lngCashGameBigBlindSize);
+                  EXPECT_EQ(p.strCurrentGameType, "Cash Game");
+                },
+                2},
+        RowCase{
+            "NullInATextColumn",
+            {{"GeneralCardroomName", DbValue()}},
+            [](const P& p, const P& d) { EXPECT_EQ(p.strCardroomNamePref, d.strCardroomNamePref); },
+            2},
+        RowCase{"TextInAFlagColumn",
+                {{"GeneralCurrentGameType", "Sit and Go"}, {"GeneralNeverGoBroke", "yes"}},
+                [](const P& p, const P& d) {
+                  EXPECT_EQ(p.booNeverGoBroke, d.booNeverGoBroke);
+                  EXPECT_EQ(p.strCurrentGameType, "Sit and Go");
+                },
+                2},
+        RowCase{"NullInAFlagColumn",
+                {{"GeneralHideHumanCards", DbValue()}},
+                [](const P& p, const P& d) { EXPECT_EQ(p.booHideHumanCards, d.booHideHumanCards); },
                 2}),
     [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
