@@ -68,8 +68,8 @@ struct CheckedSavedSession {
 
 // Reads the saved game that `summary` names and checks it, changing nothing. Raises
 // SavedSessionRefused for a save of another layout, one partly written or damaged, one whose
-// summary names another game than its items hold or a date that cannot be its own, or one
-// whose items fail their checks.
+// summary names another game than its items hold or a date no calendar holds, or one whose
+// items fail their checks.
 CheckedSavedSession ReadAndCheckSavedSession(const SavedSessionSummary& summary);
 
 // Puts a checked saved game in place of the shared state.
