@@ -104,7 +104,7 @@ void CheckLayout(const SavedSessionSummary& summary) {
   if (summary.lngLayoutVersion > kSavedSessionLayout) {
     throw SavedSessionRefused("it was saved by a newer version of Velmora.");
   }
-  if (summary.lngLayoutVersion != kSavedSessionLayout) {
+  if (summary.lngLayoutVersion < kOldestReadSavedSessionLayout) {
     throw SavedSessionRefused("it was saved in a layout this version of Velmora does not know.");
   }
 }
@@ -124,7 +124,7 @@ CheckedSession CheckSavedGame(const SavedSessionSummary& summary, const SavedIte
   }
   std::optional<CheckedSession> session;
   try {
-    session.emplace(CheckSessionItems(items, summary.strProfileName));
+    session.emplace(CheckSessionItems(items, summary.strProfileName, summary.lngLayoutVersion));
   } catch (const SavedItemError& e) {
     throw SavedSessionRefused(std::string("it fails its checks. ") + e.what());
   }

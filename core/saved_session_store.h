@@ -17,12 +17,6 @@
 
 namespace velmora {
 
-// The layout written by this program. A save of any other layout is refused whole. Layout 2:
-// the checksum covers the summary row too, and the user's Never-Go-Broke chips are saved.
-// Layout 3: the event's count of the chips it put into play, and the hash of the part of the
-// hand-history file that the save wrote.
-inline constexpr int32_t kSavedSessionLayout = 3;
-
 const DbSchema& SavedSessionSchema();
 
 struct SavedSessionSummary {
