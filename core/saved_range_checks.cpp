@@ -200,7 +200,8 @@ int64_t BigBlindsIn(int64_t chips, const E& e) {
 // seat's all-in raise comes once a hand; every other raise lifts the bet by a big blind at
 // least, and no seat bets more than its stack.
 int64_t MostTurnsInAHand(const E& e, const std::vector<TableRecord>& tables) {
-  return 4 + 4 + e.lngSeatsPerTable + BigBlindsIn(MostChipsOfAStack(e, tables), e);
+  constexpr int32_t kRounds = 4;
+  return kRounds + kRounds + e.lngSeatsPerTable + BigBlindsIn(MostChipsOfAStack(e, tables), e);
 }
 
 using H = HumanProfileRecord;
