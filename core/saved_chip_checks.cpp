@@ -55,9 +55,7 @@ std::string SeatProblem(const EventRecord& e, const std::vector<TableRecord>& ta
 
 // A prize event's chips only change hands once they are in play.
 bool PrizeEventChipsHold(const EventRecord& e, const std::vector<TableRecord>& tables) {
-  int64_t onTables = 0;
-  for (size_t t = 1; t < tables.size(); ++t) onTables += ChipsOn(tables[t]);
-  return onTables == e.lngChipsPutInPlay;
+  return ChipsOnTables(tables) == e.lngChipsPutInPlay;
 }
 
 // Cash games and Survivor play one table whose seats change at the start of each Deal, so
@@ -79,6 +77,12 @@ bool OneTableChipsHold(const EventRecord& e, const TableRecord& table, const Han
 }
 
 }  // namespace
+
+int64_t ChipsOnTables(const std::vector<TableRecord>& tables) {
+  int64_t chips = 0;
+  for (size_t t = 1; t < tables.size(); ++t) chips += ChipsOn(tables[t]);
+  return chips;
+}
 
 std::string SeatAndChipProblem(const EventRecord& e, const std::vector<TableRecord>& tables,
                                const HandRecord& hand) {

@@ -3,6 +3,7 @@
 // players know, and the chips on the tables are the chips the event put into play.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "core/event_records.h"
 
 namespace velmora {
+
+// The chips on every table of the event.
+int64_t ChipsOnTables(const std::vector<TableRecord>& tables);
 
 // What is wrong with the seats and chips between hands, as the end of a sentence beginning
 // "The saved game ..."; empty when nothing is.

@@ -1,5 +1,6 @@
 #include "core/saved_range_checks.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -7,6 +8,7 @@
 #include <variant>
 
 #include "core/blind_structures.h"
+#include "core/saved_chip_checks.h"
 #include "core/saved_fields.h"
 #include "core/saved_record_fields.h"
 
@@ -24,6 +26,9 @@ constexpr int32_t kMostEntrants = 5000;
 constexpr int32_t kMostHandsPerLevel = 240;
 constexpr int32_t kLastCard = 52;
 constexpr int32_t kMostAggression = 100;
+// The payout table's shares add up to the whole pool, those of 100 to 180 places paid to a
+// little over it (1.005 at most).
+constexpr double kMostPayoutShares = 1.01;
 
 struct EventRange {
   const char* what;
@@ -38,6 +43,8 @@ const auto kEventRanges = std::to_array<EventRange>({
     {"a starting stack", &E::lngStartingChips, 1, kMost},
     {"a number of tables", &E::lngNumTables, 1, kMostTables},
     {"a number of entrants", &E::lngTotalPlayers, 2, kMostEntrants},
+    // Short of overflowing at the next Deal.
+    {"a hand count", &E::lngHandsDealt, 0, kMost - 1},
     {"a dead-money share", &E::dblDeadMoneyPercentile, 0, 1},
     {"a count of players knocked out", &E::lngAIKillsAtTable, 0, kMost},
     {"a count of rebuys", &E::lngAIRebuys, 0, kMost},
@@ -114,8 +121,36 @@ std::string PayoutProblem(const E& e, bool prizeEvent) {
       static_cast<size_t>(e.lngPlacesPaid) >= shares.size()) {
     return "pays other places than its payout list holds";
   }
+  double whole = 0;
   for (const double share : shares) {
     if (!Within(share, 0, 1)) return "has a payout share out of range";
+    whole += share;
+  }
+  if (!(whole <= kMostPayoutShares)) return "pays out more than its prize pool";
+  return {};
+}
+
+// The entrants are the seats of the tables drawn at the launch, every one filled; tables that
+// break stay in the list. The players holding chips and the places they finish in are among
+// them.
+std::string EntrantProblem(const E& e, const std::vector<TableRecord>& tables) {
+  const int64_t seated = int64_t{e.lngSeatsPerTable} * static_cast<int64_t>(tables.size() - 1);
+  if (e.lngTotalPlayers != seated) {
+    return "counts " + std::to_string(e.lngTotalPlayers) + " entrants where " +
+           std::to_string(seated) + " were seated";
+  }
+  if (e.lngPlayersRemaining > e.lngTotalPlayers || e.lngHumanFinishPlace > e.lngTotalPlayers) {
+    return "counts more players than its entrants";
+  }
+  // Computer players rebuy at the seating and at six Deals after it, each at most once, and
+  // add on once.
+  if (e.lngAIRebuys > 7 * int64_t{e.lngTotalPlayers} || e.lngAIAddOns > e.lngTotalPlayers) {
+    return "counts more rebuys or add-ons than its entrants could have made";
+  }
+  // A Survivor hand knocks out at most every player but one.
+  const int64_t mostKills = int64_t{e.lngSeatsPerTable - 1} * e.lngHandsDealt;
+  if (e.lngAIKillsAtTable > std::min(mostKills, int64_t{kMost} - e.lngSeatsPerTable)) {
+    return "counts more players knocked out than its hands could have";
   }
   return {};
 }
@@ -150,8 +185,99 @@ std::string HandProblem(const HandRecord& hand) {
   return {};
 }
 
-// The user's habits and statistics are all counts, sizes and chips: none is below 0.
-std::string HumanProblem(const HumanProfileRecord& human) {
+// The most chips one stack can hold at the next deal: every chip on the tables, and the
+// starting stacks a rebuy, an add-on and a Never-Go-Broke credit add.
+int64_t MostChipsOfAStack(const E& e, const std::vector<TableRecord>& tables) {
+  return std::min<int64_t>(kMost, ChipsOnTables(tables) + 3 * int64_t{e.lngStartingChips});
+}
+
+int64_t BigBlindsIn(int64_t chips, const E& e) {
+  return chips / std::max(1, e.lngBigBlind) + 1;
+}
+
+// The user's turns in one hand have no fixed number, as every raise gives him another: he has
+// one a round, and one more after each bet or raise. A round opens with one bet at most; a
+// seat's all-in raise comes once a hand; every other raise lifts the bet by a big blind at
+// least, and no seat bets more than its stack.
+int64_t MostTurnsInAHand(const E& e, const std::vector<TableRecord>& tables) {
+  constexpr int32_t kRounds = 4;
+  return kRounds + kRounds + e.lngSeatsPerTable + BigBlindsIn(MostChipsOfAStack(e, tables), e);
+}
+
+using H = HumanProfileRecord;
+
+// How far a count of the user's habits can have grown: `perHand` at most in each hand dealt
+// and `before` before the first. They are counted at table 1, which deals one hand a Deal
+// (engine/between_hands/human_habits.cpp), and start from 0 at each launch.
+struct HabitBound {
+  int32_t H::*count;
+  const char* name;
+  int32_t perHand;
+  int32_t before;
+};
+
+// clang-format off
+#define HABIT(field, perHand, before) HabitBound{&H::field, #field, perHand, before}
+
+const auto kHabitBounds = std::to_array<HabitBound>({
+    // Once a hand: the hand itself, the flop, the one turn before the flop that meets no
+    // raise (a limp, a pass, or the first raise), the first and the second raise before the
+    // flop, the unraised bet on the flop, a fold, an all-in before the flop.
+    HABIT(lngHumanHandsPlayed, 1, 0),
+    HABIT(lngHumanLastHandPlayed, 1, 0),  // the number of a hand
+    HABIT(lngHumanLimpChances, 1, 0),
+    HABIT(lngHumanLimps, 1, 0),
+    HABIT(lngHumanFlopsSeen, 1, 0),
+    HABIT(lngHumanFoldedBestHand, 1, 0),
+    HABIT(lngHumanOpenRaisesSized, 1, 0),
+    HABIT(lngHumanOpenRaises, 1, 0),
+    HABIT(lngHumanWeakOpenRaises, 1, 0),
+    HABIT(lngHumanOversizedOpenRaises, 1, 0),
+    HABIT(lngHumanOversizedOpenRaisesBelowKQ, 1, 0),
+    HABIT(lngHumanReraises, 1, 0),
+    HABIT(lngHumanReraisesBelowKQ, 1, 0),
+    HABIT(lngHumanLimperRaiseChances, 1, 0),
+    HABIT(lngHumanLimperRaises, 1, 0),
+    HABIT(lngHumanLimperRaisesBelowA8, 1, 0),
+    HABIT(lngComputerStealRaises, 1, 0),
+    HABIT(lngHumanResteals, 1, 0),
+    HABIT(lngHumanRestealsBelowK8, 1, 0),
+    HABIT(lngHumanStealChances, 1, 0),
+    HABIT(lngHumanStealsBelowK8, 1, 0),
+    HABIT(lngHumanFlopBetsFaced, 1, 0),
+    HABIT(lngHumanFlopCallsNoPair, 1, 0),
+    HABIT(lngHumanPreflopAllInsBelowKQ, 1, 0),
+    HABIT(lngHumanPreflopAllIns, 1, 0),
+    // Once a round after the flop: a check or a bet into no bet, the first raise, a bet faced.
+    HABIT(lngHumanPassiveChecks, 3, 0),
+    HABIT(lngHumanStabChances, 3, 0),
+    HABIT(lngHumanStabs, 3, 0),
+    HABIT(lngHumanBigBetsNoPair, 3, 0),
+    HABIT(lngHumanBetsFacedBelowTopPair, 3, 0),
+    HABIT(lngHumanRaisesBelowTopPair, 3, 0),
+    // A starting rebuy, and at every pause between hands (the one before the first too) one
+    // after a bust and two from the button.
+    HABIT(lngHumanRebuys, 3, 4),
+    HABIT(lngHumanAddOns, 0, 1),
+    HABIT(lngHumanBluffBarrelStreet, 0, 3),  // a street, 1 to 3
+});
+
+// Counted at every turn of a kind, as often as the user's turns come: they leave room for the
+// turns of the next hand.
+const auto kTurnCounts = std::to_array<HabitBound>({
+    HABIT(lngHumanPassiveCalls, 0, 0),
+    HABIT(lngHumanAggressiveActions, 0, 0),
+    HABIT(lngHumanAggressionChances, 0, 0),
+    HABIT(lngHumanBigRaisesNoPair, 0, 0),
+    HABIT(lngHumanFlopRaisesNoPair, 0, 0),
+});
+
+#undef HABIT
+// clang-format on
+
+// The user's habits and statistics are all counts, sizes and chips: none is below 0, each
+// count is at most what the hands dealt could have counted, and leaves room for the next hand.
+std::string HumanProblem(const H& human, const E& e, const std::vector<TableRecord>& tables) {
   SavedItems items;
   WriteRecord(items, "", human, HumanProfileRecordFields());
   for (const auto& [name, text] : items) {
@@ -159,6 +285,30 @@ std::string HumanProblem(const HumanProfileRecord& human) {
     double value = 0;
     saved_values::Read(name, text, value);
     if (!(value >= 0)) return "has a negative count of the user's (" + name + ")";
+  }
+  const int64_t hands = e.lngHandsDealt;
+  for (const HabitBound& b : kHabitBounds) {
+    const int64_t most = std::min(b.before + b.perHand * hands, int64_t{kMost} - b.perHand);
+    if (human.*b.count > most) {
+      return "has a count of the user's beyond its hands (" + std::string(b.name) + ")";
+    }
+  }
+  const int64_t turns = MostTurnsInAHand(e, tables);
+  for (const HabitBound& b : kTurnCounts) {
+    if (human.*b.count > kMost - turns) {
+      return "has a count of the user's the next hand could overflow (" + std::string(b.name) + ")";
+    }
+  }
+  // Every spot counted for the aggression figure is one of its three kinds.
+  if (human.lngHumanAggressionChances != int64_t{human.lngHumanPassiveCalls} +
+                                             human.lngHumanPassiveChecks +
+                                             human.lngHumanAggressiveActions) {
+    return "has a count of the user's that its parts do not add up to "
+           "(lngHumanAggressionChances)";
+  }
+  // An open raise adds its size in big blinds.
+  if (human.lngHumanOpenRaiseSizeSumBB > kMost - BigBlindsIn(MostChipsOfAStack(e, tables), e)) {
+    return "has a count of the user's the next hand could overflow (lngHumanOpenRaiseSizeSumBB)";
   }
   return {};
 }
@@ -189,8 +339,8 @@ void CheckSavedRanges(const EventRecord& event, const std::vector<TableRecord>& 
   const bool prizeEvent = event.strGameType == "Tournament" || event.strGameType == "Sit and Go";
   for (const std::string& problem :
        {EventRangeProblem(event), BlindProblem(event, cash), LevelClockProblem(event, cash),
-        PayoutProblem(event, prizeEvent), TableProblem(tables), HandProblem(hand),
-        HumanProblem(human), SetupProblem(event, preferences)}) {
+        PayoutProblem(event, prizeEvent), EntrantProblem(event, tables), TableProblem(tables),
+        HandProblem(hand), HumanProblem(human, event, tables), SetupProblem(event, preferences)}) {
     if (!problem.empty()) throw SavedItemError("The saved game " + problem + ".");
   }
 }

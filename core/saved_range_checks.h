@@ -1,7 +1,8 @@
 // The checks that a saved event's counts and amounts lie in the ranges the program itself
 // writes: a changed save could otherwise carry values on which the event runs unchecked and
 // gets stuck (a countdown to the next level that never reaches 0, places paid beyond the
-// payout list, a negative blind).
+// payout list, a negative blind, a count that overflows at every Deal). Counts are held to
+// what the hands dealt could have counted and leave room for the next hand.
 #pragma once
 
 #include <vector>

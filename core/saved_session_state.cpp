@@ -203,6 +203,18 @@ void EachPart(State& s, Parts&& parts) {
   parts.Value("Window.RakeCaption", s.rakeCaption);
 }
 
+// A layout-2 save has none of the items layout 3 added, and the user's Never-Go-Broke chips,
+// which it dropped.
+void TakeLayoutTwoItems(SavedItemMap& items) {
+  for (const char* added : {"Event.lngChipsPutInPlay", "Event.strHandHistoryHash"}) {
+    if (items.count(added)) {
+      throw SavedItemError(std::string("The item ") + added + " is not one its layout holds.");
+    }
+  }
+  int32_t creditedChips = 0;
+  saved_values::Read(items, "Human.lngHumanCreditedChips", creditedChips);
+}
+
 void Require(bool holds, const std::string& what) {
   if (!holds) throw SavedItemError("The saved game " + what + ".");
 }
@@ -267,7 +279,8 @@ int32_t CheckedSession::UserChips() const {
   return state_->tables.at(1).lngStacks[1];
 }
 
-CheckedSession CheckSessionItems(const SavedItems& saved, const std::string& profile) {
+CheckedSession CheckSessionItems(const SavedItems& saved, const std::string& profile,
+                                 int32_t layout) {
   SavedItemMap items;
   for (const auto& [name, value] : saved) {
     if (!items.emplace(name, value).second) {
@@ -288,7 +301,9 @@ CheckedSession CheckSessionItems(const SavedItems& saved, const std::string& pro
   s->resultRows.clear();
   s->turnCaptions.clear();
   s->rakeCaption.clear();
+  if (layout == 2) TakeLayoutTwoItems(items);
   EachPart(*s, PartReader{items});
+  if (layout == 2) s->event.lngChipsPutInPlay = ChipsOnTables(s->tables);
   if (!items.empty()) {
     throw SavedItemError("The item " + items.begin()->first + " is not one this program saves.");
   }

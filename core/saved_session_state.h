@@ -13,6 +13,18 @@
 
 namespace velmora {
 
+// The layout written by this program. Layout 2: the checksum covers the summary row too, and
+// the user's Never-Go-Broke chips are saved. Layout 3: the event's count of the chips it put
+// into play, and the hash of the part of the hand-history file that the save wrote.
+inline constexpr int32_t kSavedSessionLayout = 3;
+// The oldest layout still read. A layout-2 save is the user's game as much as a newer one:
+// its count of the chips put into play is taken as the chips on its tables, and its
+// Never-Go-Broke chips, which that count replaced, are read and dropped. It has no hash of its
+// hand-history file, so a resume goes on in a file of its own rather than cut the user's. A
+// layout-1 save is refused: its checksum does not cover its summary row, so the game the
+// Resume question would name is not vouched for.
+inline constexpr int32_t kOldestReadSavedSessionLayout = 2;
+
 // The saved game the running event belongs to, so that a save of another event is told
 // apart; empty for an event that was never saved or resumed.
 inline std::string strSavedEventKey;
@@ -40,9 +52,11 @@ class CheckedSession {
   std::unique_ptr<SessionState> state_;
 };
 
-// Reads the items into a copy of the shared state and checks it (the profile in effect must
-// be `profile`), changing nothing shared. Raises SavedItemError naming what fails.
-CheckedSession CheckSessionItems(const SavedItems& items, const std::string& profile);
+// Reads the items, written in `layout`, into a copy of the shared state and checks it (the
+// profile in effect must be `profile`), changing nothing shared. Raises SavedItemError naming
+// what fails.
+CheckedSession CheckSessionItems(const SavedItems& items, const std::string& profile,
+                                 int32_t layout = kSavedSessionLayout);
 
 // Puts a checked state in place of the shared one; nothing in it can fail any more.
 void ApplyCheckedSession(CheckedSession session);

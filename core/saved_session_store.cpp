@@ -84,33 +84,27 @@ SavedSessionSummary SummaryFrom(const std::string& profile, const DbRow& row) {
   return s;
 }
 
-// A genuine save may look ahead of the clock that reads it: the date is the local time of
-// the save, and the user may have moved across time zones or had a fast clock put right since.
-// Two days cover both; a date beyond them was not written by a save.
-constexpr int64_t kClockSlackSeconds = 2 * 24 * 60 * 60;
-
-// Seconds since the calendar's epoch, to compare two local dates; none for a date that no
-// calendar holds.
-std::optional<int64_t> SecondsOf(const DateValue& date) {
+// Whether a saved date is one the calendar holds. It is not held against the clock: the
+// checksum covers it, and a date ahead of the clock that reads it is a clock that was put right
+// (or moved across time zones) since the save, not a damaged save.
+bool IsCalendarDate(const DateValue& date) {
   using namespace std::chrono;
   // The calendar types keep a byte or two of each part, so the parts are bounded first.
   if (date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1 ||
       date.day > 31 || date.hour < 0 || date.hour > 23 || date.minute < 0 || date.minute > 59 ||
       date.second < 0 || date.second > 59) {
-    return std::nullopt;
+    return false;
   }
-  const year_month_day day{year{date.year}, month{static_cast<unsigned>(date.month)},
-                           std::chrono::day{static_cast<unsigned>(date.day)}};
-  if (!day.ok()) return std::nullopt;
-  return int64_t{sys_days(day).time_since_epoch().count()} * 86400 + date.hour * 3600 +
-         date.minute * 60 + date.second;
+  return year_month_day{year{date.year}, month{static_cast<unsigned>(date.month)},
+                        std::chrono::day{static_cast<unsigned>(date.day)}}
+      .ok();
 }
 
 void CheckLayout(const SavedSessionSummary& summary) {
   if (summary.lngLayoutVersion > kSavedSessionLayout) {
     throw SavedSessionRefused("it was saved by a newer version of Velmora.");
   }
-  if (summary.lngLayoutVersion != kSavedSessionLayout) {
+  if (summary.lngLayoutVersion < kOldestReadSavedSessionLayout) {
     throw SavedSessionRefused("it was saved in a layout this version of Velmora does not know.");
   }
 }
@@ -125,15 +119,12 @@ CheckedSession CheckSavedGame(const SavedSessionSummary& summary, const SavedIte
   if (SavedSessionChecksum(summary, items) != summary.strChecksum) {
     throw SavedSessionRefused("it is damaged.");
   }
-  const std::optional<int64_t> savedOn = SecondsOf(summary.datSavedOn);
-  if (!savedOn) throw SavedSessionRefused("its date is not a real date.");
-  const std::optional<int64_t> now = SecondsOf(Now());
-  if (now && *savedOn > *now + kClockSlackSeconds) {
-    throw SavedSessionRefused("its date is in the future.");
+  if (!IsCalendarDate(summary.datSavedOn)) {
+    throw SavedSessionRefused("its date is not a real date.");
   }
   std::optional<CheckedSession> session;
   try {
-    session.emplace(CheckSessionItems(items, summary.strProfileName));
+    session.emplace(CheckSessionItems(items, summary.strProfileName, summary.lngLayoutVersion));
   } catch (const SavedItemError& e) {
     throw SavedSessionRefused(std::string("it fails its checks. ") + e.what());
   }

@@ -17,12 +17,6 @@
 
 namespace velmora {
 
-// The layout written by this program. A save of any other layout is refused whole. Layout 2:
-// the checksum covers the summary row too, and the user's Never-Go-Broke chips are saved.
-// Layout 3: the event's count of the chips it put into play, and the hash of the part of the
-// hand-history file that the save wrote.
-inline constexpr int32_t kSavedSessionLayout = 3;
-
 const DbSchema& SavedSessionSchema();
 
 struct SavedSessionSummary {
@@ -68,8 +62,8 @@ struct CheckedSavedSession {
 
 // Reads the saved game that `summary` names and checks it, changing nothing. Raises
 // SavedSessionRefused for a save of another layout, one partly written or damaged, one whose
-// summary names another game than its items hold or a date that cannot be its own, or one
-// whose items fail their checks.
+// summary names another game than its items hold or a date no calendar holds, or one whose
+// items fail their checks.
 CheckedSavedSession ReadAndCheckSavedSession(const SavedSessionSummary& summary);
 
 // Puts a checked saved game in place of the shared state.

@@ -114,15 +114,23 @@ int32_t SaveGameTest::HistoryRows(const std::string& table) const {
   return db.OpenRecordset(table).RecordCount();
 }
 
-void SaveGameTest::WriteUncheckedSave(void (*change)(SavedSessionSummary&)) {
-  const SavedItems items = CaptureSessionItems();
-  SavedSessionSummary s = ReadSavedSessionSummary(udtPreferences.strHumanPlayerName).value();
-  s.datSavedOn = Now();
-  s.strGameType = udtEvent.strGameType;
-  s.lngHandsDealt = udtEvent.lngHandsDealt;
-  s.lngUserChips = udtTables.at(1).lngStacks[1];
-  s.lngItemCount = static_cast<int32_t>(items.size());
-  if (change) change(s);
+namespace {
+
+// The profile's saved items, in the order they were written.
+SavedItems SavedItemRows(const std::string& profile) {
+  SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READONLY);
+  SQLite::Statement rows(
+      db, "SELECT Item, Value FROM \"Saved Session Items\" WHERE ProfileName = ? ORDER BY rowid");
+  rows.bind(1, profile);
+  SavedItems items;
+  while (rows.executeStep()) {
+    items.emplace_back(rows.getColumn(0).getString(), rows.getColumn(1).getString());
+  }
+  return items;
+}
+
+// Replaces the profile's save with `s` and `items`, checksummed as they stand.
+void WriteSaveRows(SavedSessionSummary s, const SavedItems& items) {
   s.strChecksum = SavedSessionChecksum(s, items);
   SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READWRITE);
   SQLite::Transaction transaction(db);
@@ -138,18 +146,56 @@ void SaveGameTest::WriteUncheckedSave(void (*change)(SavedSessionSummary&)) {
     insert.reset();
   }
   SQLite::Statement summary(db,
-                            "UPDATE \"Saved Sessions\" SET SavedOn = ?, GameType = ?, "
-                            "HandsDealt = ?, UserChips = ?, ItemCount = ?, Checksum = ? "
-                            "WHERE ProfileName = ?");
-  summary.bind(1, DateText(s.datSavedOn));
-  summary.bind(2, s.strGameType);
-  summary.bind(3, s.lngHandsDealt);
-  summary.bind(4, s.lngUserChips);
-  summary.bind(5, s.lngItemCount);
-  summary.bind(6, s.strChecksum);
-  summary.bind(7, s.strProfileName);
+                            "UPDATE \"Saved Sessions\" SET LayoutVersion = ?, SavedOn = ?, "
+                            "GameType = ?, HandsDealt = ?, UserChips = ?, ItemCount = ?, "
+                            "Checksum = ? WHERE ProfileName = ?");
+  summary.bind(1, s.lngLayoutVersion);
+  summary.bind(2, DateText(s.datSavedOn));
+  summary.bind(3, s.strGameType);
+  summary.bind(4, s.lngHandsDealt);
+  summary.bind(5, s.lngUserChips);
+  summary.bind(6, s.lngItemCount);
+  summary.bind(7, s.strChecksum);
+  summary.bind(8, s.strProfileName);
   summary.exec();
   transaction.commit();
+}
+
+}  // namespace
+
+void SaveGameTest::WriteUncheckedSave(void (*change)(SavedSessionSummary&)) {
+  const SavedItems items = CaptureSessionItems();
+  SavedSessionSummary s = ReadSavedSessionSummary(udtPreferences.strHumanPlayerName).value();
+  s.datSavedOn = Now();
+  s.strGameType = udtEvent.strGameType;
+  s.lngHandsDealt = udtEvent.lngHandsDealt;
+  s.lngUserChips = udtTables.at(1).lngStacks[1];
+  s.lngItemCount = static_cast<int32_t>(items.size());
+  if (change) change(s);
+  WriteSaveRows(s, items);
+}
+
+void SaveGameTest::RewriteAsLayoutTwo(void (*change)(SavedItems&)) {
+  const std::string profile = udtPreferences.strHumanPlayerName;
+  SavedSessionSummary s = ReadSavedSessionSummary(profile).value();
+  ASSERT_EQ(s.lngLayoutVersion, 3);
+  s.lngLayoutVersion = 2;
+  SavedItems items;
+  for (auto& item : SavedItemRows(profile)) {
+    const std::string& name = item.first;
+    if (name == "Event.lngChipsPutInPlay" || name == "Event.strHandHistoryHash" ||
+        name == "Window.RakeCaption") {
+      continue;
+    }
+    items.push_back(item);
+    // Layout 2 wrote it as the last of the user's habits.
+    if (name == "Human.lngHumanBluffBarrelStreet") {
+      items.emplace_back("Human.lngHumanCreditedChips", "0");
+    }
+  }
+  if (change) change(items);
+  s.lngItemCount = static_cast<int32_t>(items.size());
+  WriteSaveRows(s, items);
 }
 
 std::string Snapshot() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/saved_fields.h"
 #include "tests/lobby/lobby_fixture.h"
 
 namespace velmora {
@@ -39,6 +40,11 @@ class SaveGameTest : public LobbyTest {
   // Writes the running state over the profile's save as a faulty writer would: unchecked,
   // with the summary changed by `change`, and the item count and checksum made to match.
   void WriteUncheckedSave(void (*change)(SavedSessionSummary&) = nullptr);
+  // Rewrites the profile's save as the version before the event counted its chips in play
+  // wrote it (layout 2): without the items layout 3 added, with the user's Never-Go-Broke
+  // chips (none), and the item count and checksum of that layout; `change` may then alter
+  // the items.
+  void RewriteAsLayoutTwo(void (*change)(SavedItems&) = nullptr);
 
   // Profile settings for the launch, applied after start-up.
   std::function<void(PreferencesRecord&)> setUpProfile;

@@ -4,7 +4,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
-#include <chrono>
+#include <ostream>
 #include <string>
 
 #include "core/saved_session_state.h"
@@ -99,28 +99,52 @@ TEST_F(SavedGameStoreTest, OlderFileWithoutTheSaveTablesOpensAndGetsThemOnTheFir
   EXPECT_EQ(summary->lngHandsDealt, 2);
 }
 
-// Today's date moved by whole days.
-DateValue DaysFromNow(int days) {
-  using namespace std::chrono;
-  DateValue date = Now();
-  const year_month_day day{
-      sys_days(year_month_day{year{date.year}, month{static_cast<unsigned>(date.month)},
-                              std::chrono::day{static_cast<unsigned>(date.day)}}) +
-      std::chrono::days{days}};
-  date.year = static_cast<int>(day.year());
-  date.month = static_cast<int>(static_cast<unsigned>(day.month()));
-  date.day = static_cast<int>(static_cast<unsigned>(day.day()));
-  return date;
+// A save is dated by the clock that wrote it and resumes whatever the clock reads now: put
+// back by a day, by three days or by a year after the save (a fast clock corrected, a dead
+// clock battery, a virtual machine restored), the question names the date of the save.
+struct ClockPutBack {
+  const char* name;
+  DateValue now;  // the clock's reading at the resume
+};
+
+void PrintTo(const ClockPutBack& c, std::ostream* os) {
+  *os << c.name;
 }
 
-// A genuine save read on a clock that is behind the one it was saved by still resumes.
-TEST_F(SavedGameStoreTest, ADateWithinTheClockSlackStillResumes) {
-  ASSERT_NO_FATAL_FAILURE(SaveRunningSitAndGo());
-  WriteUncheckedSave([](SavedSessionSummary& s) { s.datSavedOn = DaysFromNow(1); });
+class ClockPutBackTest : public SavedGameStoreTest,
+                         public ::testing::WithParamInterface<ClockPutBack> {};
+
+TEST_P(ClockPutBackTest, TheSaveResumesNamedByItsOwnDate) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram(41));
+  SetDateSource([] { return DateValue{2026, 12, 13, 9, 30, 0}; });
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(1));
+  Play(4);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
   ASSERT_NO_FATAL_FAILURE(RestartProgram(45));
+  const DateValue now = GetParam().now;
+  SetDateSource([now] { return now; });
+
   ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  bool asked = false;
+  for (const MsgBoxCall& box : Boxes()) {
+    if (!box.prompt.starts_with("Would you like to resume your saved game?")) continue;
+    asked = true;
+    EXPECT_NE(box.prompt.find("Sit and Go, saved 12/13/2026 at 09:30, after hand 4,"),
+              std::string::npos)
+        << box.prompt;
+  }
+  EXPECT_TRUE(asked);
   EXPECT_EQ(udtEvent.lngHandsDealt, 4);
+  EXPECT_EQ(Play(5).size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(AfterTheSave, ClockPutBackTest,
+                         ::testing::Values(ClockPutBack{"ADay", {2026, 12, 12, 9, 30, 0}},
+                                           ClockPutBack{"ThreeDays", {2026, 12, 10, 9, 30, 0}},
+                                           ClockPutBack{"AYear", {2025, 12, 13, 9, 30, 0}}),
+                         [](const ::testing::TestParamInfo<ClockPutBack>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The store reads back what it wrote; a file that does not hold it as written (here a
 // trigger changes one item of the new save) gets the earlier save back, and the user is told.
@@ -242,9 +266,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Written before the checksum covered the summary row.
         Damage{"EarlierLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 1", nullptr, nullptr,
                "a layout this version of Velmora does not know"},
-        // Written before the event saved the chips it put into play and its file's hash.
-        Damage{"LayoutTwo", "UPDATE \"Saved Sessions\" SET LayoutVersion = 2", nullptr, nullptr,
-               "a layout this version of Velmora does not know"},
+        // The checksum covers the layout: a layout-3 save relabelled 2 would lose its chip count.
+        Damage{"RelabelledLayoutTwo", "UPDATE \"Saved Sessions\" SET LayoutVersion = 2", nullptr,
+               nullptr, "it is damaged"},
         Damage{"NewerLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 4", nullptr, nullptr,
                "saved by a newer version of Velmora"},
         Damage{"Unreadable", "UPDATE \"Saved Sessions\" SET LayoutVersion = NULL", nullptr, nullptr,
@@ -279,9 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                "its date is not a real date"},
         Damage{"NoSuchHour", "", nullptr,
                [](SavedSessionSummary& s) { s.datSavedOn = {2026, 1, 5, 24, 0, 0}; },
-               "its date is not a real date"},
-        Damage{"Future", "", nullptr, [](SavedSessionSummary& s) { s.datSavedOn = DaysFromNow(3); },
-               "its date is in the future"}),
+               "its date is not a real date"}),
     DamageName);
 
 // States the program must not play on. Resume refuses them when an older or faulty writer
