@@ -12,8 +12,6 @@ namespace velmora {
 
 namespace {
 
-using Marks = std::map<std::string, HandHistoryMark>;
-
 constexpr char kKey[] = "ProfileName";
 
 const std::vector<std::string>& MarkColumns() {
@@ -21,24 +19,24 @@ const std::vector<std::string>& MarkColumns() {
   return columns;
 }
 
-// The profile's marks of the running event; rows of any other event are passed over.
-Marks ReadMarks() {
-  Marks marks;
-  for (const DbRow& row : ReadKeyedRows(GuardedGameDatabasePath(), kHandHistoryMarksTable,
-                                        MarkColumns(), kKey, udtPreferences.strHumanPlayerName)) {
-    if (row.at(0).AsString() != strSavedEventKey) continue;
-    marks[row.at(1).AsString()] = {row.at(2).AsDouble(), row.at(3).AsString()};
-  }
-  return marks;
+// The profile's one row, when it is the running event's.
+std::optional<HandHistoryMark> ReadMark() {
+  const std::vector<DbRow> rows =
+      ReadKeyedRows(GuardedGameDatabasePath(), kHandHistoryMarksTable, MarkColumns(), kKey,
+                    udtPreferences.strHumanPlayerName);
+  if (rows.size() != 1 || rows.front().at(0).AsString() != strSavedEventKey) return std::nullopt;
+  const DbRow& row = rows.front();
+  return HandHistoryMark{row.at(1).AsString(), row.at(2).AsDouble(), row.at(3).AsString()};
 }
 
-// The profile's marks become `marks`: a profile has one saved game, so the marks of another
-// event are of no use.
-void WriteMarks(const Marks& marks) {
+// The profile's row becomes `mark`, replacing a mark of any file or event before it. The
+// whole file is checked before anything is written.
+void WriteMark(const HandHistoryMark& mark) {
+  OpenGameDatabase().Close();
+  // A game saved before the marks were kept resumes into a file without their table.
+  AddMissingTables(GuardedGameDatabasePath(), {HandHistoryMarksTable()});
   KeyedRows rows{kHandHistoryMarksTable, MarkColumns(), {}};
-  for (const auto& [file, mark] : marks) {
-    rows.rows.push_back({strSavedEventKey, file, mark.bytes, mark.hash});
-  }
+  rows.rows.push_back({strSavedEventKey, mark.file, mark.bytes, mark.hash});
   ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, udtPreferences.strHumanPlayerName, {rows});
 }
 
@@ -55,39 +53,28 @@ const DbTable& HandHistoryMarksTable() {
   return table;
 }
 
-Marks ReadHandHistoryMarks() {
-  if (strSavedEventKey.empty()) return {};
+std::optional<HandHistoryMark> ReadHandHistoryMark() {
+  if (strSavedEventKey.empty()) return std::nullopt;
   try {
-    return ReadMarks();
+    return ReadMark();
   } catch (const std::exception&) {
-    return {};
+    return std::nullopt;
   }
 }
 
-void KeepHandHistoryMark(const std::string& file, const HandHistoryMark& mark) {
-  if (strSavedEventKey.empty() || file.empty()) return;
+void KeepHandHistoryMark(const HandHistoryMark& mark) {
+  if (strSavedEventKey.empty() || mark.file.empty()) return;
   try {
-    OpenGameDatabase().Close();  // the whole file is checked before anything is written
-    // A game saved before the marks were kept resumes into a file without their table.
-    AddMissingTables(GuardedGameDatabasePath(), {HandHistoryMarksTable()});
-    Marks marks = ReadMarks();
-    marks[file] = mark;
-    WriteMarks(marks);
+    WriteMark(mark);
   } catch (const std::exception&) {
     // The mark kept before no longer matches the file, which a resume then leaves alone.
   }
 }
 
-void AdvanceHandHistoryMark(const std::string& file, const HandHistoryMark& from,
-                            const HandHistoryMark& to) {
+void AdvanceHandHistoryMark(const HandHistoryMark& from, const HandHistoryMark& to) {
   if (strSavedEventKey.empty()) return;
   try {
-    Marks marks = ReadMarks();
-    const auto kept = marks.find(file);
-    if (kept == marks.end() || kept->second != from) return;
-    kept->second = to;
-    OpenGameDatabase().Close();
-    WriteMarks(marks);
+    if (ReadMark() == from) WriteMark(to);
   } catch (const std::exception&) {
     // As above: an old mark only makes a resume leave the file alone.
   }

@@ -273,8 +273,8 @@ void WriteSavedSession(const std::string& profile) {
       throw;
     }
     // The event's file as the save leaves it, for the resume to tell what the event wrote.
-    KeepHandHistoryMark(udtEvent.strHandHistoryFile,
-                        {udtEvent.dblHandHistoryBytes, udtEvent.strHandHistoryHash});
+    KeepHandHistoryMark(
+        {udtEvent.strHandHistoryFile, udtEvent.dblHandHistoryBytes, udtEvent.strHandHistoryHash});
   } catch (...) {
     strSavedEventKey = previousKey;
     throw;

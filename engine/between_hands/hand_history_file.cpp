@@ -8,7 +8,6 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
-#include <map>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -97,7 +96,8 @@ void KeepLengthAndHash(const fs::path& file, const TextAppend& append) {
 
 // The event's file as its record knows it.
 HandHistoryMark KnownFile() {
-  return {udtEvent.dblHandHistoryBytes, udtEvent.strHandHistoryHash};
+  const EventRecord& e = udtEvent;
+  return {e.strHandHistoryFile, e.dblHandHistoryBytes, e.strHandHistoryHash};
 }
 
 // Appends to the event's file, the file's header first when it is new, and keeps its length.
@@ -105,10 +105,11 @@ void AppendToEventFile(const std::string& text) {
   const fs::path file = EventHandHistoryFile();
   const TextAppend append = AppendWholeText(file, HandHistoryFileHeader(), text);
   if (append.error == 0) {
-    const HandHistoryMark before{append.bytes - static_cast<double>(append.written.size()),
+    const HandHistoryMark before{udtEvent.strHandHistoryFile,
+                                 append.bytes - static_cast<double>(append.written.size()),
                                  udtEvent.strHandHistoryHash};
     KeepLengthAndHash(file, append);
-    AdvanceHandHistoryMark(udtEvent.strHandHistoryFile, before, KnownFile());
+    AdvanceHandHistoryMark(before, KnownFile());
     return;
   }
   if (udtEvent.booHandHistoryFailureReported) return;
@@ -180,31 +181,30 @@ bool GoesOnIn(const fs::path& file, const FilePart& part, const std::optional<Fi
   return goesOn;
 }
 
-// Whether the event can go on in its file `name` from `part`: it then does, and its mark says
-// so.
+// Whether the event can go on in its file `name` from `part`, by the file's mark when `marked`
+// is this file's: it then does, and the mark says so from now on.
 bool GoesOnInFile(const std::string& name, const std::optional<FilePart>& part,
-                  const std::map<std::string, HandHistoryMark>& marks) {
+                  const std::optional<HandHistoryMark>& marked) {
   if (!part) return false;
-  const auto marked = marks.find(name);
   const std::optional<FilePart> mark =
-      marked == marks.end() ? std::nullopt : PartOf(marked->second);
+      marked && marked->file == name ? PartOf(*marked) : std::nullopt;
   if (!GoesOnIn(HandHistoriesFolder() / name, *part, mark)) return false;
   EventRecord& e = udtEvent;
   e.strHandHistoryFile = name;
   e.dblHandHistoryBytes = static_cast<double>(part->bytes);
   e.strHandHistoryHash = Fnv1aText(part->hash);
-  KeepHandHistoryMark(name, KnownFile());
+  KeepHandHistoryMark(KnownFile());
   return true;
 }
 
 // Whether the event can go on from the beginning of one of its files: `stem` itself (number
 // 0) or a continuation of it, the first from number `first` up to the highest.
 bool GoesOnInFileFrom(const std::string stem, int32_t first,
-                      const std::map<std::string, HandHistoryMark>& marks) {
+                      const std::optional<HandHistoryMark>& mark) {
   for (int32_t number = first; number <= kMostHandHistoryContinuation; ++number) {
     const std::string name =
         number == 0 ? stem : ContinuedHandHistoryFileName(stem, udtEvent.strGameType, number);
-    if (GoesOnInFile(name, FilePart{}, marks)) return true;
+    if (GoesOnInFile(name, FilePart{}, mark)) return true;
   }
   return false;
 }
@@ -235,15 +235,16 @@ void ResumeHandHistoryFile() {
   // An event that has not named its file names it at its first hand.
   const std::optional<int32_t> number = HandHistoryFileNumber(saved, udtEvent.strGameType);
   if (!number) return;
-  const std::map<std::string, HandHistoryMark> marks = ReadHandHistoryMarks();
-  if (GoesOnInFile(saved, PartOf(KnownFile()), marks)) return;
-  // The user's file stays as it is; the event goes on in a file of its own after it.
-  if (GoesOnInFileFrom(saved, *number + 1, marks)) return;
+  const std::optional<HandHistoryMark> mark = ReadHandHistoryMark();
+  if (GoesOnInFile(saved, PartOf(KnownFile()), mark)) return;
+  // The user's file stays as it is, and is never marked as the event's again; the event goes
+  // on in a file of its own after it.
+  if (GoesOnInFileFrom(saved, *number + 1, mark)) return;
   // Every number is taken: the event goes on in a file named from the clock now, as a new
   // event would, or in the first continuation of that one that is free. Should even these all
   // be taken, it keeps the clock's name, as a new event launched this second would.
   NameEventHandHistoryFile();
-  GoesOnInFileFrom(udtEvent.strHandHistoryFile, 0, marks);
+  GoesOnInFileFrom(udtEvent.strHandHistoryFile, 0, mark);
 }
 
 void RecordHandInHistoryFile(const std::string& handText) {
