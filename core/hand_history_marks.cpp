@@ -29,12 +29,8 @@ std::optional<HandHistoryMark> ReadMark() {
   return HandHistoryMark{row.at(1).AsString(), row.at(2).AsDouble(), row.at(3).AsString()};
 }
 
-// The profile's row becomes `mark`, replacing a mark of any file or event before it. The
-// whole file is checked before anything is written.
-void WriteMark(const HandHistoryMark& mark) {
-  OpenGameDatabase().Close();
-  // A game saved before the marks were kept resumes into a file without their table.
-  AddMissingTables(GuardedGameDatabasePath(), {HandHistoryMarksTable()});
+// The profile's row becomes `mark`, replacing a mark of any file or event before it.
+void ReplaceMark(const HandHistoryMark& mark) {
   KeyedRows rows{kHandHistoryMarksTable, MarkColumns(), {}};
   rows.rows.push_back({strSavedEventKey, mark.file, mark.bytes, mark.hash});
   ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, udtPreferences.strHumanPlayerName, {rows});
@@ -65,7 +61,10 @@ std::optional<HandHistoryMark> ReadHandHistoryMark() {
 void KeepHandHistoryMark(const HandHistoryMark& mark) {
   if (strSavedEventKey.empty() || mark.file.empty()) return;
   try {
-    WriteMark(mark);
+    OpenGameDatabase().Close();  // the whole file is checked before anything is written
+    // A game saved before the marks were kept resumes into a file without their table.
+    AddMissingTables(GuardedGameDatabasePath(), {HandHistoryMarksTable()});
+    ReplaceMark(mark);
   } catch (const std::exception&) {
     // The mark kept before no longer matches the file, which a resume then leaves alone.
   }
@@ -74,7 +73,9 @@ void KeepHandHistoryMark(const HandHistoryMark& mark) {
 void AdvanceHandHistoryMark(const HandHistoryMark& from, const HandHistoryMark& to) {
   if (strSavedEventKey.empty()) return;
   try {
-    if (ReadMark() == from) WriteMark(to);
+    if (ReadMark() != from) return;
+    OpenGameDatabase().Close();
+    ReplaceMark(to);
   } catch (const std::exception&) {
     // As above: an old mark only makes a resume leave the file alone.
   }
