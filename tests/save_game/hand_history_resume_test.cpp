@@ -310,8 +310,8 @@ TEST_F(HandHistoryResumeTest, SaveNamingTheLastContinuationResumesAndSavesAgain)
   ASSERT_NO_FATAL_FAILURE(StartProgram(120));
   ASSERT_NO_FATAL_FAILURE(LaunchEvent(0));
   Play(3);
-  const std::string last =
-      ContinuedHandHistoryFileName(udtEvent.strHandHistoryFile, udtEvent.strGameType, 999999);
+  const std::string last = ContinuedHandHistoryFileName(
+      udtEvent.strHandHistoryFile, udtEvent.strGameType, kMostHandHistoryContinuation);
   ASSERT_TRUE(HandHistoryFileNumber(last, udtEvent.strGameType).has_value());
   fs::rename(EventHandHistoryFile(), HandHistoriesFolder() / last);
   udtEvent.strHandHistoryFile = last;
