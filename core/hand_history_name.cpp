@@ -9,7 +9,6 @@ namespace {
 constexpr std::string_view kStartForm = "0000-00-00 00.00.00 ";  // zeros stand for digits
 constexpr std::string_view kContinued = " (continued";
 constexpr std::string_view kExtension = ".txt";
-constexpr size_t kMostNumberDigits = 6;
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -25,7 +24,8 @@ std::optional<size_t> StemLength(std::string_view name, const std::string& gameT
   return kStartForm.size() + gameType.size();
 }
 
-// "", " (continued)" or " (continued n)" with n from 2 on, written without leading zeros.
+// "", " (continued)" or " (continued n)" with n from 2 up to the highest, written without
+// leading zeros.
 std::optional<int32_t> ContinuationNumber(std::string_view rest) {
   if (rest.empty()) return 0;
   if (!rest.starts_with(kContinued) || !rest.ends_with(")")) return std::nullopt;
@@ -33,11 +33,12 @@ std::optional<int32_t> ContinuationNumber(std::string_view rest) {
   if (rest.empty()) return 1;
   if (rest.front() != ' ') return std::nullopt;
   rest.remove_prefix(1);
-  if (rest.empty() || rest.size() > kMostNumberDigits || rest.front() == '0') return std::nullopt;
+  if (rest.empty() || rest.front() == '0') return std::nullopt;
   int32_t number = 0;
   for (const char c : rest) {
     if (!IsDigit(c)) return std::nullopt;
     number = number * 10 + (c - '0');
+    if (number > kMostHandHistoryContinuation) return std::nullopt;
   }
   if (number < 2) return std::nullopt;
   return number;

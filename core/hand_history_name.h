@@ -11,6 +11,10 @@
 
 namespace velmora {
 
+// The highest continuation number, for reading a saved name and for giving one alike: a
+// resume never goes on in a file whose name a later save would have to refuse.
+inline constexpr int32_t kMostHandHistoryContinuation = 999999;
+
 // The number of the event's file `name`: 0 the first, 1 "(continued)", n "(continued n)";
 // none for a name of any other form, or of another game type than `gameType`.
 std::optional<int32_t> HandHistoryFileNumber(const std::string& name, const std::string& gameType);

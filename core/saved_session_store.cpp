@@ -8,6 +8,7 @@
 
 #include "core/event_state.h"
 #include "core/game_database.h"
+#include "core/hand_history_marks.h"
 #include "core/preferences_state.h"
 #include "core/saved_session_state.h"
 #include "core/table_state.h"
@@ -203,6 +204,7 @@ const DbSchema& SavedSessionSchema() {
         {"ItemCount", T::Long},
         {"Checksum", T::Text}}},
       {kItemsTable, {{kKey, T::Text}, {"Item", T::Text}, {"Value", T::Memo}}},
+      HandHistoryMarksTable(),
   };
   return schema;
 }
@@ -261,6 +263,9 @@ void WriteSavedSession(const std::string& profile) {
       ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, profile, previous);
       throw;
     }
+    // The event's file as the save leaves it, for the resume to tell what the event wrote.
+    KeepHandHistoryMark(
+        {udtEvent.strHandHistoryFile, udtEvent.dblHandHistoryBytes, udtEvent.strHandHistoryHash});
   } catch (...) {
     strSavedEventKey = previousKey;
     throw;
@@ -285,7 +290,7 @@ void DeleteSavedSession(const std::string& profile) {
 }
 
 std::vector<KeyedTable> SavedSessionTables() {
-  return {{kSummaryTable, kKey}, {kItemsTable, kKey}};
+  return {{kSummaryTable, kKey}, {kItemsTable, kKey}, {kHandHistoryMarksTable, kKey}};
 }
 
 void RemoveSaveOfEndedEvent() {

@@ -14,6 +14,7 @@
 
 #include "core/event_state.h"
 #include "core/game_database.h"
+#include "core/hand_history_marks.h"
 #include "core/hand_history_name.h"
 #include "core/preferences_state.h"
 #include "engine/between_hands/hand_history_text.h"
@@ -61,12 +62,12 @@ void ReportUnwritableFile(const fs::path& file, int error) {
          vbOKOnly, "Cardroom Manager");
 }
 
-// The hash of the first `bytes` bytes of the open file; none when it cannot read that many.
-std::optional<uint64_t> HashOfFirst(int fd, uint64_t bytes) {
+// The hash of the open file's bytes from `from` to `to`, carried on from `hash`; none when it
+// cannot read them.
+std::optional<uint64_t> HashOfBytes(int fd, uint64_t from, uint64_t to, uint64_t hash) {
   std::array<char, 64 * 1024> buffer;
-  uint64_t hash = kFnv1aStart;
-  for (uint64_t done = 0; done < bytes;) {
-    const size_t want = static_cast<size_t>(std::min<uint64_t>(buffer.size(), bytes - done));
+  for (uint64_t done = from; done < to;) {
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(buffer.size(), to - done));
     const ssize_t n = ::pread(fd, buffer.data(), want, static_cast<off_t>(done));
     if (n <= 0) return std::nullopt;
     hash = Fnv1a(std::string_view(buffer.data(), static_cast<size_t>(n)), hash);
@@ -85,7 +86,7 @@ void KeepLengthAndHash(const fs::path& file, const TextAppend& append) {
   if (last && before == e.dblHandHistoryBytes) {
     hash = Fnv1a(append.written, *last);
   } else if (const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
-    hash = HashOfFirst(fd, static_cast<uint64_t>(append.bytes));
+    hash = HashOfBytes(fd, 0, static_cast<uint64_t>(append.bytes), kFnv1aStart);
     ::close(fd);
   }
   e.dblHandHistoryBytes = append.bytes;
@@ -93,12 +94,22 @@ void KeepLengthAndHash(const fs::path& file, const TextAppend& append) {
   e.strHandHistoryHash = hash ? Fnv1aText(*hash) : "";
 }
 
+// The event's file as its record knows it.
+HandHistoryMark KnownFile() {
+  const EventRecord& e = udtEvent;
+  return {e.strHandHistoryFile, e.dblHandHistoryBytes, e.strHandHistoryHash};
+}
+
 // Appends to the event's file, the file's header first when it is new, and keeps its length.
 void AppendToEventFile(const std::string& text) {
   const fs::path file = EventHandHistoryFile();
   const TextAppend append = AppendWholeText(file, HandHistoryFileHeader(), text);
   if (append.error == 0) {
+    const HandHistoryMark before{udtEvent.strHandHistoryFile,
+                                 append.bytes - static_cast<double>(append.written.size()),
+                                 udtEvent.strHandHistoryHash};
     KeepLengthAndHash(file, append);
+    AdvanceHandHistoryMark(before, KnownFile());
     return;
   }
   if (udtEvent.booHandHistoryFailureReported) return;
@@ -120,61 +131,82 @@ void NameEventHandHistoryFile() {
   GoOnFrom("");
 }
 
-enum class Held {
-  kNothing,  // no file, an empty one, or none that can be seen
-  kKept,     // a file that began with the bytes looked for, now cut back to them
-  kOther,    // anything else: a link, a folder, a file that differs; left as it is
+// The first bytes of a file, by their length and hash.
+struct FilePart {
+  uint64_t bytes = 0;
+  uint64_t hash = kFnv1aStart;
 };
 
-// What `file` holds, cutting it back to its first `bytes` when they hash to `hash`. Only a
-// regular file is cut, never one reached through a link.
-Held CutBackTo(const fs::path& file, uint64_t bytes, uint64_t hash) {
+// The part of the file a mark stands for, when it is a length a file can have and a hash.
+std::optional<FilePart> PartOf(const HandHistoryMark& mark) {
+  const std::optional<uint64_t> hash = Fnv1aFromText(mark.hash);
+  if (!hash || !(mark.bytes >= 0 && mark.bytes <= kMostFileBytes) ||
+      mark.bytes != std::floor(mark.bytes)) {
+    return std::nullopt;
+  }
+  return FilePart{static_cast<uint64_t>(mark.bytes), *hash};
+}
+
+// Whether the event can go on in `file` from `part`, its first bytes, cutting off what follows
+// them. Nothing is to be cut when the file holds exactly `part`, or nothing at all where `part`
+// is empty; anything more is cut only when the whole file is as the event last left it
+// (`mark`): then all of it after `part` is the event's own. Any other file (the user's, one
+// changed or shortened since, a link, a file with a second name, one that cannot be read) is
+// left exactly as it is. Never through a link: the file cut is the one looked at, a regular
+// file of one name.
+bool GoesOnIn(const fs::path& file, const FilePart& part, const std::optional<FilePart>& mark) {
   struct stat seen {};
-  if (::lstat(file.c_str(), &seen) != 0) return Held::kNothing;
-  if (!S_ISREG(seen.st_mode)) return Held::kOther;
-  if (seen.st_size == 0) return Held::kNothing;
-  if (static_cast<uint64_t>(seen.st_size) < bytes) return Held::kOther;
+  // Nothing to be seen there: the event makes the file with its first hand.
+  if (::lstat(file.c_str(), &seen) != 0) return part.bytes == 0;
+  if (!S_ISREG(seen.st_mode) || seen.st_nlink != 1) return false;
+  const uint64_t size = static_cast<uint64_t>(seen.st_size);
+  const bool exact = part.bytes > 0 && size == part.bytes;
+  const bool marked = mark && size == mark->bytes && size >= part.bytes;
+  if (!exact && !marked) return false;
   const int fd = ::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return Held::kOther;
+  if (fd < 0) return false;
   struct stat opened {};
   // The same file as looked at, in case it was swapped in between.
   const bool same = ::fstat(fd, &opened) == 0 && opened.st_dev == seen.st_dev &&
-                    opened.st_ino == seen.st_ino && S_ISREG(opened.st_mode);
-  const bool kept =
-      same && HashOfFirst(fd, bytes) == hash && ::ftruncate(fd, static_cast<off_t>(bytes)) == 0;
+                    opened.st_ino == seen.st_ino && S_ISREG(opened.st_mode) &&
+                    opened.st_nlink == 1 && opened.st_size == seen.st_size;
+  const std::optional<uint64_t> kept =
+      same ? HashOfBytes(fd, 0, part.bytes, kFnv1aStart) : std::nullopt;
+  bool goesOn = kept == part.hash;
+  if (goesOn && size > part.bytes) {
+    goesOn = marked && HashOfBytes(fd, part.bytes, size, *kept) == mark->hash &&
+             ::ftruncate(fd, static_cast<off_t>(part.bytes)) == 0;
+  }
   ::close(fd);
-  return kept ? Held::kKept : Held::kOther;
+  return goesOn;
 }
 
-// Whether the event can go on in `file`, which should hold nothing yet or only its header
-// and what followed, written after the save: it is then cut back to the header.
-bool GoesOnInNewFile(const fs::path& file) {
-  const std::string header = HandHistoryFileHeader();
-  switch (CutBackTo(file, header.size(), Fnv1a(header))) {
-    case Held::kNothing:
-      GoOnFrom("");
-      return true;
-    case Held::kKept:
-      GoOnFrom(header);
-      return true;
-    case Held::kOther:
-      return false;
+// Whether the event can go on in its file `name` from `part`, by the file's mark when `marked`
+// is this file's: it then does, and the mark says so from now on.
+bool GoesOnInFile(const std::string& name, const std::optional<FilePart>& part,
+                  const std::optional<HandHistoryMark>& marked) {
+  if (!part) return false;
+  const std::optional<FilePart> mark =
+      marked && marked->file == name ? PartOf(*marked) : std::nullopt;
+  if (!GoesOnIn(HandHistoriesFolder() / name, *part, mark)) return false;
+  EventRecord& e = udtEvent;
+  e.strHandHistoryFile = name;
+  e.dblHandHistoryBytes = static_cast<double>(part->bytes);
+  e.strHandHistoryHash = Fnv1aText(part->hash);
+  KeepHandHistoryMark(KnownFile());
+  return true;
+}
+
+// Whether the event can go on from the beginning of one of its files: `stem` itself (number
+// 0) or a continuation of it, the first from number `first` up to the highest.
+bool GoesOnInFileFrom(const std::string stem, int32_t first,
+                      const std::optional<HandHistoryMark>& mark) {
+  for (int32_t number = first; number <= kMostHandHistoryContinuation; ++number) {
+    const std::string name =
+        number == 0 ? stem : ContinuedHandHistoryFileName(stem, udtEvent.strGameType, number);
+    if (GoesOnInFile(name, FilePart{}, mark)) return true;
   }
   return false;
-}
-
-// Whether the event can go on in the saved file: it still begins with exactly what the save
-// left in it, and is cut back to that.
-bool GoesOnInSavedFile() {
-  const EventRecord& e = udtEvent;
-  const fs::path file = EventHandHistoryFile();
-  if (e.dblHandHistoryBytes == 0) return GoesOnInNewFile(file);
-  const std::optional<uint64_t> hash = Fnv1aFromText(e.strHandHistoryHash);
-  if (!hash || !(e.dblHandHistoryBytes > 0 && e.dblHandHistoryBytes <= kMostFileBytes) ||
-      e.dblHandHistoryBytes != std::floor(e.dblHandHistoryBytes)) {
-    return false;
-  }
-  return CutBackTo(file, static_cast<uint64_t>(e.dblHandHistoryBytes), *hash) == Held::kKept;
 }
 
 }  // namespace
@@ -199,19 +231,20 @@ void StartHandHistoryFile() {
 }
 
 void ResumeHandHistoryFile() {
-  EventRecord& e = udtEvent;
+  const std::string saved = udtEvent.strHandHistoryFile;
   // An event that has not named its file names it at its first hand.
-  const std::optional<int32_t> number = HandHistoryFileNumber(e.strHandHistoryFile, e.strGameType);
-  if (!number || GoesOnInSavedFile()) return;
-  // The user's file stays as it is; the event goes on in a file of its own after it.
-  for (int32_t next = *number + 1;; ++next) {
-    const std::string name =
-        ContinuedHandHistoryFileName(e.strHandHistoryFile, e.strGameType, next);
-    if (GoesOnInNewFile(HandHistoriesFolder() / name)) {
-      e.strHandHistoryFile = name;
-      return;
-    }
-  }
+  const std::optional<int32_t> number = HandHistoryFileNumber(saved, udtEvent.strGameType);
+  if (!number) return;
+  const std::optional<HandHistoryMark> mark = ReadHandHistoryMark();
+  if (GoesOnInFile(saved, PartOf(KnownFile()), mark)) return;
+  // The user's file stays as it is, and is never marked as the event's again; the event goes
+  // on in a file of its own after it.
+  if (GoesOnInFileFrom(saved, *number + 1, mark)) return;
+  // Every number is taken: the event goes on in a file named from the clock now, as a new
+  // event would, or in the first continuation of that one that is free. Should even these all
+  // be taken, it keeps the clock's name, as a new event launched this second would.
+  NameEventHandHistoryFile();
+  GoesOnInFileFrom(udtEvent.strHandHistoryFile, 0, mark);
 }
 
 void RecordHandInHistoryFile(const std::string& handText) {

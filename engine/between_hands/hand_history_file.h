@@ -27,10 +27,12 @@ void StartHandHistoryFile();
 
 // After a saved game is restored: the event's file goes back to the length it had at the
 // save, so the hands played after the save and abandoned are not in it twice once the same
-// hands are played again. Only a regular file that still begins with exactly what the save
-// left in it is cut back; any other (changed, shorter, gone, a link) is left as it is, and
-// the event goes on in a continuation file of its own, which a later resume of the same save
-// cuts back to its header in turn.
+// hands are played again. Only what the event itself wrote after the save is cut: a regular
+// file of one name that is, as a whole, what the event last left in it (its mark in the game
+// database). Any other file (one holding a note of the user's, changed, shorter, gone, a link,
+// one with a second name) is left exactly as it is, and the event goes on in a continuation
+// file of its own, which a later resume of the same save cuts back in the same way; a file of
+// the user's under a continuation's name is passed over for the next number.
 void ResumeHandHistoryFile();
 
 // After a hand the user was dealt, when the profile records hands: appends the hand under its

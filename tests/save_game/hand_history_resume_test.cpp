@@ -1,6 +1,9 @@
 // "Record every hand I play" across Save Game and Resume Saved Game: the event's file goes back
 // with the game. A resumed event's file holds the hands up to the save, then the hands played
 // since the resume, however often the same save is resumed and whatever was played after it.
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +13,8 @@
 #include <vector>
 
 #include "core/hand_history_name.h"
+#include "core/preferences_state.h"
+#include "core/profile_store.h"
 #include "core/saved_session_store.h"
 #include "engine/between_hands/hand_history_file.h"
 #include "engine/between_hands/hand_history_text.h"
@@ -207,6 +212,165 @@ TEST_F(HandHistoryResumeTest, ChangedFileIsLeftAsItIsAndEachHandIsRecordedOnce) 
   }
 }
 
+void AppendNote(const fs::path& file) {
+  std::ofstream(file, std::ios::binary | std::ios::app) << "My note: play tighter here.\n";
+}
+
+// What the user added to the event's file, or made beside it, after the save is not cut,
+// however the event played on: only what the event itself wrote after the save goes, and
+// where it cannot tell, the file stays as it is and the event goes on in a continuation of
+// its own. Each case is saved, played on, quit and resumed twice over; the hands from the
+// save on then stand once in the event's files, and every file of the user's is as he left it.
+TEST_F(HandHistoryResumeTest, WhatTheUserAddedIsKeptAndEachHandIsRecordedOnce) {
+  const struct {
+    const char* what;
+    bool recordedBeforeSave;  // else the hands are recorded from the save on
+    bool whilePlaying;        // the change comes between two hands played after the save
+    void (*change)(const fs::path& file);
+    const char* goesOnIn;  // after the event's own name; "" for that name itself
+  } cases[] = {
+      {"nothing changed, saved before the file held a hand", false, false, [](const fs::path&) {},
+       ""},
+      {"note added at the end", true, false, AppendNote, " (continued)"},
+      {"note added at the end while the event plays on", true, true, AppendNote, " (continued)"},
+      {"note added at the end, saved before the file held a hand", false, false, AppendNote,
+       " (continued)"},
+      {"user's copy named as the continuation, own file changed", true, false,
+       [](const fs::path& file) {
+         const fs::path copy = file.parent_path() / (file.stem().string() + " (continued).txt");
+         fs::copy_file(file, copy);
+         AppendNote(copy);
+         const std::string text = ReadFile(file);
+         std::ofstream(file, std::ios::binary) << "My notes on this event\n" << text;
+       },
+       " (continued 2)"},
+      {"second hard link to the file", true, false,
+       [](const fs::path& file) { fs::create_hard_link(file, file.parent_path() / "my copy.txt"); },
+       " (continued)"},
+  };
+  const int32_t savedAfter = 3;
+  const int32_t played = 8;
+  uint64_t seed = 100;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(HandHistoriesFolder());
+    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+    ASSERT_NO_FATAL_FAILURE(LaunchEvent(0));
+    udtPreferences.booRecordSessionHands = c.recordedBeforeSave;
+    Play(savedAfter);
+    if (&c != cases) dialogs_->Answer(vbYes);  // replaces the save of the case before
+    ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+    udtPreferences.booRecordSessionHands = true;
+    const fs::path file = EventHandHistoryFile();
+    const std::string atSave = ReadFile(file);
+    ASSERT_EQ(atSave.empty(), !c.recordedBeforeSave);
+    if (c.whilePlaying) {
+      Play(savedAfter + 2);
+      c.change(file);
+    }
+    Play(played);
+    ASSERT_FALSE(EventOver());
+    ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+    if (!c.whilePlaying) c.change(file);
+    const fs::path goesOnIn = file.parent_path() / (file.stem().string() + c.goesOnIn + ".txt");
+    std::map<std::string, std::string> usersFolder = FolderEntries();
+    usersFolder.erase(goesOnIn.filename().string());
+
+    std::string afterFirst;
+    for (int32_t resume = 1; resume <= 2; ++resume) {
+      SCOPED_TRACE("resume " + std::to_string(resume));
+      ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+      ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+      EXPECT_EQ(EventHandHistoryFile(), goesOnIn);
+      Play(played);
+      ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+
+      std::map<std::string, std::string> now = FolderEntries();
+      const std::string resumed = now[goesOnIn.filename().string()];
+      const bool ownFile = goesOnIn == file;
+      EXPECT_EQ(resumed.rfind(ownFile ? atSave : HandHistoryFileHeader(), 0), 0u);
+      const std::map<std::string, int32_t> hands = HandHeaders({ownFile ? "" : atSave, resumed});
+      EXPECT_EQ(hands.size(),
+                static_cast<size_t>(c.recordedBeforeSave ? played : played - savedAfter));
+      for (const auto& [hand, times] : hands) EXPECT_EQ(times, 1) << hand;
+      now.erase(goesOnIn.filename().string());
+      EXPECT_EQ(now, usersFolder) << "the user's files are as the user left them";
+      if (resume == 1) {
+        afterFirst = resumed;
+      } else {
+        EXPECT_EQ(resumed, afterFirst) << "the second resume ends as the first";
+      }
+    }
+  }
+}
+
+// The last continuation number a saved game may name leads on to a name it may name too:
+// a later Save Game of the resumed event is not refused.
+TEST_F(HandHistoryResumeTest, SaveNamingTheLastContinuationResumesAndSavesAgain) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram(120));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(0));
+  Play(3);
+  const std::string last = ContinuedHandHistoryFileName(
+      udtEvent.strHandHistoryFile, udtEvent.strGameType, kMostHandHistoryContinuation);
+  ASSERT_TRUE(HandHistoryFileNumber(last, udtEvent.strGameType).has_value());
+  fs::rename(EventHandHistoryFile(), HandHistoriesFolder() / last);
+  udtEvent.strHandHistoryFile = last;
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  Play(6);
+  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+  const std::string text = ReadFile(HandHistoriesFolder() / last);
+  std::ofstream(HandHistoriesFolder() / last, std::ios::binary) << "My notes\n" << text;
+  const std::string users = ReadFile(HandHistoriesFolder() / last);
+
+  for (uint64_t resume = 1; resume <= 2; ++resume) {
+    SCOPED_TRACE("resume " + std::to_string(resume));
+    ASSERT_NO_FATAL_FAILURE(Restart(120 + resume));
+    ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+    EXPECT_NE(udtEvent.strHandHistoryFile, last);
+    EXPECT_TRUE(
+        HandHistoryFileNumber(udtEvent.strHandHistoryFile, udtEvent.strGameType).has_value());
+    Play(5);
+    EXPECT_NE(ReadFile(EventHandHistoryFile()).find("Velmora Hand #5:"), std::string::npos);
+    if (resume == 1) {
+      ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+    }
+    ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+    EXPECT_EQ(ReadFile(HandHistoriesFolder() / last), users);
+  }
+}
+
+// The rows the profile keeps of its saved event's files.
+int32_t MarkRows() {
+  SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READONLY);
+  SQLite::Statement count(db, "SELECT COUNT(*) FROM \"Saved Session Files\" WHERE ProfileName = ?");
+  count.bind(1, udtPreferences.strHumanPlayerName);
+  count.executeStep();
+  return count.getColumn(0).getInt();
+}
+
+// What the game database keeps of the event's files goes with the saved game: when it is
+// deleted, when the event ends, and with the profile.
+TEST_F(HandHistoryResumeTest, FileMarksGoWithTheSavedGame) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram(130));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(0));
+  Play(2);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  Play(4);
+  ASSERT_EQ(MarkRows(), 1);
+  DeleteSavedSession(udtPreferences.strHumanPlayerName);
+  EXPECT_EQ(MarkRows(), 0);
+
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  ASSERT_EQ(MarkRows(), 1);
+  RemoveSaveOfEndedEvent();
+  EXPECT_EQ(MarkRows(), 0);
+
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  ASSERT_EQ(MarkRows(), 1);
+  DeletePlayerProfile(udtPreferences.strHumanPlayerName);
+  EXPECT_EQ(MarkRows(), 0);
+}
+
 // The name of the file in a saved game is data anyone can change (and checksum again): a
 // name that is not one the program gives is refused with the save as damaged, and neither the
 // game database nor a file outside "Hand Histories" is touched.
@@ -289,6 +453,7 @@ TEST(HandHistoryFileName, OnlyTheProgramsOwnFormsAreNamesOfTheFolder) {
       {"2026-12-13 08.51.07 Tournament (continued).txt", 1},
       {"2026-12-13 08.51.07 Tournament (continued 2).txt", 2},
       {"2026-12-13 08.51.07 Tournament (continued 431).txt", 431},
+      {"2026-12-13 08.51.07 Tournament (continued 999999).txt", 999999},
       {"2026-12-13 08.51.07 Tournament (continued 1).txt", std::nullopt},
       {"2026-12-13 08.51.07 Tournament (continued 02).txt", std::nullopt},
       {"2026-12-13 08.51.07 Tournament (continued x).txt", std::nullopt},

@@ -17,15 +17,17 @@ namespace {
 
 constexpr char kSummary[] = "Saved Sessions";
 constexpr char kItems[] = "Saved Session Items";
+constexpr char kFiles[] = "Saved Session Files";
 
-// Every row of the save tables, or of every other table, as text.
+// Every row of the save tables (with the marks of the event's files, which go with the save),
+// or of every other table, as text.
 std::string TablesText(const std::filesystem::path& path, bool saveTables) {
   SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
   SQLite::Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
   std::string dump;
   while (tables.executeStep()) {
     const std::string table = tables.getColumn(0).getString();
-    if ((table == kSummary || table == kItems) != saveTables) continue;
+    if ((table == kSummary || table == kItems || table == kFiles) != saveTables) continue;
     dump += "[" + table + "]\n";
     SQLite::Statement rows(db, "SELECT * FROM \"" + table + "\" ORDER BY rowid");
     while (rows.executeStep()) {
