@@ -1,8 +1,9 @@
 // The saved game of each profile in the game database: one summary row in "Saved Sessions"
 // (layout version, when it was saved, what it is, how many items and their checksum) and the
-// items in "Saved Session Items", written and replaced in one transaction. The two tables
-// come with a new file and are added to an older one when a game is first saved; a file
-// without them simply holds no saved game.
+// items in "Saved Session Items", written and replaced in one transaction; beside them the mark
+// of the event's hand-history file ("Saved Session Files"). The tables come with a new file and
+// are added to an older one when a game is first saved; a file without them simply holds no
+// saved game.
 #pragma once
 
 #include <functional>
