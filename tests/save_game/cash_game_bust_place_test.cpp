@@ -14,7 +14,6 @@
 namespace velmora {
 namespace {
 
-constexpr int32_t kCashGame = 3;
 constexpr int32_t kAllIn = 200;
 
 class CashGameBustPlaceTest : public SaveGameTest {

@@ -26,35 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class HandHistoryResumeTest : public SaveGameTest {
+class HandHistoryResumeTest : public RecordingSaveTest {
  protected:
-  void SetUp() override {
-    SaveGameTest::SetUp();
-    FixDate();
-    setUpProfile = [](PreferencesRecord& p) {
-      p.booRecordSessionHands = true;
-      p.booShowDealAnimation = false;
-    };
-  }
-  void TearDown() override {
-    SetDateSource(nullptr);
-    SaveGameTest::TearDown();
-  }
-
-  // One clock reading for every hand, so that a hand replayed reads as it did the first time.
-  static void FixDate() {
-    SetDateSource([] { return DateValue{2026, 12, 13, 8, 51, 7}; });
-  }
-  void Restart(uint64_t seed) {
-    RestartProgram(seed);
-    FixDate();
-  }
-
   // "Quit Game" from the menu, answered Yes: the table goes, the save stays.
   void QuitFromMenu() {
     TableForm& table = *frmTable;
@@ -70,12 +43,12 @@ TEST_F(HandHistoryResumeTest, ReplayedHandsAreInTheFileOnce) {
   ASSERT_NO_FATAL_FAILURE(StartProgram(71));
   ASSERT_NO_FATAL_FAILURE(LaunchEvent(0));
   Play(5);
-  const std::string atSave = ReadFile(EventHandHistoryFile());
+  const std::string atSave = ReadWholeFile(EventHandHistoryFile());
   ASSERT_NE(atSave, "");
   ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
   Play(12);
   ASSERT_FALSE(EventOver());
-  const std::string abandoned = ReadFile(EventHandHistoryFile());
+  const std::string abandoned = ReadWholeFile(EventHandHistoryFile());
   ASSERT_GT(abandoned.size(), atSave.size());
   ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
 
@@ -83,9 +56,9 @@ TEST_F(HandHistoryResumeTest, ReplayedHandsAreInTheFileOnce) {
     SCOPED_TRACE("resume " + std::to_string(resume));
     ASSERT_NO_FATAL_FAILURE(Restart(71 + resume));
     ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
-    EXPECT_EQ(ReadFile(EventHandHistoryFile()), atSave);
+    EXPECT_EQ(ReadWholeFile(EventHandHistoryFile()), atSave);
     Play(12);
-    EXPECT_EQ(ReadFile(EventHandHistoryFile()), abandoned);
+    EXPECT_EQ(ReadWholeFile(EventHandHistoryFile()), abandoned);
     ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
   }
 }
@@ -98,7 +71,7 @@ TEST_F(HandHistoryResumeTest, MovedProgramFolderResumesIntoItsOwnFile) {
   Play(4);
   ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
   const fs::path name = EventHandHistoryFile().filename();
-  const std::string atSave = ReadFile(EventHandHistoryFile());
+  const std::string atSave = ReadWholeFile(EventHandHistoryFile());
   ASSERT_NE(atSave, "");
 
   const fs::path moved = folder_.string() + "-moved";
@@ -108,7 +81,7 @@ TEST_F(HandHistoryResumeTest, MovedProgramFolderResumesIntoItsOwnFile) {
   ASSERT_NO_FATAL_FAILURE(Restart(76));
   ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
   Play(6);
-  const std::string after = ReadFile(moved / kHandHistoriesFolderName / name);
+  const std::string after = ReadWholeFile(moved / kHandHistoriesFolderName / name);
   EXPECT_EQ(after.substr(0, atSave.size()), atSave);
   EXPECT_GT(after.size(), atSave.size());
   EXPECT_FALSE(fs::exists(folder_)) << "nothing is written where the program used to be";
@@ -125,7 +98,7 @@ std::map<std::string, std::string> FolderEntries() {
   for (const fs::directory_entry& entry : fs::directory_iterator(HandHistoriesFolder())) {
     entries[entry.path().filename().string()] =
         entry.is_symlink() ? "link to " + fs::read_symlink(entry.path()).string()
-                           : ReadFile(entry.path());
+                           : ReadWholeFile(entry.path());
   }
   return entries;
 }
@@ -154,7 +127,7 @@ TEST_F(HandHistoryResumeTest, ChangedFileIsLeftAsItIsAndEachHandIsRecordedOnce) 
   } cases[] = {
       {"line inserted at the top",
        [](const fs::path& file, const fs::path&) {
-         const std::string text = ReadFile(file);
+         const std::string text = ReadWholeFile(file);
          std::ofstream(file, std::ios::binary) << "My notes on this event\n" << text;
        }},
       {"deleted", [](const fs::path& file, const fs::path&) { fs::remove(file); }},
@@ -180,7 +153,7 @@ TEST_F(HandHistoryResumeTest, ChangedFileIsLeftAsItIsAndEachHandIsRecordedOnce) 
     ASSERT_TRUE(fs::is_regular_file(file));
     c.change(file, moved);
     const std::map<std::string, std::string> usersFolder = FolderEntries();
-    const std::string movedText = ReadFile(moved);
+    const std::string movedText = ReadWholeFile(moved);
 
     std::map<std::string, std::string> afterFirst;
     for (int32_t resume = 1; resume <= 2; ++resume) {
@@ -197,7 +170,7 @@ TEST_F(HandHistoryResumeTest, ChangedFileIsLeftAsItIsAndEachHandIsRecordedOnce) 
       const std::string continuation = now[continued.filename().string()];
       EXPECT_EQ(continuation.rfind(header, 0), 0u);
       EXPECT_NE(continuation.find("Velmora Hand #"), std::string::npos);
-      EXPECT_EQ(ReadFile(moved), movedText);
+      EXPECT_EQ(ReadWholeFile(moved), movedText);
       std::vector<std::string> texts{movedText};
       for (const auto& [name, text] : now) texts.push_back(text);
       for (const auto& [hand, times] : HandHeaders(texts)) EXPECT_EQ(times, 1) << hand;
@@ -240,7 +213,7 @@ TEST_F(HandHistoryResumeTest, WhatTheUserAddedIsKeptAndEachHandIsRecordedOnce) {
          const fs::path copy = file.parent_path() / (file.stem().string() + " (continued).txt");
          fs::copy_file(file, copy);
          AppendNote(copy);
-         const std::string text = ReadFile(file);
+         const std::string text = ReadWholeFile(file);
          std::ofstream(file, std::ios::binary) << "My notes on this event\n" << text;
        },
        " (continued 2)"},
@@ -262,7 +235,7 @@ TEST_F(HandHistoryResumeTest, WhatTheUserAddedIsKeptAndEachHandIsRecordedOnce) {
     ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
     udtPreferences.booRecordSessionHands = true;
     const fs::path file = EventHandHistoryFile();
-    const std::string atSave = ReadFile(file);
+    const std::string atSave = ReadWholeFile(file);
     ASSERT_EQ(atSave.empty(), !c.recordedBeforeSave);
     if (c.whilePlaying) {
       Play(savedAfter + 2);
@@ -318,9 +291,9 @@ TEST_F(HandHistoryResumeTest, SaveNamingTheLastContinuationResumesAndSavesAgain)
   ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
   Play(6);
   ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
-  const std::string text = ReadFile(HandHistoriesFolder() / last);
+  const std::string text = ReadWholeFile(HandHistoriesFolder() / last);
   std::ofstream(HandHistoriesFolder() / last, std::ios::binary) << "My notes\n" << text;
-  const std::string users = ReadFile(HandHistoriesFolder() / last);
+  const std::string users = ReadWholeFile(HandHistoriesFolder() / last);
 
   for (uint64_t resume = 1; resume <= 2; ++resume) {
     SCOPED_TRACE("resume " + std::to_string(resume));
@@ -330,12 +303,12 @@ TEST_F(HandHistoryResumeTest, SaveNamingTheLastContinuationResumesAndSavesAgain)
     EXPECT_TRUE(
         HandHistoryFileNumber(udtEvent.strHandHistoryFile, udtEvent.strGameType).has_value());
     Play(5);
-    EXPECT_NE(ReadFile(EventHandHistoryFile()).find("Velmora Hand #5:"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(EventHandHistoryFile()).find("Velmora Hand #5:"), std::string::npos);
     if (resume == 1) {
       ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
     }
     ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
-    EXPECT_EQ(ReadFile(HandHistoriesFolder() / last), users);
+    EXPECT_EQ(ReadWholeFile(HandHistoriesFolder() / last), users);
   }
 }
 
@@ -405,7 +378,7 @@ TEST_F(HandHistoryResumeTest, SavedFileNameOutsideItsFolderIsRefused) {
     fs::remove(HandHistoriesFolder() / "through a link");
     fs::create_directory_symlink(outsideFolder, HandHistoriesFolder() / "through a link");
     ASSERT_NO_FATAL_FAILURE(Restart(++seed));
-    const std::string database = ReadFile(GameDatabasePath());
+    const std::string database = ReadWholeFile(GameDatabasePath());
     ASSERT_NE(database, "");
     dialogs_->Answer(vbNo);  // keep the save that cannot be resumed
     ASSERT_TRUE(Click(frmMainSignUp->cmdResumeSavedGame));
@@ -414,8 +387,8 @@ TEST_F(HandHistoryResumeTest, SavedFileNameOutsideItsFolderIsRefused) {
               std::string::npos)
         << Boxes().back().prompt;
     EXPECT_FALSE(frmTable.Exists() && frmTable->Loaded());
-    EXPECT_TRUE(ReadFile(GameDatabasePath()) == database) << "the game database is unchanged";
-    EXPECT_EQ(ReadFile(outside), "Not a hand history\n");
+    EXPECT_TRUE(ReadWholeFile(GameDatabasePath()) == database) << "the game database is unchanged";
+    EXPECT_EQ(ReadWholeFile(outside), "Not a hand history\n");
   }
 }
 
@@ -435,10 +408,10 @@ TEST_F(HandHistoryResumeTest, LinkInPlaceOfTheSavedFileIsNotFollowed) {
   ASSERT_NO_FATAL_FAILURE(Restart(96));
   ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
   Play(5);
-  EXPECT_EQ(ReadFile(outside), "Not a hand history\n");
+  EXPECT_EQ(ReadWholeFile(outside), "Not a hand history\n");
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_NE(EventHandHistoryFile(), file);
-  EXPECT_NE(ReadFile(EventHandHistoryFile()).find("Velmora Hand #"), std::string::npos);
+  EXPECT_NE(ReadWholeFile(EventHandHistoryFile()).find("Velmora Hand #"), std::string::npos);
   ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
 }
 

@@ -88,55 +88,32 @@ INSTANTIATE_TEST_SUITE_P(EveryGameType, LayoutTwoSaveTest,
                            return std::string(info.param.name);
                          });
 
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class LayoutTwoHandHistoryTest : public SaveGameTest {
- protected:
-  void SetUp() override {
-    SaveGameTest::SetUp();
-    setUpProfile = [](PreferencesRecord& p) {
-      p.booRecordSessionHands = true;
-      p.booShowDealAnimation = false;
-    };
-  }
-  void TearDown() override {
-    SetDateSource(nullptr);
-    SaveGameTest::TearDown();
-  }
-  static void FixDate() {
-    SetDateSource([] { return DateValue{2026, 12, 13, 8, 51, 7}; });
-  }
-};
+class LayoutTwoHandHistoryTest : public RecordingSaveTest {};
 
 // The save knows how long the file was but cannot tell whether it is still the file it wrote:
 // the hands played after the save and abandoned stay where they are, and the hands played
 // from the resume go into the event's continuation file.
 TEST_F(LayoutTwoHandHistoryTest, TheFileIsLeftWholeAndTheGameGoesOnInAContinuation) {
   ASSERT_NO_FATAL_FAILURE(StartProgram(71));
-  FixDate();
-  ASSERT_NO_FATAL_FAILURE(LaunchEvent(0));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(kTournament));
   Play(5);
   ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
   Play(9);
   ASSERT_FALSE(EventOver());
   const fs::path file = EventHandHistoryFile();
   const std::string name = udtEvent.strHandHistoryFile;
-  const std::string abandoned = ReadFile(file);
+  const std::string abandoned = ReadWholeFile(file);
   ASSERT_NE(abandoned.find("Velmora Hand #9:"), std::string::npos) << abandoned;
 
-  ASSERT_NO_FATAL_FAILURE(RestartProgram(72));
-  FixDate();
+  ASSERT_NO_FATAL_FAILURE(Restart(72));
   ASSERT_NO_FATAL_FAILURE(RewriteAsLayoutTwo());
   ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
-  EXPECT_EQ(ReadFile(file), abandoned);
+  EXPECT_EQ(ReadWholeFile(file), abandoned);
   Play(7);
-  EXPECT_EQ(ReadFile(file), abandoned);
+  EXPECT_EQ(ReadWholeFile(file), abandoned);
   const std::string continued = ContinuedHandHistoryFileName(name, "Tournament", 1);
   EXPECT_EQ(udtEvent.strHandHistoryFile, continued);
-  const std::string goesOn = ReadFile(HandHistoriesFolder() / continued);
+  const std::string goesOn = ReadWholeFile(HandHistoriesFolder() / continued);
   EXPECT_NE(goesOn.find("Velmora Hand #6:"), std::string::npos) << goesOn;
   EXPECT_NE(goesOn.find("Velmora Hand #7:"), std::string::npos) << goesOn;
   EXPECT_EQ(goesOn.find("Velmora Hand #5:"), std::string::npos) << goesOn;

@@ -10,8 +10,6 @@
 namespace velmora {
 namespace {
 
-constexpr int32_t kTournament = 0;
-
 std::string MFactorLine() {
   const std::string text = LeaderboardDataText();
   const size_t at = text.find(" Stack 'M' factor: ");

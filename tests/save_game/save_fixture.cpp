@@ -4,6 +4,9 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
 #include "engine/event_end/frmInTheMoneyCheck.h"
@@ -24,6 +27,34 @@ void SaveGameTest::SetUp() {
     for (TimerControl* timer : frmTable->timerSeat.Elements()) Tick(*timer);
     Click(frmTable->cmdSidepotAcknowledge);
   };
+}
+
+void RecordingSaveTest::SetUp() {
+  SaveGameTest::SetUp();
+  FixDate();
+  setUpProfile = [](PreferencesRecord& p) {
+    p.booRecordSessionHands = true;
+    p.booShowDealAnimation = false;
+  };
+}
+
+void RecordingSaveTest::TearDown() {
+  SetDateSource(nullptr);
+  SaveGameTest::TearDown();
+}
+
+void RecordingSaveTest::FixDate() {
+  SetDateSource([] { return DateValue{2026, 12, 13, 8, 51, 7}; });
+}
+
+void RecordingSaveTest::Restart(uint64_t seed) {
+  RestartProgram(seed);
+  FixDate();
+}
+
+std::string ReadWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void SaveGameTest::StartProgram(uint64_t seed) {

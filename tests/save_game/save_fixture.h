@@ -4,6 +4,7 @@
 // would see change: the hands, the chips and names at every table, and the running notes.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,6 +50,26 @@ class SaveGameTest : public LobbyTest {
   // Profile settings for the launch, applied after start-up.
   std::function<void(PreferencesRecord&)> setUpProfile;
 };
+
+// A save of an event that records every hand in its file, at one clock reading for every
+// hand, so that a hand replayed reads as it did the first time.
+class RecordingSaveTest : public SaveGameTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  static void FixDate();
+  // RestartProgram, the clock fixed again.
+  void Restart(uint64_t seed);
+};
+
+// The main screen's game type options.
+inline constexpr int32_t kTournament = 0;
+inline constexpr int32_t kSitAndGo = 1;
+inline constexpr int32_t kSurvivor = 2;
+inline constexpr int32_t kCashGame = 3;
+
+// What a file holds, byte for byte; empty when there is none.
+std::string ReadWholeFile(const std::filesystem::path& file);
 
 std::string Snapshot();
 

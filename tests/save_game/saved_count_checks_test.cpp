@@ -18,10 +18,6 @@
 namespace velmora {
 namespace {
 
-constexpr int32_t kTournament = 0;
-constexpr int32_t kSitAndGo = 1;
-constexpr int32_t kSurvivor = 2;
-constexpr int32_t kCashGame = 3;
 constexpr int32_t kMostLong = std::numeric_limits<int32_t>::max();
 constexpr int32_t kSavedAt = 6;
 constexpr int32_t kDealsAfterResume = 20;

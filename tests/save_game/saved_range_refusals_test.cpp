@@ -12,10 +12,6 @@
 namespace velmora {
 namespace {
 
-constexpr int32_t kSitAndGo = 1;
-constexpr int32_t kSurvivor = 2;
-constexpr int32_t kCashGame = 3;
-
 struct RangeDamage {
   const char* name;
   int32_t option;      // the main screen's game type
