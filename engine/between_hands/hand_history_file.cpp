@@ -76,12 +76,17 @@ std::optional<uint64_t> HashOfBytes(int fd, uint64_t from, uint64_t to, uint64_t
   return hash;
 }
 
+// The file's length before an append wrote to it.
+double BytesBefore(const TextAppend& append) {
+  return append.bytes - static_cast<double>(append.written.size());
+}
+
 // After a write of the event's file: its length, and the hash of all it holds, carried on
 // from the last write when the file is still as that one left it, else read again.
 void KeepLengthAndHash(const fs::path& file, const TextAppend& append) {
   EventRecord& e = udtEvent;
   const std::optional<uint64_t> last = Fnv1aFromText(e.strHandHistoryHash);
-  const double before = append.bytes - static_cast<double>(append.written.size());
+  const double before = BytesBefore(append);
   std::optional<uint64_t> hash;
   if (last && before == e.dblHandHistoryBytes) {
     hash = Fnv1a(append.written, *last);
@@ -105,8 +110,7 @@ void AppendToEventFile(const std::string& text) {
   const fs::path file = EventHandHistoryFile();
   const TextAppend append = AppendWholeText(file, HandHistoryFileHeader(), text);
   if (append.error == 0) {
-    const HandHistoryMark before{udtEvent.strHandHistoryFile,
-                                 append.bytes - static_cast<double>(append.written.size()),
+    const HandHistoryMark before{udtEvent.strHandHistoryFile, BytesBefore(append),
                                  udtEvent.strHandHistoryHash};
     KeepLengthAndHash(file, append);
     AdvanceHandHistoryMark(before, KnownFile());
@@ -117,10 +121,16 @@ void AppendToEventFile(const std::string& text) {
   ReportUnwritableFile(file, append.error);
 }
 
-// The event's file holds `kept`, and the hands to come follow it.
-void GoOnFrom(const std::string& kept) {
-  udtEvent.dblHandHistoryBytes = static_cast<double>(kept.size());
-  udtEvent.strHandHistoryHash = Fnv1aText(Fnv1a(kept));
+// The first bytes of a file, by their length and hash.
+struct FilePart {
+  uint64_t bytes = 0;
+  uint64_t hash = kFnv1aStart;
+};
+
+// The event's file holds `part`, and the hands to come follow it.
+void GoOnFrom(const FilePart& part) {
+  udtEvent.dblHandHistoryBytes = static_cast<double>(part.bytes);
+  udtEvent.strHandHistoryHash = Fnv1aText(part.hash);
 }
 
 // The event's file, named from the clock now. The name alone is kept, so that a saved game
@@ -128,14 +138,8 @@ void GoOnFrom(const std::string& kept) {
 void NameEventHandHistoryFile() {
   udtEvent.strHandHistoryFile =
       HandHistoryFilePath(Now(), udtEvent.strGameType).filename().string();
-  GoOnFrom("");
+  GoOnFrom(FilePart{});
 }
-
-// The first bytes of a file, by their length and hash.
-struct FilePart {
-  uint64_t bytes = 0;
-  uint64_t hash = kFnv1aStart;
-};
 
 // The part of the file a mark stands for, when it is a length a file can have and a hash.
 std::optional<FilePart> PartOf(const HandHistoryMark& mark) {
@@ -189,10 +193,8 @@ bool GoesOnInFile(const std::string& name, const std::optional<FilePart>& part,
   const std::optional<FilePart> mark =
       marked && marked->file == name ? PartOf(*marked) : std::nullopt;
   if (!GoesOnIn(HandHistoriesFolder() / name, *part, mark)) return false;
-  EventRecord& e = udtEvent;
-  e.strHandHistoryFile = name;
-  e.dblHandHistoryBytes = static_cast<double>(part->bytes);
-  e.strHandHistoryHash = Fnv1aText(part->hash);
+  udtEvent.strHandHistoryFile = name;
+  GoOnFrom(*part);
   KeepHandHistoryMark(KnownFile());
   return true;
 }
