@@ -6,7 +6,6 @@
 #include "core/game_database.h"
 #include "core/preferences_state.h"
 #include "core/saved_session_state.h"
-#include "platform/db/keyed_rows.h"
 
 namespace velmora {
 
@@ -31,12 +30,17 @@ std::optional<HandHistoryMark> ReadMark() {
 
 // The profile's row becomes `mark`, replacing a mark of any file or event before it.
 void ReplaceMark(const HandHistoryMark& mark) {
-  KeyedRows rows{kHandHistoryMarksTable, MarkColumns(), {}};
-  rows.rows.push_back({strSavedEventKey, mark.file, mark.bytes, mark.hash});
-  ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, udtPreferences.strHumanPlayerName, {rows});
+  ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, udtPreferences.strHumanPlayerName,
+                   {HandHistoryMarkRows(mark)});
 }
 
 }  // namespace
+
+KeyedRows HandHistoryMarkRows(const HandHistoryMark& mark) {
+  KeyedRows rows{kHandHistoryMarksTable, MarkColumns(), {}};
+  if (!mark.file.empty()) rows.rows.push_back({strSavedEventKey, mark.file, mark.bytes, mark.hash});
+  return rows;
+}
 
 const DbTable& HandHistoryMarksTable() {
   using T = DbType;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/db/db_schema.h"
+#include "platform/db/keyed_rows.h"
 
 namespace velmora {
 
@@ -31,7 +32,11 @@ struct HandHistoryMark {
 // The mark of the running event's file; none while the event belongs to no save.
 std::optional<HandHistoryMark> ReadHandHistoryMark();
 
-// The event writes on in the file as `mark` says (at a save, at a resume).
+// The profile's rows of the marks' table once the running event's file stands as `mark` says
+// (none for a file not named yet): Save Game writes them with the saved game, in one go.
+KeyedRows HandHistoryMarkRows(const HandHistoryMark& mark);
+
+// The event writes on in the file as `mark` says (at a resume).
 void KeepHandHistoryMark(const HandHistoryMark& mark);
 
 // After the event wrote to its file, turning it from `from` into `to`: the mark follows only

@@ -155,15 +155,15 @@ SavedItems ReadSavedItems(const SavedSessionSummary& summary) {
   return items;
 }
 
-// The profile's rows in the save tables as they stand, to be put back unchanged.
-std::vector<KeyedRows> SavedRows(const std::string& profile) {
-  std::vector<KeyedRows> groups{{kSummaryTable, SummaryColumns(), {}},
-                                {kItemsTable, ItemColumns(), {}}};
-  for (KeyedRows& group : groups) {
-    group.rows =
-        ReadKeyedRows(GuardedGameDatabasePath(), group.table, group.columns, kKey, profile);
+// The profile's rows as they stand in the tables `groups` write, to be put back unchanged.
+std::vector<KeyedRows> RowsNowIn(const std::string& profile, const std::vector<KeyedRows>& groups) {
+  std::vector<KeyedRows> now;
+  for (const KeyedRows& group : groups) {
+    now.push_back(
+        {group.table, group.columns,
+         ReadKeyedRows(GuardedGameDatabasePath(), group.table, group.columns, kKey, profile)});
   }
-  return groups;
+  return now;
 }
 
 // What was written must read back as it was written and pass the same checks again.
@@ -253,19 +253,22 @@ void WriteSavedSession(const std::string& profile) {
     KeyedRows values{kItemsTable, ItemColumns(), {}};
     values.rows.reserve(items.size());
     for (const auto& [name, value] : items) values.rows.push_back({name, value});
+    std::vector<KeyedRows> written;
+    written.push_back(std::move(summary));
+    written.push_back(std::move(values));
+    // The event's file as the save leaves it, for the resume to tell what the event wrote.
+    written.push_back(HandHistoryMarkRows(
+        {udtEvent.strHandHistoryFile, udtEvent.dblHandHistoryBytes, udtEvent.strHandHistoryHash}));
     OpenGameDatabase().Close();  // the whole file is checked before anything is written
     AddMissingTables(GuardedGameDatabasePath(), SavedSessionSchema());
-    const std::vector<KeyedRows> previous = SavedRows(profile);
-    ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, profile, {summary, values}, WriteHook());
+    const std::vector<KeyedRows> previous = RowsNowIn(profile, written);
+    ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, profile, written, WriteHook());
     try {
       CheckWrittenSave(s, items);
     } catch (...) {
       ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, profile, previous);
       throw;
     }
-    // The event's file as the save leaves it, for the resume to tell what the event wrote.
-    KeepHandHistoryMark(
-        {udtEvent.strHandHistoryFile, udtEvent.dblHandHistoryBytes, udtEvent.strHandHistoryHash});
   } catch (...) {
     strSavedEventKey = previousKey;
     throw;
