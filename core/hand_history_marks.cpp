@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "core/event_state.h"
 #include "core/game_database.h"
 #include "core/preferences_state.h"
 #include "core/saved_session_state.h"
@@ -28,13 +29,29 @@ std::optional<HandHistoryMark> ReadMark() {
   return HandHistoryMark{row.at(1).AsString(), row.at(2).AsDouble(), row.at(3).AsString()};
 }
 
-// The profile's row becomes `mark`, replacing a mark of any file or event before it.
-void ReplaceMark(const HandHistoryMark& mark) {
-  ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, udtPreferences.strHumanPlayerName,
-                   {HandHistoryMarkRows(mark)});
+// The profile's row becomes the event's file as its record says, replacing a mark of any file
+// or event before it. Whether it was written.
+bool WriteMark() {
+  const HandHistoryMark mark = EventHandHistoryMark();
+  if (strSavedEventKey.empty() || mark.file.empty()) return false;
+  try {
+    OpenGameDatabase().Close();  // the whole file is checked before anything is written
+    if (!MakeHandHistoryMarksTableGood()) return false;
+    ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, udtPreferences.strHumanPlayerName,
+                     {HandHistoryMarkRows(mark)});
+    return true;
+  } catch (const std::exception&) {
+    // The mark kept before no longer matches the file, which a resume then leaves alone.
+    return false;
+  }
 }
 
 }  // namespace
+
+HandHistoryMark EventHandHistoryMark() {
+  const EventRecord& e = udtEvent;
+  return {e.strHandHistoryFile, e.dblHandHistoryBytes, e.strHandHistoryHash};
+}
 
 KeyedRows HandHistoryMarkRows(const HandHistoryMark& mark) {
   KeyedRows rows{kHandHistoryMarksTable, MarkColumns(), {}};
@@ -62,26 +79,32 @@ std::optional<HandHistoryMark> ReadHandHistoryMark() {
   }
 }
 
-void KeepHandHistoryMark(const HandHistoryMark& mark) {
-  if (strSavedEventKey.empty() || mark.file.empty()) return;
+bool MakeHandHistoryMarksTableGood() {
   try {
-    OpenGameDatabase().Close();  // the whole file is checked before anything is written
-    // A game saved before the marks were kept resumes into a file without their table.
-    AddMissingTables(GuardedGameDatabasePath(), {HandHistoryMarksTable()});
-    ReplaceMark(mark);
+    AddOrRemakeTable(GuardedGameDatabasePath(), HandHistoryMarksTable());
+    return true;
   } catch (const std::exception&) {
-    // The mark kept before no longer matches the file, which a resume then leaves alone.
+    return false;
   }
 }
 
-void AdvanceHandHistoryMark(const HandHistoryMark& from, const HandHistoryMark& to) {
-  if (strSavedEventKey.empty()) return;
-  try {
-    if (ReadMark() != from) return;
-    OpenGameDatabase().Close();
-    ReplaceMark(to);
-  } catch (const std::exception&) {
-    // As above: an old mark only makes a resume leave the file alone.
+void KeepHandHistoryMark() {
+  // Unwritten, the mark is behind a file that holds only what the event left in it.
+  enmHandHistoryMarkStanding =
+      WriteMark() ? HandHistoryMarkStanding::kWritten : HandHistoryMarkStanding::kBehind;
+}
+
+void NoteHandHistoryAppend(bool fileWasAsLeft) {
+  if (!fileWasAsLeft) {
+    enmHandHistoryMarkStanding = HandHistoryMarkStanding::kLeft;
+  } else if (enmHandHistoryMarkStanding == HandHistoryMarkStanding::kWritten) {
+    enmHandHistoryMarkStanding = HandHistoryMarkStanding::kBehind;
+  }
+}
+
+void KeepHandHistoryMarkOnLeaving() {
+  if (enmHandHistoryMarkStanding == HandHistoryMarkStanding::kBehind && WriteMark()) {
+    enmHandHistoryMarkStanding = HandHistoryMarkStanding::kWritten;
   }
 }
 

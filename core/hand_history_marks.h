@@ -5,6 +5,11 @@
 // anything else (the user's note, his copy under the event's next name) does not match. A
 // file the event leaves to the user is not marked again, and a mark that cannot be read or
 // written is as good as none: the file is then left alone.
+//
+// The mark is written only where it has to last: with Save Game, at the resume, and when the
+// table goes (Quit Game, leaving after a save, the program closed at the table). Between those
+// the event keeps where the file stands in memory, so a hand costs no database work; a crash
+// in between leaves the mark behind the file, which a resume then leaves to the user.
 #pragma once
 
 #include <optional>
@@ -29,6 +34,17 @@ struct HandHistoryMark {
   bool operator==(const HandHistoryMark&) const = default;
 };
 
+// How the event's file stands against its mark in the game database.
+enum class HandHistoryMarkStanding {
+  kWritten,  // the mark is the file as the event last left it
+  kBehind,   // the event wrote on since, into a file that held only what it left there
+  kLeft,     // the file was changed by someone else since: the mark stays until the next save
+};
+inline HandHistoryMarkStanding enmHandHistoryMarkStanding = HandHistoryMarkStanding::kWritten;
+
+// The running event's file as its record knows it.
+HandHistoryMark EventHandHistoryMark();
+
 // The mark of the running event's file; none while the event belongs to no save.
 std::optional<HandHistoryMark> ReadHandHistoryMark();
 
@@ -36,11 +52,19 @@ std::optional<HandHistoryMark> ReadHandHistoryMark();
 // (none for a file not named yet): Save Game writes them with the saved game, in one go.
 KeyedRows HandHistoryMarkRows(const HandHistoryMark& mark);
 
-// The event writes on in the file as `mark` says (at a resume).
-void KeepHandHistoryMark(const HandHistoryMark& mark);
+// Whether the marks' table is one the rows can be written to; a table of any other shape
+// (or a view of its name), which holds nothing the game needs, is made anew. Never raises.
+bool MakeHandHistoryMarksTableGood();
 
-// After the event wrote to its file, turning it from `from` into `to`: the mark follows only
-// when it was `from`, so that a file changed by anyone else between two writes stays unmatched.
-void AdvanceHandHistoryMark(const HandHistoryMark& from, const HandHistoryMark& to);
+// The event writes on in the file as its record says (at a resume).
+void KeepHandHistoryMark();
+
+// The event appended to its file; `fileWasAsLeft` when the file held, just before, exactly
+// what the event had left in it.
+void NoteHandHistoryAppend(bool fileWasAsLeft);
+
+// The table goes while the event may be resumed: the mark follows the file when the event
+// alone wrote to it since the mark was written.
+void KeepHandHistoryMarkOnLeaving();
 
 }  // namespace velmora

@@ -59,6 +59,10 @@ bool IsHandHistoryFileName(const std::string& name, const std::string& gameType)
   return name.empty() || HandHistoryFileNumber(name, gameType).has_value();
 }
 
+std::string FirstHandHistoryFileName(const std::string& name, const std::string& gameType) {
+  return name.substr(0, kStartForm.size() + gameType.size()) + std::string(kExtension);
+}
+
 std::string ContinuedHandHistoryFileName(const std::string& name, const std::string& gameType,
                                          int32_t number) {
   const std::string stem = name.substr(0, kStartForm.size() + gameType.size());

@@ -22,6 +22,9 @@ std::optional<int32_t> HandHistoryFileNumber(const std::string& name, const std:
 // Whether a saved game may name `name` as its file: one of the forms above, or none yet.
 bool IsHandHistoryFileName(const std::string& name, const std::string& gameType);
 
+// The event's first file (number 0), from `name`, any of its files.
+std::string FirstHandHistoryFileName(const std::string& name, const std::string& gameType);
+
 // The event's file number `number` (at least 1), beside its file `name`, any of its files.
 std::string ContinuedHandHistoryFileName(const std::string& name, const std::string& gameType,
                                          int32_t number);

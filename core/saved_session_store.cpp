@@ -204,7 +204,6 @@ const DbSchema& SavedSessionSchema() {
         {"ItemCount", T::Long},
         {"Checksum", T::Text}}},
       {kItemsTable, {{kKey, T::Text}, {"Item", T::Text}, {"Value", T::Memo}}},
-      HandHistoryMarksTable(),
   };
   return schema;
 }
@@ -256,11 +255,13 @@ void WriteSavedSession(const std::string& profile) {
     std::vector<KeyedRows> written;
     written.push_back(std::move(summary));
     written.push_back(std::move(values));
-    // The event's file as the save leaves it, for the resume to tell what the event wrote.
-    written.push_back(HandHistoryMarkRows(
-        {udtEvent.strHandHistoryFile, udtEvent.dblHandHistoryBytes, udtEvent.strHandHistoryHash}));
     OpenGameDatabase().Close();  // the whole file is checked before anything is written
     AddMissingTables(GuardedGameDatabasePath(), SavedSessionSchema());
+    // The event's file as the save leaves it, for the resume to tell what the event wrote. The
+    // mark is an aid: where its table cannot be made good, the game is saved without one, and
+    // the resume then leaves the file to the user.
+    const bool marked = MakeHandHistoryMarksTableGood();
+    if (marked) written.push_back(HandHistoryMarkRows(EventHandHistoryMark()));
     const std::vector<KeyedRows> previous = RowsNowIn(profile, written);
     ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, profile, written, WriteHook());
     try {
@@ -269,6 +270,8 @@ void WriteSavedSession(const std::string& profile) {
       ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, profile, previous);
       throw;
     }
+    enmHandHistoryMarkStanding =
+        marked ? HandHistoryMarkStanding::kWritten : HandHistoryMarkStanding::kBehind;
   } catch (...) {
     strSavedEventKey = previousKey;
     throw;

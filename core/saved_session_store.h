@@ -18,6 +18,8 @@
 
 namespace velmora {
 
+// The saved game's own tables; the marks of its hand-history file are kept beside them
+// (core/hand_history_marks.h), in a table made good on its own.
 const DbSchema& SavedSessionSchema();
 
 struct SavedSessionSummary {

@@ -99,30 +99,10 @@ void KeepLengthAndHash(const fs::path& file, const TextAppend& append) {
   e.strHandHistoryHash = hash ? Fnv1aText(*hash) : "";
 }
 
-// The event's file as its record knows it.
-HandHistoryMark KnownFile() {
-  const EventRecord& e = udtEvent;
-  return {e.strHandHistoryFile, e.dblHandHistoryBytes, e.strHandHistoryHash};
-}
-
-// Appends to the event's file, the file's header first when it is new, and keeps its length.
-void AppendToEventFile(const std::string& text) {
-  const fs::path file = EventHandHistoryFile();
-  const TextAppend append = AppendWholeText(file, HandHistoryFileHeader(), text);
-  if (append.error == 0) {
-    const HandHistoryMark before{udtEvent.strHandHistoryFile, BytesBefore(append),
-                                 udtEvent.strHandHistoryHash};
-    KeepLengthAndHash(file, append);
-    AdvanceHandHistoryMark(before, KnownFile());
-    return;
-  }
-  if (udtEvent.booHandHistoryFailureReported) return;
-  udtEvent.booHandHistoryFailureReported = true;
-  ReportUnwritableFile(file, append.error);
-}
-
-// The first bytes of a file, by their length and hash.
+// The first bytes of a file, by their length and hash; `known` is false where a record names
+// no length a file can have, or no hash.
 struct FilePart {
+  bool known = true;
   uint64_t bytes = 0;
   uint64_t hash = kFnv1aStart;
 };
@@ -141,31 +121,31 @@ void NameEventHandHistoryFile() {
   GoOnFrom(FilePart{});
 }
 
-// The part of the file a mark stands for, when it is a length a file can have and a hash.
-std::optional<FilePart> PartOf(const HandHistoryMark& mark) {
+// The part of the file a mark stands for.
+FilePart PartOf(const HandHistoryMark& mark) {
   const std::optional<uint64_t> hash = Fnv1aFromText(mark.hash);
   if (!hash || !(mark.bytes >= 0 && mark.bytes <= kMostFileBytes) ||
       mark.bytes != std::floor(mark.bytes)) {
-    return std::nullopt;
+    return FilePart{.known = false};
   }
-  return FilePart{static_cast<uint64_t>(mark.bytes), *hash};
+  return FilePart{.bytes = static_cast<uint64_t>(mark.bytes), .hash = *hash};
 }
 
 // Whether the event can go on in `file` from `part`, its first bytes, cutting off what follows
 // them. Nothing is to be cut when the file holds exactly `part`, or nothing at all where `part`
 // is empty; anything more is cut only when the whole file is as the event last left it
-// (`mark`): then all of it after `part` is the event's own. Any other file (the user's, one
-// changed or shortened since, a link, a file with a second name, one that cannot be read) is
-// left exactly as it is. Never through a link: the file cut is the one looked at, a regular
-// file of one name.
-bool GoesOnIn(const fs::path& file, const FilePart& part, const std::optional<FilePart>& mark) {
+// (`mark`, where known): then all of it after `part` is the event's own. Any other file (the
+// user's, one changed or shortened since, a link, a file with a second name, one that cannot
+// be read) is left exactly as it is. Never through a link: the file cut is the one looked at,
+// a regular file of one name.
+bool GoesOnIn(const fs::path& file, const FilePart& part, const FilePart& mark) {
   struct stat seen {};
   // Nothing to be seen there: the event makes the file with its first hand.
   if (::lstat(file.c_str(), &seen) != 0) return part.bytes == 0;
   if (!S_ISREG(seen.st_mode) || seen.st_nlink != 1) return false;
   const uint64_t size = static_cast<uint64_t>(seen.st_size);
   const bool exact = part.bytes > 0 && size == part.bytes;
-  const bool marked = mark && size == mark->bytes && size >= part.bytes;
+  const bool marked = mark.known && size == mark.bytes && size >= part.bytes;
   if (!exact && !marked) return false;
   const int fd = ::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
@@ -178,7 +158,7 @@ bool GoesOnIn(const fs::path& file, const FilePart& part, const std::optional<Fi
       same ? HashOfBytes(fd, 0, part.bytes, kFnv1aStart) : std::nullopt;
   bool goesOn = kept == part.hash;
   if (goesOn && size > part.bytes) {
-    goesOn = marked && HashOfBytes(fd, part.bytes, size, *kept) == mark->hash &&
+    goesOn = marked && HashOfBytes(fd, part.bytes, size, *kept) == mark.hash &&
              ::ftruncate(fd, static_cast<off_t>(part.bytes)) == 0;
   }
   ::close(fd);
@@ -186,16 +166,14 @@ bool GoesOnIn(const fs::path& file, const FilePart& part, const std::optional<Fi
 }
 
 // Whether the event can go on in its file `name` from `part`, by the file's mark when `marked`
-// is this file's: it then does, and the mark says so from now on.
-bool GoesOnInFile(const std::string& name, const std::optional<FilePart>& part,
+// is this file's.
+bool GoesOnInFile(const std::string& name, const FilePart& part,
                   const std::optional<HandHistoryMark>& marked) {
-  if (!part) return false;
-  const std::optional<FilePart> mark =
-      marked && marked->file == name ? PartOf(*marked) : std::nullopt;
-  if (!GoesOnIn(HandHistoriesFolder() / name, *part, mark)) return false;
+  if (!part.known) return false;
+  const FilePart mark = marked && marked->file == name ? PartOf(*marked) : FilePart{.known = false};
+  if (!GoesOnIn(HandHistoriesFolder() / name, part, mark)) return false;
   udtEvent.strHandHistoryFile = name;
-  GoOnFrom(*part);
-  KeepHandHistoryMark(KnownFile());
+  GoOnFrom(part);
   return true;
 }
 
@@ -209,6 +187,61 @@ bool GoesOnInFileFrom(const std::string stem, int32_t first,
     if (GoesOnInFile(name, FilePart{}, mark)) return true;
   }
   return false;
+}
+
+// The event leaves its file `name` to the user and goes on in a file of its own after it:
+// the first continuation from number `first` on with nothing there, or, by the event's `mark`,
+// with nothing but what the event wrote there. When every number is taken, in a file named
+// from the clock now, as a new event would, or in the first continuation of that one that is
+// free; should even these all be taken, it keeps the clock's name, as a new event launched
+// this second would.
+void GoOnAfter(const std::string& name, int32_t first, const std::optional<HandHistoryMark>& mark) {
+  if (GoesOnInFileFrom(name, first, mark)) return;
+  NameEventHandHistoryFile();
+  GoesOnInFileFrom(udtEvent.strHandHistoryFile, 0, mark);
+}
+
+// Whether the event's file is still only what the event left in it, looked at without
+// reading it: not there while the event has written nothing, else a file of its length.
+enum class FileAtItsPlace { kAsLeft, kChanged, kNotAFileOfItsOwn };
+
+FileAtItsPlace LookAtEventFile(const fs::path& file) {
+  struct stat seen {};
+  if (::lstat(file.c_str(), &seen) != 0) {
+    return udtEvent.dblHandHistoryBytes > 0 ? FileAtItsPlace::kChanged : FileAtItsPlace::kAsLeft;
+  }
+  // A link, or a file that has another name too, is never written through. Anything else
+  // that is not a file (a folder of its name) is reported when the write fails.
+  if (S_ISLNK(seen.st_mode) || (S_ISREG(seen.st_mode) && seen.st_nlink != 1)) {
+    return FileAtItsPlace::kNotAFileOfItsOwn;
+  }
+  return static_cast<double>(seen.st_size) == udtEvent.dblHandHistoryBytes
+             ? FileAtItsPlace::kAsLeft
+             : FileAtItsPlace::kChanged;
+}
+
+// Appends to the event's file, the file's header first when it is new, and keeps its length.
+// A file that became a link or gained a second name between two writes stays as it is: the
+// event goes on in a continuation of its own.
+void AppendToEventFile(const std::string& text) {
+  FileAtItsPlace at = LookAtEventFile(EventHandHistoryFile());
+  if (at == FileAtItsPlace::kNotAFileOfItsOwn) {
+    const std::string left = udtEvent.strHandHistoryFile;
+    GoOnAfter(left, HandHistoryFileNumber(left, udtEvent.strGameType).value_or(0) + 1,
+              std::nullopt);
+    at = FileAtItsPlace::kAsLeft;
+  }
+  const fs::path file = EventHandHistoryFile();
+  const TextAppend append =
+      AppendWholeText(file, HandHistoryFileHeader(udtEvent.lngHandsDealt), text);
+  if (append.error == 0) {
+    KeepLengthAndHash(file, append);
+    NoteHandHistoryAppend(at == FileAtItsPlace::kAsLeft);
+    return;
+  }
+  if (udtEvent.booHandHistoryFailureReported) return;
+  udtEvent.booHandHistoryFailureReported = true;
+  ReportUnwritableFile(file, append.error);
 }
 
 }  // namespace
@@ -230,6 +263,7 @@ fs::path HandHistoryFilePath(const DateValue& start, const std::string& gameType
 void StartHandHistoryFile() {
   NameEventHandHistoryFile();
   udtEvent.booHandHistoryFailureReported = false;
+  enmHandHistoryMarkStanding = HandHistoryMarkStanding::kWritten;
 }
 
 void ResumeHandHistoryFile() {
@@ -238,15 +272,11 @@ void ResumeHandHistoryFile() {
   const std::optional<int32_t> number = HandHistoryFileNumber(saved, udtEvent.strGameType);
   if (!number) return;
   const std::optional<HandHistoryMark> mark = ReadHandHistoryMark();
-  if (GoesOnInFile(saved, PartOf(KnownFile()), mark)) return;
-  // The user's file stays as it is, and is never marked as the event's again; the event goes
-  // on in a file of its own after it.
-  if (GoesOnInFileFrom(saved, *number + 1, mark)) return;
-  // Every number is taken: the event goes on in a file named from the clock now, as a new
-  // event would, or in the first continuation of that one that is free. Should even these all
-  // be taken, it keeps the clock's name, as a new event launched this second would.
-  NameEventHandHistoryFile();
-  GoesOnInFileFrom(udtEvent.strHandHistoryFile, 0, mark);
+  // The user's file stays as it is, and is never marked as the event's again.
+  if (!GoesOnInFile(saved, PartOf(EventHandHistoryMark()), mark)) {
+    GoOnAfter(saved, *number + 1, mark);
+  }
+  KeepHandHistoryMark();
 }
 
 void RecordHandInHistoryFile(const std::string& handText) {

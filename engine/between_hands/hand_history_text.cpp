@@ -1,6 +1,9 @@
 #include "engine/between_hands/hand_history_text.h"
 
+#include <optional>
+
 #include "core/event_state.h"
+#include "core/hand_history_name.h"
 #include "core/preferences_state.h"
 #include "core/recorded_hands.h"
 #include "core/table_state.h"
@@ -87,8 +90,15 @@ std::string WithLineFeeds(std::string text) {
   return text;
 }
 
-std::string HandHistoryFileHeader() {
-  return WithLineFeeds(strSessionHeader) +
+std::string HandHistoryFileHeader(int32_t firstHand) {
+  const std::string& file = udtEvent.strHandHistoryFile;
+  const std::optional<int32_t> number = HandHistoryFileNumber(file, udtEvent.strGameType);
+  const std::string continues =
+      number.value_or(0) > 0
+          ? "Continues: " + FirstHandHistoryFileName(file, udtEvent.strGameType) + ", from hand " +
+                Format(firstHand, "###########0") + "\n"
+          : "";
+  return WithLineFeeds(strSessionHeader) + continues +
          "Letters after the players' names: (H) you, the human player; (T) Tough, (A) "
          "Aggressive and (D) Dead Money, the computer players' personalities.\n\n";
 }

@@ -16,8 +16,10 @@ std::string HandHistoryTime(const DateValue& when, char separator);
 // The text with each CR LF made a LF.
 std::string WithLineFeeds(std::string text);
 
-// The top of a new file: the session header and what the letters after the names mean.
-std::string HandHistoryFileHeader();
+// The top of a new file, whose first hand is `firstHand`: the session header, for a
+// continuation a line that names the event's first file and the hand it goes on from, and
+// what the letters after the names mean.
+std::string HandHistoryFileHeader(int32_t firstHand);
 
 // One hand of table 1, at its end: its header line (number, game type, level, ante and
 // blinds, the date and time it was dealt), then the hand's text, then two blank lines before

@@ -43,7 +43,8 @@ TextAppend AppendWholeText(const fs::path& file, const std::string& header,
   std::error_code made;
   fs::create_directories(file.parent_path(), made);
   if (made) return {made.value(), 0};
-  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  // Never through a link: the text goes into the file at this name, or nowhere.
+  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return {errno, 0};
   struct stat before {};
   TextAppend result;
@@ -51,6 +52,8 @@ TextAppend AppendWholeText(const fs::path& file, const std::string& header,
     result.error = errno;
   } else if (!S_ISREG(before.st_mode)) {
     result.error = EINVAL;
+  } else if (before.st_nlink != 1) {
+    result.error = EMLINK;  // a file that has another name too is not this one's alone
   } else {
     std::string whole = (before.st_size == 0 ? header : "") + text;
     result.error = AppendWhole(fd, whole, before.st_size);

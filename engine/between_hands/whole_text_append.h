@@ -14,7 +14,8 @@ struct TextAppend {
 };
 
 // Appends `text`, with `header` in front when the file is new or empty; makes the folder
-// when it is missing. A text that cannot be written whole is taken out again.
+// when it is missing. A text that cannot be written whole is taken out again. A link, or a
+// file with a second name, is not written to.
 TextAppend AppendWholeText(const std::filesystem::path& file, const std::string& header,
                            const std::string& text);
 

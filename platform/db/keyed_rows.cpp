@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
 #include "platform/db/database.h"
 #include "platform/db/sql_support.h"
@@ -35,6 +36,41 @@ bool TableExists(SQLite::Database& connection, const std::string& table) {
   return query.executeStep();
 }
 
+void CreateTable(SQLite::Database& connection, const DbTable& table) {
+  std::string columns;
+  for (const DbColumn& column : table.columns) {
+    columns +=
+        (columns.empty() ? "" : ", ") + QuoteIdentifier(column.name) + " " + DeclaredType(column);
+  }
+  connection.exec("CREATE TABLE " + QuoteIdentifier(table.name) + " (" + columns + ")");
+}
+
+// The kind of what the file holds under `name` ("table", "view", "index"), "" for nothing.
+std::string KindOfName(SQLite::Database& connection, const std::string& name) {
+  SQLite::Statement query(connection,
+                          "SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE AND "
+                          "type IN ('table', 'view', 'index')");
+  query.bind(1, name);
+  return query.executeStep() ? query.getColumn(0).getString() : "";
+}
+
+// Whether the table has exactly the columns of `table`, by name, in any order.
+bool HasExactlyItsColumns(SQLite::Database& connection, const DbTable& table) {
+  SQLite::Statement query(connection, "SELECT name FROM pragma_table_info(?)");
+  query.bind(1, table.name);
+  size_t found = 0;
+  while (query.executeStep()) {
+    const std::string name = query.getColumn(0).getString();
+    bool known = false;
+    for (const DbColumn& column : table.columns) {
+      known = known || sqlite3_stricmp(column.name.c_str(), name.c_str()) == 0;
+    }
+    if (!known) return false;
+    ++found;
+  }
+  return found == table.columns.size();
+}
+
 std::string ColumnList(const std::vector<std::string>& columns) {
   std::string list;
   for (const std::string& column : columns) {
@@ -48,14 +84,22 @@ std::string ColumnList(const std::vector<std::string>& columns) {
 void AddMissingTables(const fs::path& path, const DbSchema& schema) {
   WithExclusiveConnection(path, "tables cannot be added", [&](SQLite::Database& connection) {
     for (const DbTable& table : schema) {
-      if (TableExists(connection, table.name)) continue;
-      std::string columns;
-      for (const DbColumn& column : table.columns) {
-        columns += (columns.empty() ? "" : ", ") + QuoteIdentifier(column.name) + " " +
-                   DeclaredType(column);
-      }
-      connection.exec("CREATE TABLE " + QuoteIdentifier(table.name) + " (" + columns + ")");
+      if (!TableExists(connection, table.name)) CreateTable(connection, table);
     }
+  });
+}
+
+void AddOrRemakeTable(const fs::path& path, const DbTable& table) {
+  WithExclusiveConnection(path, "the table cannot be made", [&](SQLite::Database& connection) {
+    const std::string kind = KindOfName(connection, table.name);
+    if (kind == "table" && HasExactlyItsColumns(connection, table)) return;
+    if (!kind.empty()) {
+      const char* drop = kind == "view"    ? "DROP VIEW "
+                         : kind == "index" ? "DROP INDEX "
+                                           : "DROP TABLE ";
+      connection.exec(drop + QuoteIdentifier(table.name));
+    }
+    CreateTable(connection, table);
   });
 }
 

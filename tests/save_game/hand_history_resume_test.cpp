@@ -26,17 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HandHistoryResumeTest : public RecordingSaveTest {
- protected:
-  // "Quit Game" from the menu, answered Yes: the table goes, the save stays.
-  void QuitFromMenu() {
-    TableForm& table = *frmTable;
-    ASSERT_TRUE(Click(table.cmdShowGameOptions));
-    dialogs_->Answer(vbYes);
-    ASSERT_TRUE(Click(table.cmdQuit));
-    ASSERT_TRUE(table.WasUnloaded());
-  }
-};
+using HandHistoryResumeTest = RecordingSaveTest;
 
 // The reproduction: save, play on, quit, resume and play the same hands again, twice over.
 TEST_F(HandHistoryResumeTest, ReplayedHandsAreInTheFileOnce) {
@@ -92,29 +82,6 @@ TEST_F(HandHistoryResumeTest, MovedProgramFolderResumesIntoItsOwnFile) {
   SetGameDatabasePath(folder_ / kGameDatabaseFileName);
 }
 
-// Every entry of the "Hand Histories" folder: a file's text, or where a link leads.
-std::map<std::string, std::string> FolderEntries() {
-  std::map<std::string, std::string> entries;
-  for (const fs::directory_entry& entry : fs::directory_iterator(HandHistoriesFolder())) {
-    entries[entry.path().filename().string()] =
-        entry.is_symlink() ? "link to " + fs::read_symlink(entry.path()).string()
-                           : ReadWholeFile(entry.path());
-  }
-  return entries;
-}
-
-// How often each hand's header line ("Velmora Hand #4: ...") stands in the texts.
-std::map<std::string, int32_t> HandHeaders(const std::vector<std::string>& texts) {
-  std::map<std::string, int32_t> headers;
-  for (const std::string& text : texts) {
-    for (size_t at = text.find("Velmora Hand #"); at != std::string::npos;
-         at = text.find("Velmora Hand #", at + 1)) {
-      ++headers[text.substr(at, text.find(':', at) - at)];
-    }
-  }
-  return headers;
-}
-
 // A file the user changed between the save and the resume is not the one the save wrote to:
 // nothing of it is cut, nor written through a link, and the event goes on in a continuation
 // file of its own, which each later resume of the same save takes back to its header. However
@@ -152,7 +119,7 @@ TEST_F(HandHistoryResumeTest, ChangedFileIsLeftAsItIsAndEachHandIsRecordedOnce) 
     const fs::path file = EventHandHistoryFile();
     ASSERT_TRUE(fs::is_regular_file(file));
     c.change(file, moved);
-    const std::map<std::string, std::string> usersFolder = FolderEntries();
+    const std::map<std::string, std::string> usersFolder = HandHistoryFolderEntries();
     const std::string movedText = ReadWholeFile(moved);
 
     std::map<std::string, std::string> afterFirst;
@@ -160,26 +127,26 @@ TEST_F(HandHistoryResumeTest, ChangedFileIsLeftAsItIsAndEachHandIsRecordedOnce) 
       SCOPED_TRACE("resume " + std::to_string(resume));
       ASSERT_NO_FATAL_FAILURE(Restart(++seed));
       ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
-      const std::string header = HandHistoryFileHeader();
+      const std::string header = HandHistoryFileHeader(udtEvent.lngHandsDealt + 1);
       const fs::path continued = EventHandHistoryFile();
       EXPECT_EQ(continued.filename(), file.stem().string() + " (continued).txt");
       Play(5);
       ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
 
-      std::map<std::string, std::string> now = FolderEntries();
+      std::map<std::string, std::string> now = HandHistoryFolderEntries();
       const std::string continuation = now[continued.filename().string()];
       EXPECT_EQ(continuation.rfind(header, 0), 0u);
       EXPECT_NE(continuation.find("Velmora Hand #"), std::string::npos);
       EXPECT_EQ(ReadWholeFile(moved), movedText);
       std::vector<std::string> texts{movedText};
       for (const auto& [name, text] : now) texts.push_back(text);
-      for (const auto& [hand, times] : HandHeaders(texts)) EXPECT_EQ(times, 1) << hand;
+      for (const auto& [hand, times] : HandHeaderCounts(texts)) EXPECT_EQ(times, 1) << hand;
       now.erase(continued.filename().string());
       EXPECT_EQ(now, usersFolder) << "the user's files are as the user left them";
       if (resume == 1) {
-        afterFirst = FolderEntries();
+        afterFirst = HandHistoryFolderEntries();
       } else {
-        EXPECT_EQ(FolderEntries(), afterFirst) << "the second resume ends as the first";
+        EXPECT_EQ(HandHistoryFolderEntries(), afterFirst) << "the second resume ends as the first";
       }
     }
   }
@@ -246,7 +213,7 @@ TEST_F(HandHistoryResumeTest, WhatTheUserAddedIsKeptAndEachHandIsRecordedOnce) {
     ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
     if (!c.whilePlaying) c.change(file);
     const fs::path goesOnIn = file.parent_path() / (file.stem().string() + c.goesOnIn + ".txt");
-    std::map<std::string, std::string> usersFolder = FolderEntries();
+    std::map<std::string, std::string> usersFolder = HandHistoryFolderEntries();
     usersFolder.erase(goesOnIn.filename().string());
 
     std::string afterFirst;
@@ -255,14 +222,16 @@ TEST_F(HandHistoryResumeTest, WhatTheUserAddedIsKeptAndEachHandIsRecordedOnce) {
       ASSERT_NO_FATAL_FAILURE(Restart(++seed));
       ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
       EXPECT_EQ(EventHandHistoryFile(), goesOnIn);
+      const std::string header = HandHistoryFileHeader(udtEvent.lngHandsDealt + 1);
       Play(played);
       ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
 
-      std::map<std::string, std::string> now = FolderEntries();
+      std::map<std::string, std::string> now = HandHistoryFolderEntries();
       const std::string resumed = now[goesOnIn.filename().string()];
       const bool ownFile = goesOnIn == file;
-      EXPECT_EQ(resumed.rfind(ownFile ? atSave : HandHistoryFileHeader(), 0), 0u);
-      const std::map<std::string, int32_t> hands = HandHeaders({ownFile ? "" : atSave, resumed});
+      EXPECT_EQ(resumed.rfind(ownFile ? atSave : header, 0), 0u);
+      const std::map<std::string, int32_t> hands =
+          HandHeaderCounts({ownFile ? "" : atSave, resumed});
       EXPECT_EQ(hands.size(),
                 static_cast<size_t>(c.recordedBeforeSave ? played : played - savedAfter));
       for (const auto& [hand, times] : hands) EXPECT_EQ(times, 1) << hand;

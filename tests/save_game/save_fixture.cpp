@@ -9,6 +9,7 @@
 
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
+#include "engine/between_hands/hand_history_file.h"
 #include "engine/event_end/frmInTheMoneyCheck.h"
 #include "lobby/startup/startup_main.h"
 #include "platform/db/database.h"
@@ -50,6 +51,28 @@ void RecordingSaveTest::FixDate() {
 void RecordingSaveTest::Restart(uint64_t seed) {
   RestartProgram(seed);
   FixDate();
+}
+
+std::map<std::string, std::string> HandHistoryFolderEntries() {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> entries;
+  for (const fs::directory_entry& entry : fs::directory_iterator(HandHistoriesFolder())) {
+    entries[entry.path().filename().string()] =
+        entry.is_symlink() ? "link to " + fs::read_symlink(entry.path()).string()
+                           : ReadWholeFile(entry.path());
+  }
+  return entries;
+}
+
+std::map<std::string, int32_t> HandHeaderCounts(const std::vector<std::string>& texts) {
+  std::map<std::string, int32_t> headers;
+  for (const std::string& text : texts) {
+    for (size_t at = text.find("Velmora Hand #"); at != std::string::npos;
+         at = text.find("Velmora Hand #", at + 1)) {
+      ++headers[text.substr(at, text.find(':', at) - at)];
+    }
+  }
+  return headers;
 }
 
 std::string ReadWholeFile(const std::filesystem::path& file) {
@@ -129,6 +152,14 @@ void SaveGameTest::SaveFromMenu(VbMsgBoxResult keepPlaying) {
   EXPECT_EQ(LastBoxTitle(), "Cardroom Manager");
   EXPECT_NE(Boxes().back().prompt.find("has been saved"), std::string::npos)
       << Boxes().back().prompt;
+}
+
+void SaveGameTest::QuitFromMenu() {
+  TableForm& table = *frmTable;
+  ASSERT_TRUE(Click(table.cmdShowGameOptions));
+  dialogs_->Answer(vbYes);
+  ASSERT_TRUE(Click(table.cmdQuit));
+  ASSERT_TRUE(table.WasUnloaded());
 }
 
 void SaveGameTest::ResumeFromMainScreen() {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class SaveGameTest : public LobbyTest {
   void SaveFromMenu(VbMsgBoxResult keepPlaying);
   // "Resume Saved Game" on the main screen, answered Yes.
   void ResumeFromMainScreen();
+  // "Quit Game" from the menu, answered Yes: the table goes, the save stays.
+  void QuitFromMenu();
   bool EventOver() const;
   int32_t HistoryRows(const std::string& table) const;
   // Writes the running state over the profile's save as a faulty writer would: unchecked,
@@ -72,6 +75,12 @@ inline constexpr int32_t kCashGame = 3;
 std::string ReadWholeFile(const std::filesystem::path& file);
 
 std::string Snapshot();
+
+// Every entry of the "Hand Histories" folder: a file's text, or where a link leads.
+std::map<std::string, std::string> HandHistoryFolderEntries();
+
+// How often each hand's header line ("Velmora Hand #4") stands in the texts.
+std::map<std::string, int32_t> HandHeaderCounts(const std::vector<std::string>& texts);
 
 // A short-stacked field of three six-seat tables with quick levels, so tables break early.
 void SmallTournament(PreferencesRecord& p);
