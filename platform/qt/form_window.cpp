@@ -441,7 +441,10 @@ void FormWindow::SyncWindow(Form& form) {
     }
   }
   if (Changed(enabled_, form.Enabled)) setEnabled(form.Enabled);
-  if (Changed(backColor_, form.BackColor) | Changed(picture_, form.Picture)) update();
+  // Both are noted before the one repaint, so neither reads as new again at the next sync.
+  const bool backChanged = Changed(backColor_, form.BackColor);
+  const bool pictureChanged = Changed(picture_, form.Picture);
+  if (backChanged || pictureChanged) update();
   if (Changed(cursor_, form.MousePointer)) setCursor(ToCursorShape(form.MousePointer));
   if (Changed(icon_, form.Icon)) setWindowIcon(QIcon(PictureForKey(form.Icon)));
   const bool shown = form.Visible();

@@ -119,6 +119,31 @@ TEST_F(QuietSyncTest, SyncingAnUnchangedWindowRepaintsNothing) {
   EXPECT_GT(repaints.count, 0);
 }
 
+// The window's own backdrop: a new back colour, picture or both repaints it, and both are
+// noted at once, so the syncs after it are quiet again.
+TEST_F(QuietSyncTest, ANewBackdropRepaintsOnceAndThenRests) {
+  struct Case {
+    const char* what;
+    int32_t backColor;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"back colour", RGB(0, 96, 0), ""},
+      {"picture", RGB(0, 96, 0), "Felt"},
+      {"both", RGB(0, 0, 96), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    form.BackColor = c.backColor;
+    form.Picture = c.picture;
+    DoEvents();
+    EXPECT_GT(repaints.count, 0);
+    repaints.count = 0;
+    for (int i = 0; i < 3; ++i) DoEvents();
+    EXPECT_EQ(repaints.count, 0);
+  }
+}
+
 // A grid is drawn again only when its revision moves; reading it for the drawing must not
 // move it, or every sync of every wait redraws all its rows (the results list grows a row a
 // hand).
