@@ -15,17 +15,13 @@
 #include <string>
 
 #include "bench/bench_game_database_folder.h"
-#include "bench/first_button_answers.h"
+#include "bench/headless_program.h"
 #include "core/developer_flags.h"
 #include "core/event_state.h"
 #include "core/game_database.h"
-#include "core/game_state.h"
 #include "core/preferences_state.h"
 #include "core/saved_session_store.h"
 #include "lobby/main_screen/frmMainSignUp.h"
-#include "lobby/startup/frmSplashscreen.h"
-#include "lobby/startup/single_instance.h"
-#include "lobby/startup/startup_main.h"
 #include "platform/fake_clock.h"
 #include "platform/forms/user_actions.h"
 #include "platform/runtime.h"
@@ -93,21 +89,8 @@ class LargeDatabase {
 // Start-up to the main screen, Play of a Cash Game with the computer in seat 1 (never broke,
 // so the session never ends), Start; every box is answered with its first button.
 bool LaunchCashGame(bool record) {
-  AnswerEveryBoxWithItsFirstButton();
-  SetWaitHooks({.doEvents =
-                    [] {
-                      if (!frmTable.Exists() || !frmTable->Loaded()) return;
-                      for (TimerControl* timer : frmTable->timerSeat.Elements()) Tick(*timer);
-                      Click(frmTable->cmdSidepotAcknowledge);
-                    },
-                .waitUntil = nullptr});
-  Screen.Width = 800 * Screen.TwipsPerPixelX;
-  Screen.Height = 600 * Screen.TwipsPerPixelY;
-  Main();
-  while (Tick(frmSplashscreen->timerSplashscreenSelfErase)) {
-  }
+  if (!StartProgramToMainScreen()) return false;
   MainSignUpForm& main = *frmMainSignUp;
-  if (!main.Visible()) return false;
   booUseAILogicForHumanPlay = true;
   Randomize(20261214);
   Click(main.optGameType[kCashGameOption]);
@@ -138,13 +121,7 @@ void BM_RecordedDeal(benchmark::State& state, bool large, Recording recording) {
   state.counters["hands dealt"] = udtEvent.lngHandsDealt;
   state.counters["database MB"] =
       static_cast<double>(fs::file_size(GameDatabasePath())) / (1024.0 * 1024.0);
-  frmTable.Reset();
-  frmMainSignUp.Reset();
-  frmSplashscreen.Reset();
-  ReleaseInstanceLock();
-  ResetGameState();
-  SetWaitHooks({});
-  SetDialogHooks({});
+  EndHeadlessProgram();
 }
 
 #define RECORDED_DEAL(name, large, recording)                \

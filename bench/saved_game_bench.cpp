@@ -10,16 +10,12 @@
 #include <string>
 
 #include "bench/bench_game_database_folder.h"
-#include "bench/first_button_answers.h"
+#include "bench/headless_program.h"
 #include "core/developer_flags.h"
 #include "core/event_state.h"
-#include "core/game_state.h"
 #include "core/preferences_state.h"
 #include "core/saved_session_store.h"
 #include "lobby/main_screen/frmMainSignUp.h"
-#include "lobby/startup/frmSplashscreen.h"
-#include "lobby/startup/single_instance.h"
-#include "lobby/startup/startup_main.h"
 #include "platform/fake_clock.h"
 #include "platform/forms/user_actions.h"
 #include "platform/runtime.h"
@@ -34,22 +30,8 @@ constexpr int32_t kHands = 5;
 // Start-up to the main screen, Play of the tournament with the computer in seat 1, Start, and
 // a few Deals; every box is answered with its first button, pauses pass at once.
 bool PlayTournamentHands() {
-  AnswerEveryBoxWithItsFirstButton();
-  SetWaitHooks({.doEvents =
-                    [] {
-                      if (!frmTable.Exists() || !frmTable->Loaded()) return;
-                      for (TimerControl* timer : frmTable->timerSeat.Elements()) Tick(*timer);
-                      Click(frmTable->cmdSidepotAcknowledge);
-                    },
-                .waitUntil = nullptr});
-  // An 800 x 600 screen, which the program does not advise changing.
-  Screen.Width = 800 * Screen.TwipsPerPixelX;
-  Screen.Height = 600 * Screen.TwipsPerPixelY;
-  Main();
-  while (Tick(frmSplashscreen->timerSplashscreenSelfErase)) {
-  }
+  if (!StartProgramToMainScreen()) return false;
   MainSignUpForm& main = *frmMainSignUp;
-  if (!main.Visible()) return false;
   booUseAILogicForHumanPlay = true;
   Randomize(20261213);
   Click(main.optGameType[0]);
@@ -84,13 +66,7 @@ void BM_SavedTournament(benchmark::State& state, bool resume) {
   }
   state.counters["entrants"] = udtEvent.lngTotalPlayers;
   state.counters["items"] = ReadSavedSessionSummary(profile).value().lngItemCount;
-  frmTable.Reset();
-  frmMainSignUp.Reset();
-  frmSplashscreen.Reset();
-  ReleaseInstanceLock();
-  ResetGameState();
-  SetWaitHooks({});
-  SetDialogHooks({});
+  EndHeadlessProgram();
 }
 
 BENCHMARK_CAPTURE(BM_SavedTournament, ResumeQuestion, true)->Unit(benchmark::kMillisecond);
