@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "core/database_messages.h"
 #include "core/default_preferences.h"
@@ -22,9 +24,19 @@ constexpr char kNameColumn[] = "GeneralHumanPlayerName";
 constexpr char kGMDataTable[] = "GM Data";
 constexpr char kLastActiveColumn[] = "LastActivePlayerName";
 
+// A name cell that holds no text (Null, from a hand edit or another program) names nothing:
+// its row is passed over, as any other unreadable value is, rather than failing the rows after.
+std::optional<std::string> NameIn(const DbValue& cell) {
+  try {
+    return cell.AsString();
+  } catch (const RuntimeError&) {
+    return std::nullopt;
+  }
+}
+
 // Leaves the recordset on the first row of that exact name, or at the end of the table.
 void FindProfileRow(Recordset& preferences, const std::string& name) {
-  while (!preferences.Eof() && preferences.Field(kNameColumn).AsString() != name) {
+  while (!preferences.Eof() && NameIn(preferences.Field(kNameColumn)) != name) {
     preferences.MoveNext();
   }
 }
@@ -83,7 +95,7 @@ void LoadLastActiveProfile() {
         gmData.SetField(kLastActiveColumn, "Hero");
         gmData.Update();
       } else {
-        lastActive = gmData.Field(kLastActiveColumn).AsString();
+        lastActive = NameIn(gmData.Field(kLastActiveColumn));
       }
       gmData.Close();
       db.Close();
@@ -93,7 +105,8 @@ void LoadLastActiveProfile() {
       LoadPlayerPreferences(udtPreferences.strHumanPlayerName);
       return;
     }
-    // A "Hero" profile kept from before "GM Data" was emptied is loaded, not overwritten.
+    // With no name there (the table emptied, or its name Null), a "Hero" profile kept from
+    // before is loaded, not overwritten.
     if (std::optional<PreferencesRecord> hero = ReadProfile("Hero")) {
       HoldProfile(std::move(*hero), "Hero");
       return;
@@ -112,9 +125,10 @@ void LoadProfileNames() {
   try {
     Database db = OpenGameDatabase();
     Recordset preferences = db.OpenRecordset(kPreferencesTable);
-    while (!preferences.Eof()) {
-      names.push_back(preferences.Field(kNameColumn).AsString());
-      preferences.MoveNext();
+    for (; !preferences.Eof(); preferences.MoveNext()) {
+      if (std::optional<std::string> name = NameIn(preferences.Field(kNameColumn))) {
+        names.push_back(std::move(*name));
+      }
     }
     preferences.Close();
     db.Close();

@@ -22,11 +22,12 @@ inline UnreadProfilesRecord udtUnreadProfiles;
 // the user's own.
 bool ProfileSaveWithheld(const std::string& strName);
 
-// Start-up: makes the profile named in "GM Data" the active one. On a fresh "GM Data" the
-// profile is "Hero": its row when there is one, else the defaults saved as "Hero". Makes the
-// delivered database file first when there is none.
+// Start-up: makes the profile named in "GM Data" the active one. On a fresh "GM Data", or one
+// whose name is Null, the profile is "Hero": its row when there is one, else the defaults saved
+// as "Hero". Makes the delivered database file first when there is none.
 void LoadLastActiveProfile();
-// Fills strProfileNames (from element 1) with the name of every profile.
+// Fills strProfileNames (from element 1) with the name of every profile; a row whose name is
+// Null is passed over.
 void LoadProfileNames();
 // Makes the profile of that name the active one. A missing profile comes back with the
 // default preferences under its own name. After a failure the active profile is unchanged.

@@ -94,8 +94,12 @@ std::string BlindProblem(const E& e, bool cash) {
 }
 
 // The countdown to the next level runs from the hands per level down to 0, where the next Deal
-// raises the blinds; past the last level, and in a cash game, which has none, it runs on below 0.
+// raises the blinds; past the last level, and in a cash game, which has none, it runs on below 0,
+// one a hand, so never further below it than the hands dealt, which leaves room for the next.
 std::string LevelClockProblem(const E& e, bool cash) {
+  if (e.lngHandsToNextBlindLevel < -int64_t{e.lngHandsDealt}) {
+    return "has a countdown to the next blind level out of range";
+  }
   if (cash) {
     return e.lngHandsPerBlindLevel == 0 && e.lngHandsToNextBlindLevel <= 0
                ? ""

@@ -65,8 +65,7 @@ void UpdateBlindLevel() {
     e.lngHandsToNextBlindLevel = HandsPerLevelInForce(e.lngHandsPerBlindLevel, e.booTurboBlinds);
 
     TableForm& form = *frmTable;
-    form.lblBlindLevelCountdown.Caption =
-        Format(static_cast<double>(e.lngHandsDealt) + e.lngHandsToNextBlindLevel, "###########0");
+    form.lblBlindLevelCountdown.Caption = BlindLevelCountdownCaption();
     // A cash game has no blind levels, so its caption is never rewritten here.
     const std::string caption = IsCashGame() ? "" : EventCaption();
     if (!caption.empty()) form.Caption = caption;

@@ -11,6 +11,7 @@
 #include "platform/runtime.h"
 #include "table/commands/preference_advice.h"
 #include "table/model/table_definition.h"
+#include "table/view/event_caption.h"
 #include "table/view/personality_word.h"
 
 namespace velmora {
@@ -100,8 +101,7 @@ void frmTable_chkNeverIncreaseAntesBlinds_Click() {
   const std::string& type = udtEvent.strGameType;
   if (!Checked(form.chkNeverIncreaseAntesBlinds)) {
     udtPreferences.booNeverIncreaseAntesBlinds = false;
-    form.lblBlindLevelCountdown.Caption =
-        Format(AddL(udtEvent.lngHandsToNextBlindLevel, udtEvent.lngHandsDealt), "########0");
+    form.lblBlindLevelCountdown.Caption = BlindLevelCountdownCaption();
   } else if (type == "Survivor" || type == "Cash Game") {
     Advise(type == "Survivor" ? kStaticBlindsInSurvivor : kStaticBlindsInCashGame);
     form.chkNeverIncreaseAntesBlinds.SetValue(vbUnchecked);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/database_messages.h"
 #include "core/preferences_state.h"
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
@@ -60,9 +61,12 @@ void frmTable_cmdSaveSession_Click() {
         vbOKOnly, kManager);
     return;
   } catch (const std::exception& e) {
-    MsgBox("Your game could not be saved; a game saved before is kept as it was." + vbCrLf +
-               vbCrLf + e.what(),
-           vbOKOnly, kManager);
+    // A database the user can set right (read-only, a full disk, held by another program) is
+    // named as every other database box names it, with what to do.
+    ShowFailure(kManager,
+                "Your game could not be saved; a game saved before is kept as it was." + vbCrLf +
+                    vbCrLf + e.what(),
+                "Your game was not saved.");
     return;
   }
   if (MsgBox("Your game has been saved. You may finish it later with \"Resume Saved Game\" on "

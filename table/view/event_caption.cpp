@@ -32,4 +32,9 @@ std::string EventCaption() {
   return "";
 }
 
+std::string BlindLevelCountdownCaption() {
+  return Format(static_cast<double>(udtEvent.lngHandsDealt) + udtEvent.lngHandsToNextBlindLevel,
+                "########0");
+}
+
 }  // namespace velmora

@@ -110,8 +110,7 @@ void ShowStatistics(TableForm& form) {
   form.lblTotalHands.Caption = Format(hands, "########0");
   form.lblPlayersRemaining.Caption = Format(udtEvent.lngPlayersRemaining, "#####0");
   form.lblCurrentStanding.Caption = started ? "Upd" : "1st-t";
-  form.lblBlindLevelCountdown.Caption =
-      Format(AddL(hands, udtEvent.lngHandsToNextBlindLevel), "########0");
+  form.lblBlindLevelCountdown.Caption = BlindLevelCountdownCaption();
   if (udtEvent.booTurboBlinds) {
     ShowIf(form.lblTurboBlindsInUse, true);
   } else {

@@ -331,6 +331,61 @@ TEST_F(ProfileStore, AValueNotOfItsColumnsTypeReadsAsItsDefault) {
   }
 }
 
+// A row whose name is Null (a hand edit, another program) names no profile: it is passed over
+// without a word, and every profile after it is listed, loads and saves; the row stays as it is.
+TEST_F(ProfileStore, ARowWithANullNameIsPassedOver) {
+  Deliver({Distinctive("Nameless"), Distinctive("Ann"), Distinctive("Bo")}, "Bo");
+  SetFirstRowCell("GeneralHumanPlayerName", DbValue());
+  LoadLastActiveProfile();
+  ExpectSameProfile(udtPreferences, Distinctive("Bo"));
+  LoadProfileNames();
+  EXPECT_EQ(strProfileNames, (std::vector<std::string>{"", "Ann", "Bo"}));
+  LoadPlayerPreferences("Ann");
+  ExpectSameProfile(udtPreferences, Distinctive("Ann"));
+  udtPreferences.lngDecisionTimerValue = 42;
+  SavePlayerPreferences("Ann");
+  udtPreferences = Distinctive("Cy");
+  SavePlayerPreferences("Cy");
+  EXPECT_TRUE(TakeBoxes().empty());
+
+  std::vector<std::string> stored;
+  for (const auto& row : Rows("Player Preferences", {"GeneralHumanPlayerName"})) {
+    stored.push_back(Stored(row[0]));
+  }
+  EXPECT_EQ(stored, (std::vector<std::string>{"null", "text Ann", "text Bo", "text Cy"}));
+  LoadPlayerPreferences("Ann");
+  EXPECT_EQ(udtPreferences.lngDecisionTimerValue, 42);
+  LoadPlayerPreferences("Cy");
+  ExpectSameProfile(udtPreferences, Distinctive("Cy"));
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// A Null last active name reads as none: start-up makes "Hero" the profile, as on an empty
+// "GM Data" (its row when there is one, else the defaults saved as "Hero"), without a word.
+TEST_F(ProfileStore, ANullLastActiveNameStartsAsWithNone) {
+  struct Case {
+    const char* what;
+    std::vector<PreferencesRecord> profiles;
+    PreferencesRecord expected;
+  };
+  const Case cases[] = {
+      {"a Hero row", {Distinctive("Ann"), Distinctive("Hero")}, Distinctive("Hero")},
+      {"no Hero row", {Distinctive("Ann")}, Defaults(false)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Deliver(c.profiles, "Ann");
+    SetFirstCell(DbPath(), "GM Data", "LastActivePlayerName", DbValue());
+    LoadLastActiveProfile();
+    EXPECT_TRUE(TakeBoxes().empty());
+    ExpectSameProfile(udtPreferences, c.expected);
+    EXPECT_FALSE(ProfileSaveWithheld("Hero"));
+    EXPECT_EQ(ProfileNames(), (std::vector<std::string>{"Ann", "Hero"}));
+    TearDown();
+  }
+}
+
 // A preference that was not read is never written: after a failed load (another program held
 // the file meanwhile) nothing is saved under that profile, and the user is told why, until a
 // load of it succeeds.

@@ -2,7 +2,8 @@
 // checksum made to match is refused, with its reason, when a count is more than its hands could
 // have counted or leaves no room for the next hand, when its payout shares add up to more than
 // the pool, or when its entrants are not the players it seated; a change within what the event
-// could have written plays on, Deal after Deal.
+// could have written plays on, Deal after Deal, as far as its hand count lets it.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <numeric>
@@ -61,7 +62,10 @@ TEST_P(ChangedCountSaveTest, IsRefusedWithItsReasonOrPlaysOn) {
     return;
   }
   ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
-  EXPECT_EQ(Play(hands + kDealsAfterResume).size(), static_cast<size_t>(kDealsAfterResume));
+  // A hand count near a Long's top leaves room for the Deals up to it only.
+  const auto deals =
+      static_cast<int32_t>(std::min<int64_t>(kDealsAfterResume, int64_t{kMostLong} - hands));
+  EXPECT_EQ(Play(hands + deals).size(), static_cast<size_t>(deals));
   for (const MsgBoxCall& box : Boxes()) EXPECT_NE(box.title, "Corrupted Data") << box.prompt;
 }
 
@@ -138,6 +142,27 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { udtEvent.lngHandsDealt = kMostLong; }, "has a hand count out of range"},
         CountChange{"HandsDealtFarUp", kCashGame, [] { udtEvent.lngHandsDealt = 2000000000; },
                     nullptr},
+        // The table opens on the hand the blinds rise at, past a Long's top, and deals up to it.
+        CountChange{"HandsDealtAtTheLimitAWholeLevelBeforeTheRise", kTournament,
+                    [] {
+                      udtEvent.lngHandsDealt = kMostLong - 1;
+                      udtEvent.lngHandsToNextBlindLevel = udtEvent.lngHandsPerBlindLevel;
+                    },
+                    nullptr},
+        CountChange{"HandsDealtJustUnderTheLimitAWholeLevelBeforeTheRise", kSitAndGo,
+                    [] {
+                      udtEvent.lngHandsDealt = kMostLong - 2;
+                      udtEvent.lngHandsToNextBlindLevel = udtEvent.lngHandsPerBlindLevel;
+                    },
+                    nullptr},
+        // The countdown loses one a hand from where the launch or the last rise set it, so it
+        // is never further below 0 than the hands dealt; the next Deal takes one more off it.
+        CountChange{"CountdownBelowItsHands", kCashGame,
+                    [] { udtEvent.lngHandsToNextBlindLevel = -Hands() - 1; },
+                    "has a countdown to the next blind level out of range"},
+        CountChange{"CountdownAtTheBottomOfALong", kCashGame,
+                    [] { udtEvent.lngHandsToNextBlindLevel = std::numeric_limits<int32_t>::min(); },
+                    "has a countdown to the next blind level out of range"},
         // Each share passes alone; together they pay the pool out many times over.
         CountChange{"EveryPayoutShareTheWholePool", kTournament,
                     [] {

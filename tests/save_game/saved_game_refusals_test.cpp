@@ -3,13 +3,17 @@
 // its reason and may be deleted, and nothing else in the file is touched.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <unistd.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "core/database_messages.h"
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
 #include "platform/forms/user_actions.h"
+#include "tests/lobby/another_user.h"
 #include "tests/save_game/save_fixture.h"
 
 namespace velmora {
@@ -173,6 +177,33 @@ TEST_F(SavedGameStoreTest, ASaveThatReadsBackWrongIsNotClaimedAndTheEarlierOneIs
   ASSERT_NO_FATAL_FAILURE(RestartProgram(49));
   ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
   EXPECT_EQ(udtEvent.lngHandsDealt, 4);
+}
+
+// The game database made read-only (chmod 444) between hands, for a user whom file modes bind:
+// Save Game names the cause and what to do as every other database box does (Exit's save of
+// the preferences too), not in SQLite's words; the earlier save stays and the game goes on.
+TEST_F(SavedGameStoreTest, ASaveToAReadOnlyFileNamesTheCauseAndWhatToDo) {
+  ASSERT_NO_FATAL_FAILURE(SaveRunningSitAndGo());
+  Play(6);
+  const std::string saved = SaveTables(File());
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(File().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(folder_.c_str(), 65534, 65534), 0);
+  }
+  namespace fs = std::filesystem;
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::optional<std::string> told = RunAsPlainUser([this] {
+    TableForm& table = *frmTable;
+    Click(table.cmdShowGameOptions);
+    Click(table.cmdSaveSession);
+    return "[" + Boxes().back().title + "]\r\n" + Boxes().back().prompt +
+           (table.Visible() ? "\r\nplaying on" : "\r\nleft");
+  });
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+  if (!told) GTEST_SKIP() << "no user without root's rights to run as";
+  EXPECT_EQ(*told, "[Cardroom Manager]\r\n" + DatabaseFailureText(DbFailure::NoAccess, "") +
+                       "\r\nYour game was not saved.\r\nplaying on");
+  EXPECT_EQ(SaveTables(File()), saved);
 }
 
 // Saving another event over a save that fails its checks asks with the reason, not with a

@@ -15,14 +15,14 @@
 
 namespace velmora {
 
-// Sets `column` of the first row of "Player Preferences" to any value but a date, whatever
-// the column's type.
-inline void SetFirstProfileCell(const std::filesystem::path& file, const std::string& column,
-                                const DbValue& value) {
+// Sets `column` of the first row of `table` to any value but a date, whatever the column's
+// type.
+inline void SetFirstCell(const std::filesystem::path& file, const std::string& table,
+                         const std::string& column, const DbValue& value) {
   SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
-  SQLite::Statement update(db, "UPDATE \"Player Preferences\" SET \"" + column +
-                                   "\" = ? WHERE rowid = (SELECT min(rowid) FROM "
-                                   "\"Player Preferences\")");
+  SQLite::Statement update(db, "UPDATE \"" + table + "\" SET \"" + column +
+                                   "\" = ? WHERE rowid = (SELECT min(rowid) FROM \"" + table +
+                                   "\")");
   std::visit(
       [&](const auto& v) {
         using T = std::decay_t<decltype(v)>;
@@ -39,6 +39,12 @@ inline void SetFirstProfileCell(const std::filesystem::path& file, const std::st
       },
       value.Raw());
   EXPECT_EQ(update.exec(), 1);
+}
+
+// The same in the first row of "Player Preferences".
+inline void SetFirstProfileCell(const std::filesystem::path& file, const std::string& column,
+                                const DbValue& value) {
+  SetFirstCell(file, "Player Preferences", column, value);
 }
 
 }  // namespace velmora
