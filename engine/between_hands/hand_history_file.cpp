@@ -76,6 +76,11 @@ std::optional<uint64_t> HashOfBytes(int fd, uint64_t from, uint64_t to, uint64_t
   return hash;
 }
 
+// A regular file that has no other name: the only kind the event cuts or writes on in.
+bool IsFileOfOneName(const struct stat& seen) {
+  return S_ISREG(seen.st_mode) && seen.st_nlink == 1;
+}
+
 // The file's length before an append wrote to it.
 double BytesBefore(const TextAppend& append) {
   return append.bytes - static_cast<double>(append.written.size());
@@ -142,7 +147,7 @@ bool GoesOnIn(const fs::path& file, const FilePart& part, const FilePart& mark) 
   struct stat seen {};
   // Nothing to be seen there: the event makes the file with its first hand.
   if (::lstat(file.c_str(), &seen) != 0) return part.bytes == 0;
-  if (!S_ISREG(seen.st_mode) || seen.st_nlink != 1) return false;
+  if (!IsFileOfOneName(seen)) return false;
   const uint64_t size = static_cast<uint64_t>(seen.st_size);
   const bool exact = part.bytes > 0 && size == part.bytes;
   const bool marked = mark.known && size == mark.bytes && size >= part.bytes;
@@ -152,8 +157,8 @@ bool GoesOnIn(const fs::path& file, const FilePart& part, const FilePart& mark) 
   struct stat opened {};
   // The same file as looked at, in case it was swapped in between.
   const bool same = ::fstat(fd, &opened) == 0 && opened.st_dev == seen.st_dev &&
-                    opened.st_ino == seen.st_ino && S_ISREG(opened.st_mode) &&
-                    opened.st_nlink == 1 && opened.st_size == seen.st_size;
+                    opened.st_ino == seen.st_ino && IsFileOfOneName(opened) &&
+                    opened.st_size == seen.st_size;
   const std::optional<uint64_t> kept =
       same ? HashOfBytes(fd, 0, part.bytes, kFnv1aStart) : std::nullopt;
   bool goesOn = kept == part.hash;
@@ -212,7 +217,7 @@ FileAtItsPlace LookAtEventFile(const fs::path& file) {
   }
   // A link, or a file that has another name too, is never written through. Anything else
   // that is not a file (a folder of its name) is reported when the write fails.
-  if (S_ISLNK(seen.st_mode) || (S_ISREG(seen.st_mode) && seen.st_nlink != 1)) {
+  if (S_ISLNK(seen.st_mode) || (S_ISREG(seen.st_mode) && !IsFileOfOneName(seen))) {
     return FileAtItsPlace::kNotAFileOfItsOwn;
   }
   return static_cast<double>(seen.st_size) == udtEvent.dblHandHistoryBytes

@@ -52,15 +52,6 @@ void RequireDatabaseFile(const fs::path& path) {
   }
 }
 
-std::string CreateTableSql(const DbTable& table) {
-  std::string sql = "CREATE TABLE " + QuoteIdentifier(table.name) + " (";
-  for (size_t i = 0; i < table.columns.size(); ++i) {
-    if (i > 0) sql += ", ";
-    sql += QuoteIdentifier(table.columns[i].name) + " " + DeclaredType(table.columns[i]);
-  }
-  return sql + ")";
-}
-
 }  // namespace
 
 Database OpenDatabase(const fs::path& path) {

@@ -3,7 +3,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
-#include <sqlite3.h>
+
+#include <algorithm>
 
 #include "platform/db/database.h"
 #include "platform/db/sql_support.h"
@@ -36,15 +37,6 @@ bool TableExists(SQLite::Database& connection, const std::string& table) {
   return query.executeStep();
 }
 
-void CreateTable(SQLite::Database& connection, const DbTable& table) {
-  std::string columns;
-  for (const DbColumn& column : table.columns) {
-    columns +=
-        (columns.empty() ? "" : ", ") + QuoteIdentifier(column.name) + " " + DeclaredType(column);
-  }
-  connection.exec("CREATE TABLE " + QuoteIdentifier(table.name) + " (" + columns + ")");
-}
-
 // The kind of what the file holds under `name` ("table", "view", "index"), "" for nothing.
 std::string KindOfName(SQLite::Database& connection, const std::string& name) {
   SQLite::Statement query(connection,
@@ -56,19 +48,13 @@ std::string KindOfName(SQLite::Database& connection, const std::string& name) {
 
 // Whether the table has exactly the columns of `table`, by name, in any order.
 bool HasExactlyItsColumns(SQLite::Database& connection, const DbTable& table) {
-  SQLite::Statement query(connection, "SELECT name FROM pragma_table_info(?)");
-  query.bind(1, table.name);
-  size_t found = 0;
-  while (query.executeStep()) {
-    const std::string name = query.getColumn(0).getString();
-    bool known = false;
-    for (const DbColumn& column : table.columns) {
-      known = known || sqlite3_stricmp(column.name.c_str(), name.c_str()) == 0;
-    }
-    if (!known) return false;
-    ++found;
-  }
-  return found == table.columns.size();
+  const std::vector<DbColumn> inFile = ColumnsInFile(connection, table.name);
+  return inFile.size() == table.columns.size() &&
+         std::all_of(inFile.begin(), inFile.end(), [&](const DbColumn& found) {
+           return std::any_of(
+               table.columns.begin(), table.columns.end(),
+               [&](const DbColumn& column) { return SameName(column.name, found.name); });
+         });
 }
 
 std::string ColumnList(const std::vector<std::string>& columns) {
@@ -84,7 +70,7 @@ std::string ColumnList(const std::vector<std::string>& columns) {
 void AddMissingTables(const fs::path& path, const DbSchema& schema) {
   WithExclusiveConnection(path, "tables cannot be added", [&](SQLite::Database& connection) {
     for (const DbTable& table : schema) {
-      if (!TableExists(connection, table.name)) CreateTable(connection, table);
+      if (!TableExists(connection, table.name)) connection.exec(CreateTableSql(table));
     }
   });
 }
@@ -99,7 +85,7 @@ void AddOrRemakeTable(const fs::path& path, const DbTable& table) {
                                            : "DROP TABLE ";
       connection.exec(drop + QuoteIdentifier(table.name));
     }
-    CreateTable(connection, table);
+    connection.exec(CreateTableSql(table));
   });
 }
 

@@ -23,6 +23,15 @@ bool SameName(std::string_view a, std::string_view b) {
   });
 }
 
+std::string CreateTableSql(const DbTable& table) {
+  std::string sql = "CREATE TABLE " + QuoteIdentifier(table.name) + " (";
+  for (size_t i = 0; i < table.columns.size(); ++i) {
+    if (i > 0) sql += ", ";
+    sql += QuoteIdentifier(table.columns[i].name) + " " + DeclaredType(table.columns[i]);
+  }
+  return sql + ")";
+}
+
 std::vector<DbColumn> ColumnsInFile(SQLite::Database& connection, const std::string& table) {
   SQLite::Statement query(connection, "SELECT name, type, pk FROM pragma_table_info(?)");
   query.bind(1, table);

@@ -25,6 +25,9 @@ std::string QuoteIdentifier(std::string_view name);
 // Case-blind for ASCII letters, as SQLite matches table and column names.
 bool SameName(std::string_view a, std::string_view b);
 
+// The statement that makes `table` with its columns as described.
+std::string CreateTableSql(const DbTable& table);
+
 // The columns of a table as the file declares them, in their order in the table.
 std::vector<DbColumn> ColumnsInFile(SQLite::Database& connection, const std::string& table);
 
