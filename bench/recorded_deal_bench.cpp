@@ -1,9 +1,10 @@
 // What "Record every hand I play" adds to a Deal of a ten-seat Cash Game, through the table's
 // Deal button, with the computer in seat 1: recording off, recording on, and recording on with
-// the event saved (so that its hand-history file has a mark in the game database). Each runs
-// on a fresh game database and on one of about 110 MB (60,000 archived hands): a recorded Deal
-// of a saved event should cost within a millisecond of one that was never saved, whatever the
-// size of the database. Every case plays the same 300 hands from the same seed.
+// the event saved. Each runs on a fresh game database and on one of about 110 MB (60,000
+// archived hands): a recorded Deal of a saved event should cost within a millisecond of one
+// that was never saved, whatever the size of the database. Every case plays the same 300 hands
+// from the same seed. Beside them, Quit Game of such a saved event on the large database: what
+// the user waits for between the click and the main screen.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
@@ -123,6 +124,46 @@ void BM_RecordedDeal(benchmark::State& state, bool large, Recording recording) {
       static_cast<double>(fs::file_size(GameDatabasePath())) / (1024.0 * 1024.0);
   EndHeadlessProgram();
 }
+
+// Each round launches the Cash Game, saves it, deals three hands and opens the menu, untimed;
+// then Quit Game is timed, up to the main screen shown.
+void BM_QuitGame(benchmark::State& state) {
+  const fs::path largeFile = LargeDatabase::Instance().File();
+  const BenchGameDatabaseFolder database(BenchFolder("velmora-quit-game-bench"));
+  fs::copy_file(largeFile, GameDatabasePath());
+  const FakeClock clock(36000);
+  for (auto _ : state) {
+    state.PauseTiming();
+    bool ready = LaunchCashGame(true);
+    if (ready) {
+      WriteSavedSession(udtPreferences.strHumanPlayerName);
+      for (int32_t deal = 0; deal < 3 && ready; ++deal) ready = Click(frmTable->cmdDeal);
+      ready = ready && Click(frmTable->cmdShowGameOptions);
+    }
+    if (!ready) {
+      state.SkipWithError(("the cash game did not start; last box: " + LastBoxShown()).c_str());
+      EndHeadlessProgram();
+      break;
+    }
+    state.ResumeTiming();
+    const bool quit = Click(frmTable->cmdQuit) && frmMainSignUp->Visible();
+    state.PauseTiming();
+    EndHeadlessProgram();
+    state.ResumeTiming();
+    if (!quit) {
+      state.SkipWithError(
+          ("Quit Game did not reach the main screen; last box: " + LastBoxShown()).c_str());
+      break;
+    }
+  }
+  state.counters["database MB"] =
+      static_cast<double>(fs::file_size(GameDatabasePath())) / (1024.0 * 1024.0);
+}
+
+BENCHMARK(BM_QuitGame)
+    ->Name("ArchiveOf60000Hands_QuitGameOfASavedEvent")
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 #define RECORDED_DEAL(name, large, recording)                \
   BENCHMARK_CAPTURE(BM_RecordedDeal, name, large, recording) \

@@ -49,8 +49,11 @@ inline constexpr std::string_view kNoProfileToPlayText =
 
 // What the user reads when the file itself is sound but cannot be used (a full disk, a file
 // another program holds, one this user may not write, a failing disk): what happened, the
-// file, what to do, and what `text` says was not done. Empty for any other failure.
-std::string DatabaseFailureText(DbFailure cause, std::string_view text);
+// file, what to do, and what `text` says was not done. Empty for any other failure. With
+// `again`, a command the user can run again where he is ("Save Game"), the advice is to run it
+// again rather than to restart.
+std::string DatabaseFailureText(DbFailure cause, std::string_view text,
+                                std::string_view again = "");
 
 // Called while a database failure is being handled: the "Corrupted Data" box with one OK
 // button and `text`; or, when the failure has a cause the user can act on, the "Cardroom
@@ -60,8 +63,9 @@ void ShowCorruptedData(std::string_view text);
 // Called while a failure is being handled, by a procedure with a failure box of its own: that
 // box (`title`, `text`, one OK button); or, for a database failure with a cause the user can
 // act on, the "Cardroom Manager" box of DatabaseFailureText ending with `undone`, what the
-// procedure left undone (empty when it only read).
-void ShowFailure(std::string_view title, std::string_view text, std::string_view undone);
+// procedure left undone (empty when it only read); `again` as for DatabaseFailureText.
+void ShowFailure(std::string_view title, std::string_view text, std::string_view undone,
+                 std::string_view again = "");
 
 // How many boxes ShowCorruptedData has shown in this run, so a caller can tell whether a
 // procedure reported a failure of its own.

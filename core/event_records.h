@@ -57,15 +57,10 @@ struct EventRecord {
   bool booHandInProgress = false;
   bool booLeaveTable = false;
   // "Record every hand I play": the event's hand-history file (its name in the "Hand
-  // Histories" folder, given at launch by its start and game type), and whether a failure to
-  // write it has been reported.
+  // Histories" folder, given at launch by its start and game type, or a continuation's), and
+  // whether a failure to write it has been reported.
   std::string strHandHistoryFile;
   bool booHandHistoryFailureReported = false;
-  // The file's length after the event's last write, so that a resumed game cuts off what was
-  // played after its save; -1 where it is not known. With the FNV-1a hash of that part of
-  // the file (16 hex digits), so that a file changed since is not cut.
-  double dblHandHistoryBytes = -1;
-  std::string strHandHistoryHash;
 };
 
 // The hand in progress at the current table; reset for each table's hand.

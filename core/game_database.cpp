@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "core/blind_structures.h"
-#include "core/hand_history_marks.h"
 #include "core/preference_columns.h"
 #include "core/saved_session_store.h"
 #include "platform/db/db_failure.h"
@@ -113,7 +112,6 @@ void CreateDeliveredFile(const fs::path& path) {
   fs::remove(building.string() + "-journal", ignored);
   CreateDatabase(building, GameDatabaseSchema());
   AddMissingTables(building, SavedSessionSchema());
-  AddMissingTables(building, {HandHistoryMarksTable()});
   try {
     Database db = OpenDatabase(building);
     Recordset structures = db.OpenRecordset("Blind Structures");

@@ -1,7 +1,7 @@
 #include "core/game_state.h"
 
 #include "core/deck.h"
-#include "core/hand_history_marks.h"
+#include "core/event_state.h"
 #include "core/lookup_tables.h"
 #include "core/nickname_roster.h"
 #include "core/profile_store.h"
@@ -36,7 +36,7 @@ void ResetGameState() {
   strRecordedHands.clear();
   lngRecordedHandCount = 0;
   strSavedEventKey.clear();
-  enmHandHistoryMarkStanding = HandHistoryMarkStanding::kWritten;
+  strHandHistoryResumeLine.clear();
   optProfileBesideResumedEvent.reset();
   StoreNicknameRoster();
   BuildDeck();

@@ -58,8 +58,6 @@ const std::vector<SavedField<EventRecord>>& EventRecordFields() {
       SAVED(booLeaveTable),
       SAVED(strHandHistoryFile),
       SAVED(booHandHistoryFailureReported),
-      SAVED(dblHandHistoryBytes),
-      SAVED(strHandHistoryHash),
   };
   return fields;
 }

@@ -215,6 +215,15 @@ void TakeLayoutTwoItems(SavedItemMap& items) {
   saved_values::Read(items, "Human.lngHumanCreditedChips", creditedChips);
 }
 
+// Items earlier versions saved that this one no longer keeps: the hand-history file's length
+// and hash after the event's last write, to which a resume once cut the file back. Their
+// values are not read; the file is never cut.
+void TakeRetiredItems(SavedItemMap& items) {
+  for (const char* retired : {"Event.dblHandHistoryBytes", "Event.strHandHistoryHash"}) {
+    items.erase(retired);
+  }
+}
+
 void Require(bool holds, const std::string& what) {
   if (!holds) throw SavedItemError("The saved game " + what + ".");
 }
@@ -302,6 +311,7 @@ CheckedSession CheckSessionItems(const SavedItems& saved, const std::string& pro
   s->turnCaptions.clear();
   s->rakeCaption.clear();
   if (layout == 2) TakeLayoutTwoItems(items);
+  TakeRetiredItems(items);
   EachPart(*s, PartReader{items});
   if (layout == 2) s->event.lngChipsPutInPlay = ChipsOnTables(s->tables);
   if (!items.empty()) {

@@ -8,7 +8,6 @@
 
 #include "core/event_state.h"
 #include "core/game_database.h"
-#include "core/hand_history_marks.h"
 #include "core/preferences_state.h"
 #include "core/saved_session_state.h"
 #include "core/table_state.h"
@@ -257,11 +256,6 @@ void WriteSavedSession(const std::string& profile) {
     written.push_back(std::move(values));
     OpenGameDatabase().Close();  // the whole file is checked before anything is written
     AddMissingTables(GuardedGameDatabasePath(), SavedSessionSchema());
-    // The event's file as the save leaves it, for the resume to tell what the event wrote. The
-    // mark is an aid: where its table cannot be made good, the game is saved without one, and
-    // the resume then leaves the file to the user.
-    const bool marked = MakeHandHistoryMarksTableGood();
-    if (marked) written.push_back(HandHistoryMarkRows(EventHandHistoryMark()));
     const std::vector<KeyedRows> previous = RowsNowIn(profile, written);
     ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, profile, written, WriteHook());
     try {
@@ -270,8 +264,6 @@ void WriteSavedSession(const std::string& profile) {
       ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, profile, previous);
       throw;
     }
-    enmHandHistoryMarkStanding =
-        marked ? HandHistoryMarkStanding::kWritten : HandHistoryMarkStanding::kBehind;
   } catch (...) {
     strSavedEventKey = previousKey;
     throw;
@@ -296,7 +288,7 @@ void DeleteSavedSession(const std::string& profile) {
 }
 
 std::vector<KeyedTable> SavedSessionTables() {
-  return {{kSummaryTable, kKey}, {kItemsTable, kKey}, {kHandHistoryMarksTable, kKey}};
+  return {{kSummaryTable, kKey}, {kItemsTable, kKey}};
 }
 
 void RemoveSaveOfEndedEvent() {

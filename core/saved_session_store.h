@@ -1,9 +1,9 @@
 // The saved game of each profile in the game database: one summary row in "Saved Sessions"
 // (layout version, when it was saved, what it is, how many items and their checksum) and the
-// items in "Saved Session Items", written and replaced in one transaction; beside them the mark
-// of the event's hand-history file ("Saved Session Files"). The tables come with a new file and
-// are added to an older one when a game is first saved; a file without them simply holds no
-// saved game.
+// items in "Saved Session Items", written and replaced in one transaction. The tables come with
+// a new file and are added to an older one when a game is first saved; a file without them
+// simply holds no saved game. An earlier version kept a table of hand-history file marks beside
+// them ("Saved Session Files"); it is no longer read or written, and left as it is.
 #pragma once
 
 #include <functional>
@@ -18,8 +18,7 @@
 
 namespace velmora {
 
-// The saved game's own tables; the marks of its hand-history file are kept beside them
-// (core/hand_history_marks.h), in a table made good on its own.
+// The saved game's own tables.
 const DbSchema& SavedSessionSchema();
 
 struct SavedSessionSummary {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +15,5 @@ uint64_t Fnv1a(std::string_view bytes, uint64_t hash = kFnv1aStart);
 
 // Sixteen lower-case hex digits, as the hash is stored.
 std::string Fnv1aText(uint64_t hash);
-
-// The hash from its text; none for a text of any other form.
-std::optional<uint64_t> Fnv1aFromText(const std::string& text);
 
 }  // namespace velmora

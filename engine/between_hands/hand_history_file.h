@@ -25,19 +25,19 @@ std::filesystem::path HandHistoryFilePath(const DateValue& start, const std::str
 // lets a failure to write it be reported again.
 void StartHandHistoryFile();
 
-// After a saved game is restored: the event's file goes back to the length it had at the
-// save, so the hands played after the save and abandoned are not in it twice once the same
-// hands are played again. Only what the event itself wrote after the save is cut: a regular
-// file of one name that is, as a whole, what the event last left in it (its mark in the game
-// database). Any other file (one holding a note of the user's, changed, shorter, gone, a link,
-// one with a second name) is left exactly as it is, and the event goes on in a continuation
-// file of its own, which a later resume of the same save cuts back in the same way; a file of
-// the user's under a continuation's name is passed over for the next number.
-void ResumeHandHistoryFile();
+// After a saved game is restored: the event goes on at the end of its file, which keeps
+// every byte it holds, the hands played after the save and abandoned too. Its first write
+// after the resume begins with a line that says which save was resumed there, saved on
+// `savedOn`, so that the hands after the save recorded above it read as played before the
+// resume.
+void ResumeHandHistoryFile(const DateValue& savedOn);
 
 // After a hand the user was dealt, when the profile records hands: appends the hand under its
-// header line (the file's header first, when the file is new). A folder or file that cannot
-// be written is reported once per event; play goes on either way.
+// header line (the file's header first, when the file is new). The file only ever grows.
+// Where the event's name holds what it does not write to (a link, a file with a second name,
+// a folder, a named pipe, a file that cannot be written), the event goes on in a continuation
+// file made for it. A folder or file that cannot be written is reported once per event; play
+// goes on either way, and each hand is tried again.
 void RecordHandInHistoryFile(const std::string& handText);
 
 // When the user's event ends (won, busted, cashed out): the closing line that says how, in a

@@ -1,9 +1,6 @@
 #include "engine/between_hands/hand_history_text.h"
 
-#include <optional>
-
 #include "core/event_state.h"
-#include "core/hand_history_name.h"
 #include "core/preferences_state.h"
 #include "core/recorded_hands.h"
 #include "core/table_state.h"
@@ -16,6 +13,7 @@ namespace {
 
 constexpr char kCashPattern[] = "$###,###,###,##0";
 constexpr char kCountPattern[] = "###,###,###,##0";
+constexpr char kNumberPattern[] = "###########0";
 
 std::string DateTimeText(const DateValue& when) {
   return HandHistoryDate(when) + " " + HandHistoryTime(when, ':');
@@ -90,21 +88,33 @@ std::string WithLineFeeds(std::string text) {
   return text;
 }
 
-std::string HandHistoryFileHeader(int32_t firstHand) {
-  const std::string& file = udtEvent.strHandHistoryFile;
-  const std::optional<int32_t> number = HandHistoryFileNumber(file, udtEvent.strGameType);
-  const std::string continues =
-      number.value_or(0) > 0
-          ? "Continues: " + FirstHandHistoryFileName(file, udtEvent.strGameType) + ", from hand " +
-                Format(firstHand, "###########0") + "\n"
-          : "";
+std::string HandHistoryFileHeader(const std::string& continues) {
   return WithLineFeeds(strSessionHeader) + continues +
          "Letters after the players' names: (H) you, the human player; (T) Tough, (A) "
          "Aggressive and (D) Dead Money, the computer players' personalities.\n\n";
 }
 
+std::string HandHistoryContinuesLine(const std::string& file, bool closingLineFirst) {
+  return "Continues: " + file + (closingLineFirst ? ", after hand " : ", from hand ") +
+         Format(udtEvent.lngHandsDealt, kNumberPattern) + "\n";
+}
+
+// "Velmora Hand #" does not begin it, so that a count of the hands in the file is not thrown.
+std::string HandHistoryResumeLine(int32_t savedAfterHand, const DateValue& savedOn) {
+  const std::string saved = savedAfterHand > 0
+                                ? "after hand " + Format(savedAfterHand, kNumberPattern)
+                                : std::string("before its first hand");
+  const std::string played = savedAfterHand > 0
+                                 ? "hands after #" + Format(savedAfterHand, kNumberPattern)
+                                 : std::string("hands");
+  return "Resumed: the game saved " + saved + " (" + DateTimeText(savedOn) +
+         ") was resumed here; " + played +
+         " above this line were played before the resume and are not part of the game as it "
+         "goes on.\n\n";
+}
+
 std::string HandHistoryEntry(const std::string& handText) {
-  return "Velmora Hand #" + Format(udtEvent.lngHandsDealt, "###########0") + ": " +
+  return "Velmora Hand #" + Format(udtEvent.lngHandsDealt, kNumberPattern) + ": " +
          udtEvent.strGameType + ", Hold'em No Limit" + Stakes() + " - " +
          DateTimeText(WhenDealt()) + "\n\n" + WithLineFeeds(handText) + "\n\n";
 }

@@ -16,10 +16,18 @@ std::string HandHistoryTime(const DateValue& when, char separator);
 // The text with each CR LF made a LF.
 std::string WithLineFeeds(std::string text);
 
-// The top of a new file, whose first hand is `firstHand`: the session header, for a
-// continuation a line that names the event's first file and the hand it goes on from, and
-// what the letters after the names mean.
-std::string HandHistoryFileHeader(int32_t firstHand);
+// The top of a new file: the session header, then `continues` (a continuation's line, or
+// nothing), then what the letters after the names mean.
+std::string HandHistoryFileHeader(const std::string& continues = "");
+
+// A continuation's line: the file it goes on from and where, "from hand 17" when a hand comes
+// first, "after hand 17" when the event's closing line does.
+std::string HandHistoryContinuesLine(const std::string& file, bool closingLineFirst);
+
+// The line a resumed event writes before the first hand (or closing line) it records, after
+// what the file holds: which save was resumed there, and that the hands after it recorded
+// before the line are not part of the game as it goes on.
+std::string HandHistoryResumeLine(int32_t savedAfterHand, const DateValue& savedOn);
 
 // One hand of table 1, at its end: its header line (number, game type, level, ante and
 // blinds, the date and time it was dealt), then the hand's text, then two blank lines before

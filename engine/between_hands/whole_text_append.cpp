@@ -14,56 +14,134 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::function<void()>& LookHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+// The only kind of file written to: a link could lead anywhere, and a file that has another
+// name too is someone else's as well.
+bool IsFileOfOneName(const struct stat& seen) {
+  return S_ISREG(seen.st_mode) && seen.st_nlink == 1;
+}
+
+// Why a file could not be opened: the name holds what is not written to, or the file or its
+// folder cannot be written at all.
+TextAppend OpenFailure(int error, const fs::path& file, AppendTo to) {
+  switch (error) {
+    case ELOOP:    // a link
+    case EISDIR:   // a folder
+    case ENXIO:    // a named pipe nobody reads
+    case EEXIST:   // anything at the name of a new file
+    case ETXTBSY:  // a program running
+      return {AppendEnd::kNotAFileOfItsOwn, error};
+    case EACCES:
+    case EPERM: {
+      // A file there that may not be written; else its folder may not be.
+      struct stat seen {};
+      if (to == AppendTo::kFileOrNew && ::lstat(file.c_str(), &seen) == 0) {
+        return {AppendEnd::kNotAFileOfItsOwn, error};
+      }
+      return {AppendEnd::kFailed, error};
+    }
+    default:
+      return {AppendEnd::kFailed, error};
+  }
+}
+
+// What goes in front of the text: the header in a file with nothing in it, else what the end
+// of the file lacks of a blank line.
+std::string Lead(int fd, off_t size, const std::string& header) {
+  if (size == 0) return header;
+  char tail[2] = {};
+  const off_t want = size >= 2 ? 2 : 1;
+  if (::pread(fd, tail, static_cast<size_t>(want), size - want) != want) return "\n\n";
+  if (want == 2 && tail[0] == '\n' && tail[1] == '\n') return "";
+  return tail[want - 1] == '\n' ? "\n" : "\n\n";
+}
+
+// Where this append's bytes went: [from, to) of the file, when each write followed the one
+// before it with nothing of anyone else's in between.
+struct OwnBytes {
+  off_t from = -1;
+  off_t to = -1;
+  bool inOnePiece = true;
+};
+
 // 0, or the errno of the write that failed.
-int WriteAll(int fd, const std::string& text) {
+int WriteAll(int fd, const std::string& text, OwnBytes& own) {
   size_t written = 0;
   while (written < text.size()) {
     const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno;
+    if (n == 0) return EIO;
+    // Appended, each write lands at the end as it is then, which the offset now follows.
+    const off_t end = ::lseek(fd, 0, SEEK_CUR);
+    if (end < 0 || (own.from >= 0 && end - n != own.to)) own.inOnePiece = false;
+    if (own.from < 0) own.from = end - n;
+    own.to = end;
     written += static_cast<size_t>(n);
   }
   return 0;
 }
 
-// Writes the text on to the disk, or leaves the file at `size` again: a text that cannot be
-// written whole is taken out, so the file never holds half of one.
-int AppendWhole(int fd, const std::string& text, off_t size) {
-  int error = WriteAll(fd, text);
+// Takes this append's bytes out again, so the file never ends in half a text: only when they
+// are still the end of the file, in one piece. Text that reached the file after them (another
+// program's) is never cut, and then neither are they.
+void TakeBack(int fd, const OwnBytes& own) {
+  struct stat now {};
+  if (own.from < 0 || !own.inOnePiece || ::fstat(fd, &now) != 0 || now.st_size != own.to) return;
+  [[maybe_unused]] const int cut = ::ftruncate(fd, own.from);  // nothing more to do if it fails
+}
+
+// Writes the text on to the disk, or takes it out again.
+int AppendWhole(int fd, const std::string& text) {
+  OwnBytes own;
+  int error = WriteAll(fd, text, own);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (error != 0) {
-    [[maybe_unused]] const int cut = ::ftruncate(fd, size);  // nothing more to do if it fails
-  }
+  if (error != 0) TakeBack(fd, own);
   return error;
 }
 
 }  // namespace
 
-TextAppend AppendWholeText(const fs::path& file, const std::string& header,
+TextAppend AppendWholeText(const fs::path& file, AppendTo to, const std::string& header,
                            const std::string& text) {
   std::error_code made;
   fs::create_directories(file.parent_path(), made);
-  if (made) return {made.value(), 0};
-  // Never through a link: the text goes into the file at this name, or nowhere.
-  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return {errno, 0};
-  struct stat before {};
+  if (made) return {AppendEnd::kFailed, made.value()};
+  // What is not a file of one name is not even opened: a named pipe or a device could wait,
+  // or act on being opened.
+  struct stat seen {};
+  if (::lstat(file.c_str(), &seen) == 0 && (to == AppendTo::kNewFile || !IsFileOfOneName(seen))) {
+    return {AppendEnd::kNotAFileOfItsOwn, 0};
+  }
+  // Whatever took the name since that look, the descriptor decides: never through a link,
+  // never waiting, and written only when it is a file of one name.
+  const int flags = O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                    (to == AppendTo::kNewFile ? O_EXCL : 0);
+  const int fd = ::open(file.c_str(), flags, 0644);
+  if (fd < 0) return OpenFailure(errno, file, to);
   TextAppend result;
-  if (::fstat(fd, &before) != 0) {
-    result.error = errno;
-  } else if (!S_ISREG(before.st_mode)) {
-    result.error = EINVAL;
-  } else if (before.st_nlink != 1) {
-    result.error = EMLINK;  // a file that has another name too is not this one's alone
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0) {
+    result = {AppendEnd::kFailed, errno};
+  } else if (!IsFileOfOneName(opened)) {
+    result = {AppendEnd::kNotAFileOfItsOwn, 0};
   } else {
-    std::string whole = (before.st_size == 0 ? header : "") + text;
-    result.error = AppendWhole(fd, whole, before.st_size);
-    if (result.error == 0) {
-      result.bytes = static_cast<double>(before.st_size) + static_cast<double>(whole.size());
-      result.written = std::move(whole);
+    const std::string whole = Lead(fd, opened.st_size, header) + text;
+    if (LookHook()) LookHook()();
+    if (const int error = AppendWhole(fd, whole); error != 0) {
+      result = {AppendEnd::kNotWritten, error};
     }
   }
-  if (::close(fd) != 0 && result.error == 0) result.error = errno;
+  ::close(fd);  // what was written is on the disk already
   return result;
+}
+
+void SetAppendLookHook(std::function<void()> hook) {
+  LookHook() = std::move(hook);
 }
 
 }  // namespace velmora

@@ -1,22 +1,44 @@
-// Appending to a text file whole or not at all, with the error number of the step that failed,
-// so that the one who reports it can name the cause.
+// Appending to a text file whole or not at all, only ever after what the file holds: nothing
+// the file held, nor anything another program adds to it meanwhile, is cut or rewritten. The
+// error number of the step that failed goes back to the one who reports it.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace velmora {
 
-struct TextAppend {
-  int error = 0;        // 0 when the text is on the disk, else the failing step's errno
-  double bytes = 0;     // the file's length after a write that succeeded
-  std::string written{};  // what that write appended: the header too, when the file was new
+// Whether the text may go into a file already at the name, or only into one made for it.
+enum class AppendTo {
+  kFileOrNew,  // the file at the name, made when nothing is there
+  kNewFile,    // a file made for the text; anything at the name already is not written to
 };
 
-// Appends `text`, with `header` in front when the file is new or empty; makes the folder
-// when it is missing. A text that cannot be written whole is taken out again. A link, or a
-// file with a second name, is not written to.
-TextAppend AppendWholeText(const std::filesystem::path& file, const std::string& header,
-                           const std::string& text);
+enum class AppendEnd {
+  kWritten,           // the text is on the disk
+  kNotAFileOfItsOwn,  // the name holds what is not written to: a link, a folder, a named
+                      // pipe or anything but a regular file, a file with a second name, one
+                      // that cannot be written; or, for a new file, anything at all
+  kNotWritten,        // the file was opened to be written to, but the text did not reach the
+                      // disk whole (`error` says why)
+  kFailed,            // the file cannot be opened or made (`error` says why)
+};
+
+struct TextAppend {
+  AppendEnd end = AppendEnd::kWritten;
+  int error = 0;  // the failing step's errno, for kNotWritten and kFailed
+};
+
+// Appends `text` so that it begins after a blank line, completing one when the file does not
+// end in one; a new or empty file gets `header` in front instead. Makes the folder when it is
+// missing. Opens nothing through a link and never waits on what it opens. A text that cannot
+// be written whole is taken out again when nothing else reached the file after it.
+TextAppend AppendWholeText(const std::filesystem::path& file, AppendTo to,
+                           const std::string& header, const std::string& text);
+
+// Runs after the file is opened and looked at, before the text is written, for tests that
+// write into the file there as another program would; empty to run none.
+void SetAppendLookHook(std::function<void()> hook);
 
 }  // namespace velmora

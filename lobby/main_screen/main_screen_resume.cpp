@@ -67,10 +67,11 @@ void ShowTableBetweenHands(TableForm& form) {
 void OpenSavedGame(CheckedSavedSession saved) {
   MainSignUpForm& form = *frmMainSignUp;
   const PreferencesRecord profile = udtPreferences;
+  const DateValue savedOn = saved.summary.datSavedOn;
   RestoreSavedSession(std::move(saved));
   ForgetTableOneHand();
   PlayResumedEventWith(profile);
-  ResumeHandHistoryFile();
+  ResumeHandHistoryFile(savedOn);
   form.Enabled = false;
   try {
     PlaySoundEffect("LETSPLAYGAMEBEEP");

@@ -4,8 +4,6 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
-#include <algorithm>
-
 #include "platform/db/database.h"
 #include "platform/db/sql_support.h"
 
@@ -37,26 +35,6 @@ bool TableExists(SQLite::Database& connection, const std::string& table) {
   return query.executeStep();
 }
 
-// The kind of what the file holds under `name` ("table", "view", "index"), "" for nothing.
-std::string KindOfName(SQLite::Database& connection, const std::string& name) {
-  SQLite::Statement query(connection,
-                          "SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE AND "
-                          "type IN ('table', 'view', 'index')");
-  query.bind(1, name);
-  return query.executeStep() ? query.getColumn(0).getString() : "";
-}
-
-// Whether the table has exactly the columns of `table`, by name, in any order.
-bool HasExactlyItsColumns(SQLite::Database& connection, const DbTable& table) {
-  const std::vector<DbColumn> inFile = ColumnsInFile(connection, table.name);
-  return inFile.size() == table.columns.size() &&
-         std::all_of(inFile.begin(), inFile.end(), [&](const DbColumn& found) {
-           return std::any_of(
-               table.columns.begin(), table.columns.end(),
-               [&](const DbColumn& column) { return SameName(column.name, found.name); });
-         });
-}
-
 std::string ColumnList(const std::vector<std::string>& columns) {
   std::string list;
   for (const std::string& column : columns) {
@@ -72,20 +50,6 @@ void AddMissingTables(const fs::path& path, const DbSchema& schema) {
     for (const DbTable& table : schema) {
       if (!TableExists(connection, table.name)) connection.exec(CreateTableSql(table));
     }
-  });
-}
-
-void AddOrRemakeTable(const fs::path& path, const DbTable& table) {
-  WithExclusiveConnection(path, "the table cannot be made", [&](SQLite::Database& connection) {
-    const std::string kind = KindOfName(connection, table.name);
-    if (kind == "table" && HasExactlyItsColumns(connection, table)) return;
-    if (!kind.empty()) {
-      const char* drop = kind == "view"    ? "DROP VIEW "
-                         : kind == "index" ? "DROP INDEX "
-                                           : "DROP TABLE ";
-      connection.exec(drop + QuoteIdentifier(table.name));
-    }
-    connection.exec(CreateTableSql(table));
   });
 }
 

@@ -25,11 +25,6 @@ struct KeyedRows {
 // tables it has are left as they are.
 void AddMissingTables(const std::filesystem::path& path, const DbSchema& schema);
 
-// Makes `table` a table of exactly its columns, in one transaction: it is added when missing,
-// and anything else of its name (a view, a table of other columns) is dropped with all it
-// holds and made anew. Only for a table whose rows the program can do without.
-void AddOrRemakeTable(const std::filesystem::path& path, const DbTable& table);
-
 // The rows of `table` whose `keyColumn` equals `key`, in the order they were written.
 std::vector<DbRow> ReadKeyedRows(const std::filesystem::path& path, const std::string& table,
                                  const std::vector<std::string>& columns,

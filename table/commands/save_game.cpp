@@ -62,11 +62,12 @@ void frmTable_cmdSaveSession_Click() {
     return;
   } catch (const std::exception& e) {
     // A database the user can set right (read-only, a full disk, held by another program) is
-    // named as every other database box names it, with what to do.
+    // named as every other database box names it, with what to do: Save Game again, not a
+    // restart, which would leave the table and lose every hand since the last save.
     ShowFailure(kManager,
                 "Your game could not be saved; a game saved before is kept as it was." + vbCrLf +
                     vbCrLf + e.what(),
-                "Your game was not saved.");
+                "Your game was not saved.", "Save Game");
     return;
   }
   if (MsgBox("Your game has been saved. You may finish it later with \"Resume Saved Game\" on "

@@ -6,7 +6,6 @@
 #include "core/deck.h"
 #include "core/developer_flags.h"
 #include "core/event_state.h"
-#include "core/hand_history_marks.h"
 #include "core/pauses.h"
 #include "core/resumed_preferences.h"
 #include "core/sound_effects.h"
@@ -140,7 +139,6 @@ void SetTableWindowHooks(TableWindowHooks hooks) {
 }
 
 void ShowMainScreenFromTable() {
-  KeepHandHistoryMarkOnLeaving();
   GiveProfileItsSetupBack();
   if (State().hooks.showMainScreen) State().hooks.showMainScreen();
 }
@@ -232,7 +230,6 @@ void frmTable_Form_QueryUnload(bool& cancel, int32_t unloadMode) {
     }
     ConfirmQuit(form, cancel);
   } else if (unloadMode == vbAppWindows || unloadMode == vbAppTaskManager) {
-    KeepHandHistoryMarkOnLeaving();
     CancelWaits();
     if (State().hooks.endProgram) State().hooks.endProgram();
   }

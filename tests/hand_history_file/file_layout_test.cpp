@@ -120,9 +120,50 @@ TEST_F(HandHistoryFile, ClosingLineSaysHowTheEventEnded) {
   // An event that wrote no hand gets no file for its end alone.
   fs::remove_all(HandHistoriesFolder());
   udtEvent.strHandHistoryFile = "no hands.txt";
-  udtEvent.dblHandHistoryBytes = 0;
   RecordEventEndInHistoryFile();
   EXPECT_FALSE(fs::exists(EventHandHistoryFile()));
+}
+
+// A continuation's header names the file it goes on from and where: from the hand it begins
+// with, or after the last hand when the event's closing line comes first.
+TEST_F(HandHistoryFile, ContinuationSaysWhereItGoesOnFrom) {
+  const struct {
+    const char* what;
+    bool closing;
+    const char* where;
+    const char* first;
+  } cases[] = {
+      {"a hand first", false, ", from hand 57\n", "Velmora Hand #57: "},
+      {"the closing line first", true, ", after hand 57\n", "Event over, "},
+  };
+  udtPreferences.booRecordSessionHands = true;
+  strSessionHeader = "Software: 'Velmora'" + vbCrLf;
+  udtTables.resize(2);
+  udtEvent.strGameType = "Survivor";
+  udtEvent.lngHandsDealt = 57;
+  const fs::path kept = folder_ / "kept.txt";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(HandHistoriesFolder());
+    fs::remove(kept);
+    udtEvent.strHandHistoryFile = HandHistoryFilePath(kStart, "Survivor").filename().string();
+    RecordHandInHistoryFile("Hand 56:");
+    const fs::path file = EventHandHistoryFile();
+    fs::rename(file, kept);
+    fs::create_symlink(kept, file);
+    if (c.closing) {
+      RecordEventEndInHistoryFile();
+    } else {
+      RecordHandInHistoryFile("Hand 57:");
+    }
+    EXPECT_EQ(EventHandHistoryFile().filename(), file.stem().string() + " (continued).txt");
+    const std::string continuation = ReadFile(EventHandHistoryFile());
+    EXPECT_EQ(
+        continuation.rfind(
+            HandHistoryFileHeader("Continues: " + file.filename().string() + c.where) + c.first, 0),
+        0u)
+        << continuation;
+  }
 }
 
 // Through the program: a Sit and Go played to its end, a cash game cashed out from the menu,

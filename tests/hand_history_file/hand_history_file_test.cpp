@@ -2,12 +2,15 @@
 // happens when it cannot be written.
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 
 #include "engine/between_hands/hand_history_text.h"
 #include "engine/between_hands/seat_clearing.h"
+#include "engine/between_hands/whole_text_append.h"
 #include "tests/hand_history_file/hand_history_fixture.h"
 #include "tests/lobby/another_user.h"
 
@@ -219,36 +222,117 @@ TEST_F(HandHistoryFile, ClearBoxWritesNothing) {
 // still kept in the event's list.
 TEST_F(HandHistoryFile, UnwritableFolderIsReportedOncePerEventAndPlayGoesOn) {
   // Tests run as root, whom permissions do not stop: the folder is blocked by a file in its
-  // place, or the event's file by a folder in its place.
+  // place.
+  std::ofstream(HandHistoriesFolder()) << "in the way";
+  Randomize(4040);
+  LaunchCashGame(true);
+  PlayUntilRecorded(4);
+  EXPECT_EQ(FolderReports(), 1);
+  EXPECT_TRUE(udtEvent.booHandHistoryFailureReported);
+  EXPECT_FALSE(strRecordedHands[4].empty());
+
+  // The next event tells the user again, once.
+  frmTable.Reset();
+  OpenMainScreen();
+  LaunchCashGame(true);
+  PlayUntilRecorded(2);
+  EXPECT_EQ(FolderReports(), 2);
+}
+
+// What takes the event's name between two hands, and is not a file the event writes to, is
+// left exactly as it is, opened by nobody: the next Deal returns, and its hand goes into a
+// continuation made for it, whose header names the file and the hand it goes on from. The hands
+// after it follow there.
+TEST_F(HandHistoryFile, NameTakenBetweenTwoHandsGoesToAContinuation) {
+  const fs::path outside = folder_ / "outside.txt";
   const struct {
     const char* what;
-    bool folderIsAFile;
-  } cases[] = {{"folder is a file", true}, {"event's file is a folder", false}};
+    void (*take)(const fs::path& file, const fs::path& outside);
+  } cases[] = {
+      {"a named pipe",
+       [](const fs::path& file, const fs::path&) {
+         fs::remove(file);
+         ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+       }},
+      {"a folder",
+       [](const fs::path& file, const fs::path&) {
+         fs::remove(file);
+         fs::create_directory(file);
+       }},
+      {"a link to a file elsewhere",
+       [](const fs::path& file, const fs::path& outside) {
+         fs::remove(file);
+         fs::create_symlink(outside, file);
+       }},
+      {"a second name of a file elsewhere",
+       [](const fs::path& file, const fs::path& outside) {
+         fs::remove(file);
+         fs::create_hard_link(outside, file);
+       }},
+      {"a second name of the file, elsewhere",
+       [](const fs::path& file, const fs::path& outside) {
+         fs::remove(outside);
+         fs::create_hard_link(file, outside);
+       }},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(HandHistoriesFolder());
-    if (c.folderIsAFile) {
-      std::ofstream(HandHistoriesFolder()) << "in the way";
-    } else {
-      fs::create_directories(HandHistoryFilePath(start_, "Cash Game"));
-    }
-    const int32_t reportsBefore = FolderReports();
+    fs::remove(outside);
+    std::ofstream(outside, std::ios::binary) << "Not a hand history\n";
+    ++start_.minute;
     Randomize(4040);
     LaunchCashGame(true);
-    PlayUntilRecorded(4);
-    EXPECT_EQ(FolderReports(), reportsBefore + 1);
-    EXPECT_TRUE(udtEvent.booHandHistoryFailureReported);
-    EXPECT_FALSE(strRecordedHands[4].empty());
+    for (int32_t deal = 0; deal < 2; ++deal) frmTable_cmdDeal_Click();
+    const fs::path file = EventHandHistoryFile();
+    c.take(file, outside);
+    const fs::file_type type = fs::symlink_status(file).type();
+    const std::string outsideText = ReadFile(outside);
 
-    // The next event tells the user again, once.
-    frmTable.Reset();
-    OpenMainScreen();
-    LaunchCashGame(true);
-    PlayUntilRecorded(2);
-    EXPECT_EQ(FolderReports(), reportsBefore + 2);
+    for (int32_t deal = 0; deal < 2; ++deal) frmTable_cmdDeal_Click();
+    ASSERT_EQ(udtEvent.lngHandsDealt, 4);
+    const fs::path continued = file.parent_path() / (file.stem().string() + " (continued).txt");
+    EXPECT_EQ(EventHandHistoryFile(), continued);
+    EXPECT_EQ(fs::symlink_status(file).type(), type);
+    EXPECT_EQ(ReadFile(outside), outsideText);
+    const std::string continuation = ReadFile(continued);
+    EXPECT_EQ(continuation.rfind(HandHistoryFileHeader("Continues: " + file.filename().string() +
+                                                       ", from hand 3\n") +
+                                     "Velmora Hand #3: ",
+                                 0),
+              0u)
+        << continuation.substr(0, 400);
+    EXPECT_NE(continuation.find("\n\nVelmora Hand #4: "), std::string::npos);
+    EXPECT_EQ(FolderReports(), 0);
     frmTable.Reset();
     OpenMainScreen();
   }
+}
+
+// A file the user may not write to (as a user whom file modes bind) is left as it is too.
+TEST_F(HandHistoryFile, ReadOnlyFileGoesToAContinuation) {
+  const fs::path file = HandHistoryFilePath(kStart, "Tournament");
+  udtPreferences.booRecordSessionHands = true;
+  strSessionHeader = "Software: 'Velmora'" + vbCrLf;
+  udtEvent.strGameType = "Tournament";
+  udtEvent.strHandHistoryFile = file.filename().string();
+  udtEvent.lngHandsDealt = 2;
+  RecordHandInHistoryFile("Hand 1:");
+  const std::string before = ReadFile(file);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(HandHistoriesFolder(), fs::perms::all);
+  const std::optional<std::string> written = RunInChild(
+      [&] {
+        RecordHandInHistoryFile("Hand 2:");
+        return udtEvent.strHandHistoryFile + "|" + std::to_string(Boxes().size());
+      },
+      true);
+  ASSERT_TRUE(written.has_value());
+  const std::string continued = file.stem().string() + " (continued).txt";
+  EXPECT_EQ(*written, continued + "|0");
+  EXPECT_EQ(ReadFile(file), before);
+  EXPECT_NE(ReadFile(HandHistoriesFolder() / continued).find("Hand 2:"), std::string::npos);
+  fs::remove_all(HandHistoriesFolder());
 }
 
 // A hand that does not fit (here: a file-size limit, as a full disk) is taken out again, so
@@ -282,9 +366,68 @@ TEST_F(HandHistoryFile, HandThatCannotBeWrittenWholeLeavesNoPartBehind) {
   EXPECT_EQ(FolderReports(), 1);
 }
 
+// Text another program adds to the file between the program's look at it and its write is kept
+// whole: the hand follows it (the blank line before a hand is judged by the file as looked at),
+// and a hand that then does not fit is taken out alone. No step of the program shortens a file
+// but that one, which takes out only its own bytes, and only while they are the end of the file.
+TEST_F(HandHistoryFile, TextAddedBetweenTheLookAndTheWriteIsKeptWhole) {
+  const struct {
+    const char* what;
+    bool fits;
+  } cases[] = {{"the hand fits", true}, {"the hand does not fit", false}};
+  udtPreferences.booRecordSessionHands = true;
+  strSessionHeader = "Software: 'Velmora'" + vbCrLf;
+  const std::string other = "Another program's line\n";
+  const std::string hand = "Hand 2: a hand longer than ten bytes";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(HandHistoriesFolder());
+    udtEvent.strHandHistoryFile = "event.txt";
+    RecordHandInHistoryFile("Hand 1:");
+    const fs::path file = EventHandHistoryFile();
+    const std::string before = ReadFile(file);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    SetAppendLookHook([&] {
+      std::ofstream(file, std::ios::binary | std::ios::app) << other;
+      if (c.fits) return;
+      const rlimit room{static_cast<rlim_t>(before.size() + other.size() + 10), limit.rlim_max};
+      setrlimit(RLIMIT_FSIZE, &room);
+    });
+    RecordHandInHistoryFile(hand);
+    SetAppendLookHook(nullptr);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(ReadFile(file), before + other + (c.fits ? HandHistoryEntry(hand) : ""));
+    EXPECT_EQ(FolderReports(), c.fits ? 0 : 1);
+  }
+}
+
+// A hand's header line stands after a blank line, also after text the user added without one.
+TEST_F(HandHistoryFile, HandHeaderStandsAfterABlankLine) {
+  const struct {
+    const char* added;
+    const char* completion;
+  } cases[] = {{"My note", "\n\n"}, {"My note\n", "\n"}, {"My note\n\n", ""}};
+  udtPreferences.booRecordSessionHands = true;
+  strSessionHeader = "Software: 'Velmora'" + vbCrLf;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.added);
+    fs::remove_all(HandHistoriesFolder());
+    udtEvent.strHandHistoryFile = "event.txt";
+    RecordHandInHistoryFile("Hand 1:");
+    std::ofstream(EventHandHistoryFile(), std::ios::binary | std::ios::app) << c.added;
+    const std::string before = ReadFile(EventHandHistoryFile());
+    RecordHandInHistoryFile("Hand 2:");
+    EXPECT_EQ(ReadFile(EventHandHistoryFile()),
+              before + c.completion + HandHistoryEntry("Hand 2:"));
+  }
+}
+
 // The box names the event's file and why it cannot be written. Each case runs in a process of
-// its own: the read-only file as a user whom file modes bind (tests run as root, whom a mode
-// of 0444 does not stop), the full disk under a file-size limit.
+// its own: the read-only folder as a user whom file modes bind (tests run as root, whom a mode
+// of 0755 does not stop), the full disk under a file-size limit.
 TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
   const fs::path file = HandHistoryFilePath(kStart, "Tournament");
   const struct {
@@ -293,20 +436,22 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
     bool asPlainUser;
     const char* cause;
   } cases[] = {
-      {"read-only file",
+      {"no room",
        [&] {
          fs::create_directories(file.parent_path());
          std::ofstream(file) << "Hand 1:";
-         fs::permissions(file,
-                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
        },
-       true, "the file is read-only"},
-      {"no room", [&] { std::ofstream(file) << "Hand 1:"; }, false,
-       "there is no room left for it on the disk"},
+       false, "there is no room left for it on the disk"},
       {"no folder", [&] { std::ofstream(HandHistoriesFolder()) << "in the way"; }, false,
        "its folder can not be made or written to"},
-      {"a folder in its place", [&] { fs::create_directories(file); }, false,
-       "a folder of that name is in its place"},
+      {"read-only folder",
+       [&] {
+         fs::create_directories(HandHistoriesFolder());
+         fs::permissions(HandHistoriesFolder(), fs::perms::owner_all | fs::perms::group_read |
+                                                    fs::perms::group_exec | fs::perms::others_read |
+                                                    fs::perms::others_exec);
+       },
+       true, "its folder can not be made or written to"},
   };
   udtPreferences.booRecordSessionHands = true;
   strSessionHeader = "Software: 'Velmora'" + vbCrLf;

@@ -1,23 +1,28 @@
-// "Record every hand I play" across Save Game and Resume Saved Game: the event's file goes back
-// with the game. A resumed event's file holds the hands up to the save, then the hands played
-// since the resume, however often the same save is resumed and whatever was played after it.
+// "Record every hand I play" across Save Game and Resume Saved Game: the event's file only ever
+// grows. A resumed event goes on at the end of its file, after a line that says which save was
+// resumed there; the hands played after the save and abandoned stay above it, however the table
+// was left (Quit Game, or the program killed), and whatever the user did to the file meanwhile.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <functional>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/hand_history_name.h"
 #include "core/preferences_state.h"
-#include "core/profile_store.h"
 #include "core/saved_session_store.h"
 #include "engine/between_hands/hand_history_file.h"
-#include "engine/between_hands/hand_history_text.h"
+#include "lobby/startup/single_instance.h"
+#include "platform/fnv_hash.h"
 #include "platform/forms/user_actions.h"
 #include "tests/save_game/save_fixture.h"
 
@@ -28,28 +33,107 @@ namespace fs = std::filesystem;
 
 using HandHistoryResumeTest = RecordingSaveTest;
 
-// The reproduction: save, play on, quit, resume and play the same hands again, twice over.
-TEST_F(HandHistoryResumeTest, ReplayedHandsAreInTheFileOnce) {
-  ASSERT_NO_FATAL_FAILURE(StartProgram(71));
-  ASSERT_NO_FATAL_FAILURE(LaunchEvent(0));
-  Play(5);
-  const std::string atSave = ReadWholeFile(EventHandHistoryFile());
-  ASSERT_NE(atSave, "");
-  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
-  Play(12);
-  ASSERT_FALSE(EventOver());
-  const std::string abandoned = ReadWholeFile(EventHandHistoryFile());
-  ASSERT_GT(abandoned.size(), atSave.size());
-  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+// The file's entries in order: "#3" for a hand's header line, "resumed" for a resume's line.
+std::vector<std::string> Entries(const std::string& text) {
+  std::vector<std::string> entries;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("Velmora Hand #")) entries.push_back(line.substr(13, line.find(':') - 13));
+    if (line.starts_with("Resumed: ")) entries.push_back("resumed");
+  }
+  return entries;
+}
 
-  for (uint64_t resume = 1; resume <= 2; ++resume) {
-    SCOPED_TRACE("resume " + std::to_string(resume));
-    ASSERT_NO_FATAL_FAILURE(Restart(71 + resume));
-    ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
-    EXPECT_EQ(ReadWholeFile(EventHandHistoryFile()), atSave);
-    Play(12);
-    EXPECT_EQ(ReadWholeFile(EventHandHistoryFile()), abandoned);
-    ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+// The line a resume of the game saved after `hand` writes, at the fixture's one clock reading.
+std::string ResumeLine(int32_t hand) {
+  const std::string n = std::to_string(hand);
+  return "Resumed: the game saved after hand " + n +
+         " (2026-12-13 08:51:07) was resumed here; hands after #" + n +
+         " above this line were played before the resume and are not part of the game as it "
+         "goes on.\n";
+}
+
+// Runs `play` in a child process and kills it there with SIGKILL once it is done, as kill -9 or
+// a power cut ends the program: nothing of Quit Game, Exit or any other way out runs. Whether
+// the child got that far. The child takes the game database's lock of its own.
+bool PlayInChildThenKill(const std::function<bool()>& play) {
+  ReleaseInstanceLock();
+  int channel[2];
+  if (::pipe(channel) != 0) return false;
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::close(channel[0]);
+    const char done = play() ? 'y' : 'n';
+    [[maybe_unused]] const ssize_t told = ::write(channel[1], &done, 1);
+    for (;;) ::pause();
+  }
+  ::close(channel[1]);
+  char done = 'n';
+  const bool told = ::read(channel[0], &done, 1) == 1;
+  ::close(channel[0]);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return told && done == 'y' && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// The reproduction: saved after hand 2, played on to hand 5 and left, resumed and played two
+// hands, left, resumed and played one. Every byte the file held before each resume stays its
+// beginning: the hands played after the save stay, and each resume is a line before the hands
+// it plays. Leaving by Quit Game or by a kill makes no difference.
+TEST_F(HandHistoryResumeTest, ResumedFileOnlyGrowsWithALineAtEachResume) {
+  const struct {
+    const char* what;
+    bool killed;  // the first session is killed instead of left by Quit Game
+  } cases[] = {{"left by Quit Game", false}, {"killed", true}};
+  uint64_t seed = 70;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(HandHistoriesFolder());
+    const bool replacesSave = &c != cases;
+    const auto firstSession = [&] {
+      Restart(seed);
+      LaunchEvent(kCashGame);
+      Play(2);
+      if (replacesSave) dialogs_->Answer(vbYes);
+      SaveFromMenu(vbYes);
+      Play(5);
+      return !HasFailure() && !EventOver() && udtEvent.lngHandsDealt == 5;
+    };
+    if (c.killed) {
+      ASSERT_TRUE(PlayInChildThenKill(firstSession));
+    } else {
+      ASSERT_TRUE(firstSession());
+      ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+    }
+    const fs::path file = HandHistoriesFolder() / "2026-12-13 08.51.07 Cash Game.txt";
+    std::string before = ReadWholeFile(file);
+    ASSERT_EQ(Entries(before), (std::vector<std::string>{"#1", "#2", "#3", "#4", "#5"}));
+
+    const struct {
+      int32_t playTo;
+      std::vector<std::string> entries;
+    } resumes[] = {
+        {4, {"#1", "#2", "#3", "#4", "#5", "resumed", "#3", "#4"}},
+        {3, {"#1", "#2", "#3", "#4", "#5", "resumed", "#3", "#4", "resumed", "#3"}},
+    };
+    for (const auto& r : resumes) {
+      SCOPED_TRACE("resumed and played to hand " + std::to_string(r.playTo));
+      ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+      ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+      EXPECT_EQ(EventHandHistoryFile(), file);
+      EXPECT_EQ(ReadWholeFile(file), before) << "the resume itself writes nothing";
+      Play(r.playTo);
+      ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+      const std::string after = ReadWholeFile(file);
+      ASSERT_EQ(after.substr(0, before.size()), before) << "what the file held is its beginning";
+      EXPECT_EQ(after.substr(before.size()).rfind(ResumeLine(2) + "\nVelmora Hand #3: ", 0), 0u)
+          << after.substr(before.size(), 300);
+      EXPECT_EQ(Entries(after), r.entries);
+      EXPECT_EQ(HandHistoryFolderEntries().size(), 1u) << "no file beside it";
+      before = after;
+    }
   }
 }
 
@@ -73,7 +157,8 @@ TEST_F(HandHistoryResumeTest, MovedProgramFolderResumesIntoItsOwnFile) {
   Play(6);
   const std::string after = ReadWholeFile(moved / kHandHistoriesFolderName / name);
   EXPECT_EQ(after.substr(0, atSave.size()), atSave);
-  EXPECT_GT(after.size(), atSave.size());
+  EXPECT_EQ(Entries(after.substr(atSave.size())),
+            (std::vector<std::string>{"resumed", "#5", "#6"}));
   EXPECT_FALSE(fs::exists(folder_)) << "nothing is written where the program used to be";
 
   ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
@@ -82,172 +167,114 @@ TEST_F(HandHistoryResumeTest, MovedProgramFolderResumesIntoItsOwnFile) {
   SetGameDatabasePath(folder_ / kGameDatabaseFileName);
 }
 
-// A file the user changed between the save and the resume is not the one the save wrote to:
-// nothing of it is cut, nor written through a link, and the event goes on in a continuation
-// file of its own, which each later resume of the same save takes back to its header. However
-// often the save is resumed, each hand played stands once in the event's files.
-TEST_F(HandHistoryResumeTest, ChangedFileIsLeftAsItIsAndEachHandIsRecordedOnce) {
-  const fs::path moved = folder_ / "moved elsewhere.txt";
+void AppendNote(const fs::path& file) {
+  std::ofstream(file, std::ios::binary | std::ios::app) << "My note: play tighter here.";
+}
+
+// Whatever the user did to the event's file between the save and the resume is kept byte for
+// byte, since nothing the program does cuts a file. A file the event can still write to it
+// goes on in, after a blank line; a name that holds what it does not write to (a link, a file
+// with a second name) is left as it is, and the event goes on in a continuation made for it,
+// whose header names the file and the hand it goes on from. Every other file of the user's
+// stays as he left it.
+TEST_F(HandHistoryResumeTest, WhatTheUserDidToTheFileIsKept) {
+  const fs::path outside = folder_ / "outside.txt";
   const struct {
     const char* what;
-    void (*change)(const fs::path& file, const fs::path& moved);
+    void (*change)(const fs::path& file, const fs::path& outside);
+    const char* goesOnIn;  // after the event's own name; "" for that name itself
   } cases[] = {
-      {"line inserted at the top",
+      {"a note at the end, without a line end",
+       [](const fs::path& file, const fs::path&) { AppendNote(file); }, ""},
+      {"a line inserted at the top",
        [](const fs::path& file, const fs::path&) {
          const std::string text = ReadWholeFile(file);
          std::ofstream(file, std::ios::binary) << "My notes on this event\n" << text;
-       }},
-      {"deleted", [](const fs::path& file, const fs::path&) { fs::remove(file); }},
-      {"shortened", [](const fs::path& file,
-                       const fs::path&) { fs::resize_file(file, fs::file_size(file) / 2); }},
-      {"replaced by a link to it",
-       [](const fs::path& file, const fs::path& moved) {
-         fs::rename(file, moved);
-         fs::create_symlink(moved, file);
-       }},
-  };
-  uint64_t seed = 80;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    fs::remove_all(HandHistoriesFolder());
-    fs::remove(moved);
-    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
-    ASSERT_NO_FATAL_FAILURE(LaunchEvent(0));
-    Play(3);
-    if (&c != cases) dialogs_->Answer(vbYes);  // replaces the save of the case before
-    ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
-    const fs::path file = EventHandHistoryFile();
-    ASSERT_TRUE(fs::is_regular_file(file));
-    c.change(file, moved);
-    const std::map<std::string, std::string> usersFolder = HandHistoryFolderEntries();
-    const std::string movedText = ReadWholeFile(moved);
-
-    std::map<std::string, std::string> afterFirst;
-    for (int32_t resume = 1; resume <= 2; ++resume) {
-      SCOPED_TRACE("resume " + std::to_string(resume));
-      ASSERT_NO_FATAL_FAILURE(Restart(++seed));
-      ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
-      const std::string header = HandHistoryFileHeader(udtEvent.lngHandsDealt + 1);
-      const fs::path continued = EventHandHistoryFile();
-      EXPECT_EQ(continued.filename(), file.stem().string() + " (continued).txt");
-      Play(5);
-      ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
-
-      std::map<std::string, std::string> now = HandHistoryFolderEntries();
-      const std::string continuation = now[continued.filename().string()];
-      EXPECT_EQ(continuation.rfind(header, 0), 0u);
-      EXPECT_NE(continuation.find("Velmora Hand #"), std::string::npos);
-      EXPECT_EQ(ReadWholeFile(moved), movedText);
-      std::vector<std::string> texts{movedText};
-      for (const auto& [name, text] : now) texts.push_back(text);
-      for (const auto& [hand, times] : HandHeaderCounts(texts)) EXPECT_EQ(times, 1) << hand;
-      now.erase(continued.filename().string());
-      EXPECT_EQ(now, usersFolder) << "the user's files are as the user left them";
-      if (resume == 1) {
-        afterFirst = HandHistoryFolderEntries();
-      } else {
-        EXPECT_EQ(HandHistoryFolderEntries(), afterFirst) << "the second resume ends as the first";
-      }
-    }
-  }
-}
-
-void AppendNote(const fs::path& file) {
-  std::ofstream(file, std::ios::binary | std::ios::app) << "My note: play tighter here.\n";
-}
-
-// What the user added to the event's file, or made beside it, after the save is not cut,
-// however the event played on: only what the event itself wrote after the save goes, and
-// where it cannot tell, the file stays as it is and the event goes on in a continuation of
-// its own. Each case is saved, played on, quit and resumed twice over; the hands from the
-// save on then stand once in the event's files, and every file of the user's is as he left it.
-TEST_F(HandHistoryResumeTest, WhatTheUserAddedIsKeptAndEachHandIsRecordedOnce) {
-  const struct {
-    const char* what;
-    bool recordedBeforeSave;  // else the hands are recorded from the save on
-    bool whilePlaying;        // the change comes between two hands played after the save
-    void (*change)(const fs::path& file);
-    const char* goesOnIn;  // after the event's own name; "" for that name itself
-  } cases[] = {
-      {"nothing changed, saved before the file held a hand", false, false, [](const fs::path&) {},
+       },
        ""},
-      {"note added at the end", true, false, AppendNote, " (continued)"},
-      {"note added at the end while the event plays on", true, true, AppendNote, " (continued)"},
-      {"note added at the end, saved before the file held a hand", false, false, AppendNote,
+      {"a byte changed, the length kept",
+       [](const fs::path& file, const fs::path&) {
+         std::fstream edit(file, std::ios::binary | std::ios::in | std::ios::out);
+         edit.seekp(2);
+         edit.put('X');
+       },
+       ""},
+      {"shortened",
+       [](const fs::path& file, const fs::path&) {
+         fs::resize_file(file, fs::file_size(file) / 2);
+       },
+       ""},
+      {"deleted", [](const fs::path& file, const fs::path&) { fs::remove(file); }, ""},
+      {"replaced by a link",
+       [](const fs::path& file, const fs::path& outside) {
+         fs::rename(file, outside);
+         fs::create_symlink(outside, file);
+       },
        " (continued)"},
-      {"user's copy named as the continuation, own file changed", true, false,
-       [](const fs::path& file) {
-         const fs::path copy = file.parent_path() / (file.stem().string() + " (continued).txt");
-         fs::copy_file(file, copy);
-         AppendNote(copy);
-         const std::string text = ReadWholeFile(file);
-         std::ofstream(file, std::ios::binary) << "My notes on this event\n" << text;
+      {"given a second name",
+       [](const fs::path& file, const fs::path& outside) { fs::create_hard_link(file, outside); },
+       " (continued)"},
+      {"a link, and the user's own file under the continuation's name",
+       [](const fs::path& file, const fs::path& outside) {
+         std::ofstream(file.parent_path() / (file.stem().string() + " (continued).txt"))
+             << "Mine\n";
+         fs::rename(file, outside);
+         fs::create_symlink(outside, file);
        },
        " (continued 2)"},
-      {"second hard link to the file", true, false,
-       [](const fs::path& file) { fs::create_hard_link(file, file.parent_path() / "my copy.txt"); },
-       " (continued)"},
   };
-  const int32_t savedAfter = 3;
-  const int32_t played = 8;
   uint64_t seed = 100;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(HandHistoriesFolder());
+    fs::remove(outside);
     ASSERT_NO_FATAL_FAILURE(Restart(++seed));
-    ASSERT_NO_FATAL_FAILURE(LaunchEvent(0));
-    udtPreferences.booRecordSessionHands = c.recordedBeforeSave;
-    Play(savedAfter);
+    ASSERT_NO_FATAL_FAILURE(LaunchEvent(kSitAndGo));
+    Play(3);
     if (&c != cases) dialogs_->Answer(vbYes);  // replaces the save of the case before
     ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
-    udtPreferences.booRecordSessionHands = true;
-    const fs::path file = EventHandHistoryFile();
-    const std::string atSave = ReadWholeFile(file);
-    ASSERT_EQ(atSave.empty(), !c.recordedBeforeSave);
-    if (c.whilePlaying) {
-      Play(savedAfter + 2);
-      c.change(file);
-    }
-    Play(played);
+    Play(6);
     ASSERT_FALSE(EventOver());
     ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
-    if (!c.whilePlaying) c.change(file);
+    const fs::path file = HandHistoriesFolder() / udtEvent.strHandHistoryFile;
+    c.change(file, outside);
+    const std::map<std::string, std::string> usersFolder = HandHistoryFolderEntries();
+    const std::string outsideText = ReadWholeFile(outside);
     const fs::path goesOnIn = file.parent_path() / (file.stem().string() + c.goesOnIn + ".txt");
-    std::map<std::string, std::string> usersFolder = HandHistoryFolderEntries();
-    usersFolder.erase(goesOnIn.filename().string());
+    const bool ownFile = goesOnIn == file;
+    const std::string before = ReadWholeFile(goesOnIn);
 
-    std::string afterFirst;
-    for (int32_t resume = 1; resume <= 2; ++resume) {
-      SCOPED_TRACE("resume " + std::to_string(resume));
-      ASSERT_NO_FATAL_FAILURE(Restart(++seed));
-      ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
-      EXPECT_EQ(EventHandHistoryFile(), goesOnIn);
-      const std::string header = HandHistoryFileHeader(udtEvent.lngHandsDealt + 1);
-      Play(played);
-      ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
-
-      std::map<std::string, std::string> now = HandHistoryFolderEntries();
-      const std::string resumed = now[goesOnIn.filename().string()];
-      const bool ownFile = goesOnIn == file;
-      EXPECT_EQ(resumed.rfind(ownFile ? atSave : header, 0), 0u);
-      const std::map<std::string, int32_t> hands =
-          HandHeaderCounts({ownFile ? "" : atSave, resumed});
-      EXPECT_EQ(hands.size(),
-                static_cast<size_t>(c.recordedBeforeSave ? played : played - savedAfter));
-      for (const auto& [hand, times] : hands) EXPECT_EQ(times, 1) << hand;
-      now.erase(goesOnIn.filename().string());
-      EXPECT_EQ(now, usersFolder) << "the user's files are as the user left them";
-      if (resume == 1) {
-        afterFirst = resumed;
-      } else {
-        EXPECT_EQ(resumed, afterFirst) << "the second resume ends as the first";
-      }
+    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+    ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+    Play(5);
+    ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+    EXPECT_EQ(EventHandHistoryFile(), goesOnIn);
+    std::map<std::string, std::string> now = HandHistoryFolderEntries();
+    const std::string resumed = now[goesOnIn.filename().string()];
+    ASSERT_EQ(resumed.substr(0, before.size()), before);
+    std::string added = resumed.substr(before.size());
+    if (!ownFile) {
+      const std::string continues = "Continues: " + file.filename().string() + ", from hand 4\n";
+      EXPECT_NE(added.find("\n" + continues + "Letters after"), std::string::npos) << added;
+      added = added.substr(added.find("\n\n") + 2);
+    } else if (!before.empty()) {
+      const std::string blank = before.ends_with("\n\n") ? ""
+                                : before.ends_with("\n") ? "\n"
+                                                         : "\n\n";
+      EXPECT_EQ(added.rfind(blank + "Resumed: ", 0), 0u) << added.substr(0, 200);
     }
+    EXPECT_EQ(Entries(added), (std::vector<std::string>{"resumed", "#4", "#5"}));
+    std::map<std::string, std::string> users = usersFolder;
+    users.erase(goesOnIn.filename().string());
+    now.erase(goesOnIn.filename().string());
+    EXPECT_EQ(now, users) << "the user's files are as the user left them";
+    EXPECT_EQ(ReadWholeFile(outside), outsideText);
   }
 }
 
-// The last continuation number a saved game may name leads on to a name it may name too:
-// a later Save Game of the resumed event is not refused.
+// The last continuation number a saved game may name leads on to a name it may name too: when
+// that file can no longer be written to, the event goes on in a file named from the clock, and
+// a later Save Game of it is not refused.
 TEST_F(HandHistoryResumeTest, SaveNamingTheLastContinuationResumesAndSavesAgain) {
   ASSERT_NO_FATAL_FAILURE(StartProgram(120));
   ASSERT_NO_FATAL_FAILURE(LaunchEvent(0));
@@ -260,57 +287,86 @@ TEST_F(HandHistoryResumeTest, SaveNamingTheLastContinuationResumesAndSavesAgain)
   ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
   Play(6);
   ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
-  const std::string text = ReadWholeFile(HandHistoriesFolder() / last);
-  std::ofstream(HandHistoriesFolder() / last, std::ios::binary) << "My notes\n" << text;
-  const std::string users = ReadWholeFile(HandHistoriesFolder() / last);
+  const fs::path kept = folder_ / "kept.txt";
+  fs::rename(HandHistoriesFolder() / last, kept);
+  fs::create_symlink(kept, HandHistoriesFolder() / last);
+  const std::string users = ReadWholeFile(kept);
 
-  for (uint64_t resume = 1; resume <= 2; ++resume) {
-    SCOPED_TRACE("resume " + std::to_string(resume));
-    ASSERT_NO_FATAL_FAILURE(Restart(120 + resume));
-    ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
-    EXPECT_NE(udtEvent.strHandHistoryFile, last);
-    EXPECT_TRUE(
-        HandHistoryFileNumber(udtEvent.strHandHistoryFile, udtEvent.strGameType).has_value());
-    Play(5);
-    EXPECT_NE(ReadWholeFile(EventHandHistoryFile()).find("Velmora Hand #5:"), std::string::npos);
-    if (resume == 1) {
-      ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
-    }
-    ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
-    EXPECT_EQ(ReadWholeFile(HandHistoriesFolder() / last), users);
-  }
+  ASSERT_NO_FATAL_FAILURE(Restart(121));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  Play(5);
+  const std::string clockName = udtEvent.strHandHistoryFile;
+  EXPECT_EQ(HandHistoryFileNumber(clockName, udtEvent.strGameType), 0);
+  EXPECT_NE(ReadWholeFile(EventHandHistoryFile()).find("Velmora Hand #5:"), std::string::npos);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+  EXPECT_EQ(ReadWholeFile(kept), users);
+
+  ASSERT_NO_FATAL_FAILURE(Restart(122));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  EXPECT_EQ(udtEvent.strHandHistoryFile, clockName);
+  Play(6);
+  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+  EXPECT_EQ(Entries(ReadWholeFile(EventHandHistoryFile())),
+            (std::vector<std::string>{"resumed", "#4", "#5", "resumed", "#6"}));
 }
 
-// The rows the profile keeps of its saved event's files.
-int32_t MarkRows() {
-  SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READONLY);
-  SQLite::Statement count(db, "SELECT COUNT(*) FROM \"Saved Session Files\" WHERE ProfileName = ?");
-  count.bind(1, udtPreferences.strHumanPlayerName);
-  count.executeStep();
-  return count.getColumn(0).getInt();
-}
-
-// What the game database keeps of the event's files goes with the saved game: when it is
-// deleted, when the event ends, and with the profile.
-TEST_F(HandHistoryResumeTest, FileMarksGoWithTheSavedGame) {
-  ASSERT_NO_FATAL_FAILURE(StartProgram(130));
-  ASSERT_NO_FATAL_FAILURE(LaunchEvent(0));
+// A save written by the version before, which kept the file's length and hash in the saved game
+// and a mark of the file in "Saved Session Files", resumes and goes on at the end of its file,
+// cutting nothing though the mark matches the file; the marks' table is never read or written.
+TEST_F(HandHistoryResumeTest, PreviousVersionsSaveGoesOnInItsFile) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram(125));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(kTournament));
   Play(2);
   ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  const std::string atSave = ReadWholeFile(EventHandHistoryFile());
+  const std::string hash = Fnv1aText(Fnv1a(atSave));
+  const std::string bytes = std::to_string(atSave.size());
+  RewriteSaveItems([&](SavedItems& items) {
+    items.emplace_back("Event.dblHandHistoryBytes", bytes);
+    items.emplace_back("Event.strHandHistoryHash", hash);
+  });
+  const std::string profile = udtPreferences.strHumanPlayerName;
+  const std::string file = udtEvent.strHandHistoryFile;
+  {
+    SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READWRITE);
+    db.exec(
+        "CREATE TABLE \"Saved Session Files\" (ProfileName TEXT, EventKey TEXT, FileName TEXT, "
+        "Bytes DOUBLE, Hash TEXT)");
+    SQLite::Statement mark(db, "INSERT INTO \"Saved Session Files\" VALUES (?, ?, ?, ?, ?)");
+    mark.bind(1, profile);
+    mark.bind(2, strSavedEventKey);
+    mark.bind(3, file);
+    mark.bind(4, static_cast<double>(atSave.size()));
+    mark.bind(5, hash);
+    mark.exec();
+  }
+  const auto marks = [] {
+    SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READONLY);
+    SQLite::Statement rows(db, "SELECT * FROM \"Saved Session Files\"");
+    std::string text;
+    while (rows.executeStep()) {
+      for (int i = 0; i < rows.getColumnCount(); ++i) text += rows.getColumn(i).getString() + "|";
+    }
+    return text;
+  };
+  const std::string marksBefore = marks();
+  Play(5);
+  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+  const std::string abandoned = ReadWholeFile(EventHandHistoryFile());
+
+  ASSERT_NO_FATAL_FAILURE(Restart(126));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
   Play(4);
-  ASSERT_EQ(MarkRows(), 1);
-  DeleteSavedSession(udtPreferences.strHumanPlayerName);
-  EXPECT_EQ(MarkRows(), 0);
-
   ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
-  ASSERT_EQ(MarkRows(), 1);
-  RemoveSaveOfEndedEvent();
-  EXPECT_EQ(MarkRows(), 0);
-
-  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
-  ASSERT_EQ(MarkRows(), 1);
-  DeletePlayerProfile(udtPreferences.strHumanPlayerName);
-  EXPECT_EQ(MarkRows(), 0);
+  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+  const std::string after = ReadWholeFile(HandHistoriesFolder() / file);
+  ASSERT_EQ(after.substr(0, abandoned.size()), abandoned);
+  EXPECT_EQ(Entries(after.substr(abandoned.size())),
+            (std::vector<std::string>{"resumed", "#3", "#4"}));
+  EXPECT_EQ(marks(), marksBefore);
+  ASSERT_NO_FATAL_FAILURE(Restart(127));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen()) << "saved again without the retired items";
 }
 
 // The name of the file in a saved game is data anyone can change (and checksum again): a
@@ -337,7 +393,6 @@ TEST_F(HandHistoryResumeTest, SavedFileNameOutsideItsFolderIsRefused) {
     ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
     const std::string ownName = udtEvent.strHandHistoryFile;
     udtEvent.strHandHistoryFile = c.name;
-    udtEvent.dblHandHistoryBytes = 0;
     WriteUncheckedSave();
     udtEvent.strHandHistoryFile = ownName;
     ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
@@ -359,29 +414,6 @@ TEST_F(HandHistoryResumeTest, SavedFileNameOutsideItsFolderIsRefused) {
     EXPECT_TRUE(ReadWholeFile(GameDatabasePath()) == database) << "the game database is unchanged";
     EXPECT_EQ(ReadWholeFile(outside), "Not a hand history\n");
   }
-}
-
-// A link in place of the saved file is neither cut nor written through: the resumed event
-// goes on in a file of its own.
-TEST_F(HandHistoryResumeTest, LinkInPlaceOfTheSavedFileIsNotFollowed) {
-  const fs::path outside = folder_ / "outside.txt";
-  ASSERT_NO_FATAL_FAILURE(StartProgram(95));
-  ASSERT_NO_FATAL_FAILURE(LaunchEvent(1));
-  Play(3);
-  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
-  const fs::path file = EventHandHistoryFile();
-  std::ofstream(outside, std::ios::binary) << "Not a hand history\n";
-  fs::remove(file);
-  fs::create_symlink(outside, file);
-
-  ASSERT_NO_FATAL_FAILURE(Restart(96));
-  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
-  Play(5);
-  EXPECT_EQ(ReadWholeFile(outside), "Not a hand history\n");
-  EXPECT_TRUE(fs::is_symlink(file));
-  EXPECT_NE(EventHandHistoryFile(), file);
-  EXPECT_NE(ReadWholeFile(EventHandHistoryFile()).find("Velmora Hand #"), std::string::npos);
-  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
 }
 
 // The names a saved game may give its file: the event's first file and its continuations,

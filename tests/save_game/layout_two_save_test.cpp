@@ -1,7 +1,7 @@
 // A game saved by the version before the event counted the chips it put into play (layout 2)
 // is still the user's game: it resumes, plays on exactly as the same save of today's layout,
-// and is saved again in today's layout. It holds no hash of its hand-history file, so the
-// resumed game leaves that file whole and goes on in a continuation of its own.
+// and is saved again in today's layout, and its hand-history file goes on at its end as any
+// resumed event's does.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/hand_history_name.h"
 #include "core/saved_chip_checks.h"
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
@@ -90,10 +89,9 @@ INSTANTIATE_TEST_SUITE_P(EveryGameType, LayoutTwoSaveTest,
 
 class LayoutTwoHandHistoryTest : public RecordingSaveTest {};
 
-// The save knows how long the file was but cannot tell whether it is still the file it wrote:
-// the hands played after the save and abandoned stay where they are, and the hands played
-// from the resume go into the event's continuation file.
-TEST_F(LayoutTwoHandHistoryTest, TheFileIsLeftWholeAndTheGameGoesOnInAContinuation) {
+// The length of the file the save kept is not read: the hands played after the save and
+// abandoned stay where they are, and the hands played from the resume follow them.
+TEST_F(LayoutTwoHandHistoryTest, TheFileIsLeftWholeAndTheGameGoesOnAtItsEnd) {
   ASSERT_NO_FATAL_FAILURE(StartProgram(71));
   ASSERT_NO_FATAL_FAILURE(LaunchEvent(kTournament));
   Play(5);
@@ -110,10 +108,11 @@ TEST_F(LayoutTwoHandHistoryTest, TheFileIsLeftWholeAndTheGameGoesOnInAContinuati
   ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
   EXPECT_EQ(ReadWholeFile(file), abandoned);
   Play(7);
-  EXPECT_EQ(ReadWholeFile(file), abandoned);
-  const std::string continued = ContinuedHandHistoryFileName(name, "Tournament", 1);
-  EXPECT_EQ(udtEvent.strHandHistoryFile, continued);
-  const std::string goesOn = ReadWholeFile(HandHistoriesFolder() / continued);
+  EXPECT_EQ(udtEvent.strHandHistoryFile, name);
+  const std::string after = ReadWholeFile(file);
+  ASSERT_EQ(after.substr(0, abandoned.size()), abandoned);
+  const std::string goesOn = after.substr(abandoned.size());
+  EXPECT_EQ(goesOn.rfind("Resumed: the game saved after hand 5 ", 0), 0u) << goesOn;
   EXPECT_NE(goesOn.find("Velmora Hand #6:"), std::string::npos) << goesOn;
   EXPECT_NE(goesOn.find("Velmora Hand #7:"), std::string::npos) << goesOn;
   EXPECT_EQ(goesOn.find("Velmora Hand #5:"), std::string::npos) << goesOn;

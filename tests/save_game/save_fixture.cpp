@@ -245,8 +245,7 @@ void SaveGameTest::RewriteAsLayoutTwo(void (*change)(SavedItems&)) {
   SavedItems items;
   for (auto& item : SavedItemRows(profile)) {
     const std::string& name = item.first;
-    if (name == "Event.lngChipsPutInPlay" || name == "Event.strHandHistoryHash" ||
-        name == "Window.RakeCaption") {
+    if (name == "Event.lngChipsPutInPlay" || name == "Window.RakeCaption") {
       continue;
     }
     items.push_back(item);
@@ -256,6 +255,14 @@ void SaveGameTest::RewriteAsLayoutTwo(void (*change)(SavedItems&)) {
     }
   }
   if (change) change(items);
+  s.lngItemCount = static_cast<int32_t>(items.size());
+  WriteSaveRows(s, items);
+}
+
+void SaveGameTest::RewriteSaveItems(const std::function<void(SavedItems&)>& change) {
+  SavedSessionSummary s = ReadSavedSessionSummary(udtPreferences.strHumanPlayerName).value();
+  SavedItems items = SavedItemRows(s.strProfileName);
+  change(items);
   s.lngItemCount = static_cast<int32_t>(items.size());
   WriteSaveRows(s, items);
 }

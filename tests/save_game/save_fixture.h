@@ -49,6 +49,9 @@ class SaveGameTest : public LobbyTest {
   // chips (none), and the item count and checksum of that layout; `change` may then alter
   // the items.
   void RewriteAsLayoutTwo(void (*change)(SavedItems&) = nullptr);
+  // Rewrites the profile's save with its items changed by `change`, the item count and
+  // checksum made to match, as a version that saved other items would have written it.
+  void RewriteSaveItems(const std::function<void(SavedItems&)>& change);
 
   // Profile settings for the launch, applied after start-up.
   std::function<void(PreferencesRecord&)> setUpProfile;

@@ -21,17 +21,15 @@ namespace {
 
 constexpr char kSummary[] = "Saved Sessions";
 constexpr char kItems[] = "Saved Session Items";
-constexpr char kFiles[] = "Saved Session Files";
 
-// Every row of the save tables (with the marks of the event's files, which go with the save),
-// or of every other table, as text.
+// Every row of the save tables, or of every other table, as text.
 std::string TablesText(const std::filesystem::path& path, bool saveTables) {
   SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
   SQLite::Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
   std::string dump;
   while (tables.executeStep()) {
     const std::string table = tables.getColumn(0).getString();
-    if ((table == kSummary || table == kItems || table == kFiles) != saveTables) continue;
+    if ((table == kSummary || table == kItems) != saveTables) continue;
     dump += "[" + table + "]\n";
     SQLite::Statement rows(db, "SELECT * FROM \"" + table + "\" ORDER BY rowid");
     while (rows.executeStep()) {
@@ -180,8 +178,8 @@ TEST_F(SavedGameStoreTest, ASaveThatReadsBackWrongIsNotClaimedAndTheEarlierOneIs
 }
 
 // The game database made read-only (chmod 444) between hands, for a user whom file modes bind:
-// Save Game names the cause and what to do as every other database box does (Exit's save of
-// the preferences too), not in SQLite's words; the earlier save stays and the game goes on.
+// Save Game names the cause as every other database box does, not in SQLite's words, and what
+// to do at the table; the earlier save stays and the game goes on.
 TEST_F(SavedGameStoreTest, ASaveToAReadOnlyFileNamesTheCauseAndWhatToDo) {
   ASSERT_NO_FATAL_FAILURE(SaveRunningSitAndGo());
   Play(6);
@@ -201,8 +199,15 @@ TEST_F(SavedGameStoreTest, ASaveToAReadOnlyFileNamesTheCauseAndWhatToDo) {
   });
   fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
   if (!told) GTEST_SKIP() << "no user without root's rights to run as";
-  EXPECT_EQ(*told, "[Cardroom Manager]\r\n" + DatabaseFailureText(DbFailure::NoAccess, "") +
-                       "\r\nYour game was not saved.\r\nplaying on");
+  // The advice is Save Game again: a restart would leave the table, losing the hands played
+  // since the last save.
+  EXPECT_EQ(*told,
+            "[Cardroom Manager]\r\nVelmora is not allowed to write to its game database, or to the "
+            "folder it is in:\r\n" +
+                File().string() +
+                "\r\nNothing in the file was changed. Make the file and its folder readable and "
+                "writable\r\nfor your user account (or ask whoever looks after this computer), "
+                "then Save Game again.\r\nYour game was not saved.\r\nplaying on");
   EXPECT_EQ(SaveTables(File()), saved);
 }
 
