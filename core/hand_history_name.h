@@ -1,7 +1,7 @@
 // The names the program gives an event's hand-history files in the "Hand Histories" folder:
-// "2026-12-13 08.51.07 Tournament.txt" for the file the event began, and after a resume that
-// could not go on in it, "2026-12-13 08.51.07 Tournament (continued).txt", then
-// "... (continued 2).txt" and so on. A saved game names its file by one of these; any other
+// "2026-12-13 08.51.07 Tournament.txt" for the file the event began, and where its name came to
+// hold what the event does not write to, "2026-12-13 08.51.07 Tournament (continued).txt",
+// then "... (continued 2).txt" and so on. A saved game names its file by one of these; any other
 // name (a folder, "..", a path) would reach outside the folder and is refused.
 #pragma once
 

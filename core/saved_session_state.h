@@ -15,13 +15,12 @@ namespace velmora {
 
 // The layout written by this program. Layout 2: the checksum covers the summary row too, and
 // the user's Never-Go-Broke chips are saved. Layout 3: the event's count of the chips it put
-// into play, and the hash of the part of the hand-history file that the save wrote.
+// into play, and (until this version, which no longer writes or reads them) the length and
+// hash of the hand-history file as the save left it.
 inline constexpr int32_t kSavedSessionLayout = 3;
 // The oldest layout still read. A layout-2 save is the user's game as much as a newer one:
 // its count of the chips put into play is taken as the chips on its tables, and its
-// Never-Go-Broke chips, which that count replaced, are read and dropped. It has no hash of its
-// hand-history file, so a resume goes on in a file of its own rather than cut the user's. A
-// layout-1 save is refused: its checksum does not cover its summary row, so the game the
+// Never-Go-Broke chips, which that count replaced, are read and dropped. A layout-1 save is refused: its checksum does not cover its summary row, so the game the
 // Resume question would name is not vouched for.
 inline constexpr int32_t kOldestReadSavedSessionLayout = 2;
 
