@@ -1,6 +1,7 @@
 #include "engine/between_hands/whole_text_append.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,48 +61,38 @@ std::string Lead(int fd, off_t size, const std::string& header) {
   return tail[want - 1] == '\n' ? "\n" : "\n\n";
 }
 
-// Where this append's bytes went: [from, to) of the file, when each write followed the one
-// before it with nothing of anyone else's in between.
-struct OwnBytes {
-  off_t from = -1;
-  off_t to = -1;
-  bool inOnePiece = true;
-};
-
-// 0, or the errno of the write that failed.
-int WriteAll(int fd, const std::string& text, OwnBytes& own) {
-  size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return EIO;
-    // Appended, each write lands at the end as it is then, which the offset now follows.
-    const off_t end = ::lseek(fd, 0, SEEK_CUR);
-    if (end < 0 || (own.from >= 0 && end - n != own.to)) own.inOnePiece = false;
-    if (own.from < 0) own.from = end - n;
-    own.to = end;
-    written += static_cast<size_t>(n);
+// 0 when there is room for `length` more bytes after the file's end, else why not: the
+// process's file-size limit, or the disk (its blocks are taken before the write, so a full disk
+// or quota stops the text before any of it is written). A file system that cannot take blocks
+// ahead says nothing, and the write finds out.
+int RoomFor(int fd, off_t length) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return errno;
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      static_cast<rlim_t>(now.st_size + length) > limit.rlim_cur) {
+    return EFBIG;
+  }
+  if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, now.st_size, length) != 0 &&
+      (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
+    return errno;
   }
   return 0;
 }
 
-// Takes this append's bytes out again, so the file never ends in half a text: only when they
-// are still the end of the file, in one piece. Text that reached the file after them (another
-// program's) is never cut, and then neither are they.
-void TakeBack(int fd, const OwnBytes& own) {
-  struct stat now {};
-  if (own.from < 0 || !own.inOnePiece || ::fstat(fd, &now) != 0 || now.st_size != own.to) return;
-  [[maybe_unused]] const int cut = ::ftruncate(fd, own.from);  // nothing more to do if it fails
-}
-
-// Writes the text on to the disk, or takes it out again.
+// 0 when the text is on the disk, else the errno of the step that failed. Nothing is taken
+// back: the file is only ever added to, and a text that fails part-way (a disk error) stays as
+// far as it got; the next text begins after a blank line all the same.
 int AppendWhole(int fd, const std::string& text) {
-  OwnBytes own;
-  int error = WriteAll(fd, text, own);
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (error != 0) TakeBack(fd, own);
-  return error;
+  if (const int room = RoomFor(fd, static_cast<off_t>(text.size())); room != 0) return room;
+  for (size_t written = 0; written < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
+    written += static_cast<size_t>(n);
+  }
+  return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Appending to a text file whole or not at all, only ever after what the file holds: nothing
-// the file held, nor anything another program adds to it meanwhile, is cut or rewritten. The
-// error number of the step that failed goes back to the one who reports it.
+// Appending to a text file, only ever after what the file holds: nothing the file held, nor
+// anything another program adds to it meanwhile, is cut or rewritten. The error number of the
+// step that failed goes back to the one who reports it.
 #pragma once
 
 #include <filesystem>
@@ -21,7 +21,7 @@ enum class AppendEnd {
                       // pipe or anything but a regular file, a file with a second name, one
                       // that cannot be written; or, for a new file, anything at all
   kNotWritten,        // the file was opened to be written to, but the text did not reach the
-                      // disk whole (`error` says why)
+                      // disk (`error` says why): none of it for want of room
   kFailed,            // the file cannot be opened or made (`error` says why)
 };
 
@@ -32,8 +32,8 @@ struct TextAppend {
 
 // Appends `text` so that it begins after a blank line, completing one when the file does not
 // end in one; a new or empty file gets `header` in front instead. Makes the folder when it is
-// missing. Opens nothing through a link and never waits on what it opens. A text that cannot
-// be written whole is taken out again when nothing else reached the file after it.
+// missing. Opens nothing through a link and never waits on what it opens. A text the disk or
+// the file-size limit has no room for is not written at all.
 TextAppend AppendWholeText(const std::filesystem::path& file, AppendTo to,
                            const std::string& header, const std::string& text);
 

@@ -335,9 +335,9 @@ TEST_F(HandHistoryFile, ReadOnlyFileGoesToAContinuation) {
   fs::remove_all(HandHistoriesFolder());
 }
 
-// A hand that does not fit (here: a file-size limit, as a full disk) is taken out again, so
-// the file never ends in half a hand; the next hand that fits is written after the last whole
-// one.
+// A hand that does not fit (here: a file-size limit, as a full disk) is not written at all, so
+// the file never ends in half a hand and nothing ever needs taking out; the next hand that fits
+// is written after the last whole one.
 TEST_F(HandHistoryFile, HandThatCannotBeWrittenWholeLeavesNoPartBehind) {
   udtPreferences.booRecordSessionHands = true;
   strSessionHeader = "Software: 'Velmora'" + vbCrLf;
@@ -368,8 +368,7 @@ TEST_F(HandHistoryFile, HandThatCannotBeWrittenWholeLeavesNoPartBehind) {
 
 // Text another program adds to the file between the program's look at it and its write is kept
 // whole: the hand follows it (the blank line before a hand is judged by the file as looked at),
-// and a hand that then does not fit is taken out alone. No step of the program shortens a file
-// but that one, which takes out only its own bytes, and only while they are the end of the file.
+// and a hand that then does not fit is not written. No step of the program shortens a file.
 TEST_F(HandHistoryFile, TextAddedBetweenTheLookAndTheWriteIsKeptWhole) {
   const struct {
     const char* what;
