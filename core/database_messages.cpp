@@ -9,37 +9,34 @@ namespace velmora {
 
 namespace {
 
-// What happened, then what the user can do; the file's path goes between them. Where the
-// remedy ends in a restart, `retry` leads up to running the command again instead, for a
-// command whose user would lose what a restart takes away (the hands played at the table).
+// What happened, then what the user can do and what then; the file's path goes between them.
+constexpr std::string_view kRestart = "restart Velmora.";
+
 struct CauseText {
   DbFailure cause;
   std::string_view happened;
   std::string_view remedy;
-  std::string_view retry;
+  std::string_view then;
 };
 
 constexpr std::array<CauseText, 4> kCauseTexts{{
     {DbFailure::NoSpace,
      "Velmora could not write to its game database because the disk it is on is full:",
-     "Nothing in the file was changed. Free some space on that disk, then try again; your\r\n"
-     "profiles and history are still there.",
-     ""},
+     "Nothing in the file was changed. Free some space on that disk, then ",
+     "try again; your\r\nprofiles and history are still there."},
     {DbFailure::InUse,
      "Velmora could not use its game database because another program has it open:",
      "Nothing in the file was changed. Close the other program (or the other copy of\r\n"
-     "Velmora) that has the file open, then try again.",
-     ""},
+     "Velmora) that has the file open, then ",
+     "try again."},
     {DbFailure::NoAccess,
      "Velmora is not allowed to write to its game database, or to the folder it is in:",
      "Nothing in the file was changed. Make the file and its folder readable and writable\r\n"
-     "for your user account (or ask whoever looks after this computer), then restart Velmora.",
-     "Nothing in the file was changed. Make the file and its folder readable and writable\r\n"
-     "for your user account (or ask whoever looks after this computer), then "},
+     "for your user account (or ask whoever looks after this computer), then ",
+     kRestart},
     {DbFailure::DiskError,
      "The disk reported an error while Velmora was reading or writing its game database:",
-     "Check that the drive is connected and working, then restart Velmora.",
-     "Check that the drive is connected and working, then "},
+     "Check that the drive is connected and working, then ", kRestart},
 }};
 
 // What the failed operation leaves undone, by the text its own failure box would show.
@@ -69,16 +66,16 @@ int32_t& FailuresShown() {
   return shown;
 }
 
-// What happened, the file, what to do (run `again` again, where it is named) and what was left
-// undone; empty for a cause the user cannot act on.
+// What happened, the file, what to do and what was left undone; empty for a cause the user
+// cannot act on. A command the user can run again where he is (`again`) takes the place of a
+// restart, which would lose what he has not saved (the hands played at the table).
 std::string TextForCause(DbFailure cause, std::string_view undone, std::string_view again) {
   for (const CauseText& c : kCauseTexts) {
     if (c.cause != cause) continue;
-    const std::string remedy = again.empty() || c.retry.empty()
-                                   ? std::string(c.remedy)
-                                   : std::string(c.retry) + std::string(again) + " again.";
-    return std::string(c.happened) + vbCrLf + GameDatabasePath().string() + vbCrLf + remedy +
-           (undone.empty() ? "" : vbCrLf + std::string(undone));
+    const std::string then =
+        c.then == kRestart && !again.empty() ? std::string(again) + " again." : std::string(c.then);
+    return std::string(c.happened) + vbCrLf + GameDatabasePath().string() + vbCrLf +
+           std::string(c.remedy) + then + (undone.empty() ? "" : vbCrLf + std::string(undone));
   }
   return "";
 }

@@ -45,11 +45,11 @@ void ReportUnwritableFile(const fs::path& file, int error) {
          vbOKOnly, "Cardroom Manager");
 }
 
-// The event's file, named from the clock now. The name alone is kept, so that a saved game
-// resumed from a program folder that moved writes into the folder it has now.
-void NameEventHandHistoryFile() {
-  udtEvent.strHandHistoryFile =
-      HandHistoryFilePath(Now(), udtEvent.strGameType).filename().string();
+// The name of a file of the event's game type that starts from the clock now. The name alone is
+// kept, so that a saved game resumed from a program folder that moved writes into the folder it
+// has now.
+std::string ClockFileName() {
+  return HandHistoryFilePath(Now(), udtEvent.strGameType).filename().string();
 }
 
 // What the event writes: a hand, or the closing line of its end.
@@ -81,7 +81,7 @@ Tried GoOnInNewFile(const std::string& text, Entry entry) {
   const std::string& type = udtEvent.strGameType;
   const std::string header =
       HandHistoryFileHeader(HandHistoryContinuesLine(left, entry == Entry::kClosingLine));
-  const std::string clock = HandHistoryFilePath(Now(), type).filename().string();
+  const std::string clock = ClockFileName();
   const struct {
     const std::string& stem;
     int32_t first;
@@ -103,9 +103,8 @@ Tried GoOnInNewFile(const std::string& text, Entry entry) {
 // Appends to the event's file, after the line of a resume when this is the first write since.
 void AppendToEventFile(const std::string& text, Entry entry) {
   const std::string whole = strHandHistoryResumeLine + text;
-  Tried tried{
-      AppendWholeText(EventHandHistoryFile(), AppendTo::kFileOrNew, OwnFileHeader(entry), whole),
-      EventHandHistoryFile()};
+  const fs::path own = EventHandHistoryFile();
+  Tried tried{AppendWholeText(own, AppendTo::kFileOrNew, OwnFileHeader(entry), whole), own};
   if (tried.append.end == AppendEnd::kNotAFileOfItsOwn) tried = GoOnInNewFile(whole, entry);
   if (tried.append.end == AppendEnd::kWritten) {
     strHandHistoryResumeLine.clear();
@@ -133,7 +132,7 @@ fs::path HandHistoryFilePath(const DateValue& start, const std::string& gameType
 }
 
 void StartHandHistoryFile() {
-  NameEventHandHistoryFile();
+  udtEvent.strHandHistoryFile = ClockFileName();
   udtEvent.booHandHistoryFailureReported = false;
   strHandHistoryResumeLine.clear();
 }
@@ -145,7 +144,7 @@ void ResumeHandHistoryFile(const DateValue& savedOn) {
 void RecordHandInHistoryFile(const std::string& handText) {
   if (!udtPreferences.booRecordSessionHands) return;
   // An event that was never named (seated without a launch) is named by its first hand.
-  if (udtEvent.strHandHistoryFile.empty()) NameEventHandHistoryFile();
+  if (udtEvent.strHandHistoryFile.empty()) udtEvent.strHandHistoryFile = ClockFileName();
   AppendToEventFile(HandHistoryEntry(handText), Entry::kHand);
 }
 
