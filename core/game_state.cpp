@@ -36,7 +36,7 @@ void ResetGameState() {
   strRecordedHands.clear();
   lngRecordedHandCount = 0;
   strSavedEventKey.clear();
-  strHandHistoryResumeLine.clear();
+  udtHandHistoryResume = {};
   optProfileBesideResumedEvent.reset();
   StoreNicknameRoster();
   BuildDeck();

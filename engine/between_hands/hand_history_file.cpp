@@ -22,9 +22,10 @@ namespace fs = std::filesystem;
 // Why the file cannot be written, from the error of the step that failed.
 std::string FailureCause(int error) {
   switch (error) {
+    case EFBIG:
+      return "the file has reached the largest size this program may write";
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
       return "there is no room left for it on the disk";
     case EACCES:
     case EPERM:
@@ -79,8 +80,9 @@ struct Tried {
 Tried GoOnInNewFile(const std::string& text, Entry entry) {
   const std::string left = udtEvent.strHandHistoryFile;
   const std::string& type = udtEvent.strGameType;
-  const std::string header =
-      HandHistoryFileHeader(HandHistoryContinuesLine(left, entry == Entry::kClosingLine));
+  const AppendedText made{
+      HandHistoryFileHeader(HandHistoryContinuesLine(left, entry == Entry::kClosingLine)), text,
+      text};
   const std::string clock = ClockFileName();
   const struct {
     const std::string& stem;
@@ -90,7 +92,7 @@ Tried GoOnInNewFile(const std::string& text, Entry entry) {
     for (int32_t number = run.first; number <= kMostHandHistoryContinuation; ++number) {
       const std::string name =
           number == 0 ? run.stem : ContinuedHandHistoryFileName(run.stem, type, number);
-      Tried tried{AppendWholeText(HandHistoriesFolder() / name, AppendTo::kNewFile, header, text),
+      Tried tried{AppendWholeText(HandHistoriesFolder() / name, AppendTo::kNewFile, made),
                   HandHistoriesFolder() / name};
       if (tried.append.end == AppendEnd::kNotAFileOfItsOwn) continue;
       if (tried.append.end != AppendEnd::kFailed) udtEvent.strHandHistoryFile = name;
@@ -101,15 +103,19 @@ Tried GoOnInNewFile(const std::string& text, Entry entry) {
 }
 
 // Appends to the event's file, after the line of a resume when this is the first write since.
+// Once any of that line reached a file, it is not written again, whatever became of the rest.
 void AppendToEventFile(const std::string& text, Entry entry) {
-  const std::string whole = strHandHistoryResumeLine + text;
+  const HandHistoryResumeLines& resume = udtHandHistoryResume;
   const fs::path own = EventHandHistoryFile();
-  Tried tried{AppendWholeText(own, AppendTo::kFileOrNew, OwnFileHeader(entry), whole), own};
-  if (tried.append.end == AppendEnd::kNotAFileOfItsOwn) tried = GoOnInNewFile(whole, entry);
-  if (tried.append.end == AppendEnd::kWritten) {
-    strHandHistoryResumeLine.clear();
-    return;
+  Tried tried{
+      AppendWholeText(own, AppendTo::kFileOrNew,
+                      {OwnFileHeader(entry), resume.atTop + text, resume.afterEvent + text}),
+      own};
+  if (tried.append.end == AppendEnd::kNotAFileOfItsOwn) {
+    tried = GoOnInNewFile(resume.atTop + text, entry);
   }
+  if (tried.append.textWritten > 0) udtHandHistoryResume = {};
+  if (tried.append.end == AppendEnd::kWritten) return;
   if (udtEvent.booHandHistoryFailureReported) return;
   udtEvent.booHandHistoryFailureReported = true;
   ReportUnwritableFile(tried.file, tried.append.error);
@@ -134,11 +140,14 @@ fs::path HandHistoryFilePath(const DateValue& start, const std::string& gameType
 void StartHandHistoryFile() {
   udtEvent.strHandHistoryFile = ClockFileName();
   udtEvent.booHandHistoryFailureReported = false;
-  strHandHistoryResumeLine.clear();
+  udtHandHistoryResume = {};
 }
 
 void ResumeHandHistoryFile(const DateValue& savedOn) {
-  strHandHistoryResumeLine = HandHistoryResumeLine(udtEvent.lngHandsDealt, savedOn);
+  udtHandHistoryResume = {HandHistoryResumeLine(udtEvent.lngHandsDealt, savedOn, true),
+                          HandHistoryResumeLine(udtEvent.lngHandsDealt, savedOn, false)};
+  // The table opens anew: a failure told before the save is told again when it comes back.
+  udtEvent.booHandHistoryFailureReported = false;
 }
 
 void RecordHandInHistoryFile(const std::string& handText) {

@@ -29,15 +29,15 @@ void StartHandHistoryFile();
 // every byte it holds, the hands played after the save and abandoned too. Its first write
 // after the resume begins with a line that says which save was resumed there, saved on
 // `savedOn`, so that the hands after the save recorded above it read as played before the
-// resume.
+// resume. A failure to write the file is told again, as at a launch.
 void ResumeHandHistoryFile(const DateValue& savedOn);
 
 // After a hand the user was dealt, when the profile records hands: appends the hand under its
 // header line (the file's header first, when the file is new). The file only ever grows.
 // Where the event's name holds what it does not write to (a link, a file with a second name,
 // a folder, a named pipe, a file that cannot be written), the event goes on in a continuation
-// file made for it. A folder or file that cannot be written is reported once per event; play
-// goes on either way, and each hand is tried again.
+// file made for it. A folder or file that cannot be written is reported once each time the
+// table opens (a launch, a resume); play goes on either way, and each hand is tried again.
 void RecordHandInHistoryFile(const std::string& handText);
 
 // When the user's event ends (won, busted, cashed out): the closing line that says how, in a

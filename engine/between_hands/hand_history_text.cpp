@@ -100,15 +100,18 @@ std::string HandHistoryContinuesLine(const std::string& file, bool closingLineFi
 }
 
 // "Velmora Hand #" does not begin it, so that a count of the hands in the file is not thrown.
-std::string HandHistoryResumeLine(int32_t savedAfterHand, const DateValue& savedOn) {
+std::string HandHistoryResumeLine(int32_t savedAfterHand, const DateValue& savedOn,
+                                  bool eventAbove) {
   const std::string saved = savedAfterHand > 0
                                 ? "after hand " + Format(savedAfterHand, kNumberPattern)
                                 : std::string("before its first hand");
+  const std::string resumed =
+      "Resumed: the game saved " + saved + " (" + DateTimeText(savedOn) + ") was resumed here";
+  if (!eventAbove) return resumed + ".\n\n";
   const std::string played = savedAfterHand > 0
                                  ? "hands after #" + Format(savedAfterHand, kNumberPattern)
                                  : std::string("hands");
-  return "Resumed: the game saved " + saved + " (" + DateTimeText(savedOn) +
-         ") was resumed here; " + played +
+  return resumed + "; " + played +
          " above this line were played before the resume and are not part of the game as it "
          "goes on.\n\n";
 }

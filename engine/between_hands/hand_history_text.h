@@ -24,10 +24,12 @@ std::string HandHistoryFileHeader(const std::string& continues = "");
 // first, "after hand 17" when the event's closing line does.
 std::string HandHistoryContinuesLine(const std::string& file, bool closingLineFirst);
 
-// The line a resumed event writes before the first hand (or closing line) it records, after
-// what the file holds: which save was resumed there, and that the hands after it recorded
-// before the line are not part of the game as it goes on.
-std::string HandHistoryResumeLine(int32_t savedAfterHand, const DateValue& savedOn);
+// The line a resumed event writes before the first hand (or closing line) it records: which
+// save was resumed there; and, after what its file holds of the event (`eventAbove`), that the
+// hands after the save recorded above the line are not part of the game as it goes on. A file
+// begun at the resume holds none of them, and its line speaks of no hands above it.
+std::string HandHistoryResumeLine(int32_t savedAfterHand, const DateValue& savedOn,
+                                  bool eventAbove);
 
 // One hand of table 1, at its end: its header line (number, game type, level, ante and
 // blinds, the date and time it was dealt), then the hand's text, then two blank lines before

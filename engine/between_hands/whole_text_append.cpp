@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 #include <utility>
 
@@ -18,6 +20,21 @@ namespace fs = std::filesystem;
 std::function<void()>& LookHook() {
   static std::function<void()> hook;
   return hook;
+}
+
+AppendRoomCalls& RoomCalls() {
+  static AppendRoomCalls calls;
+  return calls;
+}
+
+int Reserve(int fd, off_t offset, off_t length) {
+  if (RoomCalls().reserve) return RoomCalls().reserve(fd, offset, length);
+  return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, offset, length);
+}
+
+int RoomReported(int fd, struct statvfs* room) {
+  if (RoomCalls().roomReported) return RoomCalls().roomReported(fd, room);
+  return ::fstatvfs(fd, room);
 }
 
 // The only kind of file written to: a link could lead anywhere, and a file that has another
@@ -50,10 +67,9 @@ TextAppend OpenFailure(int error, const fs::path& file, AppendTo to) {
   }
 }
 
-// What goes in front of the text: the header in a file with nothing in it, else what the end
-// of the file lacks of a blank line.
-std::string Lead(int fd, off_t size, const std::string& header) {
-  if (size == 0) return header;
+// What a file of `size` bytes lacks at its end of a blank line; a whole one when its end cannot
+// be read (a file the user may write but not read).
+std::string BlankLineLacking(int fd, off_t size) {
   char tail[2] = {};
   const off_t want = size >= 2 ? 2 : 1;
   if (::pread(fd, tail, static_cast<size_t>(want), size - want) != want) return "\n\n";
@@ -61,31 +77,79 @@ std::string Lead(int fd, off_t size, const std::string& header) {
   return tail[want - 1] == '\n' ? "\n" : "\n\n";
 }
 
-// 0 when there is room for `length` more bytes after the file's end, else why not: the
-// process's file-size limit, or the disk (its blocks are taken before the write, so a full disk
-// or quota stops the text before any of it is written). A file system that cannot take blocks
-// ahead says nothing, and the write finds out.
-int RoomFor(int fd, off_t length) {
-  struct stat now {};
-  if (::fstat(fd, &now) != 0) return errno;
-  rlimit limit{};
-  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-      static_cast<rlim_t>(now.st_size + length) > limit.rlim_cur) {
-    return EFBIG;
+// The blocks a file of `bytes` takes where each file is mapped through blocks of its own (ext2,
+// and ext3 without extents): its data blocks, and past the first 12 of them the single, double
+// and triple indirect blocks that point to the rest. A file system that keeps extents takes
+// fewer.
+uint64_t BlocksHolding(uint64_t bytes, uint64_t block) {
+  constexpr uint64_t kDirect = 12;
+  const uint64_t data = (bytes + block - 1) / block;
+  const uint64_t perBlock = block / 4;
+  const auto over = [](uint64_t n, uint64_t d) { return (n + d - 1) / d; };
+  uint64_t left = data > kDirect ? data - kDirect : 0;
+  uint64_t map = 0;
+  if (left > 0) {  // the single indirect block
+    map += 1;
+    left -= std::min(left, perBlock);
   }
-  if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, now.st_size, length) != 0 &&
-      (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
-    return errno;
+  if (left > 0) {  // the double indirect block and the blocks under it
+    const uint64_t here = std::min(left, perBlock * perBlock);
+    map += 1 + over(here, perBlock);
+    left -= here;
   }
-  return 0;
+  if (left > 0) {  // the triple indirect block and the two levels under it
+    map += 1 + over(left, perBlock * perBlock) + over(left, perBlock);
+  }
+  return data + map;
 }
 
-// 0 when the text is on the disk, else the errno of the step that failed. Nothing is taken
-// back: the file is only ever added to, and a text that fails part-way (a disk error) stays as
-// far as it got; the next text begins after a blank line all the same.
-int AppendWhole(int fd, const std::string& text) {
+// Whether the room the file system reports free for an ordinary user holds `length` more
+// bytes after the file's `size`, with the blocks that map them: 0, or ENOSPC. Nothing known
+// (no answer, no block size, no blocks at all, as some FUSE file systems report) counts as
+// room, and the write finds out.
+int ReportedRoomFor(int fd, off_t size, off_t length) {
+  struct statvfs room {};
+  if (RoomReported(fd, &room) != 0 || room.f_blocks == 0) return 0;
+  const uint64_t block = room.f_frsize != 0 ? room.f_frsize : room.f_bsize;
+  if (block < 512) return 0;
+  const uint64_t before = static_cast<uint64_t>(size);
+  const uint64_t needed =
+      BlocksHolding(before + static_cast<uint64_t>(length), block) - BlocksHolding(before, block);
+  return needed > room.f_bavail ? ENOSPC : 0;
+}
+
+// 0 when there is room for `length` more bytes after the file's end, else why not: the
+// process's file-size limit (EFBIG), or the disk. The disk's blocks are taken before the write
+// where it will land, so a full disk or quota stops the text before any of it is written; text
+// another program adds meanwhile moves that end, and the blocks are taken again there. A file
+// system that cannot take blocks ahead is asked how much room it has instead.
+int RoomFor(int fd, off_t length) {
+  constexpr int kTakes = 3;
+  for (int take = 1;; ++take) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return errno;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        static_cast<rlim_t>(now.st_size + length) > limit.rlim_cur) {
+      return EFBIG;
+    }
+    if (Reserve(fd, now.st_size, length) != 0) {
+      if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG) return errno;
+      return ReportedRoomFor(fd, now.st_size, length);
+    }
+    struct stat after {};
+    if (take == kTakes || ::fstat(fd, &after) != 0 || after.st_size == now.st_size) return 0;
+  }
+}
+
+// 0 when the text is on the disk, else the errno of the step that failed; `written` counts the
+// bytes that reached the file. Nothing is taken back: the file is only ever added to, and a
+// text that fails part-way (a disk error, or room another program took in that instant) stays
+// as far as it got; the next text begins after a blank line all the same.
+int AppendWhole(int fd, const std::string& text, size_t& written) {
+  written = 0;
   if (const int room = RoomFor(fd, static_cast<off_t>(text.size())); room != 0) return room;
-  for (size_t written = 0; written < text.size();) {
+  while (written < text.size()) {
     const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno;
@@ -95,10 +159,19 @@ int AppendWhole(int fd, const std::string& text) {
   return ::fsync(fd) == 0 ? 0 : errno;
 }
 
+// Opens the file to be appended to: read and write, so that its end can be looked at; write
+// alone when the user may write it but not read it.
+int OpenToAppend(const fs::path& file, AppendTo to) {
+  const int flags = O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                    (to == AppendTo::kNewFile ? O_EXCL : 0);
+  const int fd = ::open(file.c_str(), O_RDWR | flags, 0644);
+  if (fd >= 0 || errno != EACCES) return fd;
+  return ::open(file.c_str(), O_WRONLY | flags, 0644);
+}
+
 }  // namespace
 
-TextAppend AppendWholeText(const fs::path& file, AppendTo to, const std::string& header,
-                           const std::string& text) {
+TextAppend AppendWholeText(const fs::path& file, AppendTo to, const AppendedText& text) {
   std::error_code made;
   fs::create_directories(file.parent_path(), made);
   if (made) return {AppendEnd::kFailed, made.value()};
@@ -110,9 +183,7 @@ TextAppend AppendWholeText(const fs::path& file, AppendTo to, const std::string&
   }
   // Whatever took the name since that look, the descriptor decides: never through a link,
   // never waiting, and written only when it is a file of one name.
-  const int flags = O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
-                    (to == AppendTo::kNewFile ? O_EXCL : 0);
-  const int fd = ::open(file.c_str(), flags, 0644);
+  const int fd = OpenToAppend(file, to);
   if (fd < 0) return OpenFailure(errno, file, to);
   TextAppend result;
   struct stat opened {};
@@ -121,11 +192,14 @@ TextAppend AppendWholeText(const fs::path& file, AppendTo to, const std::string&
   } else if (!IsFileOfOneName(opened)) {
     result = {AppendEnd::kNotAFileOfItsOwn, 0};
   } else {
-    const std::string whole = Lead(fd, opened.st_size, header) + text;
+    const bool empty = opened.st_size == 0;
+    const std::string lead = empty ? text.header : BlankLineLacking(fd, opened.st_size);
+    const std::string& own = empty ? text.inEmptyFile : text.afterText;
     if (LookHook()) LookHook()();
-    if (const int error = AppendWhole(fd, whole); error != 0) {
-      result = {AppendEnd::kNotWritten, error};
-    }
+    size_t written = 0;
+    const int error = AppendWhole(fd, lead + own, written);
+    result.textWritten = written > lead.size() ? written - lead.size() : 0;
+    if (error != 0) result = {AppendEnd::kNotWritten, error, result.textWritten};
   }
   ::close(fd);  // what was written is on the disk already
   return result;
@@ -133,6 +207,10 @@ TextAppend AppendWholeText(const fs::path& file, AppendTo to, const std::string&
 
 void SetAppendLookHook(std::function<void()> hook) {
   LookHook() = std::move(hook);
+}
+
+void SetAppendRoomCalls(AppendRoomCalls calls) {
+  RoomCalls() = std::move(calls);
 }
 
 }  // namespace velmora

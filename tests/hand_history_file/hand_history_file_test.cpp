@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "engine/between_hands/hand_history_text.h"
@@ -424,24 +426,42 @@ TEST_F(HandHistoryFile, HandHeaderStandsAfterABlankLine) {
   }
 }
 
-// The box names the event's file and why it cannot be written. Each case runs in a process of
-// its own: the read-only folder as a user whom file modes bind (tests run as root, whom a mode
-// of 0755 does not stop), the full disk under a file-size limit.
+// The box names the event's file and why it cannot be written, each cause as it is. Each case
+// runs in a process of its own: the read-only folder as a user whom file modes bind (tests run
+// as root, whom a mode of 0755 does not stop), the full disk as a file system that refuses the
+// blocks, the file-size limit as `ulimit -f` sets it while the disk has room.
 TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
   const fs::path file = HandHistoryFilePath(kStart, "Tournament");
+  const auto fileThere = [&] {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "Hand 1:";
+  };
   const struct {
     const char* what;
     std::function<void()> block;  // in the test's process
+    std::function<bool()> inChild;
     bool asPlainUser;
     const char* cause;
   } cases[] = {
-      {"no room",
+      {"file-size limit", fileThere,
        [&] {
-         fs::create_directories(file.parent_path());
-         std::ofstream(file) << "Hand 1:";
+         std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit room{static_cast<rlim_t>(fs::file_size(file) + 10), RLIM_INFINITY};
+         return setrlimit(RLIMIT_FSIZE, &room) == 0;
+       },
+       false, "the file has reached the largest size this program may write"},
+      {"full disk", fileThere,
+       [] {
+         SetAppendRoomCalls({.reserve =
+                                 [](int, off_t, off_t) {
+                                   errno = ENOSPC;
+                                   return -1;
+                                 },
+                             .roomReported = nullptr});
+         return true;
        },
        false, "there is no room left for it on the disk"},
-      {"no folder", [&] { std::ofstream(HandHistoriesFolder()) << "in the way"; }, false,
+      {"no folder", [&] { std::ofstream(HandHistoriesFolder()) << "in the way"; }, nullptr, false,
        "its folder can not be made or written to"},
       {"read-only folder",
        [&] {
@@ -450,7 +470,7 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
                                                     fs::perms::group_exec | fs::perms::others_read |
                                                     fs::perms::others_exec);
        },
-       true, "its folder can not be made or written to"},
+       nullptr, true, "its folder can not be made or written to"},
   };
   udtPreferences.booRecordSessionHands = true;
   strSessionHeader = "Software: 'Velmora'" + vbCrLf;
@@ -462,20 +482,17 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
     const std::string before = fs::is_regular_file(file) ? ReadFile(file) : "";
     const std::optional<std::string> prompt = RunInChild(
         [&] {
-          if (std::string(c.what) == "no room") {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit room{static_cast<rlim_t>(before.size() + 10), RLIM_INFINITY};
-            if (setrlimit(RLIMIT_FSIZE, &room) != 0) return std::string("no limit");
-          }
+          if (c.inChild && !c.inChild()) return std::string("not set up");
           RecordHandInHistoryFile("Hand 2: a hand longer than ten bytes");
           return Boxes().empty() ? std::string()
                                  : Boxes().back().title + "|" + Boxes().back().prompt;
         },
         c.asPlainUser);
     ASSERT_TRUE(prompt.has_value());
-    EXPECT_EQ(prompt->rfind("Cardroom Manager|", 0), 0u) << *prompt;
-    EXPECT_NE(prompt->find(vbCrLf + file.string() + vbCrLf), std::string::npos) << *prompt;
-    EXPECT_NE(prompt->find("because " + std::string(c.cause) + "."), std::string::npos) << *prompt;
+    EXPECT_EQ(*prompt, "Cardroom Manager|The hands you play can not be recorded in the file" +
+                           vbCrLf + file.string() + vbCrLf + "because " + c.cause +
+                           ". The event goes on, and each hand you play will be tried there "
+                           "again.");
     if (fs::is_regular_file(file)) {
       EXPECT_EQ(ReadFile(file), before) << "nothing of the hand is left in the file";
     }

@@ -137,6 +137,36 @@ TEST_F(HandHistoryResumeTest, ResumedFileOnlyGrowsWithALineAtEachResume) {
   }
 }
 
+// A failure to write the file told before the game was saved is told again after the resume,
+// when it comes back: the table has opened anew, and the player would otherwise lose every hand
+// with no word.
+TEST_F(HandHistoryResumeTest, FailureToldBeforeTheSaveIsToldAgainAfterTheResume) {
+  const auto failureBoxes = [this] {
+    int32_t told = 0;
+    for (const MsgBoxCall& box : Boxes()) {
+      told += box.prompt.starts_with("The hands you play can not be recorded in the file");
+    }
+    return told;
+  };
+  ASSERT_NO_FATAL_FAILURE(Restart(130));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(kCashGame));
+  Play(1);
+  fs::remove_all(HandHistoriesFolder());
+  std::ofstream(HandHistoriesFolder()) << "in the way";
+  Play(3);
+  ASSERT_EQ(failureBoxes(), 1);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+
+  ASSERT_NO_FATAL_FAILURE(Restart(131));
+  const int32_t before = failureBoxes();
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  Play(6);
+  EXPECT_EQ(failureBoxes() - before, 1);
+  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+  fs::remove(HandHistoriesFolder());
+}
+
 // The save names the file by its place in "Hand Histories": a program folder moved with its
 // database resumes into its own folder, not the one it was saved in.
 TEST_F(HandHistoryResumeTest, MovedProgramFolderResumesIntoItsOwnFile) {
@@ -253,6 +283,16 @@ TEST_F(HandHistoryResumeTest, WhatTheUserDidToTheFileIsKept) {
     const std::string resumed = now[goesOnIn.filename().string()];
     ASSERT_EQ(resumed.substr(0, before.size()), before);
     std::string added = resumed.substr(before.size());
+    if (!ownFile || before.empty()) {
+      // A file begun at the resume holds nothing of the event above the line, which says so.
+      const std::string headerEnd = "personalities.\n\n";
+      EXPECT_EQ(added.substr(added.find(headerEnd) + headerEnd.size())
+                    .rfind("Resumed: the game saved after hand 3 (2026-12-13 08:51:07) was "
+                           "resumed here.\n\nVelmora Hand #4: ",
+                           0),
+                0u)
+          << added.substr(0, 600);
+    }
     if (!ownFile) {
       const std::string continues = "Continues: " + file.filename().string() + ", from hand 4\n";
       EXPECT_NE(added.find("\n" + continues + "Letters after"), std::string::npos) << added;
