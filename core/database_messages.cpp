@@ -106,9 +106,9 @@ void ShowFailure(std::string_view title, std::string_view text, std::string_view
   MsgBox(std::string(text), vbOKOnly, std::string(title));
 }
 
-void ShowCorruptedData(std::string_view text) {
+void ShowCorruptedData(std::string_view text, std::string_view again) {
   ++FailuresShown();
-  ShowFailure("Corrupted Data", text, Undone(text), "");
+  ShowFailure("Corrupted Data", text, Undone(text), again);
 }
 
 int32_t DatabaseFailuresShown() {

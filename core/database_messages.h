@@ -58,7 +58,8 @@ std::string DatabaseFailureText(DbFailure cause, std::string_view text,
 // Called while a database failure is being handled: the "Corrupted Data" box with one OK
 // button and `text`; or, when the failure has a cause the user can act on, the "Cardroom
 // Manager" box of DatabaseFailureText instead, since "corrupt" and "re-install" would mislead.
-void ShowCorruptedData(std::string_view text);
+// `again` as for DatabaseFailureText.
+void ShowCorruptedData(std::string_view text, std::string_view again = "");
 
 // Called while a failure is being handled, by a procedure with a failure box of its own: that
 // box (`title`, `text`, one OK button); or, for a database failure with a cause the user can

@@ -165,7 +165,8 @@ void SavePlayerPreferences(const std::string& strName) {
   SavePlayerPreferences(strName, udtPreferences);
 }
 
-bool SavePlayerPreferences(const std::string& strName, const PreferencesRecord& record) {
+bool SavePlayerPreferences(const std::string& strName, const PreferencesRecord& record,
+                           std::string_view again) {
   if (ProfileSaveWithheld(strName)) {
     MsgBox(ProfileNotSavedText(strName), vbOKOnly, "Cardroom Manager");
     return false;
@@ -190,7 +191,7 @@ bool SavePlayerPreferences(const std::string& strName, const PreferencesRecord& 
     db.Close();
     return true;
   } catch (const std::exception&) {
-    ShowCorruptedData(kSavePreferencesErrorText);
+    ShowCorruptedData(kSavePreferencesErrorText, again);
     return false;
   }
 }

@@ -42,11 +42,13 @@ void frmTable_cmdArchiveHand_Click() {
         "Hand Notes", "(No notes)");
     if (!note.empty()) StoreArchivedHand(ArchivedHandText(note));
   } catch (const std::exception&) {
+    // A database the user can set right is told with this command to run again, not a
+    // restart, which would leave the table.
     ShowFailure("Software Error",
                 "There was an error when attempting to perform the desired action. If this "
                 "problem persists, or the software fails to perform properly, you may need to "
                 "reinstall the application.",
-                "The hand was not archived.");
+                "The hand was not archived.", form.cmdArchiveHand.Caption);
   }
   CloseOptionsMenu(form);
 }

@@ -153,9 +153,13 @@ void frmTable_cmdChangePreferences_Click() {
 }
 
 void frmTable_cmdUpdatePreferenceChanges_Click() {
-  const PreferencesRecord accepted = PreferencesToAccept();
-  if (SavePlayerPreferences(accepted.strHumanPlayerName, accepted)) AcceptedForProfile(accepted);
   TableForm& form = *frmTable;
+  const PreferencesRecord accepted = PreferencesToAccept();
+  // A failure names this button to press again: a restart would leave the table.
+  if (SavePlayerPreferences(accepted.strHumanPlayerName, accepted,
+                            form.cmdUpdatePreferenceChanges.Caption)) {
+    AcceptedForProfile(accepted);
+  }
   CloseOptionsMenu(form);
   ClosePreferencePanel(form);
 }

@@ -12,6 +12,7 @@
 #include "lobby/main_screen/main_screen.h"
 #include "lobby/structure_editor/frmCreateNewBlindStructure.h"
 #include "table/commands/hand_archive.h"
+#include "table/commands/preference_panel.h"
 #include "tests/core_db/db_fixture.h"
 #include "tests/lobby/another_user.h"
 #include "tests/lobby/full_disk.h"
@@ -99,6 +100,7 @@ struct Site {
   std::string undone;
   std::string title;
   std::string text;
+  std::string again = "";  // the command at the table the box advises running again
 };
 
 class DatabaseFailureSites : public HistoryTest {
@@ -171,7 +173,8 @@ class DatabaseFailureSites : public HistoryTest {
          "Software Error",
          "There was an error when attempting to perform the desired action. If this problem "
          "persists, or the software fails to perform properly, you may need to reinstall the "
-         "application."},
+         "application.",
+         "Archive Hand"},
         {"deleting the marked archived hands",
          [this] {
            ArchiveAHand();
@@ -238,6 +241,10 @@ class DatabaseFailureSites : public HistoryTest {
          "corrupted data. It is recommended you close down the program and reboot your "
          "computer,\r\n"
          "then restart Velmora in order to resync all variables."},
+        {"accepting the table's options", [] { ++udtPreferences.lngDecisionTimerValue; },
+         [] { frmTable_cmdUpdatePreferenceChanges_Click(); }, true,
+         "Your preferences were not saved.", "Corrupted Data",
+         std::string(kSavePreferencesErrorText), "Accept Current Options"},
     };
   }
 };
@@ -252,9 +259,51 @@ TEST_F(DatabaseFailureSites, EachCauseIsToldWithWhatWasNotDone) {
       site.prepare();
       const std::optional<std::string> told = RunUnder(c.condition, site.act);
       ASSERT_TRUE(told.has_value());
-      EXPECT_EQ(*told,
-                "[Cardroom Manager]\r\n" + FailureText(c.cause, site.undone) + "\r\nunchanged");
+      EXPECT_EQ(*told, "[Cardroom Manager]\r\n" + FailureText(c.cause, site.undone, site.again) +
+                           "\r\nunchanged");
     }
+  }
+}
+
+// A read-only file: a command at the table is advised to be run again where the user is, as
+// a restart would leave the table and lose every hand since the last save; the main screen,
+// which loses nothing by a restart, keeps that advice through the same preferences store.
+TEST_F(DatabaseFailureSites, ACommandAtTheTableIsToldToRunAgainNotToRestart) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    std::function<void()> act;
+    std::string then;
+    std::string undone;
+  };
+  const Case cases[] = {
+      {"Archive Hand", [this] { dialogs_->AnswerInput("A note"); },
+       [] { frmTable_cmdArchiveHand_Click(); }, "Archive Hand again.",
+       "The hand was not archived."},
+      {"Accept Current Options", [] { ++udtPreferences.lngDecisionTimerValue; },
+       [] { frmTable_cmdUpdatePreferenceChanges_Click(); }, "Accept Current Options again.",
+       "Your preferences were not saved."},
+      {"the main screen's Save Profile", [] { ++udtPreferences.lngDecisionTimerValue; },
+       [] { Click(frmMainSignUp->cmdSaveProfile); }, "restart Velmora.",
+       "Your preferences were not saved."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    c.prepare();
+    const std::optional<std::string> told = RunUnder(Condition::ReadOnly, c.act);
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(*told,
+              "[Cardroom Manager]\r\nVelmora is not allowed to write to its game database, or to "
+              "the folder it is in:\r\n" +
+                  GameDatabasePath().string() +
+                  "\r\nNothing in the file was changed. Make the file and its folder readable "
+                  "and writable\r\nfor your user account (or ask whoever looks after this "
+                  "computer), then " +
+                  c.then + "\r\n" + c.undone + "\r\nunchanged");
+    const bool atTable = c.then != "restart Velmora.";
+    EXPECT_EQ(told->find("restart") == std::string::npos, atTable);
   }
 }
 
