@@ -83,9 +83,9 @@ std::string BlankLineLacking(int fd, off_t size) {
 // fewer.
 uint64_t BlocksHolding(uint64_t bytes, uint64_t block) {
   constexpr uint64_t kDirect = 12;
-  const uint64_t data = (bytes + block - 1) / block;
-  const uint64_t perBlock = block / 4;
   const auto over = [](uint64_t n, uint64_t d) { return (n + d - 1) / d; };
+  const uint64_t data = over(bytes, block);
+  const uint64_t perBlock = block / 4;
   uint64_t left = data > kDirect ? data - kDirect : 0;
   uint64_t map = 0;
   if (left > 0) {  // the single indirect block
@@ -198,8 +198,8 @@ TextAppend AppendWholeText(const fs::path& file, AppendTo to, const AppendedText
     if (LookHook()) LookHook()();
     size_t written = 0;
     const int error = AppendWhole(fd, lead + own, written);
-    result.textWritten = written > lead.size() ? written - lead.size() : 0;
-    if (error != 0) result = {AppendEnd::kNotWritten, error, result.textWritten};
+    result = {error == 0 ? AppendEnd::kWritten : AppendEnd::kNotWritten, error,
+              written > lead.size() ? written - lead.size() : 0};
   }
   ::close(fd);  // what was written is on the disk already
   return result;
