@@ -61,6 +61,15 @@ struct EventRecord {
   // whether a failure to write it has been reported.
   std::string strHandHistoryFile;
   bool booHandHistoryFailureReported = false;
+  // The hands that could not be recorded in it and are not yet named there: runs of hand
+  // numbers, ascending, each with the error that kept it out; named, then cleared, with the
+  // next text that reaches the file.
+  std::vector<int32_t> lngHandHistoryMissedFrom;
+  std::vector<int32_t> lngHandHistoryMissedTo;
+  std::vector<int32_t> lngHandHistoryMissedErrors;
+  // The file's header reached it only in part (its first write stopped inside it), so the
+  // next text gives it again whole.
+  bool booHandHistoryHeaderOwed = false;
 };
 
 // The hand in progress at the current table; reset for each table's hand.

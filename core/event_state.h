@@ -10,14 +10,16 @@ namespace velmora {
 inline EventRecord udtEvent;
 inline HandRecord udtHand;
 
-// A resumed event's line for its hand-history file, written in front of the first hand (or
-// closing line) recorded after the resume: `afterEvent` after what the file holds, `atTop` in a
-// file begun then, which holds nothing of the event above it. Both empty once any of the line
-// reached the file, and for an event never resumed.
-struct HandHistoryResumeLines {
-  std::string afterEvent;
-  std::string atTop;
+// The event's hand-history file as this run of the table knows it. A resumed event's line
+// is written in front of the first hand (or closing line) recorded after the resume:
+// `resumeAfterEvent` below hands of the event, `resumeAtTop` where none stands above it (a file
+// begun then, or one holding only its header). Both empty once the line reached the file whole,
+// and for an event never resumed. `handAbove`: some hand of the event may stand in the file.
+struct HandHistoryRun {
+  std::string resumeAfterEvent;
+  std::string resumeAtTop;
+  bool handAbove = false;
 };
-inline HandHistoryResumeLines udtHandHistoryResume;
+inline HandHistoryRun udtHandHistoryRun;
 
 }  // namespace velmora

@@ -36,7 +36,7 @@ void ResetGameState() {
   strRecordedHands.clear();
   lngRecordedHandCount = 0;
   strSavedEventKey.clear();
-  udtHandHistoryResume = {};
+  udtHandHistoryRun = {};
   optProfileBesideResumedEvent.reset();
   StoreNicknameRoster();
   BuildDeck();

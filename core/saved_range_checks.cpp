@@ -317,6 +317,26 @@ std::string HumanProblem(const H& human, const E& e, const std::vector<TableReco
   return {};
 }
 
+// The hands the hand-history file lacks: runs of hands dealt, ascending and apart, each with
+// the error (an errno, above 0) that kept it out.
+std::string MissedHandsProblem(const E& e) {
+  const size_t runs = e.lngHandHistoryMissedFrom.size();
+  if (e.lngHandHistoryMissedTo.size() != runs || e.lngHandHistoryMissedErrors.size() != runs) {
+    return "lists hands missing from its hand-history file without their ends or causes";
+  }
+  int64_t after = 0;
+  for (size_t run = 0; run < runs; ++run) {
+    const int32_t from = e.lngHandHistoryMissedFrom[run];
+    const int32_t to = e.lngHandHistoryMissedTo[run];
+    if (from <= after || to < from || to > e.lngHandsDealt ||
+        e.lngHandHistoryMissedErrors[run] <= 0) {
+      return "lists hands missing from its hand-history file that it did not deal";
+    }
+    after = to;
+  }
+  return {};
+}
+
 // The rules of the event that the main screen and the table's panel never let together.
 std::string SetupProblem(const E& e, const PreferencesRecord& p) {
   const bool survivor = e.strGameType == "Survivor";
@@ -344,7 +364,8 @@ void CheckSavedRanges(const EventRecord& event, const std::vector<TableRecord>& 
   for (const std::string& problem :
        {EventRangeProblem(event), BlindProblem(event, cash), LevelClockProblem(event, cash),
         PayoutProblem(event, prizeEvent), EntrantProblem(event, tables), TableProblem(tables),
-        HandProblem(hand), HumanProblem(human, event, tables), SetupProblem(event, preferences)}) {
+        HandProblem(hand), HumanProblem(human, event, tables), SetupProblem(event, preferences),
+        MissedHandsProblem(event)}) {
     if (!problem.empty()) throw SavedItemError("The saved game " + problem + ".");
   }
 }

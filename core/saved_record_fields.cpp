@@ -58,6 +58,10 @@ const std::vector<SavedField<EventRecord>>& EventRecordFields() {
       SAVED(booLeaveTable),
       SAVED(strHandHistoryFile),
       SAVED(booHandHistoryFailureReported),
+      SAVED(lngHandHistoryMissedFrom),
+      SAVED(lngHandHistoryMissedTo),
+      SAVED(lngHandHistoryMissedErrors),
+      SAVED(booHandHistoryHeaderOwed),
   };
   return fields;
 }

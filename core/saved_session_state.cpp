@@ -203,14 +203,30 @@ void EachPart(State& s, Parts&& parts) {
   parts.Value("Window.RakeCaption", s.rakeCaption);
 }
 
-// A layout-2 save has none of the items layout 3 added, and the user's Never-Go-Broke chips,
-// which it dropped.
-void TakeLayoutTwoItems(SavedItemMap& items) {
-  for (const char* added : {"Event.lngChipsPutInPlay", "Event.strHandHistoryHash"}) {
-    if (items.count(added)) {
-      throw SavedItemError(std::string("The item ") + added + " is not one its layout holds.");
+// The items each layout added, which a save of an earlier layout cannot hold.
+struct AddedItem {
+  const char* name;
+  int32_t layout;
+};
+constexpr AddedItem kAddedItems[] = {
+    {"Event.lngChipsPutInPlay", 3},
+    {"Event.strHandHistoryHash", 3},
+    {"Event.lngHandHistoryMissedFrom.Count", 4},
+    {"Event.lngHandHistoryMissedTo.Count", 4},
+    {"Event.lngHandHistoryMissedErrors.Count", 4},
+    {"Event.booHandHistoryHeaderOwed", 4},
+};
+
+void RequireItemsOfItsLayout(const SavedItemMap& items, int32_t layout) {
+  for (const AddedItem& added : kAddedItems) {
+    if (added.layout > layout && items.count(added.name)) {
+      throw SavedItemError(std::string("The item ") + added.name + " is not one its layout holds.");
     }
   }
+}
+
+// A layout-2 save holds the user's Never-Go-Broke chips, which layout 3 dropped.
+void TakeLayoutTwoItems(SavedItemMap& items) {
   int32_t creditedChips = 0;
   saved_values::Read(items, "Human.lngHumanCreditedChips", creditedChips);
 }
@@ -310,6 +326,7 @@ CheckedSession CheckSessionItems(const SavedItems& saved, const std::string& pro
   s->resultRows.clear();
   s->turnCaptions.clear();
   s->rakeCaption.clear();
+  RequireItemsOfItsLayout(items, layout);
   if (layout == 2) TakeLayoutTwoItems(items);
   TakeRetiredItems(items);
   EachPart(*s, PartReader{items});

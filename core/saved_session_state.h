@@ -16,12 +16,14 @@ namespace velmora {
 // The layout written by this program. Layout 2: the checksum covers the summary row too, and
 // the user's Never-Go-Broke chips are saved. Layout 3: the event's count of the chips it put
 // into play, and (until this version, which no longer writes or reads them) the length and
-// hash of the hand-history file as the save left it.
-inline constexpr int32_t kSavedSessionLayout = 3;
+// hash of the hand-history file as the save left it. Layout 4: the hands the hand-history file
+// lacks and whether it lacks its header, so that a resume names them there.
+inline constexpr int32_t kSavedSessionLayout = 4;
 // The oldest layout still read. A layout-2 save is the user's game as much as a newer one:
 // its count of the chips put into play is taken as the chips on its tables, and its
-// Never-Go-Broke chips, which that count replaced, are read and dropped. A layout-1 save is refused: its checksum does not cover its summary row, so the game the
-// Resume question would name is not vouched for.
+// Never-Go-Broke chips, which that count replaced, are read and dropped. A layout-1 save is
+// refused: its checksum does not cover its summary row, so the game the Resume question would name
+// is not vouched for.
 inline constexpr int32_t kOldestReadSavedSessionLayout = 2;
 
 // The saved game the running event belongs to, so that a save of another event is told

@@ -2,14 +2,17 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
-#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "core/event_state.h"
 #include "core/game_database.h"
 #include "core/hand_history_name.h"
 #include "core/preferences_state.h"
+#include "engine/between_hands/hand_history_causes.h"
 #include "engine/between_hands/hand_history_text.h"
 #include "engine/between_hands/whole_text_append.h"
 
@@ -19,30 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Why the file cannot be written, from the error of the step that failed.
-std::string FailureCause(int error) {
-  switch (error) {
-    case EFBIG:
-      return "the file has reached the largest size this program may write";
-    case ENOSPC:
-    case EDQUOT:
-      return "there is no room left for it on the disk";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ENOENT:
-    case ENOTDIR:
-    case EEXIST:
-      return "its folder can not be made or written to";
-    default:
-      return "of an error (" + std::generic_category().message(error) + ")";
-  }
-}
-
 void ReportUnwritableFile(const fs::path& file, int error) {
   MsgBox("The hands you play can not be recorded in the file" + vbCrLf + file.string() + vbCrLf +
-             "because " + FailureCause(error) +
-             ". The event goes on, and each hand you play will be tried there again.",
+             "because " + HandHistoryFailureCause(error) +
+             ". The event goes on, and each hand is tried there again as it ends. A hand that" +
+             vbCrLf + "can not be written is left out, and a line in the file names it above the " +
+             "next hand written there.",
          vbOKOnly, "Cardroom Manager");
 }
 
@@ -73,16 +58,95 @@ struct Tried {
   fs::path file;
 };
 
+// What one write carries, piece by piece: the file's header where it has none whole, the
+// resume's line, the line naming the hands the file lacks, then the hand or closing line.
+struct Pieces {
+  enum class Kind { kHeader, kResumeLine, kMissedLine, kEntry };
+  std::vector<std::pair<Kind, std::string>> pieces;
+
+  void Add(Kind kind, std::string text) {
+    if (!text.empty()) pieces.emplace_back(kind, std::move(text));
+  }
+  std::string Text() const {
+    std::string text;
+    for (const auto& piece : pieces) text += piece.second;
+    return text;
+  }
+};
+
+// The pieces for a file empty when looked at (a header first), or for one holding text, which
+// gets the header again only when its own reached it in part. The resume's line speaks of the
+// hands above it only where some hand of the event may stand.
+Pieces Compose(bool emptyFile, const std::string& header, const std::string& entry) {
+  const HandHistoryRun& run = udtHandHistoryRun;
+  using Kind = Pieces::Kind;
+  Pieces p;
+  if (emptyFile || udtEvent.booHandHistoryHeaderOwed) p.Add(Kind::kHeader, header);
+  const bool handAbove = !emptyFile && !udtEvent.booHandHistoryHeaderOwed && run.handAbove;
+  p.Add(Kind::kResumeLine, handAbove ? run.resumeAfterEvent : run.resumeAtTop);
+  p.Add(Kind::kMissedLine, HandHistoryMissedHandsLines());
+  p.Add(Kind::kEntry, entry);
+  return p;
+}
+
+// A hand left out of the file: it joins the run it follows, or begins one.
+void NoteMissedHand(int32_t hand, int error) {
+  EventRecord& e = udtEvent;
+  if (!e.lngHandHistoryMissedTo.empty()) {
+    if (hand <= e.lngHandHistoryMissedTo.back()) return;
+    if (hand == e.lngHandHistoryMissedTo.back() + 1 &&
+        error == e.lngHandHistoryMissedErrors.back()) {
+      e.lngHandHistoryMissedTo.back() = hand;
+      return;
+    }
+  }
+  e.lngHandHistoryMissedFrom.push_back(hand);
+  e.lngHandHistoryMissedTo.push_back(hand);
+  e.lngHandHistoryMissedErrors.push_back(error);
+}
+
+// What the write left: a piece counts as in the file only when it reached it whole; a header
+// or resume line that did not is given again with the next text, after the fragment, and a
+// hand that did not is named there as missing.
+void Settle(const Pieces& written, const TextAppend& append, Entry entry) {
+  const bool opened = append.end == AppendEnd::kWritten || append.end == AppendEnd::kNotWritten;
+  if (opened && append.intoEmptyFile) udtHandHistoryRun.handAbove = false;
+  size_t left = opened ? append.textWritten : 0;
+  for (const auto& [kind, text] : written.pieces) {
+    const size_t reached = std::min(left, text.size());
+    left -= reached;
+    const bool whole = reached == text.size();
+    switch (kind) {
+      case Pieces::Kind::kHeader:
+        if (opened) udtEvent.booHandHistoryHeaderOwed = !whole;
+        break;
+      case Pieces::Kind::kResumeLine:
+        if (whole) udtHandHistoryRun.resumeAfterEvent = udtHandHistoryRun.resumeAtTop = "";
+        break;
+      case Pieces::Kind::kMissedLine:
+        if (whole) {
+          udtEvent.lngHandHistoryMissedFrom.clear();
+          udtEvent.lngHandHistoryMissedTo.clear();
+          udtEvent.lngHandHistoryMissedErrors.clear();
+        }
+        break;
+      case Pieces::Kind::kEntry:
+        if (reached > 0) udtHandHistoryRun.handAbove = true;
+        if (!whole && entry == Entry::kHand) {
+          NoteMissedHand(udtEvent.lngHandsDealt, append.error != 0 ? append.error : EIO);
+        }
+        break;
+    }
+  }
+}
+
 // The event leaves its file to what holds its name now and goes on in a file made for it: the
 // first of the continuations after it whose name is free, or when every number is taken, a file
 // named from the clock as a new event's would be, or the first of its continuations that is
 // free. A file made there is the event's from then on, even when the text did not reach it.
-Tried GoOnInNewFile(const std::string& text, Entry entry) {
+Tried GoOnInNewFile(const std::string& text) {
   const std::string left = udtEvent.strHandHistoryFile;
   const std::string& type = udtEvent.strGameType;
-  const AppendedText made{
-      HandHistoryFileHeader(HandHistoryContinuesLine(left, entry == Entry::kClosingLine)), text,
-      text};
   const std::string clock = ClockFileName();
   const struct {
     const std::string& stem;
@@ -92,7 +156,7 @@ Tried GoOnInNewFile(const std::string& text, Entry entry) {
     for (int32_t number = run.first; number <= kMostHandHistoryContinuation; ++number) {
       const std::string name =
           number == 0 ? run.stem : ContinuedHandHistoryFileName(run.stem, type, number);
-      Tried tried{AppendWholeText(HandHistoriesFolder() / name, AppendTo::kNewFile, made),
+      Tried tried{AppendWholeText(HandHistoriesFolder() / name, AppendTo::kNewFile, {text, text}),
                   HandHistoriesFolder() / name};
       if (tried.append.end == AppendEnd::kNotAFileOfItsOwn) continue;
       if (tried.append.end != AppendEnd::kFailed) udtEvent.strHandHistoryFile = name;
@@ -102,19 +166,26 @@ Tried GoOnInNewFile(const std::string& text, Entry entry) {
   return {{AppendEnd::kFailed, EEXIST}, HandHistoriesFolder() / clock};
 }
 
-// Appends to the event's file, after the line of a resume when this is the first write since.
-// Once any of that line reached a file, it is not written again, whatever became of the rest.
+// Appends to the event's file what it is owed and the text, or to a continuation when the
+// event's name holds what is not written to. A failure is told once each time the table opens.
 void AppendToEventFile(const std::string& text, Entry entry) {
-  const HandHistoryResumeLines& resume = udtHandHistoryResume;
   const fs::path own = EventHandHistoryFile();
-  Tried tried{
-      AppendWholeText(own, AppendTo::kFileOrNew,
-                      {OwnFileHeader(entry), resume.atTop + text, resume.afterEvent + text}),
-      own};
+  const std::string header = OwnFileHeader(entry);
+  const Pieces intoEmpty = Compose(true, header, text);
+  const Pieces afterText = Compose(false, header, text);
+  Tried tried{AppendWholeText(own, AppendTo::kFileOrNew, {intoEmpty.Text(), afterText.Text()}),
+              own};
+  Pieces continued;
+  const Pieces* written = tried.append.intoEmptyFile ? &intoEmpty : &afterText;
   if (tried.append.end == AppendEnd::kNotAFileOfItsOwn) {
-    tried = GoOnInNewFile(resume.atTop + text, entry);
+    const bool closing = entry == Entry::kClosingLine;
+    continued = Compose(
+        true, HandHistoryFileHeader(HandHistoryContinuesLine(udtEvent.strHandHistoryFile, closing)),
+        text);
+    tried = GoOnInNewFile(continued.Text());
+    written = &continued;
   }
-  if (tried.append.textWritten > 0) udtHandHistoryResume = {};
+  Settle(*written, tried.append, entry);
   if (tried.append.end == AppendEnd::kWritten) return;
   if (udtEvent.booHandHistoryFailureReported) return;
   udtEvent.booHandHistoryFailureReported = true;
@@ -140,12 +211,14 @@ fs::path HandHistoryFilePath(const DateValue& start, const std::string& gameType
 void StartHandHistoryFile() {
   udtEvent.strHandHistoryFile = ClockFileName();
   udtEvent.booHandHistoryFailureReported = false;
-  udtHandHistoryResume = {};
+  udtHandHistoryRun = {};
 }
 
 void ResumeHandHistoryFile(const DateValue& savedOn) {
-  udtHandHistoryResume = {HandHistoryResumeLine(udtEvent.lngHandsDealt, savedOn, true),
-                          HandHistoryResumeLine(udtEvent.lngHandsDealt, savedOn, false)};
+  // A file with its whole header may hold hands of the event, those played after the save too.
+  udtHandHistoryRun = {HandHistoryResumeLine(udtEvent.lngHandsDealt, savedOn, true),
+                       HandHistoryResumeLine(udtEvent.lngHandsDealt, savedOn, false),
+                       !udtEvent.booHandHistoryHeaderOwed};
   // The table opens anew: a failure told before the save is told again when it comes back.
   udtEvent.booHandHistoryFailureReported = false;
 }

@@ -1,9 +1,12 @@
 #include "engine/between_hands/hand_history_text.h"
 
+#include <vector>
+
 #include "core/event_state.h"
 #include "core/preferences_state.h"
 #include "core/recorded_hands.h"
 #include "core/table_state.h"
+#include "engine/between_hands/hand_history_causes.h"
 #include "engine/hand/deal_driver.h"
 #include "engine/hand/hand_context.h"
 
@@ -66,6 +69,38 @@ std::string PrizeEventEnd(const std::string& name, int32_t stack) {
   return name + " busted out in " + Ordinal(e.lngHumanFinishPlace) + " place" + field + prize + ".";
 }
 
+std::string HandNumber(int32_t hand) {
+  return "#" + Format(hand, kNumberPattern);
+}
+
+// "#5", "#5 and #6", "#5, #9 to #11 and #14": a run of two is named as its two hands.
+std::string HandNumbers(const std::vector<std::string>& named) {
+  std::string text;
+  for (size_t n = 0; n < named.size(); ++n) {
+    if (n > 0) text += n + 1 == named.size() ? " and " : ", ";
+    text += named[n];
+  }
+  return text;
+}
+
+// One line for the runs [first, last) of the missed hands, which share a cause.
+std::string MissedHandsLine(size_t first, size_t last) {
+  const EventRecord& e = udtEvent;
+  std::vector<std::string> named;
+  for (size_t run = first; run < last; ++run) {
+    const int32_t from = e.lngHandHistoryMissedFrom[run];
+    const int32_t to = e.lngHandHistoryMissedTo[run];
+    named.push_back(HandNumber(from));
+    if (to == from + 1) named.push_back(HandNumber(to));
+    if (to > from + 1) named.back() += " to " + HandNumber(to);
+  }
+  const bool one =
+      named.size() == 1 && e.lngHandHistoryMissedTo[first] == e.lngHandHistoryMissedFrom[first];
+  return (one ? "Hand " : "Hands ") + HandNumbers(named) +
+         (one ? " is not in this file: " : " are not in this file: ") +
+         HandHistoryMissedCause(e.lngHandHistoryMissedErrors[first], one) + ".\n\n";
+}
+
 }  // namespace
 
 std::string HandHistoryDate(const DateValue& when) {
@@ -114,6 +149,22 @@ std::string HandHistoryResumeLine(int32_t savedAfterHand, const DateValue& saved
   return resumed + "; " + played +
          " above this line were played before the resume and are not part of the game as it "
          "goes on.\n\n";
+}
+
+std::string HandHistoryMissedHandsLines() {
+  const EventRecord& e = udtEvent;
+  const size_t runs = e.lngHandHistoryMissedFrom.size();
+  std::string lines;
+  size_t first = 0;
+  for (size_t run = 1; run <= runs; ++run) {
+    if (run < runs && HandHistoryMissedCause(e.lngHandHistoryMissedErrors[run], false) ==
+                          HandHistoryMissedCause(e.lngHandHistoryMissedErrors[first], false)) {
+      continue;
+    }
+    lines += MissedHandsLine(first, run);
+    first = run;
+  }
+  return lines;
 }
 
 std::string HandHistoryEntry(const std::string& handText) {

@@ -31,6 +31,11 @@ std::string HandHistoryContinuesLine(const std::string& file, bool closingLineFi
 std::string HandHistoryResumeLine(int32_t savedAfterHand, const DateValue& savedOn,
                                   bool eventAbove);
 
+// The lines that name the hands the event's file lacks (udtEvent's runs of missed hands), one
+// line to each cause in a row: "Hands #14 to #17 are not in this file: there was no room for
+// them on the disk."; empty when none is missing.
+std::string HandHistoryMissedHandsLines();
+
 // One hand of table 1, at its end: its header line (number, game type, level, ante and
 // blinds, the date and time it was dealt), then the hand's text, then two blank lines before
 // the next.

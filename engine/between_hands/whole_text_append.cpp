@@ -120,9 +120,9 @@ int ReportedRoomFor(int fd, off_t size, off_t length) {
 
 // 0 when there is room for `length` more bytes after the file's end, else why not: the
 // process's file-size limit (EFBIG), or the disk. The disk's blocks are taken before the write
-// where it will land, so a full disk or quota stops the text before any of it is written; text
-// another program adds meanwhile moves that end, and the blocks are taken again there. A file
-// system that cannot take blocks ahead is asked how much room it has instead.
+// where it will land, so a full disk or quota stops the text before any of it is written; a file
+// system that cannot take blocks ahead is asked how much room it has instead. Either way, text
+// another program adds meanwhile moves that end, and the room is made sure of again there.
 int RoomFor(int fd, off_t length) {
   constexpr int kTakes = 3;
   for (int take = 1;; ++take) {
@@ -135,7 +135,7 @@ int RoomFor(int fd, off_t length) {
     }
     if (Reserve(fd, now.st_size, length) != 0) {
       if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG) return errno;
-      return ReportedRoomFor(fd, now.st_size, length);
+      if (const int room = ReportedRoomFor(fd, now.st_size, length); room != 0) return room;
     }
     struct stat after {};
     if (take == kTakes || ::fstat(fd, &after) != 0 || after.st_size == now.st_size) return 0;
@@ -193,13 +193,13 @@ TextAppend AppendWholeText(const fs::path& file, AppendTo to, const AppendedText
     result = {AppendEnd::kNotAFileOfItsOwn, 0};
   } else {
     const bool empty = opened.st_size == 0;
-    const std::string lead = empty ? text.header : BlankLineLacking(fd, opened.st_size);
+    const std::string lead = empty ? "" : BlankLineLacking(fd, opened.st_size);
     const std::string& own = empty ? text.inEmptyFile : text.afterText;
     if (LookHook()) LookHook()();
     size_t written = 0;
     const int error = AppendWhole(fd, lead + own, written);
     result = {error == 0 ? AppendEnd::kWritten : AppendEnd::kNotWritten, error,
-              written > lead.size() ? written - lead.size() : 0};
+              written > lead.size() ? written - lead.size() : 0, empty};
   }
   ::close(fd);  // what was written is on the disk already
   return result;

@@ -19,10 +19,9 @@ enum class AppendTo {
   kNewFile,    // a file made for the text; anything at the name already is not written to
 };
 
-// What is written: in a file with nothing in it, `header` then `inEmptyFile`; after what a file
-// holds, a blank line (what its end lacks of one) then `afterText`.
+// What is written: `inEmptyFile` into a file with nothing in it; after what a file holds, a
+// blank line (what its end lacks of one) then `afterText`.
 struct AppendedText {
-  std::string header;
   std::string inEmptyFile;
   std::string afterText;
 };
@@ -41,10 +40,11 @@ enum class AppendEnd {
 struct TextAppend {
   AppendEnd end = AppendEnd::kWritten;
   int error = 0;  // the failing step's errno, for kNotWritten and kFailed
-  // How much of the text itself (`inEmptyFile` or `afterText`, neither the header nor the
-  // blank line before it) reached the file: all of it when written, part of it when a write
-  // failed part-way.
+  // How much of the text itself (`inEmptyFile` or `afterText`, not the blank line before it)
+  // reached the file: all of it when written, part of it when a write failed part-way.
   size_t textWritten = 0;
+  // Which of the two texts was written: `inEmptyFile`, as the file was empty when looked at.
+  bool intoEmptyFile = false;
 };
 
 // Appends `text` to `file`. Makes the folder when it is missing. Opens nothing through a link

@@ -344,6 +344,7 @@ TEST_F(HandHistoryFile, HandThatCannotBeWrittenWholeLeavesNoPartBehind) {
   udtPreferences.booRecordSessionHands = true;
   strSessionHeader = "Software: 'Velmora'" + vbCrLf;
   udtEvent.strHandHistoryFile = HandHistoryFilePath(kStart, "Survivor").string();
+  udtEvent.lngHandsDealt = 1;
   RecordHandInHistoryFile("Hand 1:");
   const std::string before = ReadFile(EventHandHistoryFile());
   ASSERT_FALSE(before.empty());
@@ -353,17 +354,26 @@ TEST_F(HandHistoryFile, HandThatCannotBeWrittenWholeLeavesNoPartBehind) {
   const rlimit room{static_cast<rlim_t>(before.size() + 10), limit.rlim_max};
   const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &room), 0);
+  udtEvent.lngHandsDealt = 2;
   RecordHandInHistoryFile("Hand 2: a hand far longer than the ten bytes left");
+  udtEvent.lngHandsDealt = 3;
   RecordHandInHistoryFile("Hand 3: no room either");
   setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, oldHandler);
 
   EXPECT_EQ(ReadFile(EventHandHistoryFile()), before);
   EXPECT_EQ(FolderReports(), 1);
+  udtEvent.lngHandsDealt = 4;
   RecordHandInHistoryFile("Hand 4:");
   const std::string after = ReadFile(EventHandHistoryFile());
   EXPECT_EQ(after.substr(0, before.size()), before);
-  EXPECT_EQ(after.substr(before.size()).rfind("Velmora Hand #", 0), 0u);
+  EXPECT_EQ(after.substr(before.size())
+                .rfind("Hands #2 and #3 are not in this file: the file had "
+                       "reached the largest size this program may "
+                       "write.\n\nVelmora Hand #",
+                       0),
+            0u)
+      << after.substr(before.size(), 200);
   EXPECT_NE(after.find("Hand 4:", before.size()), std::string::npos);
   EXPECT_EQ(FolderReports(), 1);
 }
@@ -491,8 +501,11 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
     ASSERT_TRUE(prompt.has_value());
     EXPECT_EQ(*prompt, "Cardroom Manager|The hands you play can not be recorded in the file" +
                            vbCrLf + file.string() + vbCrLf + "because " + c.cause +
-                           ". The event goes on, and each hand you play will be tried there "
-                           "again.");
+                           ". The event goes on, and each hand is tried there again as it "
+                           "ends. A hand that" +
+                           vbCrLf +
+                           "can not be written is left out, and a line in the file names it "
+                           "above the next hand written there.");
     if (fs::is_regular_file(file)) {
       EXPECT_EQ(ReadFile(file), before) << "nothing of the hand is left in the file";
     }

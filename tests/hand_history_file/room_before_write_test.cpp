@@ -13,7 +13,7 @@
 
 #include "engine/between_hands/hand_history_text.h"
 #include "engine/between_hands/whole_text_append.h"
-#include "tests/hand_history_file/hand_history_fixture.h"
+#include "tests/hand_history_file/event_file_fixture.h"
 #include "tests/lobby/another_user.h"
 
 namespace velmora {
@@ -21,58 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint64_t kBlock = 1024;
-
-// A file system that cannot take blocks ahead (as ext2, many network and FUSE file systems)
-// and reports `freeBlocks` blocks of kBlock bytes free of `total`.
-AppendRoomCalls NoReservingWithRoom(const fsblkcnt_t& freeBlocks, fsblkcnt_t total) {
-  return {.reserve =
-              [](int, off_t, off_t) {
-                errno = EOPNOTSUPP;
-                return -1;
-              },
-          .roomReported =
-              [&freeBlocks, total](int, struct statvfs* room) {
-                *room = {};
-                room->f_bsize = room->f_frsize = kBlock;
-                room->f_blocks = total;
-                room->f_bfree = room->f_bavail = freeBlocks;
-                return 0;
-              }};
-}
-
-class RoomBeforeWrite : public HandHistoryFile {
- protected:
-  void SetUp() override {
-    HandHistoryFile::SetUp();
-    udtPreferences.booRecordSessionHands = true;
-    strSessionHeader = "Software: 'Velmora'" + vbCrLf;
-    udtEvent.strHandHistoryFile = "event.txt";
-  }
-  void TearDown() override {
-    SetAppendRoomCalls({});
-    SetAppendLookHook(nullptr);
-    HandHistoryFile::TearDown();
-  }
-
-  // The event's file made as `bytes` of text ending in a blank line.
-  std::string FileOf(size_t bytes) {
-    fs::remove_all(HandHistoriesFolder());
-    fs::create_directories(HandHistoriesFolder());
-    const std::string text = std::string(bytes - 2, 'x') + "\n\n";
-    std::ofstream(EventHandHistoryFile(), std::ios::binary) << text;
-    return text;
-  }
-
-  int32_t NoRoomReports() const {
-    int32_t reports = 0;
-    for (const MsgBoxCall& box : Boxes()) {
-      reports +=
-          box.prompt.find("because there is no room left for it on the disk.") != std::string::npos;
-    }
-    return reports;
-  }
-};
+using RoomBeforeWrite = EventFileTest;
 
 // Where blocks cannot be taken ahead, the room the file system reports is weighed against the
 // blocks the text needs: whole blocks past the file's last, and where the file grows past its
@@ -155,54 +104,70 @@ TEST_F(RoomBeforeWrite, BlocksAreTakenWhereTheWriteLands) {
   }
 }
 
-// A write that fails part-way after a resume (a disk error; here the file-size limit lowered
-// once the room was made sure of) leaves what reached the file; the resume's line is written
-// once however much of it got there, and the next hand follows after a blank line.
-TEST_F(RoomBeforeWrite, WriteFailingPartWayAfterAResumeLeavesOneResumeLine) {
-  const std::string line = HandHistoryResumeLine(2, kStart, true);
+// Where blocks cannot be taken ahead, the room is weighed where the write lands: text another
+// program adds while it is weighed moves the end, and the room is weighed again there. The hand
+// goes in whole, or not at all when the end it now lands on needs a block more than is free.
+TEST_F(RoomBeforeWrite, ReportedRoomIsWeighedWhereTheWriteLands) {
   const struct {
     const char* what;
-    size_t reached;  // bytes of the line and hand that reach the file
-  } cases[] = {{"nothing", 0}, {"part of the line", 20}, {"part of the hand", line.size() + 30}};
-  rlimit limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    size_t otherBytes;  // added in the block after the file's last, which held one free block
+    bool written;
+  } cases[] = {{"the hand still fits in the block the other text began", 10, true},
+               {"the hand now reaches a block more than is free", kBlock - 50, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string before = FileOf(3000);
-    udtEvent.lngHandsDealt = 2;
-    ResumeHandHistoryFile(kStart);
-    udtEvent.lngHandsDealt = 3;
-    const std::string third = "Hand 3: a hand longer than thirty bytes or so";
-    const std::string thirdEntry = HandHistoryEntry(third);
-    const int32_t reports = FolderReports();
+    const std::string before = FileOf(2 * kBlock);
+    const std::string other(c.otherBytes, 'o');
+    fsblkcnt_t freeBlocks = 1;
+    int32_t weighed = 0;
+    const AppendRoomCalls reported = NoReservingWithRoom(freeBlocks, 1024);
     SetAppendRoomCalls(
-        {.reserve =
-             [&](int, off_t offset, off_t) {
-               const rlimit cut{static_cast<rlim_t>(offset) + c.reached, limit.rlim_max};
-               return setrlimit(RLIMIT_FSIZE, &cut);
-             },
-         .roomReported = nullptr});
-    RecordHandInHistoryFile(third);
-    SetAppendRoomCalls({});
-    setrlimit(RLIMIT_FSIZE, &limit);
-    udtEvent.lngHandsDealt = 4;
-    RecordHandInHistoryFile("Hand 4:");
-
-    const std::string after = ReadFile(EventHandHistoryFile());
-    ASSERT_EQ(after.substr(0, before.size()), before);
-    EXPECT_EQ(Occurrences(after, "Resumed: "), 1) << after.substr(before.size());
-    const std::string last = HandHistoryEntry("Hand 4:");
-    EXPECT_EQ(after.substr(after.size() - last.size()), last);
-    if (c.reached == 0) {
-      EXPECT_EQ(after.substr(before.size()), line + last);
-    } else {
-      EXPECT_EQ(after.substr(before.size(), c.reached), (line + thirdEntry).substr(0, c.reached));
-      EXPECT_EQ(after.substr(before.size() + c.reached), "\n\n" + last);
-    }
-    EXPECT_EQ(FolderReports() - reports, 1) << "told again after the resume";
+        {.reserve = reported.reserve, .roomReported = [&](int fd, struct statvfs* room) {
+           const int answer = reported.roomReported(fd, room);
+           if (weighed++ == 0) {
+             std::ofstream(EventHandHistoryFile(), std::ios::binary | std::ios::app) << other;
+             freeBlocks = 0;
+           }
+           return answer;
+         }});
+    const int32_t reports = NoRoomReports();
+    Record(2);
+    EXPECT_EQ(ReadFile(EventHandHistoryFile()), before + other + (c.written ? Entry(2) : ""));
+    EXPECT_GE(weighed, 2) << "weighed again where the text moved the end";
+    EXPECT_EQ(NoRoomReports() - reports, c.written ? 0 : 1);
   }
-  std::signal(SIGXFSZ, oldHandler);
+}
+
+// Under a file-size limit, text another program adds each time the room is made sure of moves
+// the end past what the limit leaves for the hand: the write stops part-way with EFBIG, which
+// the program's start-up made an error instead of a signal that ends it. Play goes on, the box
+// names the limit, and the next hand names the one cut.
+TEST_F(RoomBeforeWrite, AnotherWriterUnderAFileSizeLimitCutsTheHandButNotTheProgram) {
+  const std::string before = FileOf(3000);
+  const fs::path file = EventHandHistoryFile();
+  const std::string other = "Another program's line\n";
+  const std::string entry = Entry(3);
+  LimitFileSize(before.size() + 3 * other.size() + entry.size() - 5);
+  SetAppendRoomCalls({.reserve =
+                          [&](int fd, off_t offset, off_t length) {
+                            std::ofstream(file, std::ios::binary | std::ios::app) << other;
+                            return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, offset, length);
+                          },
+                      .roomReported = nullptr});
+  Record(3);
+  SetAppendRoomCalls({});
+  LiftFileSizeLimit();
+  const std::string others = other + other + other;
+  EXPECT_EQ(ReadFile(file), before + others + entry.substr(0, entry.size() - 5));
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_NE(Boxes().back().prompt.find(
+                "because the file has reached the largest size this program may write."),
+            std::string::npos);
+  Record(4);
+  EXPECT_EQ(ReadFile(file), before + others + entry.substr(0, entry.size() - 5) + "\n\n" +
+                                "Hand #3 is not in this file: the file had reached the largest "
+                                "size this program may write.\n\n" +
+                                Entry(4));
 }
 
 // A file the user may write but not read is written in place, after a blank line as its end

@@ -21,6 +21,7 @@
 #include "core/preferences_state.h"
 #include "core/saved_session_store.h"
 #include "engine/between_hands/hand_history_file.h"
+#include "engine/between_hands/whole_text_append.h"
 #include "lobby/startup/single_instance.h"
 #include "platform/fnv_hash.h"
 #include "platform/forms/user_actions.h"
@@ -33,13 +34,15 @@ namespace fs = std::filesystem;
 
 using HandHistoryResumeTest = RecordingSaveTest;
 
-// The file's entries in order: "#3" for a hand's header line, "resumed" for a resume's line.
+// The file's entries in order: "#3" for a hand's header line, "resumed" for a resume's line,
+// and a line naming hands not in the file as it stands.
 std::vector<std::string> Entries(const std::string& text) {
   std::vector<std::string> entries;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     if (line.starts_with("Velmora Hand #")) entries.push_back(line.substr(13, line.find(':') - 13));
     if (line.starts_with("Resumed: ")) entries.push_back("resumed");
+    if (line.starts_with("Hand #") || line.starts_with("Hands #")) entries.push_back(line);
   }
   return entries;
 }
@@ -165,6 +168,66 @@ TEST_F(HandHistoryResumeTest, FailureToldBeforeTheSaveIsToldAgainAfterTheResume)
   EXPECT_EQ(failureBoxes() - before, 1);
   ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
   fs::remove(HandHistoriesFolder());
+}
+
+// A disk with no room for a hand while `full`.
+void DiskFull(bool full) {
+  if (!full) {
+    SetAppendRoomCalls({});
+    return;
+  }
+  SetAppendRoomCalls({.reserve =
+                          [](int, off_t, off_t) {
+                            errno = ENOSPC;
+                            return -1;
+                          },
+                      .roomReported = nullptr});
+}
+
+// Hands the disk had no room for are named in the file above the next hand that fits, also
+// across Save Game, Quit Game and Resume: the save takes with it the hands it knows were left
+// out, and a resume that meets a full disk writes its line with the first hand that fits, then
+// the line naming the hands of the resumed game that did not fit, those before the save too.
+TEST_F(HandHistoryResumeTest, MissedHandsAreNamedAcrossSaveAndResume) {
+  struct RoomBack {
+    ~RoomBack() { DiskFull(false); }
+  } roomBack;
+  ASSERT_NO_FATAL_FAILURE(Restart(70));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(kCashGame));
+  Play(2);
+  DiskFull(true);
+  Play(4);
+  DiskFull(false);
+  Play(5);
+  DiskFull(true);
+  Play(7);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  DiskFull(false);
+  Play(8);
+  ASSERT_FALSE(EventOver());
+  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+  const fs::path file = EventHandHistoryFile();
+  const std::string before = ReadWholeFile(file);
+
+  ASSERT_NO_FATAL_FAILURE(Restart(71));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  DiskFull(true);
+  Play(9);
+  EXPECT_EQ(ReadWholeFile(file), before) << "no room at the resume: nothing yet";
+  DiskFull(false);
+  Play(10);
+  ASSERT_FALSE(EventOver());
+  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+  const std::string after = ReadWholeFile(file);
+  ASSERT_EQ(after.substr(0, before.size()), before);
+  const std::string noRoom = " are not in this file: there was no room for them on the disk.";
+  EXPECT_EQ(Entries(after), (std::vector<std::string>{"#1", "#2", "Hands #3 and #4" + noRoom, "#5",
+                                                      "Hands #6 and #7" + noRoom, "#8", "resumed",
+                                                      "Hands #6 to #9" + noRoom, "#10"}));
+  EXPECT_EQ(after.substr(before.size())
+                .rfind(ResumeLine(7) + "\nHands #6 to #9" + noRoom + "\n\nVelmora Hand #10: ", 0),
+            0u)
+      << after.substr(before.size(), 400);
 }
 
 // The save names the file by its place in "Hand Histories": a program folder moved with its

@@ -160,6 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
                           items.emplace_back("Event.strHandHistoryHash", "0123456789abcdef");
                         },
                         "The item Event.strHandHistoryHash is not one its layout holds."},
+        // The hands its file lacks came with a later layout.
+        LayoutTwoDamage{"MissedHands",
+                        [](SavedItems& items) {
+                          items.emplace_back("Event.lngHandHistoryMissedFrom.Count", "0");
+                        },
+                        "The item Event.lngHandHistoryMissedFrom.Count is not one its layout "
+                        "holds."},
         LayoutTwoDamage{"UnreadableCreditedChips",
                         [](SavedItems& items) {
                           for (auto& [name, value] : items) {

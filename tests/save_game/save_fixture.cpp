@@ -240,12 +240,14 @@ void SaveGameTest::WriteUncheckedSave(void (*change)(SavedSessionSummary&)) {
 void SaveGameTest::RewriteAsLayoutTwo(void (*change)(SavedItems&)) {
   const std::string profile = udtPreferences.strHumanPlayerName;
   SavedSessionSummary s = ReadSavedSessionSummary(profile).value();
-  ASSERT_EQ(s.lngLayoutVersion, 3);
+  ASSERT_EQ(s.lngLayoutVersion, kSavedSessionLayout);
   s.lngLayoutVersion = 2;
   SavedItems items;
   for (auto& item : SavedItemRows(profile)) {
     const std::string& name = item.first;
-    if (name == "Event.lngChipsPutInPlay" || name == "Window.RakeCaption") {
+    if (name == "Event.lngChipsPutInPlay" || name == "Window.RakeCaption" ||
+        name.starts_with("Event.lngHandHistoryMissed") ||
+        name == "Event.booHandHistoryHeaderOwed") {
       continue;
     }
     items.push_back(item);

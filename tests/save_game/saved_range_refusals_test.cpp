@@ -124,7 +124,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "has turbo blinds where the blinds do not rise"},
         RangeDamage{"RakeSettingNeitherOnNorOff", kCashGame,
                     [] { udtPreferences.lngCashGameRakeThePot = 7; },
-                    "has a rake setting out of range"}),
+                    "has a rake setting out of range"},
+        // The file's line would name hands the event never dealt.
+        RangeDamage{"MissedHandNotYetDealt", kCashGame,
+                    [] {
+                      udtEvent.lngHandHistoryMissedFrom = {2};
+                      udtEvent.lngHandHistoryMissedTo = {udtEvent.lngHandsDealt + 1};
+                      udtEvent.lngHandHistoryMissedErrors = {28};
+                    },
+                    "lists hands missing from its hand-history file that it did not deal"},
+        RangeDamage{"MissedHandsOutOfOrder", kCashGame,
+                    [] {
+                      udtEvent.lngHandHistoryMissedFrom = {3, 1};
+                      udtEvent.lngHandHistoryMissedTo = {3, 1};
+                      udtEvent.lngHandHistoryMissedErrors = {28, 28};
+                    },
+                    "lists hands missing from its hand-history file that it did not deal"},
+        RangeDamage{"MissedHandsWithoutTheirCause", kCashGame,
+                    [] {
+                      udtEvent.lngHandHistoryMissedFrom = {2};
+                      udtEvent.lngHandHistoryMissedTo = {2};
+                      udtEvent.lngHandHistoryMissedErrors.clear();
+                    },
+                    "lists hands missing from its hand-history file without their ends or "
+                    "causes"}),
     [](const ::testing::TestParamInfo<RangeDamage>& info) { return std::string(info.param.name); });
 
 }  // namespace
