@@ -304,10 +304,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Written before the checksum covered the summary row.
         Damage{"EarlierLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 1", nullptr, nullptr,
                "a layout this version of Velmora does not know"},
-        // The checksum covers the layout: a layout-3 save relabelled 2 would lose its chip count.
+        // The checksum covers the layout: today's save relabelled 2 would lose its chip count.
         Damage{"RelabelledLayoutTwo", "UPDATE \"Saved Sessions\" SET LayoutVersion = 2", nullptr,
                nullptr, "it is damaged"},
-        Damage{"NewerLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 4", nullptr, nullptr,
+        Damage{"NewerLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 5", nullptr, nullptr,
                "saved by a newer version of Velmora"},
         Damage{"Unreadable", "UPDATE \"Saved Sessions\" SET LayoutVersion = NULL", nullptr, nullptr,
                "it cannot be read"},
