@@ -115,7 +115,7 @@ void LoadDefaultBlindStructure() {
 }
 
 bool SaveBlindStructure(const std::string& strStructureName, int32_t lngRecommendedChips,
-                        int32_t lngRecommendedHands) {
+                        int32_t lngRecommendedHands, std::string_view instead) {
   try {
     Database db = OpenGameDatabase();
     Recordset structures = db.OpenRecordset("Blind Structures");
@@ -135,7 +135,7 @@ bool SaveBlindStructure(const std::string& strStructureName, int32_t lngRecommen
     db.Close();
     return true;
   } catch (const std::exception&) {
-    ShowCorruptedData(kSaveBlindStructureErrorText);
+    ShowCorruptedData(kSaveBlindStructureErrorText, instead);
     return false;
   }
 }

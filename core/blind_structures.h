@@ -43,8 +43,9 @@ void LoadDefaultBlindStructure();
 // Stores the event's level arrays as the structure of that name, replacing a structure of
 // the same name; on a database failure shows the "Corrupted Data" box and saves nothing.
 // Returns whether the row was stored, so no caller reports a save that did not happen.
+// `instead` as for ShowCorruptedData: what the box advises in place of a restart.
 bool SaveBlindStructure(const std::string& strStructureName, int32_t lngRecommendedChips,
-                        int32_t lngRecommendedHands);
+                        int32_t lngRecommendedHands, std::string_view instead = "");
 // The StructureID of the first structure of that exact name, 0 when there is none. Callers
 // look "Velmora Default" up by name rather than assume its ID. Raises errDatabase on failure.
 int32_t FindBlindStructureID(const std::string& strStructureName);

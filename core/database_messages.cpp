@@ -67,38 +67,59 @@ int32_t& FailuresShown() {
 }
 
 // What happened, the file, what to do and what was left undone; empty for a cause the user
-// cannot act on. A command the user can run again where he is (`again`) takes the place of a
-// restart, which would lose what he has not saved (the hands played at the table).
-std::string TextForCause(DbFailure cause, std::string_view undone, std::string_view again) {
+// cannot act on. What the user can do where he is (`instead`) takes the place of a restart,
+// which would lose what he has not saved (the hands played at the table) or help nothing.
+std::string TextForCause(DbFailure cause, std::string_view undone, std::string_view instead) {
   for (const CauseText& c : kCauseTexts) {
     if (c.cause != cause) continue;
     const std::string then =
-        c.then == kRestart && !again.empty() ? std::string(again) + " again." : std::string(c.then);
+        c.then == kRestart && !instead.empty() ? std::string(instead) : std::string(c.then);
     return std::string(c.happened) + vbCrLf + GameDatabasePath().string() + vbCrLf +
            std::string(c.remedy) + then + (undone.empty() ? "" : vbCrLf + std::string(undone));
   }
   return "";
 }
 
-}  // namespace
-
-std::string ProfileNotSavedText(const std::string& name) {
+// Why a save of the preferences was left out, up to what the user can do about it.
+std::string ProfileNeverLoaded(const std::string& name) {
   const std::string which =
       name.empty() ? std::string("your player profile") : "the profile '" + name + "'";
   return "Your preferences were not saved: " + which + " could not be read from the database," +
          vbCrLf +
          "and saving now would overwrite the stored preferences with ones that were never" +
-         vbCrLf + "loaded. Choose the profile again once the database can be read, or close and" +
-         vbCrLf + "restart Velmora.";
+         vbCrLf + "loaded. ";
 }
 
-std::string DatabaseFailureText(DbFailure cause, std::string_view text, std::string_view again) {
-  return TextForCause(cause, Undone(text), again);
+}  // namespace
+
+std::string ProfileNotSavedText(const std::string& name) {
+  return ProfileNeverLoaded(name) +
+         "Choose the profile again once the database can be read, or close and" + vbCrLf +
+         "restart Velmora.";
+}
+
+std::string ProfileNotSavedAtTableText(const std::string& name, std::string_view saveGame) {
+  return ProfileNeverLoaded(name) + "Use " + std::string(saveGame) +
+         " to keep this game, then choose the profile again on the" + vbCrLf +
+         "main screen once the database can be read.";
+}
+
+std::string RunAgain(std::string_view caption) {
+  std::string named;
+  for (const char c : caption) {
+    if (c == ' ' && named.ends_with(' ')) continue;
+    named += c;
+  }
+  return named + " again.";
+}
+
+std::string DatabaseFailureText(DbFailure cause, std::string_view text, std::string_view instead) {
+  return TextForCause(cause, Undone(text), instead);
 }
 
 void ShowFailure(std::string_view title, std::string_view text, std::string_view undone,
-                 std::string_view again) {
-  const std::string told = TextForCause(CurrentDbFailure(), undone, again);
+                 std::string_view instead) {
+  const std::string told = TextForCause(CurrentDbFailure(), undone, instead);
   if (!told.empty()) {
     MsgBox(told, vbOKOnly, "Cardroom Manager");
     return;
@@ -106,9 +127,9 @@ void ShowFailure(std::string_view title, std::string_view text, std::string_view
   MsgBox(std::string(text), vbOKOnly, std::string(title));
 }
 
-void ShowCorruptedData(std::string_view text, std::string_view again) {
+void ShowCorruptedData(std::string_view text, std::string_view instead) {
   ++FailuresShown();
-  ShowFailure("Corrupted Data", text, Undone(text), again);
+  ShowFailure("Corrupted Data", text, Undone(text), instead);
 }
 
 int32_t DatabaseFailuresShown() {

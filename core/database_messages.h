@@ -40,6 +40,9 @@ inline constexpr std::string_view kMissingProfileText =
 
 // Why a save of the preferences was left out: the profile, named or not, was never read.
 std::string ProfileNotSavedText(const std::string& name);
+// The same at the table, where the profile cannot be chosen again: `saveGame` (the command's
+// caption) keeps the game until the profile is chosen on the main screen.
+std::string ProfileNotSavedAtTableText(const std::string& name, std::string_view saveGame);
 
 // Why Play starts nothing after a start-up that could not read the active profile.
 inline constexpr std::string_view kNoProfileToPlayText =
@@ -47,26 +50,30 @@ inline constexpr std::string_view kNoProfileToPlayText =
     "Velmora started, so there are no settings to play it with. Close Velmora and start it\r\n"
     "again once the database can be read; your profile is still stored there.";
 
+// The advice to run a command again where the user is, named by its button's caption:
+// "Save Game again.". A run of blanks in the caption reads as one.
+std::string RunAgain(std::string_view caption);
+
 // What the user reads when the file itself is sound but cannot be used (a full disk, a file
 // another program holds, one this user may not write, a failing disk): what happened, the
-// file, what to do, and what `text` says was not done. Empty for any other failure. With
-// `again`, a command the user can run again where he is ("Save Game"), the advice is to run it
-// again rather than to restart.
+// file, what to do, and what `text` says was not done. Empty for any other failure. A restart
+// is advised only where nothing else helps: `instead`, what the user can do where he is once
+// the file can be used (RunAgain's advice, or a sentence's end of its own), takes its place.
 std::string DatabaseFailureText(DbFailure cause, std::string_view text,
-                                std::string_view again = "");
+                                std::string_view instead = "");
 
 // Called while a database failure is being handled: the "Corrupted Data" box with one OK
 // button and `text`; or, when the failure has a cause the user can act on, the "Cardroom
 // Manager" box of DatabaseFailureText instead, since "corrupt" and "re-install" would mislead.
-// `again` as for DatabaseFailureText.
-void ShowCorruptedData(std::string_view text, std::string_view again = "");
+// `instead` as for DatabaseFailureText.
+void ShowCorruptedData(std::string_view text, std::string_view instead = "");
 
 // Called while a failure is being handled, by a procedure with a failure box of its own: that
 // box (`title`, `text`, one OK button); or, for a database failure with a cause the user can
 // act on, the "Cardroom Manager" box of DatabaseFailureText ending with `undone`, what the
-// procedure left undone (empty when it only read); `again` as for DatabaseFailureText.
+// procedure left undone (empty when it only read); `instead` as for DatabaseFailureText.
 void ShowFailure(std::string_view title, std::string_view text, std::string_view undone,
-                 std::string_view again = "");
+                 std::string_view instead = "");
 
 // How many boxes ShowCorruptedData has shown in this run, so a caller can tell whether a
 // procedure reported a failure of its own.

@@ -36,10 +36,10 @@ void LoadPlayerPreferences(const std::string& strName);
 // Writes udtPreferences as the row of that name, adding the row when there is none. A save
 // that ProfileSaveWithheld holds back writes nothing and tells the user why.
 void SavePlayerPreferences(const std::string& strName);
-// The same for the given record; true when it was written. `again` names the command at the
-// table that saves them, which its failure box advises running again instead of a restart.
+// The same for the given record; true when it was written. `instead` is what the failure box
+// advises in place of a restart (ShowCorruptedData's), for a caller that knows where the user is.
 bool SavePlayerPreferences(const std::string& strName, const PreferencesRecord& record,
-                           std::string_view again = "");
+                           std::string_view instead = "");
 // Deletes the profile's row and its saved game in one transaction; raises when it cannot.
 void DeletePlayerProfile(const std::string& strName);
 // Writes the active profile's name into "GM Data"; quiet on failure, and quietly left out

@@ -194,11 +194,14 @@ void frmHandArchiveReview_cmdExit_Click() {
     try {
       DeleteMarkedHands(marked);
     } catch (const std::exception&) {
-      // One transaction: nothing was deleted.
-      ShowFailure("Corrupted Data",
-                  "The marked hands could not all be deleted from the game database: 0 of " +
-                      CStr(marked.size()) + " were deleted.",
-                  "The marked hands were not deleted.");
+      // One transaction: nothing was deleted. The window closes all the same, so the advice
+      // is to open it again from the history screen.
+      ShowFailure(
+          "Corrupted Data",
+          "The marked hands could not all be deleted from the game database: 0 of " +
+              CStr(marked.size()) + " were deleted.",
+          "The marked hands were not deleted.",
+          "open " + frmHistory->cmdHandArchive.Caption + " again and mark the hands for deletion.");
     }
   }
   form.Unload();

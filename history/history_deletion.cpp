@@ -46,11 +46,12 @@ void MarkDeletedRows(Grid& grid, const HistoryView& view, const Deletion& deleti
 }
 
 // Tells how far a command that failed got: a command deletes in one transaction, so a failure
-// while deleting deletes nothing.
-void ReportFailure(const Deletion& deletion) {
+// while deleting deletes nothing, and the command (its `button`) is then to be run again.
+void ReportFailure(const Deletion& deletion, const CommandButton& button) {
   const std::string deleted = "Record(s) deleted before the error: " + CStr(deletion.Count()) + ".";
+  const bool none = deletion.Count() == 0;
   ShowFailure("Corrupted Data", "The deletion could not be completed. " + deleted,
-              deletion.Count() == 0 ? "No record was deleted." : deleted);
+              none ? "No record was deleted." : deleted, none ? RunAgain(button.Caption) : "");
 }
 
 // The shown view with rows to delete, or nullptr after telling why there are none. Rows that
@@ -131,9 +132,10 @@ void DeleteEntries(HistoryForm& form, Database& db, const HistoryView& view, Del
   }
 }
 
-// Runs a delete command on the shown view, with the database open throughout. A failure after
-// the deletion still marks the rows it deleted.
-void RunDeleteCommand(void (*command)(HistoryForm&, Database&, const HistoryView&, Deletion&)) {
+// Runs a delete command, that of `button`, on the shown view, with the database open
+// throughout. A failure after the deletion still marks the rows it deleted.
+void RunDeleteCommand(CommandButton HistoryForm::*button,
+                      void (*command)(HistoryForm&, Database&, const HistoryView&, Deletion&)) {
   HistoryForm& form = *frmHistory;
   const HistoryView* view = nullptr;
   Deletion deletion;
@@ -144,18 +146,18 @@ void RunDeleteCommand(void (*command)(HistoryForm&, Database&, const HistoryView
     db.Close();
   } catch (const std::exception&) {
     if (view) MarkDeletedRows(form.*view->grid, *view, deletion);
-    ReportFailure(deletion);
+    ReportFailure(deletion, form.*button);
   }
 }
 
 }  // namespace
 
 void frmHistory_cmdDeleteAll_Click() {
-  RunDeleteCommand(DeleteAll);
+  RunDeleteCommand(&HistoryForm::cmdDeleteAll, DeleteAll);
 }
 
 void frmHistory_cmdDeleteEntry_Click() {
-  RunDeleteCommand(DeleteEntries);
+  RunDeleteCommand(&HistoryForm::cmdDeleteEntry, DeleteEntries);
 }
 
 }  // namespace velmora

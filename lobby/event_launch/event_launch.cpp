@@ -20,6 +20,7 @@
 #include "lobby/main_screen/frmMainSignUp.h"
 #include "lobby/main_screen/main_screen.h"
 #include "platform/runtime.h"
+#include "table/commands/profile_save_at_table.h"
 #include "table/model/frmTable.h"
 
 namespace velmora {
@@ -105,7 +106,9 @@ void frmMainSignUp_cmdPlayEvent_Click() {
     SeatEventTables();
     SeatUserAtTableOne();
     OfferStartingRebuy();
-    SavePlayerPreferences(udtPreferences.strHumanPlayerName);
+    // The event starts whether or not the profile is saved, so its boxes say what can be
+    // done at the table.
+    SaveProfileAtTable(udtPreferences, AcceptAtTheTable());
     frmTable->Show(vbModeless);
   } catch (const std::exception&) {
     UndoLaunch(inUseBefore);

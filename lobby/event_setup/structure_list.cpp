@@ -3,6 +3,7 @@
 #include "core/blind_structures.h"
 #include "core/preferences_state.h"
 #include "core/profile_store.h"
+#include "lobby/main_screen/main_screen.h"
 #include "platform/forms/text_case.h"
 
 namespace velmora {
@@ -94,7 +95,8 @@ void FillStructureList(ComboBox& list, std::optional<StructureChoice> onEmptyTab
     *preferred->id = *defaultID;
   }
   SelectStructureEntry(list, kDefaultBlindStructureName);
-  SavePlayerPreferences(udtPreferences.strHumanPlayerName);
+  SavePlayerPreferences(udtPreferences.strHumanPlayerName, udtPreferences,
+                        SaveActiveProfileLater());
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "core/database_messages.h"
 #include "core/default_preferences.h"
 #include "core/developer_flags.h"
 #include "core/event_state.h"
@@ -278,7 +279,12 @@ void frmMainSignUp_txtUserSetDecisionTimer_Validate(bool&) {
 }
 
 void frmMainSignUp_cmdSaveProfile_Click() {
-  SavePlayerPreferences(udtPreferences.strHumanPlayerName);
+  SavePlayerPreferences(udtPreferences.strHumanPlayerName, udtPreferences,
+                        RunAgain(frmMainSignUp->cmdSaveProfile.Caption));
+}
+
+std::string SaveActiveProfileLater() {
+  return frmMainSignUp->cmdSaveProfile.Caption + " on the main screen.";
 }
 
 void frmMainSignUp_cmdExit_Click() {
@@ -332,7 +338,8 @@ void frmMainSignUp_cmdAddPlayerProfile_Click() {
   }
   SetDefaultPreferences();
   udtPreferences.strHumanPlayerName = name;
-  SavePlayerPreferences(name);
+  // Refused, the name is still free: Add takes it again once the file can be written.
+  SavePlayerPreferences(name, udtPreferences, RunAgain(frmMainSignUp->cmdAddPlayerProfile.Caption));
   SaveLastActivePlayerName();
   LoadProfileNames();
   FillProfileList(frmMainSignUp->cboHumanPlayerNames);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace velmora {
 
@@ -25,6 +26,9 @@ void frmMainSignUp_cboDeckStyle_Click();
 void frmMainSignUp_txtAIDelay_Validate(bool& cancel);
 void frmMainSignUp_txtUserSetDecisionTimer_Validate(bool& cancel);
 void frmMainSignUp_cmdSaveProfile_Click();
+// What a window over the main screen advises when a save of the profile that it makes of its
+// own accord (a preferred structure replaced) is refused: Save Active Profile, once back.
+std::string SaveActiveProfileLater();
 void frmMainSignUp_cmdExit_Click();
 // The window's close box is Exit: the preferences are kept and the program ends.
 void frmMainSignUp_Form_QueryUnload(bool& cancel, int32_t unloadMode);

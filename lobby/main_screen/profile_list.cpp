@@ -37,7 +37,8 @@ bool DeleteProfile(const std::string& name) {
     DeletePlayerProfile(name);
     return true;
   } catch (const std::exception&) {
-    ShowCorruptedData(kDatabaseAccessErrorText);
+    // The button has no caption to name it by.
+    ShowCorruptedData(kDatabaseAccessErrorText, "delete the profile again.");
     return false;
   }
 }

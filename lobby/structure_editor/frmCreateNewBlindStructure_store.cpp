@@ -12,6 +12,7 @@
 #include "lobby/event_setup/setup_texts.h"
 #include "lobby/event_setup/setup_values.h"
 #include "lobby/event_setup/structure_list.h"
+#include "lobby/main_screen/main_screen.h"
 #include "lobby/structure_editor/frmCreateNewBlindStructure.h"
 #include "platform/forms/text_case.h"
 #include "platform/runtime.h"
@@ -40,9 +41,11 @@ const std::string kViewFailureTail =
            "in order to resync all variables. If the problem persists, reboot your computer, and",
            "restart Velmora."});
 
-// `undone`: what the failed command did not do, for a box that tells the database's trouble.
-void ShowStoreFailure(const char* firstLine, const char* undone) {
-  ShowFailure("Corrupted Data", std::string(firstLine) + vbCrLf + kViewFailureTail, undone);
+// `undone`: what the failed command did not do, for a box that tells the database's trouble;
+// `instead` as for ShowFailure.
+void ShowStoreFailure(const char* firstLine, const char* undone, std::string_view instead = "") {
+  ShowFailure("Corrupted Data", std::string(firstLine) + vbCrLf + kViewFailureTail, undone,
+              instead);
 }
 
 std::string AmountBox(int32_t amount) {
@@ -224,7 +227,10 @@ void RepairPreferences(const std::array<bool, 3>& preferred) {
     if (kRepairs[i].notice) MsgBox(kRepairs[i].notice, vbOKOnly, "Personal Preference Update");
     repaired = true;
   }
-  if (repaired) SavePlayerPreferences(udtPreferences.strHumanPlayerName);
+  if (repaired) {
+    SavePlayerPreferences(udtPreferences.strHumanPlayerName, udtPreferences,
+                          SaveActiveProfileLater());
+  }
 }
 
 }  // namespace
@@ -307,8 +313,10 @@ void frmCreateNewBlindStructure_cmdSaveNewBlindStructure_Click() {
   try {
     CopyGridToLevels();
     const std::string name = UpdateMode() ? active : form.txtNewOrUpdatedStructureName.Text;
+    // Refused, the grid and the name stay for the button to be pressed again.
     if (!SaveBlindStructure(name, CLng(Val(form.txtRecommendedStartingChipstack.Text)),
-                            CLng(Val(form.txtRecommendedHandsPerLevel.Text)))) {
+                            CLng(Val(form.txtRecommendedHandsPerLevel.Text)),
+                            RunAgain(form.cmdSaveNewBlindStructure.Caption))) {
       return;
     }
     if (UpdateMode()) {
@@ -369,7 +377,8 @@ void frmCreateNewBlindStructure_cmdDeleteStructure_Click() {
     // Once deleted, it is only the list that failed to refresh.
     ShowStoreFailure(
         "There was an error when you attempted to delete a structure, possibly resulting in",
-        deleted ? "" : "The structure was not deleted.");
+        deleted ? "" : "The structure was not deleted.",
+        deleted ? "" : RunAgain(form.cmdDeleteStructure.Caption));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "table/commands/hand_archive.h"
 
 #include <exception>
+#include <string>
 
 #include "core/database_messages.h"
 #include "core/event_state.h"
@@ -25,6 +26,13 @@ void StoreArchivedHand(const std::string& text) {
   db.Close();
 }
 
+// The note box's default: the note the database refused for this very hand, else none.
+std::string NoteToOffer(const TableForm& form) {
+  const bool sameHand = !form.strRefusedArchiveText.empty() &&
+                        ArchivedHandText(form.strRefusedArchiveNote) == form.strRefusedArchiveText;
+  return sameHand ? form.strRefusedArchiveNote : "(No notes)";
+}
+
 }  // namespace
 
 std::string ArchivedHandText(const std::string& strNote) {
@@ -36,19 +44,31 @@ void frmTable_cmdArchiveHand_Click() {
   TableForm& form = *frmTable;
   CloseOptionsMenu(form);
   ClosePreferencePanel(form);
+  std::string note;
+  std::string text;
   try {
-    const std::string note = InputBox(
+    note = InputBox(
         "If you wish to attach any relevant notes to this hand you may type them in below:",
-        "Hand Notes", "(No notes)");
-    if (!note.empty()) StoreArchivedHand(ArchivedHandText(note));
+        "Hand Notes", NoteToOffer(form));
+    if (!note.empty()) {
+      text = ArchivedHandText(note);
+      StoreArchivedHand(text);
+      form.strRefusedArchiveNote.clear();
+      form.strRefusedArchiveText.clear();
+    }
   } catch (const std::exception&) {
+    // The refused note waits for the next Archive Hand of this hand.
+    if (!text.empty()) {
+      form.strRefusedArchiveNote = note;
+      form.strRefusedArchiveText = text;
+    }
     // A database the user can set right is told with this command to run again, not a
     // restart, which would leave the table.
     ShowFailure("Software Error",
                 "There was an error when attempting to perform the desired action. If this "
                 "problem persists, or the software fails to perform properly, you may need to "
                 "reinstall the application.",
-                "The hand was not archived.", form.cmdArchiveHand.Caption);
+                "The hand was not archived.", RunAgain(form.cmdArchiveHand.Caption));
   }
   CloseOptionsMenu(form);
 }

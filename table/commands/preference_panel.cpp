@@ -5,14 +5,15 @@
 #include <exception>
 #include <string>
 
+#include "core/database_messages.h"
 #include "core/event_state.h"
 #include "core/preferences_state.h"
-#include "core/profile_store.h"
 #include "core/resumed_preferences.h"
 #include "platform/runtime.h"
 #include "table/commands/command_steps.h"
 #include "table/commands/preference_advice.h"
 #include "table/commands/preference_boxes.h"
+#include "table/commands/profile_save_at_table.h"
 #include "table/model/table_definition.h"
 #include "table/view/table_display.h"
 
@@ -156,12 +157,12 @@ void frmTable_cmdUpdatePreferenceChanges_Click() {
   TableForm& form = *frmTable;
   const PreferencesRecord accepted = PreferencesToAccept();
   // A failure names this button to press again: a restart would leave the table.
-  if (SavePlayerPreferences(accepted.strHumanPlayerName, accepted,
-                            form.cmdUpdatePreferenceChanges.Caption)) {
-    AcceptedForProfile(accepted);
-  }
+  const bool saved =
+      SaveProfileAtTable(accepted, RunAgain(form.cmdUpdatePreferenceChanges.Caption));
+  if (saved) AcceptedForProfile(accepted);
   CloseOptionsMenu(form);
-  ClosePreferencePanel(form);
+  // Refused, the panel stays open with the player's changes, for Accept to be pressed again.
+  if (saved) ClosePreferencePanel(form);
 }
 
 void frmTable_txtAIDelay_Validate(bool&) {

@@ -67,7 +67,7 @@ void frmTable_cmdSaveSession_Click() {
     ShowFailure(kManager,
                 "Your game could not be saved; a game saved before is kept as it was." + vbCrLf +
                     vbCrLf + e.what(),
-                "Your game was not saved.", "Save Game");
+                "Your game was not saved.", RunAgain(form.cmdSaveSession.Caption));
     return;
   }
   if (MsgBox("Your game has been saved. You may finish it later with \"Resume Saved Game\" on "

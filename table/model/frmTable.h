@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/forms/forms.h"
 
@@ -196,6 +197,13 @@ class TableForm : public Form {
   ControlArray<TimerControl> timerSeat{*this, "timerSeat", 0, 0};
   TimerControl timerHeroAndroidSittingIn{*this, "timerHeroAndroidSittingIn"};
   TimerControl timerNatureCalls{*this, "timerNatureCalls"};
+
+  // ---- Form-level variables ----
+  // The note of an Archive Hand the database refused, and the text it was to be stored in:
+  // the next Archive Hand offers the note again while it would store that same text (the
+  // same event's hand), so the note need not be typed again.
+  std::string strRefusedArchiveNote;
+  std::string strRefusedArchiveText;
 
  private:
   // The definition, one group of controls per function.

@@ -100,7 +100,7 @@ struct Site {
   std::string undone;
   std::string title;
   std::string text;
-  std::string again = "";  // the command at the table the box advises running again
+  std::string instead = "";  // what a read-only file's box advises in place of a restart
 };
 
 class DatabaseFailureSites : public HistoryTest {
@@ -174,7 +174,7 @@ class DatabaseFailureSites : public HistoryTest {
          "There was an error when attempting to perform the desired action. If this problem "
          "persists, or the software fails to perform properly, you may need to reinstall the "
          "application.",
-         "Archive Hand"},
+         "Archive Hand again."},
         {"deleting the marked archived hands",
          [this] {
            ArchiveAHand();
@@ -186,7 +186,8 @@ class DatabaseFailureSites : public HistoryTest {
          [] { Click(frmHandArchiveReview->cmdExit); }, true, "The marked hands were not deleted.",
          "Corrupted Data",
          "The marked hands could not all be deleted from the game database: 0 of 1 were "
-         "deleted."},
+         "deleted.",
+         "open Hand Archive again and mark the hands for deletion."},
         {"loading the hand archive",
          [this] {
            ArchiveAHand();
@@ -202,7 +203,18 @@ class DatabaseFailureSites : public HistoryTest {
            dialogs_->Answer(vbYes);
          },
          [] { Click(frmHistory->cmdDeleteAll); }, true, "No record was deleted.", "Corrupted Data",
-         "The deletion could not be completed. Record(s) deleted before the error: 0."},
+         "The deletion could not be completed. Record(s) deleted before the error: 0.",
+         "Delete All again."},
+        {"deleting the highlighted history entries",
+         [this] {
+           udtPreferences.strCurrentGameType = "Sit and Go";
+           Add(SitAndGoRow{});
+           OpenHistory();
+         },
+         [] { Click(frmHistory->cmdDeleteEntry); }, true, "No record was deleted.",
+         "Corrupted Data",
+         "The deletion could not be completed. Record(s) deleted before the error: 0.",
+         "Delete Entry(s) again."},
         {"deleting a blind structure",
          [this] {
            for (int32_t n = 1; n <= kBlindLevels; ++n) {
@@ -218,7 +230,22 @@ class DatabaseFailureSites : public HistoryTest {
          },
          [] { Click(frmCreateNewBlindStructure->cmdDeleteStructure); }, true,
          "The structure was not deleted.", "Corrupted Data",
-         EditorFailureText("delete a structure")},
+         EditorFailureText("delete a structure"), "Delete again."},
+        {"saving a new blind structure",
+         [] {
+           CreateNewBlindStructureForm& form = *frmCreateNewBlindStructure;
+           form.Load();
+           for (int32_t n = 1; n <= kBlindLevels; ++n) {
+             form.txtAnteIncreaseByRound[n].Text = "-";
+             form.txtSmallBlindRoundIncrease[n].Text = std::to_string(10 * n);
+             form.txtBigBlindRoundIncrease[n].Text = std::to_string(20 * n);
+           }
+           form.txtRecommendedHandsPerLevel.Text = "12";
+           form.txtNewOrUpdatedStructureName.Text = "Mine";
+         },
+         [] { Click(frmCreateNewBlindStructure->cmdSaveNewBlindStructure); }, true,
+         "Your new blind structure was not saved.", "Corrupted Data",
+         std::string(kSaveBlindStructureErrorText), "Update/Save New Structure again."},
         {"viewing a structure in the editor", [] { frmCreateNewBlindStructure->Load(); },
          [] { frmCreateNewBlindStructure_cboStructuresList_Click(); }, false, "", "Corrupted Data",
          EditorFailureText("view your structures")},
@@ -244,7 +271,7 @@ class DatabaseFailureSites : public HistoryTest {
         {"accepting the table's options", [] { ++udtPreferences.lngDecisionTimerValue; },
          [] { frmTable_cmdUpdatePreferenceChanges_Click(); }, true,
          "Your preferences were not saved.", "Corrupted Data",
-         std::string(kSavePreferencesErrorText), "Accept Current Options"},
+         std::string(kSavePreferencesErrorText), "Accept Current Options again."},
     };
   }
 };
@@ -259,16 +286,20 @@ TEST_F(DatabaseFailureSites, EachCauseIsToldWithWhatWasNotDone) {
       site.prepare();
       const std::optional<std::string> told = RunUnder(c.condition, site.act);
       ASSERT_TRUE(told.has_value());
-      EXPECT_EQ(*told, "[Cardroom Manager]\r\n" + FailureText(c.cause, site.undone, site.again) +
+      EXPECT_EQ(*told, "[Cardroom Manager]\r\n" + FailureText(c.cause, site.undone, site.instead) +
                            "\r\nunchanged");
     }
   }
 }
 
-// A read-only file: a command at the table is advised to be run again where the user is, as
-// a restart would leave the table and lose every hand since the last save; the main screen,
-// which loses nothing by a restart, keeps that advice through the same preferences store.
-TEST_F(DatabaseFailureSites, ACommandAtTheTableIsToldToRunAgainNotToRestart) {
+// A read-only file: each command that writes the database is told what helps where the user
+// is once the file can be written. At the table, and on the main screen where a command can be
+// run again, that is to run it again (a restart would leave the table, losing every hand since
+// the last save, or lose what the user entered); Play, which goes on to the table, saves the
+// profile there; a profile that a window saved of its own accord is saved on the main screen.
+// Only Exit, which ends the program all the same, is told to restart.
+TEST_F(DatabaseFailureSites, EachCommandIsToldWhatHelpsWhereTheUserIs) {
+  const std::string kPreferences = "Your preferences were not saved.";
   struct Case {
     const char* name;
     std::function<void()> prepare;
@@ -282,10 +313,29 @@ TEST_F(DatabaseFailureSites, ACommandAtTheTableIsToldToRunAgainNotToRestart) {
        "The hand was not archived."},
       {"Accept Current Options", [] { ++udtPreferences.lngDecisionTimerValue; },
        [] { frmTable_cmdUpdatePreferenceChanges_Click(); }, "Accept Current Options again.",
-       "Your preferences were not saved."},
-      {"the main screen's Save Profile", [] { ++udtPreferences.lngDecisionTimerValue; },
-       [] { Click(frmMainSignUp->cmdSaveProfile); }, "restart Velmora.",
-       "Your preferences were not saved."},
+       kPreferences},
+      {"Save Active Profile", [] { ++udtPreferences.lngDecisionTimerValue; },
+       [] { Click(frmMainSignUp->cmdSaveProfile); }, "Save Active Profile again.", kPreferences},
+      {"adding a profile", [this] { dialogs_->AnswerInput("Ann"); },
+       [] { Click(frmMainSignUp->cmdAddPlayerProfile); }, "Add again.", kPreferences},
+      {"deleting a profile",
+       [this] {
+         dialogs_->AnswerInput("Ann");
+         Click(frmMainSignUp->cmdAddPlayerProfile);
+         dialogs_->Answer(vbYes);
+       },
+       [] { Click(frmMainSignUp->cmdDeletePlayerProfile); }, "delete the profile again.", ""},
+      {"Play", [] { udtPreferences.strCurrentGameType = "Tournament"; },
+       [] { frmMainSignUp_cmdPlayEvent_Click(); },
+       "at the table use Change Preferences and Accept Current Options.", kPreferences},
+      {"opening Change Structure, its preferred structure gone",
+       [] {
+         udtPreferences.strCurrentGameType = "Tournament";
+         udtPreferences.strTournamentBlindStructureName = "Gone";
+       },
+       [] { frmTournamentSetup->Load(); }, "Save Active Profile on the main screen.", kPreferences},
+      {"Exit", [] { ++udtPreferences.lngDecisionTimerValue; },
+       [] { Click(frmMainSignUp->cmdExit); }, "restart Velmora.", kPreferences},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -301,10 +351,42 @@ TEST_F(DatabaseFailureSites, ACommandAtTheTableIsToldToRunAgainNotToRestart) {
                   "\r\nNothing in the file was changed. Make the file and its folder readable "
                   "and writable\r\nfor your user account (or ask whoever looks after this "
                   "computer), then " +
-                  c.then + "\r\n" + c.undone + "\r\nunchanged");
-    const bool atTable = c.then != "restart Velmora.";
-    EXPECT_EQ(told->find("restart") == std::string::npos, atTable);
+                  c.then + (c.undone.empty() ? "" : "\r\n" + c.undone) + "\r\nunchanged");
   }
+}
+
+// A read-only file refuses Accept Current Options: the panel stays open with the player's
+// change in its box; made writable again, the next Accept saves the profile and closes it.
+TEST_F(DatabaseFailureSites, AcceptRefusedKeepsThePanelOpenUntilTheFileCanBeWritten) {
+  udtPreferences.booActivateRabbitCam = false;
+  SavePlayerPreferences("Hero");
+  MakeReadOnlyForPlainUser();
+  const std::optional<std::string> seen = RunInChild(
+      [this] {
+        TableForm& form = *frmTable;
+        form.fraPreferencePanel.Visible = true;
+        form.fraPreferencePanel.Enabled = true;
+        form.chkActivateRabbitCam.SetValue(vbChecked);
+        udtPreferences.booActivateRabbitCam = true;
+        std::string seen;
+        const auto look = [&] {
+          seen += form.fraPreferencePanel.Visible ? "panel open, " : "panel closed, ";
+          seen += form.chkActivateRabbitCam.Value() == vbChecked ? "box checked, " : "box clear, ";
+          seen += std::to_string(Boxes().size()) + " box(es) shown; ";
+        };
+        frmTable_cmdUpdatePreferenceChanges_Click();
+        look();
+        fs::permissions(GameDatabasePath(), fs::perms::owner_read | fs::perms::owner_write);
+        frmTable_cmdUpdatePreferenceChanges_Click();
+        look();
+        LoadPlayerPreferences("Hero");
+        return seen + (udtPreferences.booActivateRabbitCam ? "saved" : "not saved");
+      },
+      true);
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(*seen,
+            "panel open, box checked, 1 box(es) shown; panel closed, box checked, 1 box(es) "
+            "shown; saved");
 }
 
 TEST_F(DatabaseFailureSites, ADamagedFileStillGetsTheWindowsOwnBox) {
@@ -323,8 +405,12 @@ TEST_F(DatabaseFailureSites, ADamagedFileStillGetsTheWindowsOwnBox) {
 // Another program takes the file while "Structure deleted." waits for the user: the list that
 // fails to refresh is told, without claiming the deletion did not happen.
 TEST_F(DatabaseFailureSites, AStructureDeletedBeforeTheFailureIsNotCalledUndeleted) {
-  const Site deleting = Sites()[4];
-  ASSERT_STREQ(deleting.name, "deleting a blind structure");
+  const std::vector<Site> sites = Sites();
+  const auto found = std::find_if(sites.begin(), sites.end(), [](const Site& site) {
+    return std::string_view(site.name) == "deleting a blind structure";
+  });
+  ASSERT_NE(found, sites.end());
+  const Site& deleting = *found;
   deleting.prepare();
   std::optional<HeldByAnotherProcess> held;
   DialogHooks scripted;

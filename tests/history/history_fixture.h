@@ -59,10 +59,10 @@ struct CashGameRow {
 using Fields = std::vector<std::pair<std::string, DbValue>>;
 
 // The "Cardroom Manager" text for a database failure of `cause`, ending with what the failed
-// command left undone; `again` is the command at the table it advises running again.
+// command left undone; `instead` is what it advises in place of a restart.
 inline std::string FailureText(DbFailure cause, const std::string& undone = "",
-                               const std::string& again = "") {
-  return DatabaseFailureText(cause, "", again) + (undone.empty() ? "" : "\r\n" + undone);
+                               const std::string& instead = "") {
+  return DatabaseFailureText(cause, "", instead) + (undone.empty() ? "" : "\r\n" + undone);
 }
 
 class HistoryTest : public LobbyTest {

@@ -8,6 +8,7 @@
 #include "lobby/main_screen/main_screen.h"
 #include "lobby/startup/startup_main.h"
 #include "lobby_fixture.h"
+#include "table/commands/preference_panel.h"
 #include "tests/core_db/db_fixture.h"
 
 namespace velmora {
@@ -92,8 +93,9 @@ TEST_F(FailedProfileLoad, AFileLockedAtStartUpAndThenFreeIsNeverSavedOver) {
 
 // Deleting the active profile switches to the first one left; when that one fails to load
 // (another program holds the file just then), the deleted profile's settings stay in memory
-// under its name, and Play must not save them there.
-TEST_F(FailedProfileLoad, PlayAfterASwitchThatFailedLeavesTheRowAlone) {
+// under its name, and neither Play nor Accept Current Options at the table may save them
+// there. The box says what can be done at the table, where the profile cannot be chosen.
+TEST_F(FailedProfileLoad, SavesAtTheTableAfterASwitchThatFailedLeaveTheRowAlone) {
   DeliverAnn();
   udtPreferences.strHumanPlayerName = "Hero";
   SaveLastActivePlayerName();
@@ -114,12 +116,25 @@ TEST_F(FailedProfileLoad, PlayAfterASwitchThatFailedLeavesTheRowAlone) {
   ASSERT_EQ(LastBoxTitle(), "Cardroom Manager");
   ASSERT_EQ(Boxes().back().prompt, DatabaseFailureText(DbFailure::InUse, kDatabaseAccessErrorText));
   const std::string before = testing::Bytes(GameDatabasePath());
+  const std::string atTable =
+      "Your preferences were not saved: the profile 'Ann' could not be read from the "
+      "database,\r\n"
+      "and saving now would overwrite the stored preferences with ones that were never\r\n"
+      "loaded. Use Save Game to keep this game, then choose the profile again on the\r\n"
+      "main screen once the database can be read.";
   const size_t shown = Boxes().size();
   frmMainSignUp_cmdPlayEvent_Click();
   ASSERT_EQ(Boxes().size(), shown + 1);
   EXPECT_EQ(Boxes()[shown].title, "Cardroom Manager");
-  EXPECT_EQ(Boxes()[shown].prompt, ProfileNotSavedText("Ann"));
-  EXPECT_TRUE(frmTable.Exists() && frmTable->Visible());
+  EXPECT_EQ(Boxes()[shown].prompt, atTable);
+  ASSERT_TRUE(frmTable.Exists() && frmTable->Visible());
+
+  frmTable_cmdChangePreferences_Click();
+  frmTable_cmdUpdatePreferenceChanges_Click();
+  ASSERT_EQ(Boxes().size(), shown + 2);
+  EXPECT_EQ(Boxes()[shown + 1].title, "Cardroom Manager");
+  EXPECT_EQ(Boxes()[shown + 1].prompt, atTable);
+  EXPECT_TRUE(frmTable->fraPreferencePanel.Visible);
   EXPECT_TRUE(testing::Bytes(GameDatabasePath()) == before);
 }
 

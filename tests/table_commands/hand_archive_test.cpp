@@ -8,6 +8,8 @@
 namespace velmora {
 namespace {
 
+using ::testing::ElementsAre;
+
 class HandArchive : public TableCommandsTest {
  protected:
   void SetUp() override {
@@ -23,6 +25,12 @@ class HandArchive : public TableCommandsTest {
     std::vector<std::string> texts;
     for (; !rows.Eof(); rows.MoveNext()) texts.push_back(rows.Field("HandDataText").AsString());
     return texts;
+  }
+  // The default text of every note box shown so far.
+  std::vector<std::string> NotesOffered() const {
+    std::vector<std::string> offered;
+    for (const InputBoxCall& asked : dialogs_->InputsShown()) offered.push_back(asked.defaultText);
+    return offered;
   }
 };
 
@@ -96,6 +104,59 @@ TEST_F(HandArchive, AFailureIsReportedAndTheMenuStaysClosed) {
             "application.");
   EXPECT_FALSE(form.picGameOptionsBox.Visible);
   EXPECT_FALSE(std::filesystem::exists(DbPath()));
+}
+
+// A note the database refused is offered by the next Archive Hand of the same hand, however
+// that try ends (cancelled, refused again with the note changed), until the hand is archived;
+// the box then starts from "(No notes)" again.
+TEST_F(HandArchive, ARefusedNoteIsOfferedAgainUntilTheHandIsArchived) {
+  TableForm& form = SeatEvent(6);
+  {
+    Database held = OpenGameDatabase();  // another holder of the file
+    dialogs_->AnswerInput("Slowplayed the set").AnswerInput("").AnswerInput("Slowplayed it");
+    for (int i = 0; i < 3; ++i) form.cmdArchiveHand.RaiseClick();
+  }
+  EXPECT_EQ(dialogs_->Shown().size(), 2u);
+  EXPECT_TRUE(StoredTexts().empty());
+  dialogs_->AnswerInput("Slowplayed it").AnswerInput("(No notes)");
+  form.cmdArchiveHand.RaiseClick();
+  form.cmdArchiveHand.RaiseClick();
+  EXPECT_THAT(NotesOffered(), ElementsAre("(No notes)", "Slowplayed the set", "Slowplayed the set",
+                                          "Slowplayed it", "(No notes)"));
+  EXPECT_THAT(StoredTexts(),
+              ElementsAre(ArchivedHandText("Slowplayed it"), ArchivedHandText("(No notes)")));
+}
+
+// The refused note belongs to the hand it was written for: another hand dealt, or another
+// event, and the box starts from "(No notes)".
+TEST_F(HandArchive, ARefusedNoteIsOfferedOnlyForItsOwnHand) {
+  struct Case {
+    const char* between;
+    std::function<void()> change;
+    const char* offered;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, "Bluffed the turn"},
+      {"another hand dealt", [] { udtHand.strActionReviewText = "Hand #8\r\nHero folds.\r\n"; },
+       "(No notes)"},
+      {"another event",
+       [] { strSessionHeader = "Software: 'Velmora'\r\nEvent Type: Survivor\r\n"; }, "(No notes)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.between);
+    TearDown();
+    SetUp();
+    TableForm& form = SeatEvent(6);
+    {
+      Database held = OpenGameDatabase();
+      dialogs_->AnswerInput("Bluffed the turn");
+      form.cmdArchiveHand.RaiseClick();
+    }
+    c.change();
+    dialogs_->AnswerInput("");
+    form.cmdArchiveHand.RaiseClick();
+    EXPECT_THAT(NotesOffered(), ElementsAre("(No notes)", c.offered));
+  }
 }
 
 }  // namespace
