@@ -7,12 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <vector>
 
 #include "engine/between_hands/hand_history_text.h"
 #include "engine/between_hands/whole_text_append.h"
+#include "platform/process_start.h"
 #include "tests/hand_history_file/hand_history_fixture.h"
 #include "tests/lobby/another_user.h"
 
@@ -166,7 +166,8 @@ TEST_F(RoomBeforeWrite, WriteFailingPartWayAfterAResumeLeavesOneResumeLine) {
   } cases[] = {{"nothing", 0}, {"part of the line", 20}, {"part of the hand", line.size() + 30}};
   rlimit limit{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  // As the program starts: past the limit a write fails with EFBIG, no signal ends the test.
+  IgnoreFileSizeSignal();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string before = FileOf(3000);
@@ -202,7 +203,6 @@ TEST_F(RoomBeforeWrite, WriteFailingPartWayAfterAResumeLeavesOneResumeLine) {
     }
     EXPECT_EQ(FolderReports() - reports, 1) << "told again after the resume";
   }
-  std::signal(SIGXFSZ, oldHandler);
 }
 
 // A file the user may write but not read is written in place, after a blank line as its end
