@@ -5,6 +5,7 @@
 #include "history/history_screen.h"
 #include "lobby/main_screen/lobby_services.h"
 #include "lobby/startup/startup_main.h"
+#include "platform/process_start.h"
 #include "platform/qt/picture_provider.h"
 #include "platform/qt/pictures/pictures.h"
 #include "platform/qt/qt_seams.h"
@@ -12,6 +13,9 @@
 #include "platform/qt/quiet_messages.h"
 
 int main(int argc, char** argv) {
+  // First, before Qt or a library starts a thread: a write past the file-size limit fails
+  // where it is made instead of ending the program.
+  velmora::IgnoreFileSizeSignal();
   velmora::InstallQuietMessages();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velmora");

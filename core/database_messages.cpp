@@ -19,7 +19,7 @@ struct CauseText {
   std::string_view then;
 };
 
-constexpr std::array<CauseText, 4> kCauseTexts{{
+constexpr std::array<CauseText, 5> kCauseTexts{{
     {DbFailure::NoSpace,
      "Velmora could not write to its game database because the disk it is on is full:",
      "Nothing in the file was changed. Free some space on that disk, then ",
@@ -37,6 +37,11 @@ constexpr std::array<CauseText, 4> kCauseTexts{{
     {DbFailure::DiskError,
      "The disk reported an error while Velmora was reading or writing its game database:",
      "Check that the drive is connected and working, then ", kRestart},
+    {DbFailure::FileSizeLimit,
+     "Velmora could not write to its game database because the file has reached the largest\r\n"
+     "size this program may write (the file-size limit, ulimit -f):",
+     "Nothing in the file was changed. Raise or lift the file-size limit for Velmora, then\r\n",
+     kRestart},
 }};
 
 // What the failed operation leaves undone, by the text its own failure box would show.

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 #include "platform/db/sql_support.h"
 
@@ -38,8 +39,10 @@ void RequireDatabaseFile(const fs::path& path) {
   }
 }
 
-[[noreturn]] void RaiseOpenError(const fs::path& path, const SQLite::Exception& e) {
-  const DbFailure cause = FailureOfSqlite(e.getErrorCode());
+// `systemError` as SystemErrorOf tells it for the connection, 0 when there is none.
+[[noreturn]] void RaiseOpenError(const fs::path& path, const SQLite::Exception& e,
+                                 int systemError) {
+  const DbFailure cause = FailureOfSqlite(e.getErrorCode(), systemError);
   switch (e.getErrorCode() & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -56,8 +59,9 @@ void RequireDatabaseFile(const fs::path& path) {
 
 Database OpenDatabase(const fs::path& path) {
   RequireDatabaseFile(path);
+  std::shared_ptr<SQLite::Database> connection;
   try {
-    auto connection = std::make_shared<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE);
+    connection = std::make_shared<SQLite::Database>(OpenConnection(path, SQLite::OPEN_READWRITE));
     // In exclusive locking mode the write lock taken here is kept until the connection closes,
     // which is what keeps a second opener out.
     connection->exec("PRAGMA locking_mode = EXCLUSIVE");
@@ -66,7 +70,7 @@ Database OpenDatabase(const fs::path& path) {
     lock.commit();
     return Database(path, std::move(connection));
   } catch (const SQLite::Exception& e) {
-    RaiseOpenError(path, e);
+    RaiseOpenError(path, e, connection ? SystemErrorOf(*connection) : 0);
   }
 }
 
@@ -77,16 +81,19 @@ void CreateDatabase(const fs::path& path, const DbSchema& schema) {
   }
   // A file without a table would be empty, and an empty file is not taken for a database.
   if (schema.empty()) RaiseDatabaseError("A new database needs at least one table.");
+  std::optional<SQLite::Database> connection;
   try {
-    SQLite::Database connection(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::EXCLUSIVE);
-    for (const DbTable& table : schema) connection.exec(CreateTableSql(table));
+    connection.emplace(OpenConnection(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE));
+    SQLite::Transaction transaction(*connection, SQLite::TransactionBehavior::EXCLUSIVE);
+    for (const DbTable& table : schema) connection->exec(CreateTableSql(table));
     transaction.commit();
   } catch (const SQLite::Exception& e) {
+    const int systemError = connection ? SystemErrorOf(*connection) : 0;
+    connection.reset();
     fs::remove(path, error);
     fs::remove(fs::path(path.string() + "-journal"), error);
     RaiseDatabaseError(FileName(path) + " cannot be created: " + e.what(),
-                       FailureOfSqlite(e.getErrorCode()));
+                       FailureOfSqlite(e.getErrorCode(), systemError));
   }
 }
 

@@ -35,7 +35,7 @@ std::vector<int64_t> Database::DeleteRowsByKey(const std::string& table,
                                                const std::string& keyColumn,
                                                const std::vector<int64_t>& keys) {
   const std::vector<std::string> names = NamesInFile(table, {keyColumn});
-  return TranslateSqlErrors("The table \"" + table + "\"", [&] {
+  return TranslateSqlErrors("The table \"" + table + "\"", connection_.get(), [&] {
     SQLite::Database& connection = Connection();
     SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::EXCLUSIVE);
     SQLite::Statement remove(connection, "DELETE FROM " + QuoteIdentifier(names[0]) + " WHERE " +
@@ -60,7 +60,7 @@ std::vector<int64_t> Database::DeleteRowsWithText(const std::string& table,
   const std::string matching = " FROM " + QuoteIdentifier(names[0]) + " WHERE typeof(" +
                                QuoteIdentifier(names[2]) + ") = 'text' AND " +
                                QuoteIdentifier(names[2]) + " = ? COLLATE BINARY";
-  return TranslateSqlErrors("The table \"" + table + "\"", [&] {
+  return TranslateSqlErrors("The table \"" + table + "\"", connection_.get(), [&] {
     SQLite::Database& connection = Connection();
     SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::EXCLUSIVE);
     SQLite::Statement select(connection, "SELECT " + QuoteIdentifier(names[1]) + matching);

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-DbFailure FailureOfSqlite(int code) {
+DbFailure FailureOfSqlite(int code, int systemError) {
   switch (code & 0xff) {
     case SQLITE_FULL:
       return DbFailure::NoSpace;
@@ -19,7 +19,7 @@ DbFailure FailureOfSqlite(int code) {
     case SQLITE_PERM:
       return DbFailure::NoAccess;
     case SQLITE_IOERR:
-      return DbFailure::DiskError;
+      return systemError == EFBIG ? DbFailure::FileSizeLimit : DbFailure::DiskError;
     default:
       return DbFailure::Other;
   }
@@ -36,6 +36,8 @@ DbFailure FailureOfErrno(int error) {
       return DbFailure::NoAccess;
     case EIO:
       return DbFailure::DiskError;
+    case EFBIG:
+      return DbFailure::FileSizeLimit;
     default:
       return DbFailure::Other;
   }

@@ -1,6 +1,7 @@
 // Why the game database could not be used, as far as the user can act on it: a full disk, a
-// file another program holds, a file or folder this user may not write, a failing disk. Any
-// other failure (a damaged file, a missing table, a bad value) is simply `Other`.
+// file another program holds, a file or folder this user may not write, a failing disk, a file
+// at the largest size this program may write (its file-size limit, `ulimit -f`). Any other
+// failure (a damaged file, a missing table, a bad value) is simply `Other`.
 #pragma once
 
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace velmora {
 
-enum class DbFailure { Other, NoSpace, InUse, NoAccess, DiskError };
+enum class DbFailure { Other, NoSpace, InUse, NoAccess, DiskError, FileSizeLimit };
 
 // A database failure that knows its cause. It is still errDatabase to every caller.
 class DatabaseError : public RuntimeError {
@@ -22,8 +23,10 @@ class DatabaseError : public RuntimeError {
   DbFailure cause_;
 };
 
-// The cause behind an SQLite result code (primary or extended).
-DbFailure FailureOfSqlite(int code);
+// The cause behind an SQLite result code (primary or extended) and, for an I/O error, the errno
+// of the file operation that failed (0 when unknown): a write refused by the file-size limit
+// (EFBIG) is an I/O error to SQLite, but not a failing disk.
+DbFailure FailureOfSqlite(int code, int systemError = 0);
 // The cause behind an errno value of a file operation.
 DbFailure FailureOfErrno(int error);
 

@@ -18,12 +18,16 @@ namespace fs = std::filesystem;
 template <class Work>
 void WithExclusiveConnection(const fs::path& path, const std::string& what, Work&& work) {
   OpenDatabase(path).Close();
-  TranslateSqlErrors("The database file \"" + path.string() + "\": " + what, [&] {
-    SQLite::Database connection(path.string(), SQLite::OPEN_READWRITE);
-    connection.exec("PRAGMA locking_mode = EXCLUSIVE");
-    SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::EXCLUSIVE);
-    work(connection);
-    transaction.commit();
+  const std::string context = "The database file \"" + path.string() + "\": " + what;
+  TranslateSqlErrors(context, [&] {
+    SQLite::Database connection = OpenConnection(path, SQLite::OPEN_READWRITE);
+    // Told apart while the connection is open: what its files last failed on.
+    TranslateSqlErrors(context, &connection, [&] {
+      connection.exec("PRAGMA locking_mode = EXCLUSIVE");
+      SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::EXCLUSIVE);
+      work(connection);
+      transaction.commit();
+    });
   });
 }
 

@@ -194,7 +194,8 @@ void Recordset::Edit() {
 void Recordset::Update() {
   Connection();
   if (mode_ == Mode::Browse) RaiseDatabaseError("Update or CancelUpdate without AddNew or Edit.");
-  TranslateSqlErrors(TableName(table_), [&] { mode_ == Mode::AddNew ? Insert() : Rewrite(); });
+  TranslateSqlErrors(TableName(table_), connection_.lock().get(),
+                     [&] { mode_ == Mode::AddNew ? Insert() : Rewrite(); });
   Leave();
 }
 
@@ -251,7 +252,7 @@ void Recordset::Rewrite() {
 void Recordset::Delete() {
   Leave();
   const int64_t key = CurrentKey();
-  TranslateSqlErrors(TableName(table_), [&] {
+  TranslateSqlErrors(TableName(table_), connection_.lock().get(), [&] {
     SQLite::Transaction transaction(Connection(), SQLite::TransactionBehavior::EXCLUSIVE);
     SQLite::Statement remove(Connection(),
                              "DELETE FROM " + QuoteIdentifier(table_) + " WHERE rowid = ?");

@@ -1,10 +1,13 @@
 #include "platform/db/sql_support.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
 #include <type_traits>
+
+#include "platform/db/write_limit_vfs.h"
 
 namespace velmora {
 
@@ -71,6 +74,29 @@ DbValue ReadColumnValue(const SQLite::Column& column) {
 
 void RaiseDatabaseError(const std::string& description, DbFailure cause) {
   throw DatabaseError(cause, description);
+}
+
+SQLite::Database OpenConnection(const std::filesystem::path& path, int flags) {
+  return SQLite::Database(path.string(), flags, 0, WriteLimitVfs());
+}
+
+int SystemErrorOf(const SQLite::Database& connection) {
+  sqlite3* const handle = connection.getHandle();
+  if (handle == nullptr) return 0;
+  if (const int error = sqlite3_system_errno(handle); error != 0) return error;
+  int error = 0;
+  if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK &&
+      error != 0) {
+    return error;
+  }
+  sqlite3_file* journal = nullptr;
+  if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) != SQLITE_OK ||
+      journal == nullptr || journal->pMethods == nullptr) {
+    return 0;
+  }
+  error = 0;
+  journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &error);
+  return error;
 }
 
 }  // namespace velmora

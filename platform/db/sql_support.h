@@ -6,6 +6,7 @@
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,15 +41,33 @@ DbValue ReadColumnValue(const SQLite::Column& column);
 [[noreturn]] void RaiseDatabaseError(const std::string& description,
                                      DbFailure cause = DbFailure::Other);
 
+// A connection to the file at `path` with SQLite's `flags`, through the program's file layer
+// (see write_limit_vfs.h).
+SQLite::Database OpenConnection(const std::filesystem::path& path, int flags);
+
+// The errno of the file operation behind the connection's last I/O error; 0 when none is
+// known. SQLite records it for a statement that fails, but not for a commit that fails (as of
+// SQLite 3.40), so the last errno of the database file, then of its journal, stands in.
+int SystemErrorOf(const SQLite::Database& connection);
+
 // Runs `work`, turning an SQLite failure into errDatabase with `context` in front and its
-// cause told apart.
+// cause told apart. `connection` is the one `work` writes through, or null: with it, an I/O
+// error that is a write refused by the file-size limit is told apart from a failing disk.
 template <class Work>
-decltype(auto) TranslateSqlErrors(const std::string& context, Work&& work) {
+decltype(auto) TranslateSqlErrors(const std::string& context, const SQLite::Database* connection,
+                                  Work&& work) {
   try {
     return std::forward<Work>(work)();
   } catch (const SQLite::Exception& e) {
-    RaiseDatabaseError(context + ": " + e.what(), FailureOfSqlite(e.getErrorCode()));
+    RaiseDatabaseError(
+        context + ": " + e.what(),
+        FailureOfSqlite(e.getErrorCode(), connection ? SystemErrorOf(*connection) : 0));
   }
+}
+
+template <class Work>
+decltype(auto) TranslateSqlErrors(const std::string& context, Work&& work) {
+  return TranslateSqlErrors(context, nullptr, std::forward<Work>(work));
 }
 
 }  // namespace velmora

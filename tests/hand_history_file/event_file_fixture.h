@@ -7,13 +7,13 @@
 #include <sys/statvfs.h>
 
 #include <cerrno>
-#include <csignal>
 #include <fstream>
 #include <string>
 
 #include "core/event_state.h"
 #include "engine/between_hands/hand_history_text.h"
 #include "engine/between_hands/whole_text_append.h"
+#include "platform/process_start.h"
 #include "tests/hand_history_file/hand_history_fixture.h"
 
 namespace velmora {
@@ -53,7 +53,9 @@ class EventFileTest : public HandHistoryFile {
   void SetUp() override {
     HandHistoryFile::SetUp();
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit_), 0);
-    std::signal(SIGXFSZ, SIG_IGN);
+    // As the program starts: past the file-size limit a write fails with EFBIG, and no signal
+    // ends the test.
+    IgnoreFileSizeSignal();
     udtPreferences.booRecordSessionHands = true;
     strSessionHeader = "Software: 'Velmora'" + vbCrLf;
     udtEvent.strHandHistoryFile = "event.txt";

@@ -5,7 +5,6 @@
 #include <sys/types.h>
 
 #include <cerrno>
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "engine/between_hands/hand_history_text.h"
 #include "engine/between_hands/seat_clearing.h"
 #include "engine/between_hands/whole_text_append.h"
+#include "platform/process_start.h"
 #include "tests/hand_history_file/hand_history_fixture.h"
 #include "tests/lobby/another_user.h"
 
@@ -352,14 +352,14 @@ TEST_F(HandHistoryFile, HandThatCannotBeWrittenWholeLeavesNoPartBehind) {
   rlimit limit{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
   const rlimit room{static_cast<rlim_t>(before.size() + 10), limit.rlim_max};
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  // As the program starts: past the limit a write fails with EFBIG, no signal ends the test.
+  IgnoreFileSizeSignal();
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &room), 0);
   udtEvent.lngHandsDealt = 2;
   RecordHandInHistoryFile("Hand 2: a hand far longer than the ten bytes left");
   udtEvent.lngHandsDealt = 3;
   RecordHandInHistoryFile("Hand 3: no room either");
   setrlimit(RLIMIT_FSIZE, &limit);
-  std::signal(SIGXFSZ, oldHandler);
 
   EXPECT_EQ(ReadFile(EventHandHistoryFile()), before);
   EXPECT_EQ(FolderReports(), 1);
@@ -399,7 +399,7 @@ TEST_F(HandHistoryFile, TextAddedBetweenTheLookAndTheWriteIsKeptWhole) {
     const std::string before = ReadFile(file);
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    IgnoreFileSizeSignal();
     SetAppendLookHook([&] {
       std::ofstream(file, std::ios::binary | std::ios::app) << other;
       if (c.fits) return;
@@ -409,7 +409,6 @@ TEST_F(HandHistoryFile, TextAddedBetweenTheLookAndTheWriteIsKeptWhole) {
     RecordHandInHistoryFile(hand);
     SetAppendLookHook(nullptr);
     setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(ReadFile(file), before + other + (c.fits ? HandHistoryEntry(hand) : ""));
     EXPECT_EQ(FolderReports(), c.fits ? 0 : 1);
   }
@@ -455,7 +454,7 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
   } cases[] = {
       {"file-size limit", fileThere,
        [&] {
-         std::signal(SIGXFSZ, SIG_IGN);
+         IgnoreFileSizeSignal();
          const rlimit room{static_cast<rlim_t>(fs::file_size(file) + 10), RLIM_INFINITY};
          return setrlimit(RLIMIT_FSIZE, &room) == 0;
        },

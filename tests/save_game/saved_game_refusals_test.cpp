@@ -3,8 +3,10 @@
 // its reason and may be deleted, and nothing else in the file is touched.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
 #include "platform/forms/user_actions.h"
+#include "platform/process_start.h"
 #include "tests/lobby/another_user.h"
 #include "tests/save_game/save_fixture.h"
 
@@ -210,6 +213,113 @@ TEST_F(SavedGameStoreTest, ASaveToAReadOnlyFileNamesTheCauseAndWhatToDo) {
                 "then Save Game again.\r\nYour game was not saved.\r\nplaying on");
   EXPECT_EQ(SaveTables(File()), saved);
 }
+
+// As SQLite judges a journal it would roll back: there, not empty, its first byte not zero.
+bool HotJournal(const std::filesystem::path& database) {
+  std::ifstream file(database.string() + "-journal", std::ios::binary);
+  char first = 0;
+  return file && file.get(first) && first != 0;
+}
+
+std::string QuickCheck(const std::filesystem::path& path) {
+  SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
+  SQLite::Statement check(db, "PRAGMA quick_check");
+  std::string found;
+  while (check.executeStep()) found += check.getColumn(0).getString();
+  return found;
+}
+
+// The file-size limit (`ulimit -f`, RLIMIT_FSIZE) of the process, set at the table: just above
+// the game database's size, where the save makes the file grow past it; a page below it, where
+// the save's journal fits but the file's last page lies past the limit (the commit writes the
+// pages before it, then fails, and the rollback writes them all back); or half the file's size,
+// which the save's journal reaches before the file is written.
+// While it lives, the process may write no file past `bytes`; the hard limit stays, and the
+// limit found is put back.
+class LoweredFileSizeLimit {
+ public:
+  explicit LoweredFileSizeLimit(uintmax_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit lowered{static_cast<rlim_t>(bytes), before_.rlim_max};
+    set_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+  }
+  ~LoweredFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+  LoweredFileSizeLimit(const LoweredFileSizeLimit&) = delete;
+  LoweredFileSizeLimit& operator=(const LoweredFileSizeLimit&) = delete;
+  bool Set() const { return set_; }
+
+ private:
+  rlimit before_{};
+  bool set_ = false;
+};
+
+struct SizeLimit {
+  const char* name;
+  uintmax_t (*bytes)(uintmax_t fileSize);
+};
+
+void PrintTo(const SizeLimit& l, std::ostream* os) {
+  *os << l.name;
+}
+
+class SaveUnderASizeLimitTest : public SavedGameStoreTest,
+                                public ::testing::WithParamInterface<SizeLimit> {};
+
+// A Sit and Go is saved; a tournament, whose many tables make a save larger than the Sit and
+// Go's, is played and saved over it. Save Game names the limit as every other database box
+// names its cause, and what to do at the table: raise the limit and save again. The file is
+// left as it was and whole, with no journal to roll back; the tournament goes on, and the Sit
+// and Go's save still resumes.
+TEST_P(SaveUnderASizeLimitTest, NamesTheLimitAndLeavesTheFileWhole) {
+  ASSERT_NO_FATAL_FAILURE(SaveRunningSitAndGo());
+  const std::string saved = SaveTables(File());
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(45));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(kTournament));
+  Play(1);
+  ASSERT_EQ(udtEvent.lngHandsDealt, 1);
+  ASSERT_FALSE(EventOver());
+  const std::string before = ReadWholeFile(File());
+  // As the program starts: past the limit a write fails (EFBIG), no signal ends the process.
+  IgnoreFileSizeSignal();
+  TableForm& table = *frmTable;
+  {
+    const LoweredFileSizeLimit lowered(GetParam().bytes(before.size()));
+    ASSERT_TRUE(lowered.Set());
+    ASSERT_TRUE(Click(table.cmdShowGameOptions));
+    dialogs_->Answer(vbYes);  // replace the Sit and Go's save
+    ASSERT_TRUE(Click(table.cmdSaveSession));
+  }
+  ASSERT_EQ(dialogs_->AnswersLeft(), 0u);
+  ASSERT_GE(Boxes().size(), 2u);
+  EXPECT_TRUE(Boxes()[Boxes().size() - 2].prompt.starts_with("You already have a saved game:"));
+  EXPECT_EQ("[" + Boxes().back().title + "]\r\n" + Boxes().back().prompt +
+                (table.Visible() ? "\r\nplaying on" : "\r\nleft"),
+            "[Cardroom Manager]\r\nVelmora could not write to its game database because the file "
+            "has reached the largest\r\nsize this program may write (the file-size limit, ulimit "
+            "-f):\r\n" +
+                File().string() +
+                "\r\nNothing in the file was changed. Raise or lift the file-size limit for "
+                "Velmora, then\r\nSave Game again.\r\nYour game was not saved.\r\nplaying on");
+  // Looked at before anything opens the file: an opener would roll a hot journal back.
+  EXPECT_FALSE(HotJournal(File()));
+  EXPECT_TRUE(ReadWholeFile(File()) == before) << "the file was changed";
+  EXPECT_EQ(QuickCheck(File()), "ok");
+  EXPECT_TRUE(SaveTables(File()) == saved) << "the save tables were changed";
+
+  EXPECT_EQ(Play(2).size(), 1u);
+  EXPECT_EQ(udtEvent.lngHandsDealt, 2);
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(49));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  EXPECT_EQ(udtEvent.strGameType, "Sit and Go");
+  EXPECT_EQ(udtEvent.lngHandsDealt, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileSize, SaveUnderASizeLimitTest,
+    ::testing::Values(SizeLimit{"JustAboveTheFile", [](uintmax_t size) { return size + 1024; }},
+                      SizeLimit{"APageBelowTheFile", [](uintmax_t size) { return size - 4096; }},
+                      SizeLimit{"HalfTheFile", [](uintmax_t size) { return size / 2; }}),
+    [](const ::testing::TestParamInfo<SizeLimit>& info) { return std::string(info.param.name); });
 
 // Saving another event over a save that fails its checks asks with the reason, not with a
 // summary that may name another game.
