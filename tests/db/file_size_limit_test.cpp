@@ -18,6 +18,7 @@
 #include "platform/db/db_failure.h"
 #include "platform/process_start.h"
 #include "temp_database.h"
+#include "tests/support/lowered_file_size_limit.h"
 
 namespace velmora {
 namespace {
@@ -94,25 +95,6 @@ TEST(DbFailureCause, EachErrnoHasItsCause) {
   }
 }
 
-// While it lives, the process may write no file past `bytes` (the soft limit; the hard one
-// stays, so the limit can be put back).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(uintmax_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit lowered{static_cast<rlim_t>(bytes), before_.rlim_max};
-    set_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  bool Set() const { return set_; }
-
- private:
-  rlimit before_{};
-  bool set_ = false;
-};
-
 // As SQLite judges it: a journal there, not empty, whose first byte is not zero.
 bool HotJournal(const fs::path& journal) {
   std::ifstream file(journal, std::ios::binary);
@@ -140,7 +122,7 @@ class WritePastTheLimit : public ::testing::Test {
     const std::string before = file_.Bytes();
     std::optional<DbFailure> cause;
     {
-      FileSizeLimit limit(bytes);
+      LoweredFileSizeLimit limit(bytes);
       EXPECT_TRUE(limit.Set());
       try {
         write();

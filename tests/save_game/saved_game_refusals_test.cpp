@@ -18,6 +18,7 @@
 #include "platform/process_start.h"
 #include "tests/lobby/another_user.h"
 #include "tests/save_game/save_fixture.h"
+#include "tests/support/lowered_file_size_limit.h"
 
 namespace velmora {
 namespace {
@@ -234,25 +235,6 @@ std::string QuickCheck(const std::filesystem::path& path) {
 // the save's journal fits but the file's last page lies past the limit (the commit writes the
 // pages before it, then fails, and the rollback writes them all back); or half the file's size,
 // which the save's journal reaches before the file is written.
-// While it lives, the process may write no file past `bytes`; the hard limit stays, and the
-// limit found is put back.
-class LoweredFileSizeLimit {
- public:
-  explicit LoweredFileSizeLimit(uintmax_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit lowered{static_cast<rlim_t>(bytes), before_.rlim_max};
-    set_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-  }
-  ~LoweredFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
-  LoweredFileSizeLimit(const LoweredFileSizeLimit&) = delete;
-  LoweredFileSizeLimit& operator=(const LoweredFileSizeLimit&) = delete;
-  bool Set() const { return set_; }
-
- private:
-  rlimit before_{};
-  bool set_ = false;
-};
-
 struct SizeLimit {
   const char* name;
   uintmax_t (*bytes)(uintmax_t fileSize);
