@@ -89,6 +89,12 @@ Pieces Compose(bool emptyFile, const std::string& header, const std::string& ent
   return p;
 }
 
+void ForgetMissedHands() {
+  udtEvent.lngHandHistoryMissedFrom.clear();
+  udtEvent.lngHandHistoryMissedTo.clear();
+  udtEvent.lngHandHistoryMissedErrors.clear();
+}
+
 // A hand left out of the file: it joins the run it follows, or begins one.
 void NoteMissedHand(int32_t hand, int error) {
   EventRecord& e = udtEvent;
@@ -124,11 +130,7 @@ void Settle(const Pieces& written, const TextAppend& append, Entry entry) {
         if (whole) udtHandHistoryRun.resumeAfterEvent = udtHandHistoryRun.resumeAtTop = "";
         break;
       case Pieces::Kind::kMissedLine:
-        if (whole) {
-          udtEvent.lngHandHistoryMissedFrom.clear();
-          udtEvent.lngHandHistoryMissedTo.clear();
-          udtEvent.lngHandHistoryMissedErrors.clear();
-        }
+        if (whole) ForgetMissedHands();
         break;
       case Pieces::Kind::kEntry:
         if (reached > 0) udtHandHistoryRun.handAbove = true;
@@ -211,6 +213,9 @@ fs::path HandHistoryFilePath(const DateValue& start, const std::string& gameType
 void StartHandHistoryFile() {
   udtEvent.strHandHistoryFile = ClockFileName();
   udtEvent.booHandHistoryFailureReported = false;
+  // What the event before lost in its file is not this one's.
+  ForgetMissedHands();
+  udtEvent.booHandHistoryHeaderOwed = false;
   udtHandHistoryRun = {};
 }
 

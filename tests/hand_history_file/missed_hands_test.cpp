@@ -111,6 +111,23 @@ TEST_F(MissedHands, LineCutPartWayIsGivenAgainWhole) {
                                                   Entry(5));
 }
 
+// A new event launched at the same sitting names none of the hands the event before lost, nor
+// gives a header the event before owed its own file.
+TEST_F(MissedHands, NewEventStartsWithNothingMissed) {
+  FileOf(3000);
+  SetAppendRoomCalls(FullDisk());
+  Record(3);
+  StopNextWriteAfter(10);
+  Record(4);
+  SetAppendRoomCalls({});
+  LiftFileSizeLimit();
+  ASSERT_FALSE(udtEvent.lngHandHistoryMissedFrom.empty());
+  udtEvent.strGameType = "Cash Game";
+  StartHandHistoryFile();
+  Record(1);
+  EXPECT_EQ(ReadFile(EventHandHistoryFile()), HandHistoryFileHeader() + Entry(1));
+}
+
 // A write that stops inside a resume's line, inside the header of a file begun at the resume or
 // at the event's launch, or inside a continuation's header: the fragment stays, and the next
 // write gives the header and the line again whole after a blank line, the line in the form of
