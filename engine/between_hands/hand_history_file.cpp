@@ -77,14 +77,15 @@ struct Pieces {
 // The pieces for a file empty when looked at (a header first), or for one holding text, which
 // gets the header again only when its own reached it in part. The resume's line speaks of the
 // hands above it only where some hand of the event may stand.
-Pieces Compose(bool emptyFile, const std::string& header, const std::string& entry) {
+Pieces Compose(bool emptyFile, const std::string& header, const std::string& missed,
+               const std::string& entry) {
   const HandHistoryRun& run = udtHandHistoryRun;
   using Kind = Pieces::Kind;
   Pieces p;
   if (emptyFile || udtEvent.booHandHistoryHeaderOwed) p.Add(Kind::kHeader, header);
   const bool handAbove = !emptyFile && !udtEvent.booHandHistoryHeaderOwed && run.handAbove;
   p.Add(Kind::kResumeLine, handAbove ? run.resumeAfterEvent : run.resumeAtTop);
-  p.Add(Kind::kMissedLine, HandHistoryMissedHandsLines());
+  p.Add(Kind::kMissedLine, missed);
   p.Add(Kind::kEntry, entry);
   return p;
 }
@@ -173,8 +174,9 @@ Tried GoOnInNewFile(const std::string& text) {
 void AppendToEventFile(const std::string& text, Entry entry) {
   const fs::path own = EventHandHistoryFile();
   const std::string header = OwnFileHeader(entry);
-  const Pieces intoEmpty = Compose(true, header, text);
-  const Pieces afterText = Compose(false, header, text);
+  const std::string missed = HandHistoryMissedHandsLines();
+  const Pieces intoEmpty = Compose(true, header, missed, text);
+  const Pieces afterText = Compose(false, header, missed, text);
   Tried tried{AppendWholeText(own, AppendTo::kFileOrNew, {intoEmpty.Text(), afterText.Text()}),
               own};
   Pieces continued;
@@ -183,7 +185,7 @@ void AppendToEventFile(const std::string& text, Entry entry) {
     const bool closing = entry == Entry::kClosingLine;
     continued = Compose(
         true, HandHistoryFileHeader(HandHistoryContinuesLine(udtEvent.strHandHistoryFile, closing)),
-        text);
+        missed, text);
     tried = GoOnInNewFile(continued.Text());
     written = &continued;
   }

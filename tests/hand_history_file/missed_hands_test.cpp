@@ -13,7 +13,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using MissedHands = EventFileTest;
+class MissedHands : public EventFileTest {
+ protected:
+  // Hand 3 finds no room on the disk; hand 4's write stops 10 bytes into the line naming hand 3.
+  void MissThreeThenCutTheLineOfFour() {
+    SetAppendRoomCalls(FullDisk());
+    Record(3);
+    StopNextWriteAfter(10);
+    Record(4);
+    SetAppendRoomCalls({});
+    LiftFileSizeLimit();
+  }
+};
 
 constexpr char kNoRoomForIt[] = "there was no room for it on the disk.\n\n";
 constexpr char kNoRoomForThem[] = "there was no room for them on the disk.\n\n";
@@ -98,12 +109,7 @@ TEST_F(MissedHands, AreNamedAboveTheNextTextThatFits) {
 // with the hand whose write it began among them.
 TEST_F(MissedHands, LineCutPartWayIsGivenAgainWhole) {
   const std::string before = FileOf(3000);
-  SetAppendRoomCalls(FullDisk());
-  Record(3);
-  StopNextWriteAfter(10);
-  Record(4);
-  SetAppendRoomCalls({});
-  LiftFileSizeLimit();
+  MissThreeThenCutTheLineOfFour();
   Record(5);
   const std::string line = std::string("Hand #3 is not in this file: ") + kNoRoomForIt;
   EXPECT_EQ(ReadFile(EventHandHistoryFile()), before + line.substr(0, 10) + "\n\n" + line +
@@ -115,12 +121,7 @@ TEST_F(MissedHands, LineCutPartWayIsGivenAgainWhole) {
 // gives a header the event before owed its own file.
 TEST_F(MissedHands, NewEventStartsWithNothingMissed) {
   FileOf(3000);
-  SetAppendRoomCalls(FullDisk());
-  Record(3);
-  StopNextWriteAfter(10);
-  Record(4);
-  SetAppendRoomCalls({});
-  LiftFileSizeLimit();
+  MissThreeThenCutTheLineOfFour();
   ASSERT_FALSE(udtEvent.lngHandHistoryMissedFrom.empty());
   udtEvent.strGameType = "Cash Game";
   StartHandHistoryFile();
