@@ -3,13 +3,16 @@
 // players leaving and arriving and survivors refilled, and with the developer's computer in
 // seat 1, the state before the first Deal and after every Deal is one the checks accept, and
 // the last one is saved, the program restarted and the game resumed.
+#include <cerrno>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "core/saved_fields.h"
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
+#include "engine/between_hands/whole_text_append.h"
 #include "tests/save_game/save_fixture.h"
 
 namespace velmora {
@@ -146,6 +149,49 @@ TEST_P(RebuyTournamentSavesTest, PassTheChecksPastTheAddOns) {
 INSTANTIATE_TEST_SUITE_P(ThirtySeeds, RebuyTournamentSavesTest, ::testing::Range<uint64_t>(1, 31),
                          [](const ::testing::TestParamInfo<uint64_t>& info) {
                            return "Seed" + std::to_string(info.param);
+                         });
+
+// A disk that fills and frees as the hands go, with every hand recorded: the hands the file
+// lacks, which the save takes with it, pass the checks after every Deal in every game type, and
+// the game saved with them resumes.
+class FillingDiskSavesTest : public CheckedPlayTest,
+                             public ::testing::WithParamInterface<std::tuple<int32_t, uint64_t>> {
+ protected:
+  void TearDown() override {
+    SetAppendRoomCalls({});
+    CheckedPlayTest::TearDown();
+  }
+};
+
+TEST_P(FillingDiskSavesTest, PassTheChecksWithTheHandsTheFileLacks) {
+  const auto [option, seed] = GetParam();
+  setUpProfile = [](PreferencesRecord& p) {
+    p.booRecordSessionHands = true;
+    p.lngSurvivorStartingChipStacks = 300;
+    p.lngCashGameStartingChipStacks = 200;
+  };
+  // No room for hands 3 to 5 of every ten, the file-size limit for hand 8.
+  SetAppendRoomCalls({.reserve =
+                          [](int, off_t, off_t) {
+                            const int32_t hand = udtEvent.lngHandsDealt % 10;
+                            errno = hand == 8 ? EFBIG : ENOSPC;
+                            return (hand >= 3 && hand <= 5) || hand == 8 ? -1 : 0;
+                          },
+                      .roomReported = nullptr});
+  ASSERT_NO_FATAL_FAILURE(StartProgram(seed));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(option));
+  EXPECT_GE(PlayCheckingEveryDeal(44), 10);
+  if (EventOver() || HasFailure()) return;
+  EXPECT_FALSE(udtEvent.lngHandHistoryMissedFrom.empty()) << "hands 43 and 44 are still missing";
+  ASSERT_NO_FATAL_FAILURE(SaveRestartAndResume(seed));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGameTypeThreeSeeds, FillingDiskSavesTest,
+                         ::testing::Combine(::testing::Values(0, 1, 2, 3),
+                                            ::testing::Values(3, 41, 77)),
+                         [](const ::testing::TestParamInfo<std::tuple<int32_t, uint64_t>>& info) {
+                           return "Option" + std::to_string(std::get<0>(info.param)) + "Seed" +
+                                  std::to_string(std::get<1>(info.param));
                          });
 
 // The developer's "AI Seat 1": the computer plays seat 1 from the seating on, with its
