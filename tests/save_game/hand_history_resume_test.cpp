@@ -19,6 +19,7 @@
 
 #include "core/hand_history_name.h"
 #include "core/preferences_state.h"
+#include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
 #include "engine/between_hands/hand_history_file.h"
 #include "engine/between_hands/whole_text_append.h"
@@ -228,6 +229,34 @@ TEST_F(HandHistoryResumeTest, MissedHandsAreNamedAcrossSaveAndResume) {
                 .rfind(ResumeLine(7) + "\nHands #6 to #9" + noRoom + "\n\nVelmora Hand #10: ", 0),
             0u)
       << after.substr(before.size(), 400);
+}
+
+// A game saved by the version before (layout 3: nothing of the hands its file lacks, nor of a
+// header owed) resumes at the end of its file as any save does, and is saved again in today's
+// layout.
+TEST_F(HandHistoryResumeTest, LayoutThreeSaveGoesOnInItsFile) {
+  ASSERT_NO_FATAL_FAILURE(Restart(90));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(kCashGame));
+  Play(2);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+  RewriteSaveItems(
+      [](SavedItems& items) {
+        std::erase_if(items, [](const auto& item) {
+          return item.first.starts_with("Event.lngHandHistoryMissed") ||
+                 item.first == "Event.booHandHistoryHeaderOwed";
+        });
+      },
+      3);
+  const std::string before = ReadWholeFile(EventHandHistoryFile());
+  ASSERT_NO_FATAL_FAILURE(Restart(91));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  Play(3);
+  const std::string after = ReadWholeFile(EventHandHistoryFile());
+  ASSERT_EQ(after.substr(0, before.size()), before);
+  EXPECT_EQ(after.substr(before.size()).rfind(ResumeLine(2) + "\nVelmora Hand #3: ", 0), 0u);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+  EXPECT_EQ(ReadSavedSessionSummary(udtPreferences.strHumanPlayerName)->lngLayoutVersion,
+            kSavedSessionLayout);
 }
 
 // The save names the file by its place in "Hand Histories": a program folder moved with its

@@ -261,8 +261,10 @@ void SaveGameTest::RewriteAsLayoutTwo(void (*change)(SavedItems&)) {
   WriteSaveRows(s, items);
 }
 
-void SaveGameTest::RewriteSaveItems(const std::function<void(SavedItems&)>& change) {
+void SaveGameTest::RewriteSaveItems(const std::function<void(SavedItems&)>& change,
+                                    int32_t layout) {
   SavedSessionSummary s = ReadSavedSessionSummary(udtPreferences.strHumanPlayerName).value();
+  if (layout != 0) s.lngLayoutVersion = layout;
   SavedItems items = SavedItemRows(s.strProfileName);
   change(items);
   s.lngItemCount = static_cast<int32_t>(items.size());

@@ -50,8 +50,9 @@ class SaveGameTest : public LobbyTest {
   // the items.
   void RewriteAsLayoutTwo(void (*change)(SavedItems&) = nullptr);
   // Rewrites the profile's save with its items changed by `change`, the item count and
-  // checksum made to match, as a version that saved other items would have written it.
-  void RewriteSaveItems(const std::function<void(SavedItems&)>& change);
+  // checksum made to match, as a version that saved other items would have written it; with
+  // `layout`, labelled as that layout.
+  void RewriteSaveItems(const std::function<void(SavedItems&)>& change, int32_t layout = 0);
 
   // Profile settings for the launch, applied after start-up.
   std::function<void(PreferencesRecord&)> setUpProfile;
