@@ -1,8 +1,11 @@
 #include "core/database_messages.h"
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 
 #include "core/game_database.h"
+#include "platform/file_size_limit.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -19,7 +22,7 @@ struct CauseText {
   std::string_view then;
 };
 
-constexpr std::array<CauseText, 5> kCauseTexts{{
+constexpr std::array<CauseText, 4> kCauseTexts{{
     {DbFailure::NoSpace,
      "Velmora could not write to its game database because the disk it is on is full:",
      "Nothing in the file was changed. Free some space on that disk, then ",
@@ -37,12 +40,57 @@ constexpr std::array<CauseText, 5> kCauseTexts{{
     {DbFailure::DiskError,
      "The disk reported an error while Velmora was reading or writing its game database:",
      "Check that the drive is connected and working, then ", kRestart},
-    {DbFailure::FileSizeLimit,
-     "Velmora could not write to its game database because the file has reached the largest\r\n"
-     "size this program may write (the file-size limit, ulimit -f):",
-     "Nothing in the file was changed. Raise or lift the file-size limit for Velmora, then\r\n",
-     kRestart},
 }};
+
+// The file-size limit: whether the file is at it or a write would pass it, and what the user
+// can do. A soft limit can be raised for the running program; a hard one, set before Velmora
+// started, cannot, so the box says so rather than advise what cannot be done.
+constexpr std::string_view kLimitReached =
+    "Velmora could not write to its game database because the file has reached the largest\r\n"
+    "size this program may write (the file-size limit, ulimit -f):";
+constexpr std::string_view kLimitPassed =
+    "Velmora could not write to its game database because the file would pass the largest\r\n"
+    "size this program may write (the file-size limit, ulimit -f):";
+constexpr std::string_view kRaiseLimit =
+    "Nothing in the file was changed. Raise or lift the file-size limit for Velmora, then\r\n";
+constexpr std::string_view kLimitFixed =
+    "Nothing in the file was changed. The limit was set before Velmora started and cannot be\r\n"
+    "raised while it runs";
+
+// What a command left undone reads otherwise where only a new run of Velmora can do it: a game
+// not saved cannot be saved at all until then.
+struct HardLimitConsequence {
+  std::string_view undone;
+  std::string_view told;
+};
+
+constexpr std::array<HardLimitConsequence, 1> kHardLimitConsequences{{
+    {"Your game was not saved.",
+     "Your game was not saved, and it cannot be saved in this run of Velmora. Play goes on,\r\n"
+     "but quitting loses the hands played since your last save; start Velmora without the\r\n"
+     "limit to save again."},
+}};
+
+std::string FileSizeLimitText(std::string_view undone, std::string_view instead) {
+  std::error_code error;
+  uintmax_t size = std::filesystem::file_size(GameDatabasePath(), error);
+  if (error) size = 0;
+  // SQLite does not say how far its write went; any byte more is past the limit.
+  const FileSizeLimitStop stop = FileSizeLimitStopFor(size, size + 1);
+  const std::string happened = std::string(stop.reached ? kLimitReached : kLimitPassed) + vbCrLf +
+                               GameDatabasePath().string() + vbCrLf;
+  const std::string tail = undone.empty() ? "" : vbCrLf + std::string(undone);
+  if (!stop.hard) {
+    return happened + std::string(kRaiseLimit) +
+           (instead.empty() ? std::string(kRestart) : std::string(instead)) + tail;
+  }
+  for (const HardLimitConsequence& c : kHardLimitConsequences) {
+    if (undone == c.undone)
+      return happened + std::string(kLimitFixed) + "." + vbCrLf + std::string(c.told);
+  }
+  return happened + std::string(kLimitFixed) + ": start Velmora without it" +
+         (instead.empty() ? "." : ", then " + std::string(instead)) + tail;
+}
 
 // What the failed operation leaves undone, by the text its own failure box would show.
 struct Consequence {
@@ -75,6 +123,7 @@ int32_t& FailuresShown() {
 // cannot act on. What the user can do where he is (`instead`) takes the place of a restart,
 // which would lose what he has not saved (the hands played at the table) or help nothing.
 std::string TextForCause(DbFailure cause, std::string_view undone, std::string_view instead) {
+  if (cause == DbFailure::FileSizeLimit) return FileSizeLimitText(undone, instead);
   for (const CauseText& c : kCauseTexts) {
     if (c.cause != cause) continue;
     const std::string then =
@@ -132,9 +181,9 @@ void ShowFailure(std::string_view title, std::string_view text, std::string_view
   MsgBox(std::string(text), vbOKOnly, std::string(title));
 }
 
-void ShowCorruptedData(std::string_view text, std::string_view instead) {
+void ShowCorruptedData(std::string_view text, std::string_view instead, std::string_view undone) {
   ++FailuresShown();
-  ShowFailure("Corrupted Data", text, Undone(text), instead);
+  ShowFailure("Corrupted Data", text, undone.empty() ? Undone(text) : std::string(undone), instead);
 }
 
 int32_t DatabaseFailuresShown() {

@@ -65,8 +65,10 @@ std::string DatabaseFailureText(DbFailure cause, std::string_view text,
 // Called while a database failure is being handled: the "Corrupted Data" box with one OK
 // button and `text`; or, when the failure has a cause the user can act on, the "Cardroom
 // Manager" box of DatabaseFailureText instead, since "corrupt" and "re-install" would mislead.
-// `instead` as for DatabaseFailureText.
-void ShowCorruptedData(std::string_view text, std::string_view instead = "");
+// `instead` as for DatabaseFailureText; `undone`, what the procedure left undone, where the
+// box of `text` would say less.
+void ShowCorruptedData(std::string_view text, std::string_view instead = "",
+                       std::string_view undone = "");
 
 // Called while a failure is being handled, by a procedure with a failure box of its own: that
 // box (`title`, `text`, one OK button); or, for a database failure with a cause the user can

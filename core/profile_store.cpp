@@ -166,7 +166,7 @@ void SavePlayerPreferences(const std::string& strName) {
 }
 
 bool SavePlayerPreferences(const std::string& strName, const PreferencesRecord& record,
-                           std::string_view instead) {
+                           std::string_view instead, std::string_view undone) {
   if (ProfileSaveWithheld(strName)) {
     MsgBox(ProfileNotSavedText(strName), vbOKOnly, "Cardroom Manager");
     return false;
@@ -191,7 +191,7 @@ bool SavePlayerPreferences(const std::string& strName, const PreferencesRecord& 
     db.Close();
     return true;
   } catch (const std::exception&) {
-    ShowCorruptedData(kSavePreferencesErrorText, instead);
+    ShowCorruptedData(kSavePreferencesErrorText, instead, undone);
     return false;
   }
 }

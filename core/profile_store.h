@@ -37,9 +37,10 @@ void LoadPlayerPreferences(const std::string& strName);
 // that ProfileSaveWithheld holds back writes nothing and tells the user why.
 void SavePlayerPreferences(const std::string& strName);
 // The same for the given record; true when it was written. `instead` is what the failure box
-// advises in place of a restart (ShowCorruptedData's), for a caller that knows where the user is.
+// advises in place of a restart (ShowCorruptedData's), for a caller that knows where the user is;
+// `undone`, what the box says was not done, where that is more than the preferences.
 bool SavePlayerPreferences(const std::string& strName, const PreferencesRecord& record,
-                           std::string_view instead = "");
+                           std::string_view instead = "", std::string_view undone = "");
 // Deletes the profile's row and its saved game in one transaction; raises when it cannot.
 void DeletePlayerProfile(const std::string& strName);
 // Writes the active profile's name into "GM Data"; quiet on failure, and quietly left out

@@ -11,6 +11,7 @@
 #include "core/preferences_state.h"
 #include "core/saved_session_state.h"
 #include "core/table_state.h"
+#include "platform/db/db_failure.h"
 #include "platform/db/keyed_rows.h"
 #include "platform/fnv_hash.h"
 
@@ -149,6 +150,9 @@ SavedItems ReadSavedItems(const SavedSessionSummary& summary) {
       items.emplace_back(row.at(0).AsString(), row.at(1).AsString());
     }
   } catch (const RuntimeError& e) {
+    // A file the user can set right (a full disk, the file-size limit) is told as such; the
+    // save itself may be sound.
+    if (CurrentDbFailure() != DbFailure::Other) throw;
     throw SavedSessionRefused(std::string("it cannot be read (") + e.what() + ").");
   }
   return items;
@@ -224,6 +228,9 @@ std::optional<SavedSessionSummary> ReadSavedSessionSummary(const std::string& pr
     if (rows.size() > 1) throw SavedSessionRefused("it is stored twice.");
     return SummaryFrom(profile, rows.front());
   } catch (const RuntimeError& e) {
+    // A file the user can set right (a full disk, the file-size limit) is told as such; the
+    // save itself may be sound.
+    if (CurrentDbFailure() != DbFailure::Other) throw;
     throw SavedSessionRefused(std::string("it cannot be read (") + e.what() + ").");
   }
 }
@@ -291,16 +298,16 @@ std::vector<KeyedTable> SavedSessionTables() {
   return {{kSummaryTable, kKey}, {kItemsTable, kKey}};
 }
 
-void RemoveSaveOfEndedEvent() {
-  if (strSavedEventKey.empty()) return;
-  try {
-    const std::string profile = udtPreferences.strHumanPlayerName;
-    const std::optional<SavedSessionSummary> saved = ReadSavedSessionSummary(profile);
-    if (saved && saved->strEventKey == strSavedEventKey) DeleteSavedSession(profile);
-  } catch (const std::exception&) {
-    // A save that cannot be read or removed stays; resuming it will say what is wrong.
+bool DeleteSaveOfEndedEvent(Database& db) {
+  if (strSavedEventKey.empty()) return false;
+  if (!db.HasTable(kSummaryTable) || !db.HasTable(kItemsTable)) return false;
+  const std::string profile = udtPreferences.strHumanPlayerName;
+  if (!db.HasRowHolding(kSummaryTable, {{kKey, profile}, {"EventKey", strSavedEventKey}})) {
+    return false;
   }
-  strSavedEventKey.clear();
+  db.DeleteRowsHolding(kItemsTable, {{kKey, profile}});
+  db.DeleteRowsHolding(kSummaryTable, {{kKey, profile}});
+  return true;
 }
 
 void SetSavedSessionWriteHook(std::function<void()> hook) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/saved_session_state.h"
+#include "platform/db/database.h"
 #include "platform/db/db_schema.h"
 #include "platform/db/keyed_rows.h"
 #include "platform/runtime.h"
@@ -78,8 +79,10 @@ void DeleteSavedSession(const std::string& profile);
 // The tables a profile's saved game lives in, for deleting it together with the profile.
 std::vector<KeyedTable> SavedSessionTables();
 
-// At the end of an event: the profile's saved game goes when it is this event's.
-void RemoveSaveOfEndedEvent();
+// At the end of an event, inside the caller's transaction on `db`: the profile's saved game goes
+// when it is this event's, so that the event's result and the removal of its save are written
+// together. Returns whether there was such a save.
+bool DeleteSaveOfEndedEvent(Database& db);
 
 // Runs inside the saving transaction after the last row is written, for tests that stop a
 // writer there; empty to run none.

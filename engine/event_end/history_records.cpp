@@ -9,6 +9,7 @@
 #include "core/game_database.h"
 #include "core/human_profile_state.h"
 #include "core/preferences_state.h"
+#include "core/saved_session_store.h"
 #include "core/table_state.h"
 #include "platform/runtime.h"
 
@@ -103,31 +104,58 @@ constexpr std::array<HistoryTable, 4> kHistoryTables{{
     {"Cash Game", "History-CashGame", WriteCashGame},
 }};
 
+const HistoryTable* HistoryTableOf(const std::string& gameType) {
+  for (const HistoryTable& history : kHistoryTables) {
+    if (gameType == history.gameType) return &history;
+  }
+  return nullptr;
+}
+
+// What a refused end left undone, and what the user can do about it where a save was kept.
+std::string NotRecorded(bool history, bool save) {
+  const std::string& type = udtEvent.strGameType;
+  if (!save) return "Your result of this " + type + " was not saved in your history.";
+  if (!history) {
+    return "Your saved game of this " + type +
+           " was not removed, though the game has ended:" + vbCrLf +
+           "Resume Saved Game still offers it.";
+  }
+  return "Your result of this " + type + " was not recorded in your history, and your saved game" +
+         vbCrLf + "of it was kept: resuming it and ending the game again records the result once.";
+}
+
+constexpr char kResumeAndEndAgain[] = "resume the saved game and end it again.";
+
 }  // namespace
 
-bool SaveEventToHistory(int32_t lngFinish, double dblPrize) {
-  const std::string& gameType = udtEvent.strGameType;
-  for (const HistoryTable& history : kHistoryTables) {
-    if (gameType != history.gameType) continue;
-    bool stored = false;
-    try {
-      Database db = OpenGameDatabase();
-      Recordset row = db.OpenRecordset(history.table);
-      row.AddNew();
-      history.write(row, lngFinish, dblPrize);
-      row.Update();
-      stored = true;
-      row.Close();
-      db.Close();
-    } catch (const std::exception&) {
-      // A lost result is told, not dropped in silence.
-      if (stored) return true;
-      ShowCorruptedData(std::string(kDatabaseAccessErrorText) + vbCrLf + "Your result of this " +
-                        gameType + " was not saved in your history.");
-    }
-    return stored;
+bool RecordEventEnd(int32_t lngFinish, double dblPrize) {
+  const HistoryTable* table =
+      udtPreferences.booDisableHistoryTracking ? nullptr : HistoryTableOf(udtEvent.strGameType);
+  const bool save = !strSavedEventKey.empty();
+  if (table == nullptr && !save) return false;
+  try {
+    Database db = OpenGameDatabase();
+    db.InOneTransaction([&] {
+      if (table != nullptr) {
+        Recordset row = db.OpenRecordset(table->table);
+        row.AddNew();
+        table->write(row, lngFinish, dblPrize);
+        row.Update();
+        row.Close();
+      }
+      DeleteSaveOfEndedEvent(db);
+    });
+    db.Close();
+  } catch (const std::exception&) {
+    // Neither was written: a lost result is told, not dropped in silence, and a kept save is
+    // how it can still be recorded.
+    const bool history = table != nullptr;
+    ShowCorruptedData(std::string(kDatabaseAccessErrorText) + vbCrLf + NotRecorded(history, save),
+                      save && history ? kResumeAndEndAgain : "");
+    return false;
   }
-  return false;
+  strSavedEventKey.clear();
+  return table != nullptr;
 }
 
 }  // namespace velmora

@@ -1,14 +1,17 @@
-// The record of a finished event in the history tables, one table per game type.
+// The record of a finished event in the game database: its row in the history table of its game
+// type, and the removal of the event's saved game.
 #pragma once
 
 #include <cstdint>
 
 namespace velmora {
 
-// Adds one row describing the user's event to the history table of udtEvent.strGameType.
-// lngFinish and dblPrize count only for Tournament and Sit and Go rows. A row that cannot be
-// written is reported in the "Corrupted Data" box; an unknown game type writes nothing.
-// Returns whether the row was stored.
-bool SaveEventToHistory(int32_t lngFinish, double dblPrize);
+// Writes the end of the user's event as one step, both or neither: one row describing it in
+// the history table of udtEvent.strGameType (unless the profile keeps no history, or the game
+// type has no table), and the removal of the profile's saved game when it is this event's.
+// lngFinish and dblPrize count only for Tournament and Sit and Go rows. When the database
+// refuses, nothing is written, and a box says what was not done: a save kept can be resumed and
+// ended again, which records the result once. Returns whether the row was stored.
+bool RecordEventEnd(int32_t lngFinish, double dblPrize);
 
 }  // namespace velmora

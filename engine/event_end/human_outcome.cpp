@@ -8,7 +8,6 @@
 #include "core/event_state.h"
 #include "core/human_profile_state.h"
 #include "core/preferences_state.h"
-#include "core/saved_session_store.h"
 #include "core/table_state.h"
 #include "engine/between_hands/end_of_hand_stats.h"
 #include "engine/between_hands/hand_history_file.h"
@@ -55,14 +54,9 @@ void PayPrize() {
   udtEvent.dblHumanPrizeMoney = udtEvent.lngBuyIn > 0 ? GetPrizeForPlace() : 0;
 }
 
-void SaveResult(int32_t finish, double prize) {
-  if (!udtPreferences.booDisableHistoryTracking) SaveEventToHistory(finish, prize);
-}
-
 void EndEvent(int32_t finish, double prize) {
   RecordEventEndInHistoryFile();
-  SaveResult(finish, prize);
-  RemoveSaveOfEndedEvent();
+  RecordEventEnd(finish, prize);
   udtEvent.booLeaveTable = true;
 }
 

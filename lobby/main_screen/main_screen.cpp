@@ -336,10 +336,19 @@ void frmMainSignUp_cmdAddPlayerProfile_Click() {
     MsgBox("A player named '" + name + "' already has a profile.", vbOKOnly, "Cardroom Manager");
     return;
   }
+  const PreferencesRecord active = udtPreferences;
+  const bool activeUnread = udtUnreadProfiles.booActiveUnread;
   SetDefaultPreferences();
   udtPreferences.strHumanPlayerName = name;
-  // Refused, the name is still free: Add takes it again once the file can be written.
-  SavePlayerPreferences(name, udtPreferences, RunAgain(frmMainSignUp->cmdAddPlayerProfile.Caption));
+  // Refused, the name is still free: Add takes it again once the file can be written, and the
+  // main screen goes on with the profile that is there.
+  if (!SavePlayerPreferences(name, udtPreferences,
+                             RunAgain(frmMainSignUp->cmdAddPlayerProfile.Caption),
+                             "The profile '" + name + "' was not added.")) {
+    udtPreferences = active;
+    udtUnreadProfiles.booActiveUnread = activeUnread;
+    return;
+  }
   SaveLastActivePlayerName();
   LoadProfileNames();
   FillProfileList(frmMainSignUp->cboHumanPlayerNames);

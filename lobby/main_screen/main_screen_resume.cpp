@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/database_messages.h"
 #include "core/developer_flags.h"
 #include "core/event_state.h"
 #include "core/preferences_state.h"
@@ -38,7 +39,9 @@ void OfferToDelete(const std::string& profile, const std::string& reason) {
   try {
     DeleteSavedSession(profile);
   } catch (const std::exception& e) {
-    MsgBox("The saved game could not be deleted." + vbCrLf + vbCrLf + e.what(), vbOKOnly, kManager);
+    ShowFailure(kManager, "The saved game could not be deleted." + vbCrLf + vbCrLf + e.what(),
+                "Your saved game was not deleted.",
+                RunAgain(frmMainSignUp->cmdResumeSavedGame.Caption));
   }
 }
 
@@ -107,8 +110,9 @@ void frmMainSignUp_cmdResumeSavedGame_Click() {
     OfferToDelete(profile, refused.what());
     return;
   } catch (const std::exception& e) {
-    MsgBox("The saved games cannot be looked at just now." + vbCrLf + vbCrLf + e.what(), vbOKOnly,
-           kManager);
+    ShowFailure(kManager,
+                "The saved games cannot be looked at just now." + vbCrLf + vbCrLf + e.what(), "",
+                RunAgain(frmMainSignUp->cmdResumeSavedGame.Caption));
     return;
   }
   if (MsgBox("Would you like to resume your saved game?" + vbCrLf + vbCrLf +

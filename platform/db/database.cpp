@@ -161,6 +161,22 @@ void Database::VerifyIntegrity() {
   if (!findings.empty()) RaiseDatabaseError(FileName(path_) + " is damaged: " + findings);
 }
 
+void Database::InOneTransaction(const std::function<void()>& work) {
+  SQLite::Database& connection = Connection();
+  const std::string context = FileName(path_);
+  std::optional<SQLite::Transaction> transaction;
+  TranslateSqlErrors(context, connection_.get(), [&] {
+    transaction.emplace(connection, SQLite::TransactionBehavior::EXCLUSIVE);
+  });
+  work();
+  // SQLite ends a transaction by itself on some failures (a full disk, an I/O error); a write
+  // that failed that way and was not raised would leave the rest committed one by one.
+  if (sqlite3_get_autocommit(connection.getHandle()) != 0) {
+    RaiseDatabaseError(context + ": the transaction was ended before its commit.");
+  }
+  TranslateSqlErrors(context, connection_.get(), [&] { transaction->commit(); });
+}
+
 void Database::Close() {
   connection_.reset();
 }

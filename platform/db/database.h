@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/db_schema.h"
@@ -46,6 +48,16 @@ class Database {
   // value there are left alone.
   std::vector<int64_t> DeleteRowsWithText(const std::string& table, const std::string& keyColumn,
                                           const std::string& column, const std::string& value);
+  // Rows by the texts they hold: each column named holds exactly its text (letter case counts);
+  // rows holding Null or another kind of value there do not match.
+  using TextMatch = std::vector<std::pair<std::string, std::string>>;
+  bool HasRowHolding(const std::string& table, const TextMatch& texts);
+  // Deletes, in one transaction, the rows that hold `texts`; returns how many.
+  int64_t DeleteRowsHolding(const std::string& table, const TextMatch& texts);
+  // Runs `work` as one exclusive transaction: every change it makes through this database, its
+  // recordsets and deletions included, is kept only when all of it is. A failure of `work`
+  // leaves the file as it was and is raised again; a commit that fails raises errDatabase.
+  void InOneTransaction(const std::function<void()>& work);
   // Releases the file. Recordsets of this database can no longer be used.
   void Close();
 

@@ -11,6 +11,34 @@
 
 namespace velmora {
 
+namespace {
+
+// The WHERE clause of a text match on `columns` (as the file spells them), the texts bound in
+// order. Binary collation: equal texts only, whatever collation the file gives a column.
+std::string WhereHolding(std::vector<std::string>::const_iterator column,
+                         std::vector<std::string>::const_iterator end) {
+  std::string where;
+  for (; column != end; ++column) {
+    const std::string quoted = QuoteIdentifier(*column);
+    where += std::string(where.empty() ? " WHERE " : " AND ") + "typeof(" + quoted +
+             ") = 'text' AND " + quoted + " = ? COLLATE BINARY";
+  }
+  return where;
+}
+
+std::vector<std::string> ColumnsOf(const Database::TextMatch& texts) {
+  std::vector<std::string> columns;
+  for (const auto& [column, text] : texts) columns.push_back(column);
+  return columns;
+}
+
+void BindTexts(SQLite::Statement& statement, const Database::TextMatch& texts) {
+  int parameter = 0;
+  for (const auto& [column, text] : texts) statement.bind(++parameter, text);
+}
+
+}  // namespace
+
 std::vector<std::string> Database::NamesInFile(const std::string& table,
                                                const std::vector<std::string>& columns) {
   const std::optional<std::string> inFile = TableInFile(table);
@@ -37,7 +65,7 @@ std::vector<int64_t> Database::DeleteRowsByKey(const std::string& table,
   const std::vector<std::string> names = NamesInFile(table, {keyColumn});
   return TranslateSqlErrors("The table \"" + table + "\"", connection_.get(), [&] {
     SQLite::Database& connection = Connection();
-    SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::EXCLUSIVE);
+    WriteTransaction transaction(connection);
     SQLite::Statement remove(connection, "DELETE FROM " + QuoteIdentifier(names[0]) + " WHERE " +
                                              QuoteIdentifier(names[1]) + " = ?");
     std::vector<int64_t> deleted;
@@ -46,7 +74,7 @@ std::vector<int64_t> Database::DeleteRowsByKey(const std::string& table,
       if (remove.exec() > 0) deleted.push_back(key);
       remove.reset();
     }
-    transaction.commit();
+    transaction.Commit();
     return deleted;
   });
 }
@@ -56,13 +84,11 @@ std::vector<int64_t> Database::DeleteRowsWithText(const std::string& table,
                                                   const std::string& column,
                                                   const std::string& value) {
   const std::vector<std::string> names = NamesInFile(table, {keyColumn, column});
-  // Binary collation: equal texts only, whatever collation the file gives the column.
-  const std::string matching = " FROM " + QuoteIdentifier(names[0]) + " WHERE typeof(" +
-                               QuoteIdentifier(names[2]) + ") = 'text' AND " +
-                               QuoteIdentifier(names[2]) + " = ? COLLATE BINARY";
+  const std::string matching =
+      " FROM " + QuoteIdentifier(names[0]) + WhereHolding(names.begin() + 2, names.end());
   return TranslateSqlErrors("The table \"" + table + "\"", connection_.get(), [&] {
     SQLite::Database& connection = Connection();
-    SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::EXCLUSIVE);
+    WriteTransaction transaction(connection);
     SQLite::Statement select(connection, "SELECT " + QuoteIdentifier(names[1]) + matching);
     select.bind(1, value);
     std::vector<int64_t> deleted;
@@ -70,7 +96,32 @@ std::vector<int64_t> Database::DeleteRowsWithText(const std::string& table,
     SQLite::Statement remove(connection, "DELETE" + matching);
     remove.bind(1, value);
     remove.exec();
-    transaction.commit();
+    transaction.Commit();
+    return deleted;
+  });
+}
+
+bool Database::HasRowHolding(const std::string& table, const TextMatch& texts) {
+  const std::vector<std::string> names = NamesInFile(table, ColumnsOf(texts));
+  return TranslateSqlErrors("The table \"" + table + "\"", connection_.get(), [&] {
+    SQLite::Statement query(Connection(), "SELECT 1 FROM " + QuoteIdentifier(names[0]) +
+                                              WhereHolding(names.begin() + 1, names.end()) +
+                                              " LIMIT 1");
+    BindTexts(query, texts);
+    return query.executeStep();
+  });
+}
+
+int64_t Database::DeleteRowsHolding(const std::string& table, const TextMatch& texts) {
+  const std::vector<std::string> names = NamesInFile(table, ColumnsOf(texts));
+  return TranslateSqlErrors("The table \"" + table + "\"", connection_.get(), [&] {
+    SQLite::Database& connection = Connection();
+    WriteTransaction transaction(connection);
+    SQLite::Statement remove(connection, "DELETE FROM " + QuoteIdentifier(names[0]) +
+                                             WhereHolding(names.begin() + 1, names.end()));
+    BindTexts(remove, texts);
+    const int64_t deleted = remove.exec();
+    transaction.Commit();
     return deleted;
   });
 }

@@ -210,7 +210,7 @@ void Recordset::Insert() {
   const std::string sql =
       "INSERT INTO " + QuoteIdentifier(table_) +
       (names.empty() ? " DEFAULT VALUES" : " (" + names + ") VALUES (" + values + ")");
-  SQLite::Transaction transaction(Connection(), SQLite::TransactionBehavior::EXCLUSIVE);
+  WriteTransaction transaction(Connection());
   SQLite::Statement insert(Connection(), sql);
   int parameter = 0;
   for (const auto& change : changes_) {
@@ -218,7 +218,7 @@ void Recordset::Insert() {
   }
   insert.exec();
   const int64_t key = Connection().getLastInsertRowid();
-  transaction.commit();
+  transaction.Commit();
   // The current row stays current, as it does after AddNew; at the end it stays at the end.
   const auto at = std::upper_bound(keys_.begin(), keys_.end(), key);
   if (static_cast<size_t>(at - keys_.begin()) <= position_) ++position_;
@@ -235,7 +235,7 @@ void Recordset::Rewrite() {
     }
   }
   if (!assignments.empty()) {
-    SQLite::Transaction transaction(Connection(), SQLite::TransactionBehavior::EXCLUSIVE);
+    WriteTransaction transaction(Connection());
     SQLite::Statement update(Connection(), "UPDATE " + QuoteIdentifier(table_) + " SET " +
                                                assignments + " WHERE rowid = ?");
     int parameter = 0;
@@ -244,7 +244,7 @@ void Recordset::Rewrite() {
     }
     update.bind(++parameter, key);
     update.exec();
-    transaction.commit();
+    transaction.Commit();
   }
   lastModified_ = key;
 }
@@ -253,12 +253,12 @@ void Recordset::Delete() {
   Leave();
   const int64_t key = CurrentKey();
   TranslateSqlErrors(TableName(table_), connection_.lock().get(), [&] {
-    SQLite::Transaction transaction(Connection(), SQLite::TransactionBehavior::EXCLUSIVE);
+    WriteTransaction transaction(Connection());
     SQLite::Statement remove(Connection(),
                              "DELETE FROM " + QuoteIdentifier(table_) + " WHERE rowid = ?");
     remove.bind(1, key);
     remove.exec();
-    transaction.commit();
+    transaction.Commit();
   });
   keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(position_));
   currentDeleted_ = true;

@@ -99,4 +99,14 @@ int SystemErrorOf(const SQLite::Database& connection) {
   return error;
 }
 
+WriteTransaction::WriteTransaction(SQLite::Database& connection) {
+  if (sqlite3_get_autocommit(connection.getHandle()) != 0) {
+    own_.emplace(connection, SQLite::TransactionBehavior::EXCLUSIVE);
+  }
+}
+
+void WriteTransaction::Commit() {
+  if (own_) own_->commit();
+}
+
 }  // namespace velmora

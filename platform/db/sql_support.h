@@ -5,8 +5,10 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +51,18 @@ SQLite::Database OpenConnection(const std::filesystem::path& path, int flags);
 // known. SQLite records it for a statement that fails, but not for a commit that fails (as of
 // SQLite 3.40), so the last errno of the database file, then of its journal, stands in.
 int SystemErrorOf(const SQLite::Database& connection);
+
+// The transaction of one write: begun where the connection has none open, and left to the open
+// one otherwise, so that writes made inside Database::InOneTransaction are kept or dropped
+// together with the rest of it.
+class WriteTransaction {
+ public:
+  explicit WriteTransaction(SQLite::Database& connection);
+  void Commit();
+
+ private:
+  std::optional<SQLite::Transaction> own_;
+};
 
 // Runs `work`, turning an SQLite failure into errDatabase with `context` in front and its
 // cause told apart. `connection` is the one `work` writes through, or null: with it, an I/O

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "core/event_state.h"
-#include "core/preferences_state.h"
-#include "core/saved_session_store.h"
 #include "core/table_state.h"
 #include "engine/between_hands/hand_history_file.h"
 #include "engine/event_end/history_records.h"
@@ -72,8 +70,7 @@ void frmTable_cmdCashout_Click() {
     CloseOptionsMenu(form);
     ClosePreferencePanel(form);
     // Only a row actually written may be called recorded.
-    const bool recorded = !udtPreferences.booDisableHistoryTracking && SaveEventToHistory(0, 0);
-    RemoveSaveOfEndedEvent();
+    const bool recorded = RecordEventEnd(0, 0);
     RecordEventEndInHistoryFile();
     ClearTableForNewHand();
     ShowCashOutResult(recorded);

@@ -27,7 +27,7 @@ class KilledWhileSaving : public GameDatabaseTest {
       SavePlayerPreferences(name);
     }
     udtEvent.strGameType = "Tournament";
-    SaveEventToHistory(500, 5);
+    RecordEventEnd(500, 5);
     ASSERT_TRUE(TakeBoxes().empty());
   }
 
@@ -99,7 +99,7 @@ TEST_F(KilledWhileSaving, AHistoryRow) {
   int32_t before = 1;
   for (int32_t saves : {7, 19}) {
     SCOPED_TRACE(saves);
-    KillDuring([](int32_t i) { SaveEventToHistory(i, i * 10.0); }, saves);
+    KillDuring([](int32_t i) { RecordEventEnd(i, i * 10.0); }, saves);
     EXPECT_EQ(IntegrityCheck(), "ok");
     const auto rows = Rows("History-Tournament", {"Finish", "PrizeMoneyWon"});
     ASSERT_GE(rows.size(), static_cast<size_t>(before + saves));

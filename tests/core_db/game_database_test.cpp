@@ -80,10 +80,10 @@ std::vector<Procedure> Procedures() {
       {"SavePlayerPreferences", [] { SavePlayerPreferences("Hero"); }, kSaveError},
       {"SaveLastActivePlayerName", [] { SaveLastActivePlayerName(); }, std::nullopt},
       {"SaveBlindStructure", [] { SaveBlindStructure("Mine", 1500, 10); }, kStructureError},
-      {"SaveEventToHistory",
+      {"RecordEventEnd",
        [] {
          udtEvent.strGameType = "Tournament";
-         SaveEventToHistory(1, 10);
+         RecordEventEnd(1, 10);
        },
        kHistoryError},
   };

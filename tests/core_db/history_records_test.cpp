@@ -56,7 +56,7 @@ TEST_F(HistoryRecords, TournamentEntryFeeCountsEveryRebuyAndTheAddOn) {
     udtEvent.lngBuyIn = c.buyIn;
     udtHumanProfile.lngHumanRebuys = c.rebuys;
     udtHumanProfile.lngHumanAddOns = c.addOns;
-    SaveEventToHistory(3, 0);
+    RecordEventEnd(3, 0);
     EXPECT_EQ(OnlyRow("History-Tournament", {"EntryFee", "Rebuys", "Addon"}), c.stored);
     EXPECT_TRUE(TakeBoxes().empty());
     TearDown();
@@ -66,8 +66,8 @@ TEST_F(HistoryRecords, TournamentEntryFeeCountsEveryRebuyAndTheAddOn) {
 TEST_F(HistoryRecords, TournamentRowHoldsTheEventAndTheFinish) {
   udtEvent.strGameType = "Tournament";
   udtEvent.lngBuyIn = 25;
-  SaveEventToHistory(1, 1234567.5);
-  SaveEventToHistory(7, 0);
+  RecordEventEnd(1, 1234567.5);
+  RecordEventEnd(7, 0);
   const auto rows =
       Rows("History-Tournament",
            {"MasterID", "PlayerName", "Date", "StartingChips", "TotalPlayers", "TableSize",
@@ -94,11 +94,11 @@ TEST_F(HistoryRecords, SitAndGoSurvivorAndCashGameRows) {
   udtTables.resize(2);
   udtTables[1].lngStacks[1] = 2500;
   udtEvent.strGameType = "Sit and Go";
-  SaveEventToHistory(1, 1234.5);
+  RecordEventEnd(1, 1234.5);
   udtEvent.strGameType = "Survivor";
-  SaveEventToHistory(4, 99);
+  RecordEventEnd(4, 99);
   udtEvent.strGameType = "Cash Game";
-  SaveEventToHistory(0, 0);
+  RecordEventEnd(0, 0);
   EXPECT_TRUE(TakeBoxes().empty());
   EXPECT_EQ(OnlyRow("History-SitAndGo", {"PlayerName", "Date", "EntryFee", "StartingChips",
                                          "TableSize", "DeadMoneyPercentile", "NumHandsPlayed",
@@ -123,7 +123,7 @@ TEST_F(HistoryRecords, SitAndGoSurvivorAndCashGameRows) {
 TEST_F(HistoryRecords, AnUnknownGameTypeWritesNothingAndSaysNothing) {
   udtEvent.strGameType = "Poker Night";
   const std::string before = Bytes(DbPath());
-  SaveEventToHistory(1, 100);
+  RecordEventEnd(1, 100);
   EXPECT_TRUE(TakeBoxes().empty());
   EXPECT_TRUE(Bytes(DbPath()) == before);
 }
@@ -150,7 +150,7 @@ TEST_F(HistoryRecords, ARowThatCannotBeWrittenIsReportedAndNothingIsStored) {
     udtEvent.strGameType = c.gameType;
     c.arrange(DbPath());
     const bool hadFile = std::filesystem::exists(DbPath());
-    SaveEventToHistory(1, 10);
+    RecordEventEnd(1, 10);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<Box>{{"Corrupted Data", std::string(kDatabaseAccessErrorText) +
                                                        "\r\nYour result of this " + c.gameType +

@@ -84,5 +84,51 @@ TEST_F(DatabaseRowsTest, RefusesNamesTheTableLacks) {
   EXPECT_EQ(StoredKeys().size(), 6u);
 }
 
+// The same exact-text match over several columns, to find and to delete.
+TEST_F(DatabaseRowsTest, RowsHoldingTextsMatchEveryColumnExactly) {
+  Sql("UPDATE \"History-CashGame\" SET Date = 'x' WHERE MasterID IN (1, 2, 5)");
+  Database db = OpenDatabase(file_.path());
+  EXPECT_TRUE(db.HasRowHolding("History-CashGame", {{"PlayerName", "Hero"}, {"Date", "x"}}));
+  EXPECT_FALSE(db.HasRowHolding("History-CashGame", {{"PlayerName", "Hero"}, {"Date", "X"}}));
+  EXPECT_FALSE(db.HasRowHolding("History-CashGame", {{"PlayerName", "HERO"}}));
+  EXPECT_THROW(db.HasRowHolding("History-CashGame", {{"Nobody", "Hero"}}), RuntimeError);
+  EXPECT_EQ(db.DeleteRowsHolding("History-CashGame", {{"PlayerName", "Hero"}, {"Date", "x"}}), 1);
+  db.Close();
+  EXPECT_THAT(StoredKeys(), ElementsAre(2, 3, 4, 5, kWideKey));
+}
+
+// Writes made inside one transaction, through a recordset and by deletion, are kept together or
+// not at all: the recordset's own transaction does not commit them on its own.
+TEST_F(DatabaseRowsTest, OneTransactionKeepsItsWritesTogether) {
+  const struct {
+    const char* name;
+    bool failAfterWrites;
+    std::vector<int64_t> stored;
+  } cases[] = {
+      {"failed after its writes", true, {1, 2, 3, 4, 5, kWideKey}},
+      {"committed", false, {2, 4, 5, kWideKey + 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Database db = OpenDatabase(file_.path());
+    auto work = [&] {
+      Recordset rows = db.OpenRecordset("History-CashGame");
+      rows.AddNew();
+      rows.SetField("PlayerName", "Ann");
+      rows.Update();
+      rows.Close();
+      db.DeleteRowsHolding("History-CashGame", {{"PlayerName", "Hero"}});
+      if (c.failAfterWrites) throw RuntimeError(errDatabase, "refused");
+    };
+    if (c.failAfterWrites) {
+      EXPECT_THROW(db.InOneTransaction(work), RuntimeError);
+    } else {
+      db.InOneTransaction(work);
+    }
+    db.Close();
+    EXPECT_THAT(StoredKeys(), ::testing::ElementsAreArray(c.stored));
+  }
+}
+
 }  // namespace
 }  // namespace velmora

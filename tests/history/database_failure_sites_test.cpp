@@ -317,7 +317,8 @@ TEST_F(DatabaseFailureSites, EachCommandIsToldWhatHelpsWhereTheUserIs) {
       {"Save Active Profile", [] { ++udtPreferences.lngDecisionTimerValue; },
        [] { Click(frmMainSignUp->cmdSaveProfile); }, "Save Active Profile again.", kPreferences},
       {"adding a profile", [this] { dialogs_->AnswerInput("Ann"); },
-       [] { Click(frmMainSignUp->cmdAddPlayerProfile); }, "Add again.", kPreferences},
+       [] { Click(frmMainSignUp->cmdAddPlayerProfile); }, "Add again.",
+       "The profile 'Ann' was not added."},
       {"deleting a profile",
        [this] {
          dialogs_->AnswerInput("Ann");
@@ -353,6 +354,20 @@ TEST_F(DatabaseFailureSites, EachCommandIsToldWhatHelpsWhereTheUserIs) {
                   "computer), then " +
                   c.then + (c.undone.empty() ? "" : "\r\n" + c.undone) + "\r\nunchanged");
   }
+}
+
+// A refused Add leaves no trace of the new name: the main screen stays with the active profile.
+TEST_F(DatabaseFailureSites, ARefusedAddKeepsTheActiveProfile) {
+  MakeReadOnlyForPlainUser();
+  const std::optional<std::string> seen = RunInChild(
+      [this] {
+        dialogs_->AnswerInput("Ann");
+        Click(frmMainSignUp->cmdAddPlayerProfile);
+        return udtPreferences.strHumanPlayerName + ", " + frmMainSignUp->cboHumanPlayerNames.Text;
+      },
+      true);
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(*seen, "Hero, Hero");
 }
 
 // A read-only file refuses Accept Current Options: the panel stays open with the player's

@@ -142,7 +142,7 @@ TEST_F(DatabaseFailureMessages, TheBoxSaysWhatWasNotDone) {
       {"record a result",
        [] {
          udtEvent.strGameType = "Tournament";
-         SaveEventToHistory(1, 10);
+         RecordEventEnd(1, 10);
        },
        "Your result of this Tournament was not saved in your history."},
       {"read the profile names", [] { LoadProfileNames(); }, ""},

@@ -234,10 +234,13 @@ std::string QuickCheck(const std::filesystem::path& path) {
 // the game database's size, where the save makes the file grow past it; a page below it, where
 // the save's journal fits but the file's last page lies past the limit (the commit writes the
 // pages before it, then fails, and the rollback writes them all back); or half the file's size,
-// which the save's journal reaches before the file is written.
+// which the save's journal reaches before the file is written. Set as prlimit sets it, the soft
+// limit alone; or as `ulimit -f` in the shell that started Velmora, the hard limit too, which a
+// running program cannot raise (so that case runs in a child process).
 struct SizeLimit {
   const char* name;
   uintmax_t (*bytes)(uintmax_t fileSize);
+  bool hard = false;
 };
 
 void PrintTo(const SizeLimit& l, std::ostream* os) {
@@ -245,13 +248,36 @@ void PrintTo(const SizeLimit& l, std::ostream* os) {
 }
 
 class SaveUnderASizeLimitTest : public SavedGameStoreTest,
-                                public ::testing::WithParamInterface<SizeLimit> {};
+                                public ::testing::WithParamInterface<SizeLimit> {
+ protected:
+  // Save Game from the menu under the limit, answered Yes to replace the Sit and Go's save: the
+  // last box, and whether the table plays on.
+  std::string SaveUnderTheLimit(uintmax_t bytes) {
+    TableForm& table = *frmTable;
+    if (GetParam().hard) {
+      const rlimit lowered{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+      if (setrlimit(RLIMIT_FSIZE, &lowered) != 0) return "the hard limit was not set";
+    }
+    const LoweredFileSizeLimit lowered(bytes);
+    if (!lowered.Set()) return "the limit was not set";
+    if (!Click(table.cmdShowGameOptions)) return "no menu";
+    dialogs_->Answer(vbYes);
+    if (!Click(table.cmdSaveSession)) return "no Save Game";
+    if (dialogs_->AnswersLeft() != 0 || Boxes().size() < 2 ||
+        !Boxes()[Boxes().size() - 2].prompt.starts_with("You already have a saved game:")) {
+      return "not asked to replace the save";
+    }
+    return "[" + Boxes().back().title + "]\r\n" + Boxes().back().prompt +
+           (table.Visible() ? "\r\nplaying on" : "\r\nleft");
+  }
+};
 
 // A Sit and Go is saved; a tournament, whose many tables make a save larger than the Sit and
 // Go's, is played and saved over it. Save Game names the limit as every other database box
-// names its cause, and what to do at the table: raise the limit and save again. The file is
-// left as it was and whole, with no journal to roll back; the tournament goes on, and the Sit
-// and Go's save still resumes.
+// names its cause, and what can be done at the table: under a soft limit, raise it and save
+// again; under a hard one, nothing in this run, and quitting loses the hands since the last
+// save. The file is left as it was and whole, with no journal to roll back; the tournament goes
+// on, and the Sit and Go's save still resumes.
 TEST_P(SaveUnderASizeLimitTest, NamesTheLimitAndLeavesTheFileWhole) {
   ASSERT_NO_FATAL_FAILURE(SaveRunningSitAndGo());
   const std::string saved = SaveTables(File());
@@ -263,25 +289,26 @@ TEST_P(SaveUnderASizeLimitTest, NamesTheLimitAndLeavesTheFileWhole) {
   const std::string before = ReadWholeFile(File());
   // As the program starts: past the limit a write fails (EFBIG), no signal ends the process.
   IgnoreFileSizeSignal();
-  TableForm& table = *frmTable;
-  {
-    const LoweredFileSizeLimit lowered(GetParam().bytes(before.size()));
-    ASSERT_TRUE(lowered.Set());
-    ASSERT_TRUE(Click(table.cmdShowGameOptions));
-    dialogs_->Answer(vbYes);  // replace the Sit and Go's save
-    ASSERT_TRUE(Click(table.cmdSaveSession));
-  }
-  ASSERT_EQ(dialogs_->AnswersLeft(), 0u);
-  ASSERT_GE(Boxes().size(), 2u);
-  EXPECT_TRUE(Boxes()[Boxes().size() - 2].prompt.starts_with("You already have a saved game:"));
-  EXPECT_EQ("[" + Boxes().back().title + "]\r\n" + Boxes().back().prompt +
-                (table.Visible() ? "\r\nplaying on" : "\r\nleft"),
-            "[Cardroom Manager]\r\nVelmora could not write to its game database because the file "
-            "has reached the largest\r\nsize this program may write (the file-size limit, ulimit "
-            "-f):\r\n" +
-                File().string() +
-                "\r\nNothing in the file was changed. Raise or lift the file-size limit for "
-                "Velmora, then\r\nSave Game again.\r\nYour game was not saved.\r\nplaying on");
+  const uintmax_t bytes = GetParam().bytes(before.size());
+  const std::optional<std::string> told =
+      GetParam().hard ? RunInChild([&] { return SaveUnderTheLimit(bytes); }, false)
+                      : SaveUnderTheLimit(bytes);
+  ASSERT_TRUE(told.has_value());
+  const std::string happened =
+      std::string("Velmora could not write to its game database because the file ") +
+      (bytes <= before.size() ? "has reached" : "would pass") +
+      " the largest\r\nsize this program may write (the file-size limit, ulimit -f):\r\n" +
+      File().string() + "\r\nNothing in the file was changed. ";
+  EXPECT_EQ(*told,
+            "[Cardroom Manager]\r\n" + happened +
+                (GetParam().hard
+                     ? "The limit was set before Velmora started and cannot be\r\nraised while "
+                       "it runs.\r\nYour game was not saved, and it cannot be saved in this run "
+                       "of Velmora. Play goes on,\r\nbut quitting loses the hands played since "
+                       "your last save; start Velmora without the\r\nlimit to save again."
+                     : "Raise or lift the file-size limit for Velmora, then\r\nSave Game "
+                       "again.\r\nYour game was not saved.") +
+                "\r\nplaying on");
   // Looked at before anything opens the file: an opener would roll a hot journal back.
   EXPECT_FALSE(HotJournal(File()));
   EXPECT_TRUE(ReadWholeFile(File()) == before) << "the file was changed";
@@ -300,7 +327,10 @@ INSTANTIATE_TEST_SUITE_P(
     FileSize, SaveUnderASizeLimitTest,
     ::testing::Values(SizeLimit{"JustAboveTheFile", [](uintmax_t size) { return size + 1024; }},
                       SizeLimit{"APageBelowTheFile", [](uintmax_t size) { return size - 4096; }},
-                      SizeLimit{"HalfTheFile", [](uintmax_t size) { return size / 2; }}),
+                      SizeLimit{"HalfTheFile", [](uintmax_t size) { return size / 2; }},
+                      SizeLimit{"HardJustAboveTheFile", [](uintmax_t size) { return size + 1024; },
+                                true},
+                      SizeLimit{"HardHalfTheFile", [](uintmax_t size) { return size / 2; }, true}),
     [](const ::testing::TestParamInfo<SizeLimit>& info) { return std::string(info.param.name); });
 
 // Saving another event over a save that fails its checks asks with the reason, not with a
@@ -319,6 +349,41 @@ TEST_F(SavedGameStoreTest, ReplacingASaveThatFailsItsChecksGivesTheReason) {
             "Your saved game cannot be resumed: it is described as another game type than the "
             "one it holds.\r\n\r\nReplace it with the game you are playing now?");
   EXPECT_EQ(ReadSavedSessionSummary(udtPreferences.strHumanPlayerName)->strGameType, "Cash Game");
+}
+
+// The saved game's two boxes on the main screen name a cause the user can act on as every
+// database box does, not as the disk's I/O error: the deletion of a save that fails its checks
+// refused by the file-size limit, and the saves looked at while another program holds the file.
+TEST_F(SavedGameStoreTest, ResumeSavedGameNamesTheCauseOfARefusal) {
+  ASSERT_NO_FATAL_FAILURE(SaveRunningSitAndGo());
+  WriteUncheckedSave([](SavedSessionSummary& s) { s.strGameType = "Cash Game"; });
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(44));
+  MainSignUpForm& main = *frmMainSignUp;
+  const std::string before = ReadWholeFile(File());
+  IgnoreFileSizeSignal();
+  {
+    const LoweredFileSizeLimit lowered(before.size() / 2);
+    ASSERT_TRUE(lowered.Set());
+    dialogs_->Answer(vbYes);  // delete the save that cannot be resumed
+    ASSERT_TRUE(Click(main.cmdResumeSavedGame));
+  }
+  EXPECT_EQ(Boxes().back().prompt,
+            "Velmora could not write to its game database because the file has reached the "
+            "largest\r\nsize this program may write (the file-size limit, ulimit -f):\r\n" +
+                File().string() +
+                "\r\nNothing in the file was changed. Raise or lift the file-size limit for "
+                "Velmora, then\r\nResume Saved Game again.\r\nYour saved game was not deleted.");
+  EXPECT_TRUE(ReadWholeFile(File()) == before) << "the file was changed";
+
+  {
+    Database other = OpenDatabase(File());
+    ASSERT_TRUE(Click(main.cmdResumeSavedGame));
+  }
+  EXPECT_EQ(Boxes().back().prompt,
+            "Velmora could not use its game database because another program has it open:\r\n" +
+                File().string() +
+                "\r\nNothing in the file was changed. Close the other program (or the other "
+                "copy of\r\nVelmora) that has the file open, then try again.");
 }
 
 struct Damage {

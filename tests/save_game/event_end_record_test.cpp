@@ -1,0 +1,169 @@
+// The end of an event is written as one step: its history row and the removal of its save go
+// in together or not at all. Refused (here by the file-size limit, lowered at the table as
+// prlimit would), neither is written and the box says so; the save then resumes, and the game
+// ended again records its result once.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "core/event_state.h"
+#include "core/saved_session_store.h"
+#include "core/table_state.h"
+#include "engine/event_end/frmInTheMoneyCheck.h"
+#include "engine/event_end/human_outcome.h"
+#include "platform/forms/user_actions.h"
+#include "platform/process_start.h"
+#include "tests/save_game/save_fixture.h"
+#include "tests/support/lowered_file_size_limit.h"
+
+namespace velmora {
+namespace {
+
+enum class Ending { kCashOut, kBust, kWin };
+
+struct EndCase {
+  const char* name;
+  Ending ending;
+  int32_t option;       // the main screen's game type
+  const char* table;    // its history table
+  const char* type;     // as the boxes name it
+  bool belowTheFile;    // the limit half the file's size; else just above it
+  bool history = true;  // the profile keeps a history of its results
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class EventEndRecordTest : public SaveGameTest, public ::testing::WithParamInterface<EndCase> {
+ protected:
+  void SetUp() override {
+    SaveGameTest::SetUp();
+    // The cheque of a win is taken as soon as it shows.
+    onEvents = [] {
+      if (frmInTheMoneyCheck.Exists() && frmInTheMoneyCheck->Visible()) {
+        Click(frmInTheMoneyCheck->cmdAcceptCheck);
+      }
+    };
+  }
+
+  // Ends the running event as the case says: Cash Out from the menu, or the user's stack gone
+  // out of the money, or the last of the field.
+  void End() {
+    switch (GetParam().ending) {
+      case Ending::kCashOut:
+        ASSERT_TRUE(Click(frmTable->cmdShowGameOptions));
+        ASSERT_TRUE(Click(frmTable->cmdCashout));
+        break;
+      case Ending::kBust:
+        udtTables.at(1).lngStacks[1] = 0;
+        udtEvent.lngHumanFinishPlace = udtEvent.lngPlayersRemaining;
+        ASSERT_GT(udtEvent.lngHumanFinishPlace, udtEvent.lngPlacesPaid);
+        HandleHumanOutcome();
+        break;
+      case Ending::kWin:
+        udtEvent.lngPlayersRemaining = 1;
+        HandleHumanOutcome();
+        break;
+    }
+  }
+
+  bool Saved() const {
+    return ReadSavedSessionSummary(udtPreferences.strHumanPlayerName).has_value();
+  }
+
+  // The box of a refused end, whatever the limit stood at.
+  std::string RefusedBox() const {
+    const bool reached = std::filesystem::file_size(GameDatabasePath()) >= limit_;
+    return std::string("Velmora could not write to its game database because the file ") +
+           (reached ? "has reached" : "would pass") +
+           " the largest\r\nsize this program may write (the file-size limit, ulimit -f):\r\n" +
+           GameDatabasePath().string() +
+           "\r\nNothing in the file was changed. Raise or lift the file-size limit for Velmora, "
+           "then\r\n" +
+           (GetParam().history
+                ? std::string("resume the saved game and end it again.\r\nYour result of this ") +
+                      GetParam().type +
+                      " was not recorded in your history, and your saved game\r\nof it was "
+                      "kept: resuming it and ending the game again records the result once."
+                : std::string("restart Velmora.\r\nYour saved game of this ") + GetParam().type +
+                      " was not removed, though the game has ended:\r\nResume Saved Game still "
+                      "offers it.");
+  }
+
+  uintmax_t limit_ = 0;
+};
+
+TEST_P(EventEndRecordTest, TheRowAndTheSaveGoTogetherAndARefusedEndIsRecordedOnceLater) {
+  const EndCase& c = GetParam();
+  if (!c.history) setUpProfile = [](PreferencesRecord& p) { p.booDisableHistoryTracking = true; };
+  ASSERT_NO_FATAL_FAILURE(StartProgram(61));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(c.option));
+  Play(2);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  Play(3);
+  ASSERT_FALSE(EventOver());
+  const int32_t rowsBefore = HistoryRows(c.table);
+  IgnoreFileSizeSignal();
+  const uintmax_t size = std::filesystem::file_size(GameDatabasePath());
+  limit_ = c.belowTheFile ? size / 2 : size + 1024;
+  const size_t boxesBefore = Boxes().size();
+  {
+    const LoweredFileSizeLimit lowered(limit_);
+    ASSERT_TRUE(lowered.Set());
+    ASSERT_NO_FATAL_FAILURE(End());
+  }
+  ASSERT_TRUE(EventOver());
+  // Without a history, the removal of the save stands for the whole end.
+  const bool recorded = c.history ? HistoryRows(c.table) == rowsBefore + 1 : !Saved();
+  EXPECT_EQ(recorded, !Saved()) << "the row and the removal of the save went apart";
+  if (c.belowTheFile) {
+    EXPECT_FALSE(recorded) << "half the file's size must refuse the end";
+  }
+  std::string told;
+  for (size_t i = boxesBefore; i < Boxes().size(); ++i) {
+    if (Boxes()[i].prompt.starts_with("Velmora could not write")) told = Boxes()[i].prompt;
+  }
+  if (recorded) {
+    EXPECT_EQ(told, "");
+    return;
+  }
+  EXPECT_EQ(HistoryRows(c.table), rowsBefore);
+  EXPECT_EQ(told, RefusedBox());
+  if (c.ending == Ending::kCashOut) {
+    EXPECT_TRUE(Boxes().back().prompt.ends_with(
+        " Your session results have not been recorded to your personal archive."));
+  }
+
+  // The limit lifted, the game resumes from its save and ends again: one row in all.
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(63));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  ASSERT_FALSE(EventOver());
+  ASSERT_NO_FATAL_FAILURE(End());
+  ASSERT_TRUE(EventOver());
+  EXPECT_EQ(HistoryRows(c.table), rowsBefore + (c.history ? 1 : 0));
+  EXPECT_FALSE(Saved());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEnd, EventEndRecordTest,
+    ::testing::Values(EndCase{"CashOutBelowTheFile", Ending::kCashOut, kCashGame,
+                              "History-CashGame", "Cash Game", true},
+                      EndCase{"CashOutAboveTheFile", Ending::kCashOut, kCashGame,
+                              "History-CashGame", "Cash Game", false},
+                      EndCase{"BustBelowTheFile", Ending::kBust, kSitAndGo, "History-SitAndGo",
+                              "Sit and Go", true},
+                      EndCase{"BustAboveTheFile", Ending::kBust, kSitAndGo, "History-SitAndGo",
+                              "Sit and Go", false},
+                      EndCase{"WinBelowTheFile", Ending::kWin, kTournament, "History-Tournament",
+                              "Tournament", true},
+                      EndCase{"WinAboveTheFile", Ending::kWin, kTournament, "History-Tournament",
+                              "Tournament", false},
+                      EndCase{"BustWithoutHistoryBelowTheFile", Ending::kBust, kSitAndGo,
+                              "History-SitAndGo", "Sit and Go", true, false}),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velmora
