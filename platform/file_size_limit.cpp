@@ -1,0 +1,20 @@
+#include "platform/file_size_limit.h"
+
+#include <sys/resource.h>
+
+namespace velmora {
+
+FileSizeLimitStop FileSizeLimitStopFor(uintmax_t fileSize, uintmax_t wantedSize) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return {};
+  FileSizeLimitStop stop;
+  stop.reached = limit.rlim_cur != RLIM_INFINITY && fileSize >= limit.rlim_cur;
+  // Only a privileged process may raise a hard limit, and Velmora never runs as one: where the
+  // soft limit is the hard one, or the write needs more than the hard one allows, raising the
+  // soft limit from outside (prlimit) cannot help.
+  stop.hard = limit.rlim_max != RLIM_INFINITY &&
+              (limit.rlim_cur == limit.rlim_max || wantedSize > limit.rlim_max);
+  return stop;
+}
+
+}  // namespace velmora
