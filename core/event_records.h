@@ -67,9 +67,20 @@ struct EventRecord {
   std::vector<int32_t> lngHandHistoryMissedFrom;
   std::vector<int32_t> lngHandHistoryMissedTo;
   std::vector<int32_t> lngHandHistoryMissedErrors;
+  // For each run, whether the file-size limit kept it out with the file already at the limit
+  // (else the hands would have taken it past); false for every other cause.
+  std::vector<bool> booHandHistoryMissedLimitReached;
   // The file's header reached it only in part (its first write stopped inside it), so the
   // next text gives it again whole.
   bool booHandHistoryHeaderOwed = false;
+  // The "Resumed:" lines not yet in the file, oldest first, each written before the next text
+  // that reaches it: the hand its save was made after, and when that was ("2026-12-13
+  // 08:51:07"). Kept with a save, so that no resume goes untold however full the disk.
+  std::vector<int32_t> lngHandHistoryResumedAfter;
+  std::vector<std::string> strHandHistoryResumedOn;
+  // The file a continuation goes on from, which its header names; empty for a file the event
+  // began in.
+  std::string strHandHistoryContinuesFrom;
 };
 
 // The hand in progress at the current table; reset for each table's hand.

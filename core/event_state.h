@@ -10,15 +10,13 @@ namespace velmora {
 inline EventRecord udtEvent;
 inline HandRecord udtHand;
 
-// The event's hand-history file as this run of the table knows it. A resumed event's line
-// is written in front of the first hand (or closing line) recorded after the resume:
-// `resumeAfterEvent` below hands of the event, `resumeAtTop` where none stands above it (a file
-// begun then, or one holding only its header). Both empty once the line reached the file whole,
-// and for an event never resumed. `handAbove`: some hand of the event may stand in the file.
+// The event's hand-history file as this run of the table knows it. `handAbove`: some hand of
+// the event may stand in the file (a file the run began holds none until it writes one), so a
+// "Resumed:" line speaks of the hands above it. `resumedAbove`: a "Resumed:" line stands in it,
+// so a line naming hands says they are the resumed game's.
 struct HandHistoryRun {
-  std::string resumeAfterEvent;
-  std::string resumeAtTop;
   bool handAbove = false;
+  bool resumedAbove = false;
 };
 inline HandHistoryRun udtHandHistoryRun;
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime.h"
@@ -93,7 +94,11 @@ void Read(SavedItemMap& items, const std::string& name, T& value) {
       value.assign(TakeCount(items, name + ".Count", kMostListElements), {});
     }
     for (size_t i = 0; i < value.size(); ++i) {
-      if (Take(items, Element(name, i), text)) Read(Element(name, i), text, value[i]);
+      if (!Take(items, Element(name, i), text)) continue;
+      // Read through a copy: a list of flags has no element to take a bool&.
+      typename T::value_type element{};
+      Read(Element(name, i), text, element);
+      value[i] = std::move(element);
     }
   } else if (Take(items, name, text)) {
     Read(name, text, value);

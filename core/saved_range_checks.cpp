@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -321,7 +322,8 @@ std::string HumanProblem(const H& human, const E& e, const std::vector<TableReco
 // the error (an errno, above 0) that kept it out.
 std::string MissedHandsProblem(const E& e) {
   const size_t runs = e.lngHandHistoryMissedFrom.size();
-  if (e.lngHandHistoryMissedTo.size() != runs || e.lngHandHistoryMissedErrors.size() != runs) {
+  if (e.lngHandHistoryMissedTo.size() != runs || e.lngHandHistoryMissedErrors.size() != runs ||
+      e.booHandHistoryMissedLimitReached.size() != runs) {
     return "lists hands missing from its hand-history file without their ends or causes";
   }
   int64_t after = 0;
@@ -332,7 +334,55 @@ std::string MissedHandsProblem(const E& e) {
         e.lngHandHistoryMissedErrors[run] <= 0) {
       return "lists hands missing from its hand-history file that it did not deal";
     }
+    if (e.booHandHistoryMissedLimitReached[run] && e.lngHandHistoryMissedErrors[run] != EFBIG) {
+      return "lists hands missing from its hand-history file at a file-size limit that did not "
+             "keep them out";
+    }
     after = to;
+  }
+  return {};
+}
+
+// "2026-12-13 08:51:07", a moment of the calendar.
+bool IsMomentText(const std::string& text) {
+  static constexpr char kShape[] = "0000-00-00 00:00:00";
+  if (text.size() != sizeof kShape - 1) return false;
+  for (size_t n = 0; n < text.size(); ++n) {
+    const bool digit = kShape[n] == '0';
+    if (digit != (text[n] >= '0' && text[n] <= '9') || (!digit && text[n] != kShape[n])) {
+      return false;
+    }
+  }
+  const auto field = [&text](size_t at, size_t length) {
+    return std::stoi(text.substr(at, length));
+  };
+  const int year = field(0, 4);
+  const int month = field(5, 2);
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  constexpr std::array<int, 13> kDays{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return false;
+  const int days = kDays[static_cast<size_t>(month)] + (month == 2 && leap ? 1 : 0);
+  return Within(field(8, 2), 1, days) && field(11, 2) < 24 && field(14, 2) < 60 &&
+         field(17, 2) < 60;
+}
+
+// The "Resumed:" lines the file still lacks: one for each resume since the last that reached
+// it, in the order of the saves resumed, each made after a hand dealt by then.
+std::string ResumeLinesProblem(const E& e) {
+  const size_t lines = e.lngHandHistoryResumedAfter.size();
+  if (e.strHandHistoryResumedOn.size() != lines) {
+    return "lists resumes its hand-history file lacks without when they were saved";
+  }
+  int32_t before = 0;
+  for (size_t line = 0; line < lines; ++line) {
+    const int32_t hand = e.lngHandHistoryResumedAfter[line];
+    if (hand < before || hand > e.lngHandsDealt) {
+      return "lists resumes its hand-history file lacks of saves it could not have made";
+    }
+    if (!IsMomentText(e.strHandHistoryResumedOn[line])) {
+      return "lists a resume its hand-history file lacks with no moment it was saved";
+    }
+    before = hand;
   }
   return {};
 }
@@ -365,7 +415,7 @@ void CheckSavedRanges(const EventRecord& event, const std::vector<TableRecord>& 
        {EventRangeProblem(event), BlindProblem(event, cash), LevelClockProblem(event, cash),
         PayoutProblem(event, prizeEvent), EntrantProblem(event, tables), TableProblem(tables),
         HandProblem(hand), HumanProblem(human, event, tables), SetupProblem(event, preferences),
-        MissedHandsProblem(event)}) {
+        MissedHandsProblem(event), ResumeLinesProblem(event)}) {
     if (!problem.empty()) throw SavedItemError("The saved game " + problem + ".");
   }
 }

@@ -62,6 +62,10 @@ const std::vector<SavedField<EventRecord>>& EventRecordFields() {
       SAVED(lngHandHistoryMissedTo),
       SAVED(lngHandHistoryMissedErrors),
       SAVED(booHandHistoryHeaderOwed),
+      SAVED(booHandHistoryMissedLimitReached),
+      SAVED(lngHandHistoryResumedAfter),
+      SAVED(strHandHistoryResumedOn),
+      SAVED(strHandHistoryContinuesFrom),
   };
   return fields;
 }

@@ -215,6 +215,10 @@ constexpr AddedItem kAddedItems[] = {
     {"Event.lngHandHistoryMissedTo.Count", 4},
     {"Event.lngHandHistoryMissedErrors.Count", 4},
     {"Event.booHandHistoryHeaderOwed", 4},
+    {"Event.booHandHistoryMissedLimitReached.Count", 5},
+    {"Event.lngHandHistoryResumedAfter.Count", 5},
+    {"Event.strHandHistoryResumedOn.Count", 5},
+    {"Event.strHandHistoryContinuesFrom", 5},
 };
 
 void RequireItemsOfItsLayout(const SavedItemMap& items, int32_t layout) {
@@ -260,6 +264,12 @@ void CheckState(const SessionState& s, const std::string& profile) {
   Require(e.lngHandsDealt >= 0, "has a negative hand count");
   Require(IsHandHistoryFileName(e.strHandHistoryFile, type),
           "names a hand-history file not its own");
+  // A continuation goes on from another file of the event.
+  Require(e.strHandHistoryContinuesFrom.empty() ||
+              (!e.strHandHistoryFile.empty() &&
+               IsHandHistoryFileName(e.strHandHistoryContinuesFrom, type) &&
+               e.strHandHistoryContinuesFrom != e.strHandHistoryFile),
+          "names a hand-history file its own goes on from that is not the event's");
   for (size_t t = 1; t <= static_cast<size_t>(e.lngNumTables); ++t) {
     const TableRecord& table = s.tables[t];
     Require(table.lngButtonSeat >= 1 && table.lngButtonSeat <= e.lngSeatsPerTable,
@@ -331,6 +341,11 @@ CheckedSession CheckSessionItems(const SavedItems& saved, const std::string& pro
   TakeRetiredItems(items);
   EachPart(*s, PartReader{items});
   if (layout == 2) s->event.lngChipsPutInPlay = ChipsOnTables(s->tables);
+  // Before layout 5 every missed run was told as one that would have passed the limit.
+  if (layout < 5) {
+    s->event.booHandHistoryMissedLimitReached.assign(s->event.lngHandHistoryMissedFrom.size(),
+                                                     false);
+  }
   if (!items.empty()) {
     throw SavedItemError("The item " + items.begin()->first + " is not one this program saves.");
   }

@@ -4,14 +4,20 @@
 
 #include <string>
 
+#include "platform/file_size_limit.h"
+
 namespace velmora {
 
-// For the box, from the error of the step that failed: "there is no room left for it on the
-// disk".
-std::string HandHistoryFailureCause(int error);
+// For the box, from the error of the step that failed and, for the file-size limit, how the
+// limit stood to that write: "there is no room left for it on the disk".
+std::string HandHistoryFailureCause(int error, const FileSizeLimitStop& limit = {});
+
+// What the player can do about it, as a sentence of its own ending in a blank; empty where the
+// box's own words (each hand is tried again) are all there is to say.
+std::string HandHistoryFailureAdvice(int error, const FileSizeLimitStop& limit = {});
 
 // For the file's line, told afterwards of one hand or of several: "there was no room for them on
-// the disk".
-std::string HandHistoryMissedCause(int error, bool oneHand);
+// the disk". `limitReached`: the file-size limit stopped them with the file already at it.
+std::string HandHistoryMissedCause(int error, bool limitReached, bool oneHand);
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -22,10 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void ReportUnwritableFile(const fs::path& file, int error) {
+void ReportUnwritableFile(const fs::path& file, const TextAppend& append) {
   MsgBox("The hands you play can not be recorded in the file" + vbCrLf + file.string() + vbCrLf +
-             "because " + HandHistoryFailureCause(error) +
-             ". The event goes on, and each hand is tried there again as it ends. A hand that" +
+             "because " + HandHistoryFailureCause(append.error, append.fileSizeLimit) + ". " +
+             HandHistoryFailureAdvice(append.error, append.fileSizeLimit) +
+             "The event goes on, and each hand is tried there again as it ends. A hand that" +
              vbCrLf + "can not be written is left out, and a line in the file names it above the " +
              "next hand written there.",
          vbOKOnly, "Cardroom Manager");
@@ -41,15 +43,20 @@ std::string ClockFileName() {
 // What the event writes: a hand, or the closing line of its end.
 enum class Entry { kHand, kClosingLine };
 
-// The header the event's own file gets when it is made: a continuation made again (after the
-// user took it away) names the event's first file, as the file it left before may no longer
-// be known.
+// The header the event's own file gets when it is made or given again: a continuation's names
+// the file it goes on from. A continuation of a save that did not keep that name names the
+// event's first file.
 std::string OwnFileHeader(Entry entry) {
   const std::string& name = udtEvent.strHandHistoryFile;
   const std::string& type = udtEvent.strGameType;
+  const bool closing = entry == Entry::kClosingLine;
+  if (!udtEvent.strHandHistoryContinuesFrom.empty()) {
+    return HandHistoryFileHeader(
+        HandHistoryContinuesLine(udtEvent.strHandHistoryContinuesFrom, closing));
+  }
   if (HandHistoryFileNumber(name, type).value_or(0) == 0) return HandHistoryFileHeader();
   return HandHistoryFileHeader(
-      HandHistoryContinuesLine(FirstHandHistoryFileName(name, type), entry == Entry::kClosingLine));
+      HandHistoryContinuesLine(FirstHandHistoryFileName(name, type), closing));
 }
 
 // A try at one file, and which.
@@ -59,33 +66,47 @@ struct Tried {
 };
 
 // What one write carries, piece by piece: the file's header where it has none whole, the
-// resume's line, the line naming the hands the file lacks, then the hand or closing line.
+// resumes' lines, the lines naming the hands the file lacks (with the runs each names), then
+// the hand or closing line.
 struct Pieces {
   enum class Kind { kHeader, kResumeLine, kMissedLine, kEntry };
-  std::vector<std::pair<Kind, std::string>> pieces;
+  struct Piece {
+    Kind kind;
+    std::string text;
+    size_t runs;
+  };
+  std::vector<Piece> pieces;
 
-  void Add(Kind kind, std::string text) {
-    if (!text.empty()) pieces.emplace_back(kind, std::move(text));
+  void Add(Kind kind, std::string text, size_t runs = 0) {
+    if (!text.empty()) pieces.push_back({kind, std::move(text), runs});
   }
   std::string Text() const {
     std::string text;
-    for (const auto& piece : pieces) text += piece.second;
+    for (const Piece& piece : pieces) text += piece.text;
     return text;
   }
 };
 
 // The pieces for a file empty when looked at (a header first), or for one holding text, which
-// gets the header again only when its own reached it in part. The resume's line speaks of the
-// hands above it only where some hand of the event may stand.
-Pieces Compose(bool emptyFile, const std::string& header, const std::string& missed,
-               const std::string& entry) {
+// gets the header again only when its own did not reach it whole. A resume's line speaks of
+// the hands above it wherever some hand of the event may stand; in a file begun by this write
+// none can. The lines naming hands say they are the resumed game's below a resume's line.
+Pieces Compose(bool emptyFile, const std::string& header, const std::string& entry) {
   const HandHistoryRun& run = udtHandHistoryRun;
+  const EventRecord& e = udtEvent;
   using Kind = Pieces::Kind;
   Pieces p;
-  if (emptyFile || udtEvent.booHandHistoryHeaderOwed) p.Add(Kind::kHeader, header);
-  const bool handAbove = !emptyFile && !udtEvent.booHandHistoryHeaderOwed && run.handAbove;
-  p.Add(Kind::kResumeLine, handAbove ? run.resumeAfterEvent : run.resumeAtTop);
-  p.Add(Kind::kMissedLine, missed);
+  if (emptyFile || e.booHandHistoryHeaderOwed) p.Add(Kind::kHeader, header);
+  const bool handAbove = !emptyFile && run.handAbove;
+  for (size_t n = 0; n < e.lngHandHistoryResumedAfter.size(); ++n) {
+    p.Add(Kind::kResumeLine, HandHistoryResumeLine(e.lngHandHistoryResumedAfter[n],
+                                                   e.strHandHistoryResumedOn.at(n), handAbove));
+  }
+  const bool resumedAbove =
+      (!emptyFile && run.resumedAbove) || !e.lngHandHistoryResumedAfter.empty();
+  for (MissedHandsLine& line : HandHistoryMissedHandsLines(resumedAbove)) {
+    p.Add(Kind::kMissedLine, std::move(line.text), line.runs);
+  }
   p.Add(Kind::kEntry, entry);
   return p;
 }
@@ -94,15 +115,36 @@ void ForgetMissedHands() {
   udtEvent.lngHandHistoryMissedFrom.clear();
   udtEvent.lngHandHistoryMissedTo.clear();
   udtEvent.lngHandHistoryMissedErrors.clear();
+  udtEvent.booHandHistoryMissedLimitReached.clear();
+}
+
+// The first `runs` runs of missed hands, named in the file now.
+void ForgetMissedRuns(size_t runs) {
+  EventRecord& e = udtEvent;
+  const auto firstOf = [runs](auto& list) {
+    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(runs));
+  };
+  firstOf(e.lngHandHistoryMissedFrom);
+  firstOf(e.lngHandHistoryMissedTo);
+  firstOf(e.lngHandHistoryMissedErrors);
+  firstOf(e.booHandHistoryMissedLimitReached);
+}
+
+// The first owed "Resumed:" line, in the file now.
+void ForgetFirstResumeLine() {
+  EventRecord& e = udtEvent;
+  e.lngHandHistoryResumedAfter.erase(e.lngHandHistoryResumedAfter.begin());
+  e.strHandHistoryResumedOn.erase(e.strHandHistoryResumedOn.begin());
 }
 
 // A hand left out of the file: it joins the run it follows, or begins one.
-void NoteMissedHand(int32_t hand, int error) {
+void NoteMissedHand(int32_t hand, int error, bool limitReached) {
   EventRecord& e = udtEvent;
   if (!e.lngHandHistoryMissedTo.empty()) {
     if (hand <= e.lngHandHistoryMissedTo.back()) return;
     if (hand == e.lngHandHistoryMissedTo.back() + 1 &&
-        error == e.lngHandHistoryMissedErrors.back()) {
+        error == e.lngHandHistoryMissedErrors.back() &&
+        limitReached == e.booHandHistoryMissedLimitReached.back()) {
       e.lngHandHistoryMissedTo.back() = hand;
       return;
     }
@@ -110,33 +152,48 @@ void NoteMissedHand(int32_t hand, int error) {
   e.lngHandHistoryMissedFrom.push_back(hand);
   e.lngHandHistoryMissedTo.push_back(hand);
   e.lngHandHistoryMissedErrors.push_back(error);
+  e.booHandHistoryMissedLimitReached.push_back(limitReached);
 }
 
-// What the write left: a piece counts as in the file only when it reached it whole; a header
-// or resume line that did not is given again with the next text, after the fragment, and a
-// hand that did not is named there as missing.
+// How much of a piece must reach the file for it to be there: its text up to and including its
+// own last line end. The blank line after it only parts it from the next text, which begins
+// with what the file's end lacks of one, so a write that stopped there costs nothing.
+size_t WholeAt(const std::string& text) {
+  const size_t last = text.find_last_not_of("\r\n");
+  if (last == std::string::npos) return text.size();
+  const size_t lineEnd = text.find('\n', last + 1);
+  return lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+}
+
+// What the write left: a piece counts as in the file only when it reached it whole; a header,
+// resume's line or line naming hands that did not is given again with the next text, after the
+// fragment, and a hand that did not is named there as missing.
 void Settle(const Pieces& written, const TextAppend& append, Entry entry) {
+  HandHistoryRun& run = udtHandHistoryRun;
   const bool opened = append.end == AppendEnd::kWritten || append.end == AppendEnd::kNotWritten;
-  if (opened && append.intoEmptyFile) udtHandHistoryRun.handAbove = false;
+  if (opened && append.intoEmptyFile) run.handAbove = run.resumedAbove = false;
   size_t left = opened ? append.textWritten : 0;
-  for (const auto& [kind, text] : written.pieces) {
-    const size_t reached = std::min(left, text.size());
+  for (const Pieces::Piece& piece : written.pieces) {
+    const size_t reached = std::min(left, piece.text.size());
     left -= reached;
-    const bool whole = reached == text.size();
-    switch (kind) {
+    const bool whole = reached >= WholeAt(piece.text);
+    switch (piece.kind) {
       case Pieces::Kind::kHeader:
         if (opened) udtEvent.booHandHistoryHeaderOwed = !whole;
         break;
       case Pieces::Kind::kResumeLine:
-        if (whole) udtHandHistoryRun.resumeAfterEvent = udtHandHistoryRun.resumeAtTop = "";
+        if (!whole) break;
+        ForgetFirstResumeLine();
+        run.resumedAbove = true;
         break;
       case Pieces::Kind::kMissedLine:
-        if (whole) ForgetMissedHands();
+        if (whole) ForgetMissedRuns(piece.runs);
         break;
       case Pieces::Kind::kEntry:
-        if (reached > 0) udtHandHistoryRun.handAbove = true;
+        if (reached > 0) run.handAbove = true;
         if (!whole && entry == Entry::kHand) {
-          NoteMissedHand(udtEvent.lngHandsDealt, append.error != 0 ? append.error : EIO);
+          NoteMissedHand(udtEvent.lngHandsDealt, append.error != 0 ? append.error : EIO,
+                         append.error == EFBIG && append.fileSizeLimit.reached);
         }
         break;
     }
@@ -162,7 +219,10 @@ Tried GoOnInNewFile(const std::string& text) {
       Tried tried{AppendWholeText(HandHistoriesFolder() / name, AppendTo::kNewFile, {text, text}),
                   HandHistoriesFolder() / name};
       if (tried.append.end == AppendEnd::kNotAFileOfItsOwn) continue;
-      if (tried.append.end != AppendEnd::kFailed) udtEvent.strHandHistoryFile = name;
+      if (tried.append.end != AppendEnd::kFailed) {
+        udtEvent.strHandHistoryContinuesFrom = left;
+        udtEvent.strHandHistoryFile = name;
+      }
       return tried;
     }
   }
@@ -174,9 +234,8 @@ Tried GoOnInNewFile(const std::string& text) {
 void AppendToEventFile(const std::string& text, Entry entry) {
   const fs::path own = EventHandHistoryFile();
   const std::string header = OwnFileHeader(entry);
-  const std::string missed = HandHistoryMissedHandsLines();
-  const Pieces intoEmpty = Compose(true, header, missed, text);
-  const Pieces afterText = Compose(false, header, missed, text);
+  const Pieces intoEmpty = Compose(true, header, text);
+  const Pieces afterText = Compose(false, header, text);
   Tried tried{AppendWholeText(own, AppendTo::kFileOrNew, {intoEmpty.Text(), afterText.Text()}),
               own};
   Pieces continued;
@@ -185,7 +244,7 @@ void AppendToEventFile(const std::string& text, Entry entry) {
     const bool closing = entry == Entry::kClosingLine;
     continued = Compose(
         true, HandHistoryFileHeader(HandHistoryContinuesLine(udtEvent.strHandHistoryFile, closing)),
-        missed, text);
+        text);
     tried = GoOnInNewFile(continued.Text());
     written = &continued;
   }
@@ -193,7 +252,7 @@ void AppendToEventFile(const std::string& text, Entry entry) {
   if (tried.append.end == AppendEnd::kWritten) return;
   if (udtEvent.booHandHistoryFailureReported) return;
   udtEvent.booHandHistoryFailureReported = true;
-  ReportUnwritableFile(tried.file, tried.append.error);
+  ReportUnwritableFile(tried.file, tried.append);
 }
 
 }  // namespace
@@ -218,14 +277,18 @@ void StartHandHistoryFile() {
   // What the event before lost in its file is not this one's.
   ForgetMissedHands();
   udtEvent.booHandHistoryHeaderOwed = false;
+  udtEvent.lngHandHistoryResumedAfter.clear();
+  udtEvent.strHandHistoryResumedOn.clear();
+  udtEvent.strHandHistoryContinuesFrom.clear();
   udtHandHistoryRun = {};
 }
 
 void ResumeHandHistoryFile(const DateValue& savedOn) {
-  // A file with its whole header may hold hands of the event, those played after the save too.
-  udtHandHistoryRun = {HandHistoryResumeLine(udtEvent.lngHandsDealt, savedOn, true),
-                       HandHistoryResumeLine(udtEvent.lngHandsDealt, savedOn, false),
-                       !udtEvent.booHandHistoryHeaderOwed};
+  // Its line goes after those of earlier resumes the file still lacks. Any file of the event,
+  // one whose header did not reach it whole too, may hold hands played after the save.
+  udtEvent.lngHandHistoryResumedAfter.push_back(udtEvent.lngHandsDealt);
+  udtEvent.strHandHistoryResumedOn.push_back(HandHistoryMoment(savedOn));
+  udtHandHistoryRun = {.handAbove = true, .resumedAbove = false};
   // The table opens anew: a failure told before the save is told again when it comes back.
   udtEvent.booHandHistoryFailureReported = false;
 }

@@ -18,10 +18,6 @@ constexpr char kCashPattern[] = "$###,###,###,##0";
 constexpr char kCountPattern[] = "###,###,###,##0";
 constexpr char kNumberPattern[] = "###########0";
 
-std::string DateTimeText(const DateValue& when) {
-  return HandHistoryDate(when) + " " + HandHistoryTime(when, ':');
-}
-
 // A hand is stamped with the moment table 1 dealt it, not the later moment it is written; a
 // hand text written outside a Deal has only the moment now.
 DateValue WhenDealt() {
@@ -83,8 +79,18 @@ std::string HandNumbers(const std::vector<std::string>& named) {
   return text;
 }
 
+bool IsLimitReached(size_t run) {
+  const std::vector<bool>& reached = udtEvent.booHandHistoryMissedLimitReached;
+  return run < reached.size() && reached[run];
+}
+
+std::string MissedCause(size_t run, bool oneHand) {
+  const EventRecord& e = udtEvent;
+  return HandHistoryMissedCause(e.lngHandHistoryMissedErrors[run], IsLimitReached(run), oneHand);
+}
+
 // One line for the runs [first, last) of the missed hands, which share a cause.
-std::string MissedHandsLine(size_t first, size_t last) {
+std::string MissedHandsLineText(size_t first, size_t last, bool ofResumedGame) {
   const EventRecord& e = udtEvent;
   std::vector<std::string> named;
   for (size_t run = first; run < last; ++run) {
@@ -97,11 +103,16 @@ std::string MissedHandsLine(size_t first, size_t last) {
   const bool one =
       named.size() == 1 && e.lngHandHistoryMissedTo[first] == e.lngHandHistoryMissedFrom[first];
   return (one ? "Hand " : "Hands ") + HandNumbers(named) +
-         (one ? " is not in this file: " : " are not in this file: ") +
-         HandHistoryMissedCause(e.lngHandHistoryMissedErrors[first], one) + ".\n\n";
+         (ofResumedGame ? " of the resumed game" : "") +
+         (one ? " is not in this file: " : " are not in this file: ") + MissedCause(first, one) +
+         ".\n\n";
 }
 
 }  // namespace
+
+std::string HandHistoryMoment(const DateValue& when) {
+  return HandHistoryDate(when) + " " + HandHistoryTime(when, ':');
+}
 
 std::string HandHistoryDate(const DateValue& when) {
   return Format(when.year, "0000") + "-" + Format(when.month, "00") + "-" + Format(when.day, "00");
@@ -134,14 +145,19 @@ std::string HandHistoryContinuesLine(const std::string& file, bool closingLineFi
          Format(udtEvent.lngHandsDealt, kNumberPattern) + "\n";
 }
 
-// "Velmora Hand #" does not begin it, so that a count of the hands in the file is not thrown.
 std::string HandHistoryResumeLine(int32_t savedAfterHand, const DateValue& savedOn,
+                                  bool eventAbove) {
+  return HandHistoryResumeLine(savedAfterHand, HandHistoryMoment(savedOn), eventAbove);
+}
+
+// "Velmora Hand #" does not begin it, so that a count of the hands in the file is not thrown.
+std::string HandHistoryResumeLine(int32_t savedAfterHand, const std::string& savedOn,
                                   bool eventAbove) {
   const std::string saved = savedAfterHand > 0
                                 ? "after hand " + Format(savedAfterHand, kNumberPattern)
                                 : std::string("before its first hand");
   const std::string resumed =
-      "Resumed: the game saved " + saved + " (" + DateTimeText(savedOn) + ") was resumed here";
+      "Resumed: the game saved " + saved + " (" + savedOn + ") was resumed here";
   if (!eventAbove) return resumed + ".\n\n";
   const std::string played = savedAfterHand > 0
                                  ? "hands after #" + Format(savedAfterHand, kNumberPattern)
@@ -151,17 +167,13 @@ std::string HandHistoryResumeLine(int32_t savedAfterHand, const DateValue& saved
          "goes on.\n\n";
 }
 
-std::string HandHistoryMissedHandsLines() {
-  const EventRecord& e = udtEvent;
-  const size_t runs = e.lngHandHistoryMissedFrom.size();
-  std::string lines;
+std::vector<MissedHandsLine> HandHistoryMissedHandsLines(bool ofResumedGame) {
+  const size_t runs = udtEvent.lngHandHistoryMissedFrom.size();
+  std::vector<MissedHandsLine> lines;
   size_t first = 0;
   for (size_t run = 1; run <= runs; ++run) {
-    if (run < runs && HandHistoryMissedCause(e.lngHandHistoryMissedErrors[run], false) ==
-                          HandHistoryMissedCause(e.lngHandHistoryMissedErrors[first], false)) {
-      continue;
-    }
-    lines += MissedHandsLine(first, run);
+    if (run < runs && MissedCause(run, false) == MissedCause(first, false)) continue;
+    lines.push_back({MissedHandsLineText(first, run, ofResumedGame), run - first});
     first = run;
   }
   return lines;
@@ -170,7 +182,7 @@ std::string HandHistoryMissedHandsLines() {
 std::string HandHistoryEntry(const std::string& handText) {
   return "Velmora Hand #" + Format(udtEvent.lngHandsDealt, kNumberPattern) + ": " +
          udtEvent.strGameType + ", Hold'em No Limit" + Stakes() + " - " +
-         DateTimeText(WhenDealt()) + "\n\n" + WithLineFeeds(handText) + "\n\n";
+         HandHistoryMoment(WhenDealt()) + "\n\n" + WithLineFeeds(handText) + "\n\n";
 }
 
 std::string HandHistoryClosingLine() {
@@ -186,7 +198,7 @@ std::string HandHistoryClosingLine() {
   } else {
     end = PrizeEventEnd(name, stack);
   }
-  return "Event over, " + DateTimeText(Now()) + ": " + end + "\n";
+  return "Event over, " + HandHistoryMoment(Now()) + ": " + end + "\n";
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/runtime.h"
 
@@ -12,6 +13,9 @@ namespace velmora {
 // "2026-12-13", and the time with its fields parted by `separator` ("08:51:07").
 std::string HandHistoryDate(const DateValue& when);
 std::string HandHistoryTime(const DateValue& when, char separator);
+
+// The date and time as the file gives them: "2026-12-13 08:51:07".
+std::string HandHistoryMoment(const DateValue& when);
 
 // The text with each CR LF made a LF.
 std::string WithLineFeeds(std::string text);
@@ -30,11 +34,22 @@ std::string HandHistoryContinuesLine(const std::string& file, bool closingLineFi
 // begun at the resume holds none of them, and its line speaks of no hands above it.
 std::string HandHistoryResumeLine(int32_t savedAfterHand, const DateValue& savedOn,
                                   bool eventAbove);
+// The same, with the moment of the save as HandHistoryMoment gives it.
+std::string HandHistoryResumeLine(int32_t savedAfterHand, const std::string& savedOn,
+                                  bool eventAbove);
+
+// A line naming hands the file lacks, and how many of udtEvent's runs of missed hands it names.
+struct MissedHandsLine {
+  std::string text;
+  size_t runs = 0;
+};
 
 // The lines that name the hands the event's file lacks (udtEvent's runs of missed hands), one
 // line to each cause in a row: "Hands #14 to #17 are not in this file: there was no room for
-// them on the disk."; empty when none is missing.
-std::string HandHistoryMissedHandsLines();
+// them on the disk."; none when none is missing. Below a "Resumed:" line (`ofResumedGame`) they
+// say whose hands they are, as hands of the same numbers played before the resume may stand
+// above: "Hands #14 to #17 of the resumed game are not in this file: ...".
+std::vector<MissedHandsLine> HandHistoryMissedHandsLines(bool ofResumedGame);
 
 // One hand of table 1, at its end: its header line (number, game type, level, ante and
 // blinds, the date and time it was dealt), then the hand's text, then two blank lines before

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/file_size_limit.h"
+
 namespace velmora {
 
 // Whether the text may go into a file already at the name, or only into one made for it.
@@ -45,6 +47,8 @@ struct TextAppend {
   size_t textWritten = 0;
   // Which of the two texts was written: `inEmptyFile`, as the file was empty when looked at.
   bool intoEmptyFile = false;
+  // For EFBIG: how the file-size limit stood to the write, from the file's size when it failed.
+  FileSizeLimitStop fileSizeLimit{};
 };
 
 // Appends `text` to `file`. Makes the folder when it is missing. Opens nothing through a link

@@ -67,8 +67,8 @@ class EventFileTest : public HandHistoryFile {
     HandHistoryFile::TearDown();
   }
 
-  // The event's file made as `bytes` of text ending in a blank line, as a file of an event
-  // that has lost no hand.
+  // The event's file made as `bytes` of text ending in a blank line, as the event's first file
+  // that lacks nothing.
   std::string FileOf(size_t bytes) {
     fs::remove_all(HandHistoriesFolder());
     fs::create_directories(HandHistoriesFolder());
@@ -77,7 +77,11 @@ class EventFileTest : public HandHistoryFile {
     udtEvent.lngHandHistoryMissedFrom.clear();
     udtEvent.lngHandHistoryMissedTo.clear();
     udtEvent.lngHandHistoryMissedErrors.clear();
+    udtEvent.booHandHistoryMissedLimitReached.clear();
     udtEvent.booHandHistoryHeaderOwed = false;
+    udtEvent.lngHandHistoryResumedAfter.clear();
+    udtEvent.strHandHistoryResumedOn.clear();
+    udtEvent.strHandHistoryContinuesFrom.clear();
     udtEvent.booHandHistoryFailureReported = false;
     udtHandHistoryRun = {};
     return text;

@@ -368,9 +368,9 @@ TEST_F(HandHistoryFile, HandThatCannotBeWrittenWholeLeavesNoPartBehind) {
   const std::string after = ReadFile(EventHandHistoryFile());
   EXPECT_EQ(after.substr(0, before.size()), before);
   EXPECT_EQ(after.substr(before.size())
-                .rfind("Hands #2 and #3 are not in this file: the file had "
-                       "reached the largest size this program may "
-                       "write.\n\nVelmora Hand #",
+                .rfind("Hands #2 and #3 are not in this file: the file would have passed "
+                       "the largest size this program may write (the file-size limit, ulimit "
+                       "-f).\n\nVelmora Hand #",
                        0),
             0u)
       << after.substr(before.size(), 200);
@@ -435,30 +435,58 @@ TEST_F(HandHistoryFile, HandHeaderStandsAfterABlankLine) {
   }
 }
 
-// The box names the event's file and why it cannot be written, each cause as it is. Each case
-// runs in a process of its own: the read-only folder as a user whom file modes bind (tests run
-// as root, whom a mode of 0755 does not stop), the full disk as a file system that refuses the
-// blocks, the file-size limit as `ulimit -f` sets it while the disk has room.
+// The box names the event's file and why it cannot be written, each cause as it is, and the
+// line that names the hand in the file afterwards gives the same cause. Each case runs in a
+// process of its own: the read-only folder as a user whom file modes bind (tests run as root,
+// whom a mode of 0755 does not stop), the full disk as a file system that refuses the blocks,
+// the file-size limit as `ulimit -f` sets it while the disk has room; a hard limit lowered
+// there stays with that process. The limit is told as reached only where the file is at it,
+// and raising it is advised only where the soft limit alone stops the hand.
 TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
   const fs::path file = HandHistoryFilePath(kStart, "Tournament");
   const auto fileThere = [&] {
     fs::create_directories(file.parent_path());
     std::ofstream(file) << "Hand 1:";
   };
+  // The file-size limit at `soft` and `hard` bytes past the file's size (-1: none).
+  const auto limitPast = [&](int64_t soft, int64_t hard) {
+    return [&file, soft, hard] {
+      IgnoreFileSizeSignal();
+      const auto size = static_cast<int64_t>(fs::file_size(file));
+      const rlimit lowered{static_cast<rlim_t>(size + soft),
+                           hard < 0 ? RLIM_INFINITY : static_cast<rlim_t>(size + hard)};
+      return setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    };
+  };
+  const std::string largest =
+      "the largest size this program may write (the file-size limit, ulimit -f)";
+  const std::string raise =
+      "Raise or lift the file-size limit for Velmora to record every hand again. ";
+  const std::string cannotRaise =
+      "The limit was set before Velmora started and can not be raised while it runs: start "
+      "Velmora without it to record every hand again. ";
+  const std::string wouldPass = "the file would pass " + largest;
+  const std::string reached = "the file has reached " + largest;
+  const std::string wouldHavePassed = "the file would have passed " + largest;
+  const std::string hadReached = "the file had reached " + largest;
   const struct {
     const char* what;
     std::function<void()> block;  // in the test's process
     std::function<bool()> inChild;
     bool asPlainUser;
-    const char* cause;
+    std::string cause, advice, missedCause;
   } cases[] = {
-      {"file-size limit", fileThere,
-       [&] {
-         IgnoreFileSizeSignal();
-         const rlimit room{static_cast<rlim_t>(fs::file_size(file) + 10), RLIM_INFINITY};
-         return setrlimit(RLIMIT_FSIZE, &room) == 0;
-       },
-       false, "the file has reached the largest size this program may write"},
+      {"soft limit the hand would pass", fileThere, limitPast(10, -1), false, wouldPass, raise,
+       wouldHavePassed},
+      {"soft limit the file is at", fileThere, limitPast(0, -1), false, reached, raise, hadReached},
+      {"soft limit beneath a hard one with room for the hand", fileThere, limitPast(10, 100000),
+       false, wouldPass, raise, wouldHavePassed},
+      {"hard limit the hand would pass", fileThere, limitPast(10, 10), false, wouldPass,
+       cannotRaise, wouldHavePassed},
+      {"hard limit the file is at", fileThere, limitPast(0, 0), false, reached, cannotRaise,
+       hadReached},
+      {"soft limit beneath a hard one the hand would pass too", fileThere, limitPast(10, 20), false,
+       wouldPass, cannotRaise, wouldHavePassed},
       {"full disk", fileThere,
        [] {
          SetAppendRoomCalls({.reserve =
@@ -469,9 +497,11 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
                              .roomReported = nullptr});
          return true;
        },
-       false, "there is no room left for it on the disk"},
+       false, "there is no room left for it on the disk", "",
+       "there was no room for it on the disk"},
       {"no folder", [&] { std::ofstream(HandHistoriesFolder()) << "in the way"; }, nullptr, false,
-       "its folder can not be made or written to"},
+       "its folder can not be made or written to", "",
+       "its folder could not be made or written to"},
       {"read-only folder",
        [&] {
          fs::create_directories(HandHistoriesFolder());
@@ -479,32 +509,37 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
                                                     fs::perms::group_exec | fs::perms::others_read |
                                                     fs::perms::others_exec);
        },
-       nullptr, true, "its folder can not be made or written to"},
+       nullptr, true, "its folder can not be made or written to", "",
+       "its folder could not be made or written to"},
   };
   udtPreferences.booRecordSessionHands = true;
   strSessionHeader = "Software: 'Velmora'" + vbCrLf;
   udtEvent.strHandHistoryFile = file.filename().string();
+  udtEvent.lngHandsDealt = 2;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(HandHistoriesFolder());
     c.block();
     const std::string before = fs::is_regular_file(file) ? ReadFile(file) : "";
-    const std::optional<std::string> prompt = RunInChild(
+    const std::optional<std::string> told = RunInChild(
         [&] {
           if (c.inChild && !c.inChild()) return std::string("not set up");
           RecordHandInHistoryFile("Hand 2: a hand longer than ten bytes");
-          return Boxes().empty() ? std::string()
-                                 : Boxes().back().title + "|" + Boxes().back().prompt;
+          const std::vector<MissedHandsLine> missed = HandHistoryMissedHandsLines(false);
+          return (Boxes().empty() ? std::string()
+                                  : Boxes().back().title + "|" + Boxes().back().prompt) +
+                 "|" + (missed.size() == 1 ? missed[0].text : std::string());
         },
         c.asPlainUser);
-    ASSERT_TRUE(prompt.has_value());
-    EXPECT_EQ(*prompt, "Cardroom Manager|The hands you play can not be recorded in the file" +
-                           vbCrLf + file.string() + vbCrLf + "because " + c.cause +
-                           ". The event goes on, and each hand is tried there again as it "
-                           "ends. A hand that" +
-                           vbCrLf +
-                           "can not be written is left out, and a line in the file names it "
-                           "above the next hand written there.");
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(*told, "Cardroom Manager|The hands you play can not be recorded in the file" +
+                         vbCrLf + file.string() + vbCrLf + "because " + c.cause + ". " + c.advice +
+                         "The event goes on, and each hand is tried there again as it "
+                         "ends. A hand that" +
+                         vbCrLf +
+                         "can not be written is left out, and a line in the file names it "
+                         "above the next hand written there.|Hand #2 is not in this file: " +
+                         c.missedCause + ".\n\n");
     if (fs::is_regular_file(file)) {
       EXPECT_EQ(ReadFile(file), before) << "nothing of the hand is left in the file";
     }

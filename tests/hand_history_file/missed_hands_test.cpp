@@ -28,8 +28,13 @@ class MissedHands : public EventFileTest {
 
 constexpr char kNoRoomForIt[] = "there was no room for it on the disk.\n\n";
 constexpr char kNoRoomForThem[] = "there was no room for them on the disk.\n\n";
+// The write stopped with the file at the limit, or would have taken it past.
 constexpr char kLimitReached[] =
-    "the file had reached the largest size this program may write.\n\n";
+    "the file had reached the largest size this program may write (the file-size limit, ulimit "
+    "-f).\n\n";
+constexpr char kLimitPassed[] =
+    "the file would have passed the largest size this program may write (the file-size limit, "
+    "ulimit -f).\n\n";
 
 // What becomes of one hand (or, last, the closing line), in turn from hand 3.
 enum class Step { kFits, kNoRoom, kLimit, kPartWay, kNotRecorded, kClosingLine };
@@ -64,7 +69,7 @@ TEST_F(MissedHands, AreNamedAboveTheNextTextThatFits) {
        std::string("Hands #3, #5, #6 and #8 are not in this file: ") + kNoRoomForThem + "<9>"},
       {"two causes in turn",
        {S::kLimit, S::kNoRoom, S::kNoRoom, S::kFits},
-       std::string("Hand #3 is not in this file: ") + kLimitReached +
+       std::string("Hand #3 is not in this file: ") + kLimitPassed +
            "Hands #4 and #5 are not in this file: " + kNoRoomForThem + "<6>"},
   };
   for (const auto& c : cases) {
@@ -145,8 +150,10 @@ TEST_F(MissedHands, CutHeaderOrResumeLineIsGivenAgainWhole) {
   const std::string header = HandHistoryFileHeader();
   const std::string resumed = HandHistoryResumeLine(2, kStart, true);
   const std::string resumedAtTop = HandHistoryResumeLine(2, kStart, false);
-  const std::string noRoom3 = std::string("Hand #3 is not in this file: ") + kNoRoomForIt;
-  const std::string limit3 = std::string("Hand #3 is not in this file: ") + kLimitReached;
+  const std::string noRoom3 =
+      std::string("Hand #3 of the resumed game is not in this file: ") + kNoRoomForIt;
+  const std::string limit3 =
+      std::string("Hand #3 of the resumed game is not in this file: ") + kLimitReached;
   const std::string limit1 = std::string("Hand #1 is not in this file: ") + kLimitReached;
   enum class Start { kEventFile, kNoFile, kLink, kLaunch };
   constexpr size_t kFullDisk = std::string::npos;
@@ -197,8 +204,118 @@ TEST_F(MissedHands, CutHeaderOrResumeLineIsGivenAgainWhole) {
     Record(hand + 1);
     EXPECT_EQ(ReadFile(file), before + c.first + c.second);
     EXPECT_FALSE(udtEvent.booHandHistoryHeaderOwed);
-    EXPECT_TRUE(udtHandHistoryRun.resumeAtTop.empty());
+    EXPECT_TRUE(udtEvent.lngHandHistoryResumedAfter.empty());
   }
+}
+
+// A write that stops from a piece's last character to the end of the blank line after it: once
+// the piece's own line end reached the file, the piece is there, and the next write only ends
+// the blank line; short of its line end, the piece is given again whole after a blank line. A
+// second continuation's header, given again, names the continuation it goes on from.
+TEST_F(MissedHands, PieceIsWholeOnceItsLineEndReachedTheFile) {
+  const std::string own = "2026-12-13 08.51.07 Cash Game.txt";
+  const std::string continued = "2026-12-13 08.51.07 Cash Game (continued).txt";
+  const std::string continuedTwice = "2026-12-13 08.51.07 Cash Game (continued 2).txt";
+  udtEvent.strGameType = "Cash Game";
+  const auto continues = [&](int32_t hand) {
+    udtEvent.lngHandsDealt = hand;
+    return HandHistoryFileHeader(HandHistoryContinuesLine(continued, false));
+  };
+  const std::string header = HandHistoryFileHeader();
+  const std::string resumed = HandHistoryResumeLine(2, kStart, true);
+  const std::string noRoom3 = std::string("Hand #3 is not in this file: ") + kNoRoomForIt;
+  const auto limit = [](int32_t hand, bool resumedGame) {
+    return "Hand #" + std::to_string(hand) + (resumedGame ? " of the resumed game" : "") +
+           " is not in this file: " + kLimitReached;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> setUp;          // the file and the event before the write that is cut
+    std::string file;                     // where the event writes
+    int32_t hand;                         // whose write is cut inside `piece`, which begins it
+    std::string piece, pieceAgain, rest;  // `rest`: what the next write gives after the piece
+  } cases[] = {
+      {"a resume's line",
+       [&] {
+         udtEvent.strHandHistoryFile = own;
+         FileOf(3000);
+         udtEvent.lngHandsDealt = 2;
+         ResumeHandHistoryFile(kStart);
+       },
+       own, 3, resumed, resumed, limit(3, true)},
+      {"the header of the event's first file",
+       [&] {
+         udtEvent.strHandHistoryFile = own;
+         FileOf(3000);
+         fs::remove(EventHandHistoryFile());
+       },
+       own, 1, header, header, limit(1, false)},
+      {"a second continuation's header",
+       [&] {
+         udtEvent.strHandHistoryFile = continued;
+         FileOf(3000);
+         const fs::path elsewhere = HandHistoriesFolder() / "elsewhere.txt";
+         fs::rename(EventHandHistoryFile(), elsewhere);
+         fs::create_symlink(elsewhere, EventHandHistoryFile());
+       },
+       continuedTwice, 3, continues(3), continues(4), limit(3, false)},
+      {"a line naming hands",
+       [&] {
+         udtEvent.strHandHistoryFile = own;
+         FileOf(3000);
+         SetAppendRoomCalls(FullDisk());
+         Record(3);
+         SetAppendRoomCalls({});
+       },
+       own, 4, noRoom3, noRoom3, limit(4, false)},
+  };
+  for (const auto& c : cases) {
+    // Short of the piece's last character, of its line end, of the blank line's, and with
+    // nothing of the hand.
+    for (size_t reached = c.piece.size() - 3; reached <= c.piece.size(); ++reached) {
+      SCOPED_TRACE(std::string(c.what) + ", the write stopping " +
+                   std::to_string(c.piece.size() - reached) + " bytes short of its end");
+      c.setUp();
+      const fs::path file = HandHistoriesFolder() / c.file;
+      const std::string before = fs::exists(file) ? ReadFile(file) : "";
+      StopNextWriteAfter(reached);
+      Record(c.hand);
+      LiftFileSizeLimit();
+      SetAppendRoomCalls({});
+      ASSERT_EQ(ReadFile(file), before + c.piece.substr(0, reached));
+      Record(c.hand + 1);
+      const bool whole = reached >= c.piece.size() - 1;
+      EXPECT_EQ(ReadFile(file),
+                before + (whole ? c.piece : c.piece.substr(0, reached) + "\n\n" + c.pieceAgain) +
+                    c.rest + Entry(c.hand + 1));
+      EXPECT_FALSE(udtEvent.booHandHistoryHeaderOwed);
+      EXPECT_TRUE(udtEvent.lngHandHistoryResumedAfter.empty());
+      EXPECT_TRUE(udtEvent.lngHandHistoryMissedFrom.empty());
+    }
+  }
+}
+
+// A game saved while the file lacked its header (its first write stopped inside it) may have
+// had hands recorded after the save under a header given again: at the resume, the header given
+// again is followed by the long form of the resume's line.
+TEST_F(MissedHands, HeaderOwedAtTheSaveIsFollowedByTheLongResumeLine) {
+  udtEvent.strGameType = "Cash Game";
+  udtEvent.strHandHistoryFile = "2026-12-13 08.51.07 Cash Game.txt";
+  FileOf(3000);
+  const fs::path file = EventHandHistoryFile();
+  fs::remove(file);
+  const std::string header = HandHistoryFileHeader();
+  StopNextWriteAfter(10);
+  Record(1);
+  LiftFileSizeLimit();
+  SetAppendRoomCalls({});
+  ASSERT_TRUE(udtEvent.booHandHistoryHeaderOwed);
+  udtEvent.lngHandsDealt = 1;
+  ResumeHandHistoryFile(kStart);
+  Record(2);
+  EXPECT_EQ(ReadFile(file),
+            header.substr(0, 10) + "\n\n" + header + HandHistoryResumeLine(1, kStart, true) +
+                "Hand #1 of the resumed game is not in this file: " + kLimitReached + Entry(2));
 }
 
 }  // namespace

@@ -160,12 +160,14 @@ TEST_F(RoomBeforeWrite, AnotherWriterUnderAFileSizeLimitCutsTheHandButNotTheProg
   EXPECT_EQ(ReadFile(file), before + others + entry.substr(0, entry.size() - 5));
   ASSERT_FALSE(Boxes().empty());
   EXPECT_NE(Boxes().back().prompt.find(
-                "because the file has reached the largest size this program may write."),
+                "because the file has reached the largest size this program may write (the "
+                "file-size limit, ulimit -f)."),
             std::string::npos);
   Record(4);
   EXPECT_EQ(ReadFile(file), before + others + entry.substr(0, entry.size() - 5) + "\n\n" +
                                 "Hand #3 is not in this file: the file had reached the largest "
-                                "size this program may write.\n\n" +
+                                "size this program may write (the file-size limit, ulimit "
+                                "-f).\n\n" +
                                 Entry(4));
 }
 

@@ -222,41 +222,146 @@ TEST_F(HandHistoryResumeTest, MissedHandsAreNamedAcrossSaveAndResume) {
   const std::string after = ReadWholeFile(file);
   ASSERT_EQ(after.substr(0, before.size()), before);
   const std::string noRoom = " are not in this file: there was no room for them on the disk.";
-  EXPECT_EQ(Entries(after), (std::vector<std::string>{"#1", "#2", "Hands #3 and #4" + noRoom, "#5",
-                                                      "Hands #6 and #7" + noRoom, "#8", "resumed",
-                                                      "Hands #6 to #9" + noRoom, "#10"}));
-  EXPECT_EQ(after.substr(before.size())
-                .rfind(ResumeLine(7) + "\nHands #6 to #9" + noRoom + "\n\nVelmora Hand #10: ", 0),
-            0u)
+  const std::string ofResumed = " of the resumed game";
+  EXPECT_EQ(Entries(after),
+            (std::vector<std::string>{"#1", "#2", "Hands #3 and #4" + noRoom, "#5",
+                                      "Hands #6 and #7" + noRoom, "#8", "resumed",
+                                      "Hands #6 to #9" + ofResumed + noRoom, "#10"}));
+  EXPECT_EQ(
+      after.substr(before.size())
+          .rfind(ResumeLine(7) + "\nHands #6 to #9" + ofResumed + noRoom + "\n\nVelmora Hand #10: ",
+                 0),
+      0u)
       << after.substr(before.size(), 400);
 }
 
-// A game saved by the version before (layout 3: nothing of the hands its file lacks, nor of a
-// header owed) resumes at the end of its file as any save does, and is saved again in today's
-// layout.
+// Each resume is told in the file, however long the disk stays full: saved after hand 2 and
+// played on to hand 4, the game is resumed on a full disk and saved again after the hand that
+// did not fit, once or twice, and resumed once room is back. Every resume's line stands in the
+// file in the order of the resumes, above the line naming the hands of the resumed game the
+// disk had no room for, then the hand that fits.
+TEST_F(HandHistoryResumeTest, EveryResumeOnAFullDiskIsToldInOrder) {
+  struct RoomBack {
+    ~RoomBack() { DiskFull(false); }
+  } roomBack;
+  const struct {
+    int32_t resumesOnAFullDisk;
+    std::string missed;  // the line naming the hands the disk had no room for
+  } cases[] = {
+      {1, "Hand #3 of the resumed game is not in this file: there was no room for it on the disk."},
+      {2,
+       "Hands #3 and #4 of the resumed game are not in this file: there was no room for them on "
+       "the disk."},
+  };
+  uint64_t seed = 140;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.resumesOnAFullDisk) + " resumed on a full disk");
+    fs::remove_all(HandHistoriesFolder());
+    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+    ASSERT_NO_FATAL_FAILURE(LaunchEvent(kCashGame));
+    Play(2);
+    if (&c != cases) dialogs_->Answer(vbYes);  // replaces the save of the case before
+    ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+    Play(4);
+    ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+    const fs::path file = EventHandHistoryFile();
+    const std::string before = ReadWholeFile(file);
+    ASSERT_EQ(Entries(before), (std::vector<std::string>{"#1", "#2", "#3", "#4"}));
+
+    std::string resumeLines;
+    for (int32_t resume = 1; resume <= c.resumesOnAFullDisk; ++resume) {
+      const int32_t savedAfter = 1 + resume;
+      resumeLines += ResumeLine(savedAfter) + "\n";
+      ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+      DiskFull(true);
+      ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+      Play(savedAfter + 1);
+      ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+      ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+      DiskFull(false);
+      ASSERT_EQ(ReadWholeFile(file), before) << "nothing reached the full disk";
+    }
+    const int32_t savedAfter = 2 + c.resumesOnAFullDisk;
+    resumeLines += ResumeLine(savedAfter) + "\n";
+    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+    ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+    Play(savedAfter + 1);
+    ASSERT_FALSE(EventOver());
+    ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+    const std::string after = ReadWholeFile(file);
+    ASSERT_EQ(after.substr(0, before.size()), before);
+    const std::string added = after.substr(before.size());
+    const std::string next = "Velmora Hand #" + std::to_string(savedAfter + 1) + ": ";
+    EXPECT_EQ(added.substr(0, added.find(next)), resumeLines + c.missed + "\n\n") << added;
+    EXPECT_EQ(Entries(added).size(), static_cast<size_t>(c.resumesOnAFullDisk) + 3);
+    EXPECT_TRUE(udtEvent.lngHandHistoryResumedAfter.empty());
+  }
+}
+
+// A game saved by an earlier version (layout 3: nothing of the hands its file lacks, nor of a
+// header owed; layout 4: nothing of the resumes' lines its file lacks, nor of the file a
+// continuation goes on from) resumes at the end of its file as any save does, and is saved
+// again in today's layout.
 TEST_F(HandHistoryResumeTest, LayoutThreeSaveGoesOnInItsFile) {
-  ASSERT_NO_FATAL_FAILURE(Restart(90));
+  uint64_t seed = 90;
+  for (const int32_t layout : {3, 4}) {
+    SCOPED_TRACE("layout " + std::to_string(layout));
+    fs::remove_all(HandHistoriesFolder());
+    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+    ASSERT_NO_FATAL_FAILURE(LaunchEvent(kCashGame));
+    Play(2);
+    if (layout != 3) dialogs_->Answer(vbYes);  // replaces the save of the layout before
+    ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+    RewriteSaveItems(
+        [layout](SavedItems& items) {
+          std::erase_if(
+              items, [layout](const auto& item) { return AddedAfterLayout(item.first, layout); });
+        },
+        layout);
+    const std::string before = ReadWholeFile(EventHandHistoryFile());
+    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+    ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+    Play(3);
+    const std::string after = ReadWholeFile(EventHandHistoryFile());
+    ASSERT_EQ(after.substr(0, before.size()), before);
+    EXPECT_EQ(after.substr(before.size()).rfind(ResumeLine(2) + "\nVelmora Hand #3: ", 0), 0u);
+    ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+    EXPECT_EQ(ReadSavedSessionSummary(udtPreferences.strHumanPlayerName)->lngLayoutVersion,
+              kSavedSessionLayout);
+  }
+}
+
+// A save labelled layout 4 that holds an item only a later layout writes is refused, naming
+// the item, as it is not the save that layout wrote.
+TEST_F(HandHistoryResumeTest, LayoutFourSaveHoldingALaterItemIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(Restart(95));
   ASSERT_NO_FATAL_FAILURE(LaunchEvent(kCashGame));
   Play(2);
   ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
-  RewriteSaveItems(
-      [](SavedItems& items) {
-        std::erase_if(items, [](const auto& item) {
-          return item.first.starts_with("Event.lngHandHistoryMissed") ||
-                 item.first == "Event.booHandHistoryHeaderOwed";
-        });
-      },
-      3);
-  const std::string before = ReadWholeFile(EventHandHistoryFile());
-  ASSERT_NO_FATAL_FAILURE(Restart(91));
-  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
-  Play(3);
-  const std::string after = ReadWholeFile(EventHandHistoryFile());
-  ASSERT_EQ(after.substr(0, before.size()), before);
-  EXPECT_EQ(after.substr(before.size()).rfind(ResumeLine(2) + "\nVelmora Hand #3: ", 0), 0u);
-  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
-  EXPECT_EQ(ReadSavedSessionSummary(udtPreferences.strHumanPlayerName)->lngLayoutVersion,
-            kSavedSessionLayout);
+  SavedItems today;
+  RewriteSaveItems([&today](SavedItems& items) { today = items; });
+  uint64_t seed = 95;
+  for (const char* later :
+       {"Event.booHandHistoryMissedLimitReached.Count", "Event.lngHandHistoryResumedAfter.Count",
+        "Event.strHandHistoryResumedOn.Count", "Event.strHandHistoryContinuesFrom"}) {
+    SCOPED_TRACE(later);
+    RewriteSaveItems(
+        [&](SavedItems& items) {
+          items = today;
+          std::erase_if(items, [later](const auto& item) {
+            return AddedAfterLayout(item.first, 4) && item.first != later;
+          });
+        },
+        4);
+    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+    dialogs_->Answer(vbNo);  // keep the save
+    ASSERT_TRUE(Click(frmMainSignUp->cmdResumeSavedGame));
+    EXPECT_NE(Boxes().back().prompt.find(std::string("The item ") + later +
+                                         " is not one its layout holds."),
+              std::string::npos)
+        << Boxes().back().prompt;
+    EXPECT_FALSE(frmTable.Exists() && frmTable->Loaded());
+  }
 }
 
 // The save names the file by its place in "Hand Histories": a program folder moved with its

@@ -422,15 +422,25 @@ TEST_F(SaveAndResumeCommandsTest, KillDuringSaveLeavesThePreviousSaveWhole) {
   EXPECT_EQ(afterKill->strChecksum, saved->strChecksum);
   ASSERT_NO_FATAL_FAILURE(RestartProgram(62));
   ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
-  // As saved, but for the window's place, which is the main screen's now.
-  SavedItems resumed = CaptureSessionItems();
-  ASSERT_EQ(resumed.size(), atSave.size());
+  // As saved, but for the window's place, which is the main screen's now, and the resume's
+  // line the hand-history file is owed.
+  const auto asSaved = [](SavedItems items) {
+    std::erase_if(items, [](const auto& item) {
+      return item.first.starts_with("Event.lngHandHistoryResumedAfter") ||
+             item.first.starts_with("Event.strHandHistoryResumedOn");
+    });
+    return items;
+  };
+  const SavedItems resumed = asSaved(CaptureSessionItems());
+  const SavedItems savedItems = asSaved(atSave);
+  ASSERT_EQ(resumed.size(), savedItems.size());
   for (size_t i = 0; i < resumed.size(); ++i) {
     if (resumed[i].first == "Event.lngWindowTop" || resumed[i].first == "Event.lngWindowLeft") {
       continue;
     }
-    EXPECT_EQ(resumed[i], atSave[i]);
+    EXPECT_EQ(resumed[i], savedItems[i]);
   }
+  EXPECT_EQ(udtEvent.lngHandHistoryResumedAfter, std::vector<int32_t>{3});
   for (const MsgBoxCall& box : Boxes()) EXPECT_NE(box.title, "Corrupted Data") << box.prompt;
 }
 

@@ -237,6 +237,27 @@ void SaveGameTest::WriteUncheckedSave(void (*change)(SavedSessionSummary&)) {
   WriteSaveRows(s, items);
 }
 
+bool AddedAfterLayout(const std::string& item, int32_t layout) {
+  static const struct {
+    const char* prefix;
+    int32_t layout;
+  } kAdded[] = {
+      {"Event.lngChipsPutInPlay", 3},           {"Event.lngHandHistoryMissedFrom", 4},
+      {"Event.lngHandHistoryMissedTo", 4},      {"Event.lngHandHistoryMissedErrors", 4},
+      {"Event.booHandHistoryHeaderOwed", 4},    {"Event.booHandHistoryMissedLimitReached", 5},
+      {"Event.lngHandHistoryResumedAfter", 5},  {"Event.strHandHistoryResumedOn", 5},
+      {"Event.strHandHistoryContinuesFrom", 5},
+  };
+  for (const auto& added : kAdded) {
+    if (added.layout > layout &&
+        (item == added.prefix || item.starts_with(std::string(added.prefix) + "(") ||
+         item.starts_with(std::string(added.prefix) + "."))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void SaveGameTest::RewriteAsLayoutTwo(void (*change)(SavedItems&)) {
   const std::string profile = udtPreferences.strHumanPlayerName;
   SavedSessionSummary s = ReadSavedSessionSummary(profile).value();
@@ -245,11 +266,7 @@ void SaveGameTest::RewriteAsLayoutTwo(void (*change)(SavedItems&)) {
   SavedItems items;
   for (auto& item : SavedItemRows(profile)) {
     const std::string& name = item.first;
-    if (name == "Event.lngChipsPutInPlay" || name == "Window.RakeCaption" ||
-        name.starts_with("Event.lngHandHistoryMissed") ||
-        name == "Event.booHandHistoryHeaderOwed") {
-      continue;
-    }
+    if (name == "Window.RakeCaption" || AddedAfterLayout(name, 2)) continue;
     items.push_back(item);
     // Layout 2 wrote it as the last of the user's habits.
     if (name == "Human.lngHumanBluffBarrelStreet") {

@@ -75,6 +75,10 @@ inline constexpr int32_t kSitAndGo = 1;
 inline constexpr int32_t kSurvivor = 2;
 inline constexpr int32_t kCashGame = 3;
 
+// Whether a saved item is one that layouts after `layout` added, which a save of that layout
+// does not hold.
+bool AddedAfterLayout(const std::string& item, int32_t layout);
+
 // What a file holds, byte for byte; empty when there is none.
 std::string ReadWholeFile(const std::filesystem::path& file);
 

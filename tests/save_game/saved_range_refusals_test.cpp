@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       udtEvent.lngHandHistoryMissedFrom = {2};
                       udtEvent.lngHandHistoryMissedTo = {udtEvent.lngHandsDealt + 1};
                       udtEvent.lngHandHistoryMissedErrors = {28};
+                      udtEvent.booHandHistoryMissedLimitReached = {false};
                     },
                     "lists hands missing from its hand-history file that it did not deal"},
         RangeDamage{"MissedHandsOutOfOrder", kCashGame,
@@ -138,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       udtEvent.lngHandHistoryMissedFrom = {3, 1};
                       udtEvent.lngHandHistoryMissedTo = {3, 1};
                       udtEvent.lngHandHistoryMissedErrors = {28, 28};
+                      udtEvent.booHandHistoryMissedLimitReached = {false, false};
                     },
                     "lists hands missing from its hand-history file that it did not deal"},
         RangeDamage{"MissedHandsWithoutTheirCause", kCashGame,
@@ -147,7 +149,70 @@ INSTANTIATE_TEST_SUITE_P(
                       udtEvent.lngHandHistoryMissedErrors.clear();
                     },
                     "lists hands missing from its hand-history file without their ends or "
-                    "causes"}),
+                    "causes"},
+        RangeDamage{"MissedHandsWithoutTheirLimitMark", kCashGame,
+                    [] {
+                      udtEvent.lngHandHistoryMissedFrom = {2};
+                      udtEvent.lngHandHistoryMissedTo = {2};
+                      udtEvent.lngHandHistoryMissedErrors = {27};
+                      udtEvent.booHandHistoryMissedLimitReached.clear();
+                    },
+                    "lists hands missing from its hand-history file without their ends or "
+                    "causes"},
+        // Only the file-size limit (EFBIG) can have been reached.
+        RangeDamage{"LimitReachedOnAFullDisk", kCashGame,
+                    [] {
+                      udtEvent.lngHandHistoryMissedFrom = {2};
+                      udtEvent.lngHandHistoryMissedTo = {2};
+                      udtEvent.lngHandHistoryMissedErrors = {28};
+                      udtEvent.booHandHistoryMissedLimitReached = {true};
+                    },
+                    "at a file-size limit that did not keep them out"},
+        // The "Resumed:" lines the file lacks: in the order of the saves, each of a hand dealt,
+        // each with the moment of its save.
+        RangeDamage{
+            "ResumesOutOfOrder", kCashGame,
+            [] {
+              udtEvent.lngHandHistoryResumedAfter = {3, 1};
+              udtEvent.strHandHistoryResumedOn = {"2026-12-13 08:51:07", "2026-12-13 08:52:07"};
+            },
+            "lists resumes its hand-history file lacks of saves it could not have made"},
+        RangeDamage{"ResumeOfAHandNotYetDealt", kCashGame,
+                    [] {
+                      udtEvent.lngHandHistoryResumedAfter = {udtEvent.lngHandsDealt + 1};
+                      udtEvent.strHandHistoryResumedOn = {"2026-12-13 08:51:07"};
+                    },
+                    "lists resumes its hand-history file lacks of saves it could not have made"},
+        RangeDamage{"ResumeOfANegativeHand", kCashGame,
+                    [] {
+                      udtEvent.lngHandHistoryResumedAfter = {-1};
+                      udtEvent.strHandHistoryResumedOn = {"2026-12-13 08:51:07"};
+                    },
+                    "lists resumes its hand-history file lacks of saves it could not have made"},
+        RangeDamage{"ResumeWithoutItsMoment", kCashGame,
+                    [] {
+                      udtEvent.lngHandHistoryResumedAfter = {1, 2};
+                      udtEvent.strHandHistoryResumedOn = {"2026-12-13 08:51:07"};
+                    },
+                    "lists resumes its hand-history file lacks without when they were saved"},
+        RangeDamage{"ResumeMomentNotADate", kCashGame,
+                    [] {
+                      udtEvent.lngHandHistoryResumedAfter = {1};
+                      udtEvent.strHandHistoryResumedOn = {"2026-02-30 08:51:07"};
+                    },
+                    "lists a resume its hand-history file lacks with no moment it was saved"},
+        RangeDamage{"ResumeMomentOfAnotherShape", kCashGame,
+                    [] {
+                      udtEvent.lngHandHistoryResumedAfter = {1};
+                      udtEvent.strHandHistoryResumedOn = {"2026-12-13 8:51:07\n"};
+                    },
+                    "lists a resume its hand-history file lacks with no moment it was saved"},
+        RangeDamage{"ContinuationOfItself", kCashGame,
+                    [] { udtEvent.strHandHistoryContinuesFrom = udtEvent.strHandHistoryFile; },
+                    "names a hand-history file its own goes on from that is not the event's"},
+        RangeDamage{"ContinuationOfAFileOutsideItsFolder", kCashGame,
+                    [] { udtEvent.strHandHistoryContinuesFrom = "../VelmoraDB.MDB"; },
+                    "names a hand-history file its own goes on from that is not the event's"}),
     [](const ::testing::TestParamInfo<RangeDamage>& info) { return std::string(info.param.name); });
 
 }  // namespace
