@@ -12,6 +12,7 @@
 #include "core/saved_chip_checks.h"
 #include "core/saved_fields.h"
 #include "core/saved_record_fields.h"
+#include "platform/db/db_value.h"
 
 namespace velmora {
 
@@ -343,27 +344,11 @@ std::string MissedHandsProblem(const E& e) {
   return {};
 }
 
-// "2026-12-13 08:51:07", a moment of the calendar.
+// "2026-12-13 08:51:07", a moment of the calendar, written as the program writes it.
 bool IsMomentText(const std::string& text) {
-  static constexpr char kShape[] = "0000-00-00 00:00:00";
-  if (text.size() != sizeof kShape - 1) return false;
-  for (size_t n = 0; n < text.size(); ++n) {
-    const bool digit = kShape[n] == '0';
-    if (digit != (text[n] >= '0' && text[n] <= '9') || (!digit && text[n] != kShape[n])) {
-      return false;
-    }
-  }
-  const auto field = [&text](size_t at, size_t length) {
-    return std::stoi(text.substr(at, length));
-  };
-  const int year = field(0, 4);
-  const int month = field(5, 2);
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  constexpr std::array<int, 13> kDays{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12) return false;
-  const int days = kDays[static_cast<size_t>(month)] + (month == 2 && leap ? 1 : 0);
-  return Within(field(8, 2), 1, days) && field(11, 2) < 24 && field(14, 2) < 60 &&
-         field(17, 2) < 60;
+  DateValue moment;
+  return text.size() == 19 && ParseDateText(text, moment) && IsCalendarDate(moment) &&
+         DateText(moment) == text;
 }
 
 // The "Resumed:" lines the file still lacks: one for each resume since the last that reached

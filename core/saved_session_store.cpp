@@ -12,6 +12,7 @@
 #include "core/saved_session_state.h"
 #include "core/table_state.h"
 #include "platform/db/db_failure.h"
+#include "platform/db/db_value.h"
 #include "platform/db/keyed_rows.h"
 #include "platform/fnv_hash.h"
 
@@ -85,22 +86,6 @@ SavedSessionSummary SummaryFrom(const std::string& profile, const DbRow& row) {
   return s;
 }
 
-// Whether a saved date is one the calendar holds. It is not held against the clock: the
-// checksum covers it, and a date ahead of the clock that reads it is a clock that was put right
-// (or moved across time zones) since the save, not a damaged save.
-bool IsCalendarDate(const DateValue& date) {
-  using namespace std::chrono;
-  // The calendar types keep a byte or two of each part, so the parts are bounded first.
-  if (date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1 ||
-      date.day > 31 || date.hour < 0 || date.hour > 23 || date.minute < 0 || date.minute > 59 ||
-      date.second < 0 || date.second > 59) {
-    return false;
-  }
-  return year_month_day{year{date.year}, month{static_cast<unsigned>(date.month)},
-                        std::chrono::day{static_cast<unsigned>(date.day)}}
-      .ok();
-}
-
 void CheckLayout(const SavedSessionSummary& summary) {
   if (summary.lngLayoutVersion > kSavedSessionLayout) {
     throw SavedSessionRefused("it was saved by a newer version of Velmora.");
@@ -120,6 +105,8 @@ CheckedSession CheckSavedGame(const SavedSessionSummary& summary, const SavedIte
   if (SavedSessionChecksum(summary, items) != summary.strChecksum) {
     throw SavedSessionRefused("it is damaged.");
   }
+  // Not held against the clock: the checksum covers it, and a date ahead of the clock that reads
+  // it is a clock that was put right (or moved across time zones) since the save.
   if (!IsCalendarDate(summary.datSavedOn)) {
     throw SavedSessionRefused("its date is not a real date.");
   }
@@ -298,16 +285,13 @@ std::vector<KeyedTable> SavedSessionTables() {
   return {{kSummaryTable, kKey}, {kItemsTable, kKey}};
 }
 
-bool DeleteSaveOfEndedEvent(Database& db) {
-  if (strSavedEventKey.empty()) return false;
-  if (!db.HasTable(kSummaryTable) || !db.HasTable(kItemsTable)) return false;
+void DeleteSaveOfEndedEvent(Database& db) {
+  if (strSavedEventKey.empty()) return;
+  if (!db.HasTable(kSummaryTable) || !db.HasTable(kItemsTable)) return;
   const std::string profile = udtPreferences.strHumanPlayerName;
-  if (!db.HasRowHolding(kSummaryTable, {{kKey, profile}, {"EventKey", strSavedEventKey}})) {
-    return false;
-  }
+  if (!db.HasRowHolding(kSummaryTable, {{kKey, profile}, {"EventKey", strSavedEventKey}})) return;
   db.DeleteRowsHolding(kItemsTable, {{kKey, profile}});
   db.DeleteRowsHolding(kSummaryTable, {{kKey, profile}});
-  return true;
 }
 
 void SetSavedSessionWriteHook(std::function<void()> hook) {

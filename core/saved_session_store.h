@@ -81,8 +81,8 @@ std::vector<KeyedTable> SavedSessionTables();
 
 // At the end of an event, inside the caller's transaction on `db`: the profile's saved game goes
 // when it is this event's, so that the event's result and the removal of its save are written
-// together. Returns whether there was such a save.
-bool DeleteSaveOfEndedEvent(Database& db);
+// together.
+void DeleteSaveOfEndedEvent(Database& db);
 
 // Runs inside the saving transaction after the last row is written, for tests that stop a
 // writer there; empty to run none.

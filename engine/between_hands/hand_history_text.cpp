@@ -145,11 +145,6 @@ std::string HandHistoryContinuesLine(const std::string& file, bool closingLineFi
          Format(udtEvent.lngHandsDealt, kNumberPattern) + "\n";
 }
 
-std::string HandHistoryResumeLine(int32_t savedAfterHand, const DateValue& savedOn,
-                                  bool eventAbove) {
-  return HandHistoryResumeLine(savedAfterHand, HandHistoryMoment(savedOn), eventAbove);
-}
-
 // "Velmora Hand #" does not begin it, so that a count of the hands in the file is not thrown.
 std::string HandHistoryResumeLine(int32_t savedAfterHand, const std::string& savedOn,
                                   bool eventAbove) {

@@ -31,10 +31,8 @@ std::string HandHistoryContinuesLine(const std::string& file, bool closingLineFi
 // The line a resumed event writes before the first hand (or closing line) it records: which
 // save was resumed there; and, after what its file holds of the event (`eventAbove`), that the
 // hands after the save recorded above the line are not part of the game as it goes on. A file
-// begun at the resume holds none of them, and its line speaks of no hands above it.
-std::string HandHistoryResumeLine(int32_t savedAfterHand, const DateValue& savedOn,
-                                  bool eventAbove);
-// The same, with the moment of the save as HandHistoryMoment gives it.
+// begun at the resume holds none of them, and its line speaks of no hands above it. `savedOn`
+// is the moment of the save as HandHistoryMoment gives it.
 std::string HandHistoryResumeLine(int32_t savedAfterHand, const std::string& savedOn,
                                   bool eventAbove);
 

@@ -197,14 +197,14 @@ TextAppend AppendWholeText(const fs::path& file, AppendTo to, const AppendedText
     const std::string& own = empty ? text.inEmptyFile : text.afterText;
     if (LookHook()) LookHook()();
     size_t written = 0;
-    const std::string text = lead + own;
-    const int error = AppendWhole(fd, text, written);
+    const std::string whole = lead + own;
+    const int error = AppendWhole(fd, whole, written);
     result = {error == 0 ? AppendEnd::kWritten : AppendEnd::kNotWritten, error,
               written > lead.size() ? written - lead.size() : 0, empty};
     struct stat stopped {};
     if (error == EFBIG && ::fstat(fd, &stopped) == 0) {
       const auto size = static_cast<uintmax_t>(stopped.st_size);
-      result.fileSizeLimit = FileSizeLimitStopFor(size, size + (text.size() - written));
+      result.fileSizeLimit = FileSizeLimitStopFor(size, size + (whole.size() - written));
     }
   }
   ::close(fd);  // what was written is on the disk already

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "platform/runtime.h"
@@ -39,5 +40,9 @@ class DbValue {
 
 // Dates are stored as "YYYY-MM-DD HH:MM:SS" texts, which sort and read back exactly.
 std::string DateText(const DateValue& date);
+// Reads exactly "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS"; false for anything else.
+bool ParseDateText(std::string_view text, DateValue& date);
+// Whether the date is one the calendar holds, at a time of day the clock shows.
+bool IsCalendarDate(const DateValue& date);
 
 }  // namespace velmora

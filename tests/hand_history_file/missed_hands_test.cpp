@@ -148,8 +148,8 @@ TEST_F(MissedHands, CutHeaderOrResumeLineIsGivenAgainWhole) {
     return HandHistoryFileHeader(HandHistoryContinuesLine(own, false));
   };
   const std::string header = HandHistoryFileHeader();
-  const std::string resumed = HandHistoryResumeLine(2, kStart, true);
-  const std::string resumedAtTop = HandHistoryResumeLine(2, kStart, false);
+  const std::string resumed = HandHistoryResumeLine(2, HandHistoryMoment(kStart), true);
+  const std::string resumedAtTop = HandHistoryResumeLine(2, HandHistoryMoment(kStart), false);
   const std::string noRoom3 =
       std::string("Hand #3 of the resumed game is not in this file: ") + kNoRoomForIt;
   const std::string limit3 =
@@ -222,7 +222,7 @@ TEST_F(MissedHands, PieceIsWholeOnceItsLineEndReachedTheFile) {
     return HandHistoryFileHeader(HandHistoryContinuesLine(continued, false));
   };
   const std::string header = HandHistoryFileHeader();
-  const std::string resumed = HandHistoryResumeLine(2, kStart, true);
+  const std::string resumed = HandHistoryResumeLine(2, HandHistoryMoment(kStart), true);
   const std::string noRoom3 = std::string("Hand #3 is not in this file: ") + kNoRoomForIt;
   const auto limit = [](int32_t hand, bool resumedGame) {
     return "Hand #" + std::to_string(hand) + (resumedGame ? " of the resumed game" : "") +
@@ -314,7 +314,8 @@ TEST_F(MissedHands, HeaderOwedAtTheSaveIsFollowedByTheLongResumeLine) {
   ResumeHandHistoryFile(kStart);
   Record(2);
   EXPECT_EQ(ReadFile(file),
-            header.substr(0, 10) + "\n\n" + header + HandHistoryResumeLine(1, kStart, true) +
+            header.substr(0, 10) + "\n\n" + header +
+                HandHistoryResumeLine(1, HandHistoryMoment(kStart), true) +
                 "Hand #1 of the resumed game is not in this file: " + kLimitReached + Entry(2));
 }
 
