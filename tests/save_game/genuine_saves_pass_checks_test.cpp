@@ -184,6 +184,19 @@ TEST_P(FillingDiskSavesTest, PassTheChecksWithTheHandsTheFileLacks) {
   if (EventOver() || HasFailure()) return;
   EXPECT_FALSE(udtEvent.lngHandHistoryMissedFrom.empty()) << "hands 43 and 44 are still missing";
   ASSERT_NO_FATAL_FAILURE(SaveRestartAndResume(seed));
+  if (EventOver() || HasFailure()) return;
+  // Hand 45 had no room, so the file still lacks the resume's line, which the next save takes
+  // with it. Saved with the clock put back a year and resumed again, the game owes two such
+  // lines, the later one of the earlier date, and passes before and after the Deal that writes
+  // them.
+  EXPECT_EQ(udtEvent.lngHandHistoryResumedAfter.size(), 1u);
+  SetDateSource([] { return DateValue{2025, 12, 14, 9, 30, 0}; });
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(seed + 10));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  EXPECT_EQ(udtEvent.lngHandHistoryResumedAfter.size(), 2u);
+  EXPECT_GE(PlayCheckingEveryDeal(udtEvent.lngHandsDealt + 2), 2);
+  EXPECT_TRUE(udtEvent.lngHandHistoryResumedAfter.empty()) << "hand 46 had room for the lines";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGameTypeThreeSeeds, FillingDiskSavesTest,
