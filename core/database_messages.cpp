@@ -71,12 +71,17 @@ constexpr std::array<HardLimitConsequence, 1> kHardLimitConsequences{{
      "limit to save again."},
 }};
 
-std::string FileSizeLimitText(std::string_view undone, std::string_view instead) {
+// How the file-size limit stands to the refused write. SQLite does not say how far its write
+// went; any byte more is past the limit.
+FileSizeLimitStop DatabaseLimitStop() {
   std::error_code error;
   uintmax_t size = std::filesystem::file_size(GameDatabasePath(), error);
   if (error) size = 0;
-  // SQLite does not say how far its write went; any byte more is past the limit.
-  const FileSizeLimitStop stop = FileSizeLimitStopFor(size, size + 1);
+  return FileSizeLimitStopFor(size, size + 1);
+}
+
+std::string FileSizeLimitText(std::string_view undone, std::string_view instead) {
+  const FileSizeLimitStop stop = DatabaseLimitStop();
   const std::string happened = std::string(stop.reached ? kLimitReached : kLimitPassed) + vbCrLf +
                                GameDatabasePath().string() + vbCrLf;
   const std::string tail = undone.empty() ? "" : vbCrLf + std::string(undone);
@@ -184,6 +189,10 @@ void ShowFailure(std::string_view title, std::string_view text, std::string_view
 void ShowCorruptedData(std::string_view text, std::string_view instead, std::string_view undone) {
   ++FailuresShown();
   ShowFailure("Corrupted Data", text, undone.empty() ? Undone(text) : std::string(undone), instead);
+}
+
+bool FailureLastsThisRun() {
+  return CurrentDbFailure() == DbFailure::FileSizeLimit && DatabaseLimitStop().hard;
 }
 
 int32_t DatabaseFailuresShown() {

@@ -77,6 +77,10 @@ void ShowCorruptedData(std::string_view text, std::string_view instead = "",
 void ShowFailure(std::string_view title, std::string_view text, std::string_view undone,
                  std::string_view instead = "");
 
+// Inside a catch block: whether the failure being handled cannot be set right while this run of
+// Velmora lasts (a hard file-size limit), so that a box offers no retry that cannot succeed.
+bool FailureLastsThisRun();
+
 // How many boxes ShowCorruptedData has shown in this run, so a caller can tell whether a
 // procedure reported a failure of its own.
 int32_t DatabaseFailuresShown();
