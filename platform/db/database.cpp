@@ -168,12 +168,11 @@ void Database::InOneTransaction(const std::function<void()>& work) {
   TranslateSqlErrors(context, connection_.get(), [&] {
     transaction.emplace(connection, SQLite::TransactionBehavior::EXCLUSIVE);
   });
+  OuterTransaction outer(connection);
   work();
-  // SQLite ends a transaction by itself on some failures (a full disk, an I/O error); a write
-  // that failed that way and was not raised would leave the rest committed one by one.
-  if (sqlite3_get_autocommit(connection.getHandle()) != 0) {
-    RaiseDatabaseError(context + ": the transaction was ended before its commit.");
-  }
+  // A write that failed, even one the work caught, or SQLite's own end of the transaction (a
+  // full disk, an I/O error) means the writes cannot all be kept: none is.
+  if (outer.Broken()) outer.RaiseBroken(context);
   TranslateSqlErrors(context, connection_.get(), [&] { transaction->commit(); });
 }
 

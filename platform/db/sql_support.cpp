@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
 #include <type_traits>
+#include <vector>
 
 #include "platform/db/write_limit_vfs.h"
 
@@ -99,14 +101,89 @@ int SystemErrorOf(const SQLite::Database& connection) {
   return error;
 }
 
-WriteTransaction::WriteTransaction(SQLite::Database& connection) {
-  if (sqlite3_get_autocommit(connection.getHandle()) != 0) {
-    own_.emplace(connection, SQLite::TransactionBehavior::EXCLUSIVE);
+namespace {
+
+// The transactions of several writes open now, by connection. The program is single-threaded
+// in its use of the database, but a lock costs nothing next to a write.
+struct OpenOuter {
+  sqlite3* handle;
+  OuterTransactionState* state;
+};
+
+std::mutex& OuterLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+std::vector<OpenOuter>& OpenOuters() {
+  static std::vector<OpenOuter> open;
+  return open;
+}
+
+OuterTransactionState* OuterOf(sqlite3* handle) {
+  const std::lock_guard<std::mutex> hold(OuterLock());
+  for (const OpenOuter& outer : OpenOuters()) {
+    if (outer.handle == handle) return outer.state;
   }
+  return nullptr;
+}
+
+// The failure as the connection tells it now: right after the failed statement, its code and
+// the errno of the file operation behind it.
+void NoteBroken(OuterTransactionState& state, const SQLite::Database& connection) {
+  if (state.broken) return;
+  state.broken = true;
+  state.code = sqlite3_extended_errcode(connection.getHandle());
+  state.systemError = SystemErrorOf(connection);
+}
+
+}  // namespace
+
+OuterTransaction::OuterTransaction(SQLite::Database& connection) : connection_(connection) {
+  const std::lock_guard<std::mutex> hold(OuterLock());
+  OpenOuters().push_back({connection.getHandle(), &state_});
+}
+
+OuterTransaction::~OuterTransaction() {
+  const std::lock_guard<std::mutex> hold(OuterLock());
+  std::erase_if(OpenOuters(), [this](const OpenOuter& outer) { return outer.state == &state_; });
+}
+
+bool OuterTransaction::Broken() {
+  if (sqlite3_get_autocommit(connection_.getHandle()) != 0) NoteBroken(state_, connection_);
+  return state_.broken;
+}
+
+void OuterTransaction::RaiseBroken(const std::string& context) const {
+  RaiseDatabaseError(context + ": a write failed, so the transaction cannot be committed whole.",
+                     FailureOfSqlite(state_.code, state_.systemError));
+}
+
+WriteTransaction::WriteTransaction(SQLite::Database& connection) : connection_(connection) {
+  outer_ = OuterOf(connection.getHandle());
+  if (outer_ == nullptr) {
+    if (sqlite3_get_autocommit(connection.getHandle()) != 0) {
+      own_.emplace(connection, SQLite::TransactionBehavior::EXCLUSIVE);
+    }
+    return;
+  }
+  // Begun on its own, this write would be committed without the writes before it.
+  if (sqlite3_get_autocommit(connection.getHandle()) != 0) NoteBroken(*outer_, connection);
+  if (outer_->broken) {
+    RaiseDatabaseError("A write failed earlier in this transaction, so it cannot be kept whole.",
+                       FailureOfSqlite(outer_->code, outer_->systemError));
+  }
+}
+
+WriteTransaction::~WriteTransaction() {
+  // A write of a larger transaction that did not reach its end failed: whatever the caller
+  // does about it, the larger one cannot be kept whole.
+  if (outer_ != nullptr && !committed_) NoteBroken(*outer_, connection_);
 }
 
 void WriteTransaction::Commit() {
   if (own_) own_->commit();
+  committed_ = true;
 }
 
 }  // namespace velmora

@@ -52,16 +52,54 @@ SQLite::Database OpenConnection(const std::filesystem::path& path, int flags);
 // SQLite 3.40), so the last errno of the database file, then of its journal, stands in.
 int SystemErrorOf(const SQLite::Database& connection);
 
+// What a transaction of several writes (Database::InOneTransaction) has come to: whether one
+// of its writes failed, or SQLite ended it by itself, and the failure's cause as SQLite and the
+// file told it.
+struct OuterTransactionState {
+  bool broken = false;
+  int code = 0;
+  int systemError = 0;
+};
+
+// Marks the connection as inside a transaction of several writes while it lives, so that each
+// write joins that transaction rather than begin one of its own. Once a write in it has failed,
+// or SQLite has ended it, it can no longer be kept whole: every later write is refused, even
+// where the failure was caught, and the caller does not commit.
+class OuterTransaction {
+ public:
+  explicit OuterTransaction(SQLite::Database& connection);
+  ~OuterTransaction();
+  OuterTransaction(const OuterTransaction&) = delete;
+  OuterTransaction& operator=(const OuterTransaction&) = delete;
+
+  // Whether the writes made in it can no longer be committed together; notes SQLite's own end
+  // of the transaction as such.
+  bool Broken();
+  // Raises errDatabase with the cause of the failure that broke it.
+  [[noreturn]] void RaiseBroken(const std::string& context) const;
+
+ private:
+  SQLite::Database& connection_;
+  OuterTransactionState state_;
+};
+
 // The transaction of one write: begun where the connection has none open, and left to the open
 // one otherwise, so that writes made inside Database::InOneTransaction are kept or dropped
-// together with the rest of it.
+// together with the rest of it. Inside one that is broken, the write is refused before it
+// begins.
 class WriteTransaction {
  public:
   explicit WriteTransaction(SQLite::Database& connection);
+  ~WriteTransaction();
+  WriteTransaction(const WriteTransaction&) = delete;
+  WriteTransaction& operator=(const WriteTransaction&) = delete;
   void Commit();
 
  private:
+  SQLite::Database& connection_;
   std::optional<SQLite::Transaction> own_;
+  OuterTransactionState* outer_ = nullptr;
+  bool committed_ = false;
 };
 
 // Runs `work`, turning an SQLite failure into errDatabase with `context` in front and its

@@ -2,12 +2,15 @@
 #include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/db/database.h"
+#include "platform/db/db_failure.h"
 #include "temp_database.h"
+#include "tests/lobby/full_disk.h"
 
 namespace velmora {
 namespace {
@@ -127,6 +130,54 @@ TEST_F(DatabaseRowsTest, OneTransactionKeepsItsWritesTogether) {
     }
     db.Close();
     EXPECT_THAT(StoredKeys(), ::testing::ElementsAreArray(c.stored));
+  }
+}
+
+// A work that catches a failed write and writes on cannot have the rest committed without it:
+// every later write is refused, and the transaction raises the first failure's cause.
+TEST_F(DatabaseRowsTest, OneTransactionCommitsNothingAfterAFailedWriteItsWorkCaught) {
+  const struct {
+    const char* name;
+    bool workCatchesTheRefusalToo;
+  } cases[] = {{"the refusal raised", false}, {"the refusal caught as well", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FullDisk disk;
+    FullDisk::Refusing() = false;
+    Database db = OpenDatabase(file_.path());
+    bool laterWriteRefused = false;
+    auto add = [&](const char* name) {
+      Recordset rows = db.OpenRecordset("History-CashGame");
+      rows.AddNew();
+      rows.SetField("PlayerName", name);
+      rows.Update();
+    };
+    auto work = [&] {
+      FullDisk::Refusing() = true;
+      try {
+        add("Ann");
+      } catch (const RuntimeError&) {
+      }
+      FullDisk::Refusing() = false;
+      try {
+        add("Bob");
+        db.DeleteRowsHolding("History-CashGame", {{"PlayerName", "Hero"}});
+      } catch (const RuntimeError&) {
+        laterWriteRefused = true;
+        if (!c.workCatchesTheRefusalToo) throw;
+      }
+    };
+    DbFailure cause = DbFailure::Other;
+    try {
+      db.InOneTransaction(work);
+      ADD_FAILURE() << "committed";
+    } catch (const RuntimeError&) {
+      cause = CurrentDbFailure();
+    }
+    EXPECT_TRUE(laterWriteRefused);
+    EXPECT_EQ(cause, DbFailure::NoSpace);
+    db.Close();
+    EXPECT_THAT(StoredKeys(), ElementsAre(1, 2, 3, 4, 5, kWideKey));
   }
 }
 
