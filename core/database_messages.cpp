@@ -80,7 +80,9 @@ FileSizeLimitStop DatabaseLimitStop() {
   return FileSizeLimitStopFor(size, size + 1);
 }
 
-std::string FileSizeLimitText(std::string_view undone, std::string_view instead) {
+// `lasting`, where given, says what the user can do under a hard limit in place of the rest.
+std::string FileSizeLimitText(std::string_view undone, std::string_view instead,
+                              std::string_view lasting = "") {
   const FileSizeLimitStop stop = DatabaseLimitStop();
   const std::string happened = std::string(stop.reached ? kLimitReached : kLimitPassed) + vbCrLf +
                                GameDatabasePath().string() + vbCrLf;
@@ -89,6 +91,8 @@ std::string FileSizeLimitText(std::string_view undone, std::string_view instead)
     return happened + std::string(kRaiseLimit) +
            (instead.empty() ? std::string(kRestart) : std::string(instead)) + tail;
   }
+  if (!lasting.empty())
+    return happened + std::string(kLimitFixed) + "." + vbCrLf + std::string(lasting);
   for (const HardLimitConsequence& c : kHardLimitConsequences) {
     if (undone == c.undone)
       return happened + std::string(kLimitFixed) + "." + vbCrLf + std::string(c.told);
@@ -189,6 +193,17 @@ void ShowFailure(std::string_view title, std::string_view text, std::string_view
 void ShowCorruptedData(std::string_view text, std::string_view instead, std::string_view undone) {
   ++FailuresShown();
   ShowFailure("Corrupted Data", text, undone.empty() ? Undone(text) : std::string(undone), instead);
+}
+
+std::string KeptWorkFailureText(DbFailure cause, std::string_view then, std::string_view undone,
+                                std::string_view lasting) {
+  if (cause == DbFailure::FileSizeLimit) return FileSizeLimitText(undone, then, lasting);
+  for (const CauseText& c : kCauseTexts) {
+    if (c.cause != cause) continue;
+    return std::string(c.happened) + vbCrLf + GameDatabasePath().string() + vbCrLf +
+           std::string(c.remedy) + std::string(then) + vbCrLf + std::string(undone);
+  }
+  return "";
 }
 
 bool FailureLastsThisRun() {

@@ -77,6 +77,14 @@ void ShowCorruptedData(std::string_view text, std::string_view instead = "",
 void ShowFailure(std::string_view title, std::string_view text, std::string_view undone,
                  std::string_view instead = "");
 
+// A failure that left a command's work where the user is, to be run again (an event's end
+// the database refused): what happened, the file, the remedy followed by `then` whatever the
+// cause ("Cash Out again.", "press Retry."), and `undone`. Under a hard file-size limit, what
+// cannot be set right in this run followed by `lasting` instead. Empty for a cause the user
+// cannot act on.
+std::string KeptWorkFailureText(DbFailure cause, std::string_view then, std::string_view undone,
+                                std::string_view lasting);
+
 // Inside a catch block: whether the failure being handled cannot be set right while this run of
 // Velmora lasts (a hard file-size limit), so that a box offers no retry that cannot succeed.
 bool FailureLastsThisRun();

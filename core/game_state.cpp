@@ -36,6 +36,7 @@ void ResetGameState() {
   strRecordedHands.clear();
   lngRecordedHandCount = 0;
   strSavedEventKey.clear();
+  lngSavedEventHand = 0;
   udtHandHistoryRun = {};
   optProfileBesideResumedEvent.reset();
   StoreNicknameRoster();

@@ -31,6 +31,9 @@ inline constexpr int32_t kOldestReadSavedSessionLayout = 2;
 // The saved game the running event belongs to, so that a save of another event is told
 // apart; empty for an event that was never saved or resumed.
 inline std::string strSavedEventKey;
+// The hand the running event's saved game was made after (its hands dealt then), so that a
+// box can say where resuming it plays on from; meaningful while strSavedEventKey is set.
+inline int32_t lngSavedEventHand = 0;
 
 SavedItems CaptureSessionItems();
 

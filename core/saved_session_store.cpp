@@ -258,6 +258,7 @@ void WriteSavedSession(const std::string& profile) {
       ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, profile, previous);
       throw;
     }
+    lngSavedEventHand = s.lngHandsDealt;
   } catch (...) {
     strSavedEventKey = previousKey;
     throw;
@@ -271,6 +272,7 @@ CheckedSavedSession ReadAndCheckSavedSession(const SavedSessionSummary& summary)
 
 void RestoreSavedSession(CheckedSavedSession checked) {
   ApplyCheckedSession(std::move(checked.session));
+  lngSavedEventHand = checked.summary.lngHandsDealt;
 }
 
 void RestoreSavedSession(const SavedSessionSummary& summary) {

@@ -300,14 +300,14 @@ void RecordHandInHistoryFile(const std::string& handText) {
   AppendToEventFile(HandHistoryEntry(handText), Entry::kHand);
 }
 
-void RecordEventEndInHistoryFile() {
+void RecordEventEndInHistoryFile(bool resultLetGo) {
   // An event that recorded no hand has no file to close.
   struct stat seen {};
   if (!udtPreferences.booRecordSessionHands || udtEvent.strHandHistoryFile.empty() ||
       ::lstat(EventHandHistoryFile().c_str(), &seen) != 0) {
     return;
   }
-  AppendToEventFile(HandHistoryClosingLine(), Entry::kClosingLine);
+  AppendToEventFile(HandHistoryClosingLine(resultLetGo), Entry::kClosingLine);
 }
 
 }  // namespace velmora

@@ -41,8 +41,9 @@ void ResumeHandHistoryFile(const DateValue& savedOn);
 // table opens (a launch, a resume); play goes on either way, and each hand is tried again.
 void RecordHandInHistoryFile(const std::string& handText);
 
-// When the user's event ends (won, busted, cashed out): the closing line that says how, in a
-// file that holds the event's hands.
-void RecordEventEndInHistoryFile();
+// When the user's event has ended (won, busted, cashed out) and its record is decided: the
+// closing line that says how, in a file that holds the event's hands; with `resultLetGo`, that
+// its result is not in the history.
+void RecordEventEndInHistoryFile(bool resultLetGo = false);
 
 }  // namespace velmora

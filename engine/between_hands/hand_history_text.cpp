@@ -25,19 +25,6 @@ DateValue WhenDealt() {
   return hand && hand->booDealt ? hand->dtmDealt : Now();
 }
 
-// 1st, 2nd, 3rd, 4th ... 11th, 12th, 13th ... 21st, 22nd.
-std::string Ordinal(int32_t n) {
-  const int32_t tens = n % 100;
-  const int32_t units = n % 10;
-  const char* suffix = "th";
-  if (tens < 11 || tens > 13) {
-    if (units == 1) suffix = "st";
-    if (units == 2) suffix = "nd";
-    if (units == 3) suffix = "rd";
-  }
-  return Format(n, "#########0") + suffix;
-}
-
 // ", Level 3 (Ante 10, Blinds 50/100)"; a cash game has no levels, and no ante is left out.
 std::string Stakes() {
   const EventRecord& e = udtEvent;
@@ -174,13 +161,25 @@ std::vector<MissedHandsLine> HandHistoryMissedHandsLines(bool ofResumedGame) {
   return lines;
 }
 
+std::string Ordinal(int32_t n) {
+  const int32_t tens = n % 100;
+  const int32_t units = n % 10;
+  const char* suffix = "th";
+  if (tens < 11 || tens > 13) {
+    if (units == 1) suffix = "st";
+    if (units == 2) suffix = "nd";
+    if (units == 3) suffix = "rd";
+  }
+  return Format(n, "#########0") + suffix;
+}
+
 std::string HandHistoryEntry(const std::string& handText) {
   return "Velmora Hand #" + Format(udtEvent.lngHandsDealt, kNumberPattern) + ": " +
          udtEvent.strGameType + ", Hold'em No Limit" + Stakes() + " - " +
          HandHistoryMoment(WhenDealt()) + "\n\n" + WithLineFeeds(handText) + "\n\n";
 }
 
-std::string HandHistoryClosingLine() {
+std::string HandHistoryClosingLine(bool resultLetGo) {
   const std::string& name = udtPreferences.strHumanPlayerName;
   const int32_t stack = udtTables.at(1).lngStacks.at(1);
   std::string end;
@@ -193,6 +192,7 @@ std::string HandHistoryClosingLine() {
   } else {
     end = PrizeEventEnd(name, stack);
   }
+  if (resultLetGo) end += " This result is not in the history: the game database refused it.";
   return "Event over, " + HandHistoryMoment(Now()) + ": " + end + "\n";
 }
 

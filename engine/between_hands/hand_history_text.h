@@ -49,12 +49,16 @@ struct MissedHandsLine {
 // above: "Hands #14 to #17 of the resumed game are not in this file: ...".
 std::vector<MissedHandsLine> HandHistoryMissedHandsLines(bool ofResumedGame);
 
+// A place as the file and the boxes name it: 1st, 2nd, 3rd, 4th ... 11th, 12th, 13th ... 21st.
+std::string Ordinal(int32_t n);
+
 // One hand of table 1, at its end: its header line (number, game type, level, ante and
 // blinds, the date and time it was dealt), then the hand's text, then two blank lines before
 // the next.
 std::string HandHistoryEntry(const std::string& handText);
 
-// How the user's event ended: won, busted (in which place, with what prize), or cashed out.
-std::string HandHistoryClosingLine();
+// How the user's event ended: won, busted (in which place, with what prize), or cashed out;
+// with `resultLetGo`, that the result is not in the history, the user having left without it.
+std::string HandHistoryClosingLine(bool resultLetGo = false);
 
 }  // namespace velmora

@@ -4,13 +4,13 @@
 #include <exception>
 #include <string>
 
-#include "core/database_messages.h"
 #include "core/event_state.h"
 #include "core/game_database.h"
 #include "core/human_profile_state.h"
 #include "core/preferences_state.h"
 #include "core/saved_session_store.h"
 #include "core/table_state.h"
+#include "engine/event_end/refused_end_boxes.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -27,11 +27,11 @@ DateValue Today() {
   return today;
 }
 
-void WriteTournament(Recordset& row, int32_t finish, double prize) {
+void WriteTournament(Recordset& row, int32_t finish, double prize, const DateValue& day) {
   const EventRecord& e = udtEvent;
   const HumanProfileRecord& h = udtHumanProfile;
   row.SetField("PlayerName", udtPreferences.strHumanPlayerName);
-  row.SetField("Date", Today());
+  row.SetField("Date", day);
   // The entry fee, every rebuy and the add-on each cost one buy-in.
   row.SetField("EntryFee", AddL(MulL(e.lngBuyIn, h.lngHumanRebuys), e.lngBuyIn));
   row.SetField("StartingChips", e.lngStartingChips);
@@ -49,10 +49,10 @@ void WriteTournament(Recordset& row, int32_t finish, double prize) {
   row.SetField("PrizeMoneyWon", Format(prize, kPrizePattern));
 }
 
-void WriteSitAndGo(Recordset& row, int32_t finish, double prize) {
+void WriteSitAndGo(Recordset& row, int32_t finish, double prize, const DateValue& day) {
   const EventRecord& e = udtEvent;
   row.SetField("PlayerName", udtPreferences.strHumanPlayerName);
-  row.SetField("Date", Today());
+  row.SetField("Date", day);
   row.SetField("EntryFee", e.lngBuyIn);
   row.SetField("StartingChips", e.lngStartingChips);
   row.SetField("TableSize", e.lngSeatsPerTable);
@@ -63,10 +63,10 @@ void WriteSitAndGo(Recordset& row, int32_t finish, double prize) {
   row.SetField("PrizeMoneyWon", Format(prize, kPrizePattern));
 }
 
-void WriteSurvivor(Recordset& row, int32_t, double) {
+void WriteSurvivor(Recordset& row, int32_t, double, const DateValue& day) {
   const EventRecord& e = udtEvent;
   row.SetField("PlayerName", udtPreferences.strHumanPlayerName);
-  row.SetField("Date", Today());
+  row.SetField("Date", day);
   row.SetField("StartingChips", e.lngStartingChips);
   row.SetField("TableSize", e.lngSeatsPerTable);
   row.SetField("DeadMoneyPercentile", e.dblDeadMoneyPercentile);
@@ -75,10 +75,10 @@ void WriteSurvivor(Recordset& row, int32_t, double) {
   row.SetField("TotalAIKillsAtTable", e.lngAIKillsAtTable);
 }
 
-void WriteCashGame(Recordset& row, int32_t, double) {
+void WriteCashGame(Recordset& row, int32_t, double, const DateValue& day) {
   const EventRecord& e = udtEvent;
   row.SetField("PlayerName", udtPreferences.strHumanPlayerName);
-  row.SetField("Date", Today());
+  row.SetField("Date", day);
   row.SetField("BuyIn", e.lngBuyIn);
   row.SetField("TableSize", e.lngSeatsPerTable);
   row.SetField("RakeOn", udtPreferences.lngCashGameRakeThePot);
@@ -94,7 +94,7 @@ void WriteCashGame(Recordset& row, int32_t, double) {
 struct HistoryTable {
   const char* gameType;
   const char* table;
-  void (*write)(Recordset&, int32_t, double);
+  void (*write)(Recordset&, int32_t, double, const DateValue&);
 };
 
 constexpr std::array<HistoryTable, 4> kHistoryTables{{
@@ -111,51 +111,51 @@ const HistoryTable* HistoryTableOf(const std::string& gameType) {
   return nullptr;
 }
 
-// What a refused end left undone, and what the user can do about it where a save was kept.
-std::string NotRecorded(bool history, bool save) {
-  const std::string& type = udtEvent.strGameType;
-  if (!save) return "Your result of this " + type + " was not saved in your history.";
-  if (!history) {
-    return "Your saved game of this " + type +
-           " was not removed, though the game has ended:" + vbCrLf +
-           "Resume Saved Game still offers it.";
-  }
-  return "Your result of this " + type + " was not recorded in your history, and your saved game" +
-         vbCrLf + "of it was kept: resuming it and ending the game again records the result once.";
+// One attempt: the row dated `day`, so that a retry writes the same row.
+bool WriteEnd(const HistoryTable* table, int32_t finish, double prize, const DateValue& day) {
+  Database db = OpenGameDatabase();
+  db.InOneTransaction([&] {
+    if (table != nullptr) {
+      Recordset row = db.OpenRecordset(table->table);
+      row.AddNew();
+      table->write(row, finish, prize, day);
+      row.Update();
+      row.Close();
+    }
+    DeleteSaveOfEndedEvent(db);
+  });
+  db.Close();
+  strSavedEventKey.clear();
+  return table != nullptr;
 }
 
-constexpr char kResumeAndEndAgain[] = "resume the saved game and end it again.";
+const HistoryTable* KeptHistoryTable() {
+  return udtPreferences.booDisableHistoryTracking ? nullptr : HistoryTableOf(udtEvent.strGameType);
+}
 
 }  // namespace
 
-bool RecordEventEnd(int32_t lngFinish, double dblPrize) {
-  const HistoryTable* table =
-      udtPreferences.booDisableHistoryTracking ? nullptr : HistoryTableOf(udtEvent.strGameType);
-  const bool save = !strSavedEventKey.empty();
-  if (table == nullptr && !save) return false;
-  try {
-    Database db = OpenGameDatabase();
-    db.InOneTransaction([&] {
-      if (table != nullptr) {
-        Recordset row = db.OpenRecordset(table->table);
-        row.AddNew();
-        table->write(row, lngFinish, dblPrize);
-        row.Update();
-        row.Close();
+bool WriteEventEnd(int32_t lngFinish, double dblPrize) {
+  const HistoryTable* table = KeptHistoryTable();
+  if (table == nullptr && strSavedEventKey.empty()) return false;
+  return WriteEnd(table, lngFinish, dblPrize, Today());
+}
+
+EventEndRecord RecordEventEnd(int32_t lngFinish, double dblPrize) {
+  const HistoryTable* table = KeptHistoryTable();
+  if (table == nullptr && strSavedEventKey.empty()) return EventEndRecord::kNoRow;
+  const DateValue day = Today();
+  for (;;) {
+    try {
+      return WriteEnd(table, lngFinish, dblPrize, day) ? EventEndRecord::kRecorded
+                                                       : EventEndRecord::kNoRow;
+    } catch (const std::exception&) {
+      // Neither was written; the end waits for the user, who was shown what leaving costs.
+      if (!AskToRetryRefusedEnd(lngFinish, dblPrize, table != nullptr)) {
+        return table != nullptr ? EventEndRecord::kLetGo : EventEndRecord::kNoRow;
       }
-      DeleteSaveOfEndedEvent(db);
-    });
-    db.Close();
-  } catch (const std::exception&) {
-    // Neither was written: a lost result is told, not dropped in silence, and a kept save is
-    // how it can still be recorded.
-    const bool history = table != nullptr;
-    ShowCorruptedData(std::string(kDatabaseAccessErrorText) + vbCrLf + NotRecorded(history, save),
-                      save && history ? kResumeAndEndAgain : "");
-    return false;
+    }
   }
-  strSavedEventKey.clear();
-  return table != nullptr;
 }
 
 }  // namespace velmora

@@ -9,9 +9,20 @@ namespace velmora {
 // Writes the end of the user's event as one step, both or neither: one row describing it in
 // the history table of udtEvent.strGameType (unless the profile keeps no history, or the game
 // type has no table), and the removal of the profile's saved game when it is this event's.
-// lngFinish and dblPrize count only for Tournament and Sit and Go rows. When the database
-// refuses, nothing is written, and a box says what was not done: a save kept can be resumed and
-// ended again, which records the result once. Returns whether the row was stored.
-bool RecordEventEnd(int32_t lngFinish, double dblPrize);
+// lngFinish and dblPrize count only for Tournament and Sit and Go rows. Returns whether the row
+// was stored; raises the database's failure when it refused, having written neither.
+bool WriteEventEnd(int32_t lngFinish, double dblPrize);
+
+enum class EventEndRecord {
+  kRecorded,  // the row was stored, and the save removed
+  kNoRow,     // no history kept: the save was removed, or kept when the user left without that
+  kLetGo,     // refused, and the user left without the row: nothing was written
+};
+
+// The end of an event the user did not choose to leave (a bust, a win): WriteEventEnd, and
+// while the database refuses it, a box that says why and what is not recorded yet, with Retry
+// to write the same end again once the cause is set right, or Cancel to leave without it at
+// the cost the box names. Where no retry can succeed in this run, the box offers leaving alone.
+EventEndRecord RecordEventEnd(int32_t lngFinish, double dblPrize);
 
 }  // namespace velmora

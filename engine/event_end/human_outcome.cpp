@@ -54,9 +54,11 @@ void PayPrize() {
   udtEvent.dblHumanPrizeMoney = udtEvent.lngBuyIn > 0 ? GetPrizeForPlace() : 0;
 }
 
+// The table stays until the end is recorded or the user lets it go; only then does the
+// hand-history file say how the event ended.
 void EndEvent(int32_t finish, double prize) {
-  RecordEventEndInHistoryFile();
-  RecordEventEnd(finish, prize);
+  const EventEndRecord record = RecordEventEnd(finish, prize);
+  RecordEventEndInHistoryFile(record == EventEndRecord::kLetGo);
   udtEvent.booLeaveTable = true;
 }
 

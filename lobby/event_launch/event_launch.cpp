@@ -95,6 +95,7 @@ void frmMainSignUp_cmdPlayEvent_Click() {
     lngRecordedHandCount = 0;
     strSessionHeader = SessionHeader();
     strSavedEventKey.clear();
+    lngSavedEventHand = 0;
     ForgetTableOneHand();
 
     if (!LoadEventBlinds()) {

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "core/event_state.h"
+#include "core/preferences_state.h"
 #include "core/table_state.h"
 #include "engine/between_hands/hand_history_file.h"
 #include "engine/event_end/history_records.h"
+#include "engine/event_end/refused_end_boxes.h"
 #include "platform/runtime.h"
 #include "table/commands/cash_out_remarks.h"
 #include "table/commands/command_steps.h"
@@ -69,8 +71,16 @@ void frmTable_cmdCashout_Click() {
     TableForm& form = *frmTable;
     CloseOptionsMenu(form);
     ClosePreferencePanel(form);
-    // Only a row actually written may be called recorded.
-    const bool recorded = RecordEventEnd(0, 0);
+    // Only a row actually written may be called recorded. A refused Cash Out ends nothing:
+    // the session goes on as it was, to be cashed out again once the cause is set right.
+    bool recorded = false;
+    try {
+      recorded = WriteEventEnd(0, 0);
+    } catch (const std::exception&) {
+      TellCashOutRefused(form.cmdCashout.Caption, form.cmdQuit.Caption,
+                         !udtPreferences.booDisableHistoryTracking);
+      return;
+    }
     RecordEventEndInHistoryFile();
     ClearTableForNewHand();
     ShowCashOutResult(recorded);

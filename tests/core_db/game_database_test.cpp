@@ -19,9 +19,11 @@ namespace {
 const Box kAccessError{"Corrupted Data", std::string(kDatabaseAccessErrorText)};
 const Box kSaveError{"Corrupted Data", std::string(kSavePreferencesErrorText)};
 const Box kStructureError{"Corrupted Data", std::string(kSaveBlindStructureErrorText)};
-const Box kHistoryError{"Corrupted Data", std::string(kDatabaseAccessErrorText) +
-                                              "\r\nYour result of this Tournament was not "
-                                              "saved in your history."};
+const Box kHistoryError{"Corrupted Data",
+                        std::string(kDatabaseAccessErrorText) +
+                            "\r\nYour result of this Tournament, 1st of 0 (prize $10.00), was not "
+                            "recorded.\r\nOK leaves the table, and this result will not be "
+                            "recorded."};
 
 using GameDatabase = GameDatabaseTest;
 
@@ -231,6 +233,9 @@ TEST_F(UnusableFile, AFileHeldOpenByAnotherProcessIsReportedInUseAndLeftUntouche
   const std::string before = Bytes(DbPath());
   for (Procedure procedure : Procedures()) {
     SCOPED_TRACE(procedure.name);
+    // An event's end waits for Retry or Cancel while the file is in use; its box is tested
+    // with answers scripted (ARefusedEndOffersRetryWithTheRemedy).
+    if (std::string_view(procedure.name) == "RecordEventEnd") continue;
     if (procedure.box) {
       procedure.box = {"Cardroom Manager",
                        DatabaseFailureText(DbFailure::InUse, procedure.box->text)};

@@ -128,21 +128,27 @@ TEST_F(HistoryRecords, AnUnknownGameTypeWritesNothingAndSaysNothing) {
   EXPECT_TRUE(Bytes(DbPath()) == before);
 }
 
+// A failure no user can set right offers no retry: the box says the result was not recorded
+// and that OK leaves without it.
 TEST_F(HistoryRecords, ARowThatCannotBeWrittenIsReportedAndNothingIsStored) {
   struct Case {
     const char* what;
     const char* gameType;
     std::function<void(const std::filesystem::path&)> arrange;
+    const char* result;
   };
   const std::vector<Case> cases{
       {"database file missing", "Sit and Go",
-       [](const std::filesystem::path& path) { std::filesystem::remove(path); }},
+       [](const std::filesystem::path& path) { std::filesystem::remove(path); },
+       "Your result of this Sit and Go, 1st of 40 (prize $10.00)"},
       {"entry fee overflows", "Tournament",
        [](const std::filesystem::path&) {
          udtEvent.lngBuyIn = std::numeric_limits<int32_t>::max() / 2;
          udtHumanProfile.lngHumanRebuys = 2;
-       }},
-      {"no table 1 for the cash-out stack", "Cash Game", [](const std::filesystem::path&) {}},
+       },
+       "Your result of this Tournament, 1st of 40 (prize $10.00)"},
+      {"no table 1 for the cash-out stack", "Cash Game", [](const std::filesystem::path&) {},
+       "Your result of this Cash Game, busted out having bought in for $0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -150,11 +156,12 @@ TEST_F(HistoryRecords, ARowThatCannotBeWrittenIsReportedAndNothingIsStored) {
     udtEvent.strGameType = c.gameType;
     c.arrange(DbPath());
     const bool hadFile = std::filesystem::exists(DbPath());
-    RecordEventEnd(1, 10);
+    EXPECT_EQ(RecordEventEnd(1, 10), EventEndRecord::kLetGo);
     EXPECT_EQ(TakeBoxes(),
-              (std::vector<Box>{{"Corrupted Data", std::string(kDatabaseAccessErrorText) +
-                                                       "\r\nYour result of this " + c.gameType +
-                                                       " was not saved in your history."}}));
+              (std::vector<Box>{{"Corrupted Data",
+                                 std::string(kDatabaseAccessErrorText) + "\r\n" + c.result +
+                                     ", was not recorded.\r\nOK leaves the table, and this result "
+                                     "will not be recorded."}}));
     EXPECT_EQ(std::filesystem::exists(DbPath()), hadFile);
     if (hadFile) {
       for (const char* table :

@@ -139,12 +139,6 @@ TEST_F(DatabaseFailureMessages, TheBoxSaysWhatWasNotDone) {
       {"save the preferences", SaveChangedPreferences, "Your preferences were not saved."},
       {"save a blind structure", [] { SaveBlindStructure("Mine", 1500, 10); },
        "Your new blind structure was not saved."},
-      {"record a result",
-       [] {
-         udtEvent.strGameType = "Tournament";
-         RecordEventEnd(1, 10);
-       },
-       "Your result of this Tournament was not saved in your history."},
       {"read the profile names", [] { LoadProfileNames(); }, ""},
   };
   LoadLastActiveProfile();
@@ -155,6 +149,30 @@ TEST_F(DatabaseFailureMessages, TheBoxSaysWhatWasNotDone) {
     EXPECT_EQ(Run(c.run, WhileAnotherProgramHoldsTheFile),
               Expected(kInUse, kInUseRemedy, c.undone));
   }
+}
+
+// An event's end refused by a cause the user can set right is kept: the remedy ends in Retry,
+// and the box says what Cancel costs before it is pressed.
+TEST_F(DatabaseFailureMessages, ARefusedEndOffersRetryWithTheRemedy) {
+  LoadLastActiveProfile();
+  const auto end = [this] {
+    udtEvent.strGameType = "Tournament";
+    udtEvent.lngTotalPlayers = 9;
+    dialogs_->Answer(vbCancel);
+    EXPECT_EQ(RecordEventEnd(1, 10), EventEndRecord::kLetGo);
+  };
+  const std::string undone =
+      "Your result of this Tournament, 1st of 9 (prize $10.00), is not recorded yet.\r\n"
+      "Cancel leaves the table, and this result will not be recorded.";
+  const std::string retry = "press Retry.";
+  EXPECT_EQ(Run(end, OnAFullDisk),
+            Expected(kFullDisk,
+                     "Nothing in the file was changed. Free some space on that disk, "
+                     "then " +
+                         retry,
+                     undone));
+  EXPECT_EQ(Run(end, WhileAnotherProgramHoldsTheFile),
+            Expected(kInUse, kInUseRemedy.substr(0, kInUseRemedy.size() - 10) + retry, undone));
 }
 
 TEST_F(DatabaseFailureMessages, AStartUpOnAFullDiskMakesNoFileAndSaysWhy) {

@@ -1,7 +1,8 @@
 // The end of an event is written as one step: its history row and the removal of its save go
 // in together or not at all. Refused (here by the file-size limit, lowered at the table as
-// prlimit would), neither is written and the box says so; the save then resumes, and the game
-// ended again records its result once.
+// prlimit would), neither is written and the box says so; Cash Out again then records the
+// session once, and a bust or win let go resumes from its save and, ended again, records its
+// result once.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -74,7 +75,8 @@ class EventEndRecordTest : public SaveGameTest, public ::testing::WithParamInter
     return ReadSavedSessionSummary(udtPreferences.strHumanPlayerName).has_value();
   }
 
-  // The box of a refused end, whatever the limit stood at.
+  // The start of the box of a refused end, whatever the limit stood at, up to what it says
+  // was not done: Cash Out is run again, any other end retried.
   std::string RefusedBox() const {
     const bool reached = std::filesystem::file_size(GameDatabasePath()) >= limit_;
     return std::string("Velmora could not write to its game database because the file ") +
@@ -83,14 +85,7 @@ class EventEndRecordTest : public SaveGameTest, public ::testing::WithParamInter
            GameDatabasePath().string() +
            "\r\nNothing in the file was changed. Raise or lift the file-size limit for Velmora, "
            "then\r\n" +
-           (GetParam().history
-                ? std::string("resume the saved game and end it again.\r\nYour result of this ") +
-                      GetParam().type +
-                      " was not recorded in your history, and your saved game\r\nof it was "
-                      "kept: resuming it and ending the game again records the result once."
-                : std::string("restart Velmora.\r\nYour saved game of this ") + GetParam().type +
-                      " was not removed, though the game has ended:\r\nResume Saved Game still "
-                      "offers it.");
+           (GetParam().ending == Ending::kCashOut ? "Cash Out again.\r\n" : "press Retry.\r\n");
   }
 
   uintmax_t limit_ = 0;
@@ -113,15 +108,18 @@ TEST_P(EventEndRecordTest, TheRowAndTheSaveGoTogetherAndARefusedEndIsRecordedOnc
   {
     const LoweredFileSizeLimit lowered(limit_);
     ASSERT_TRUE(lowered.Set());
+    // The box of the bust or win, then Cancel where the end is refused: it is let go.
+    if (c.ending != Ending::kCashOut) dialogs_->Answer(vbOK).Answer(vbCancel);
     ASSERT_NO_FATAL_FAILURE(End());
   }
-  ASSERT_TRUE(EventOver());
   // Without a history, the removal of the save stands for the whole end.
   const bool recorded = c.history ? HistoryRows(c.table) == rowsBefore + 1 : !Saved();
   EXPECT_EQ(recorded, !Saved()) << "the row and the removal of the save went apart";
   if (c.belowTheFile) {
     EXPECT_FALSE(recorded) << "half the file's size must refuse the end";
   }
+  // A refused Cash Out ends nothing.
+  EXPECT_EQ(EventOver(), recorded || c.ending != Ending::kCashOut);
   std::string told;
   for (size_t i = boxesBefore; i < Boxes().size(); ++i) {
     if (Boxes()[i].prompt.starts_with("Velmora could not write")) told = Boxes()[i].prompt;
@@ -131,18 +129,29 @@ TEST_P(EventEndRecordTest, TheRowAndTheSaveGoTogetherAndARefusedEndIsRecordedOnc
     return;
   }
   EXPECT_EQ(HistoryRows(c.table), rowsBefore);
-  EXPECT_EQ(told, RefusedBox());
-  if (c.ending == Ending::kCashOut) {
-    EXPECT_TRUE(Boxes().back().prompt.ends_with(
-        " Your session results have not been recorded to your personal archive."));
+  EXPECT_EQ(told.substr(0, RefusedBox().size()), RefusedBox());
+  if (!c.history) {
+    EXPECT_EQ(told.substr(RefusedBox().size()),
+              "This Sit and Go has ended, but your game saved after hand 2 was not removed.\r\n"
+              "Cancel leaves the table: your game saved after hand 2 is kept, and resuming it "
+              "plays on\r\nfrom hand 2.");
   }
 
-  // The limit lifted, the game resumes from its save and ends again: one row in all.
-  ASSERT_NO_FATAL_FAILURE(RestartProgram(63));
-  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
-  ASSERT_FALSE(EventOver());
-  ASSERT_NO_FATAL_FAILURE(End());
-  ASSERT_TRUE(EventOver());
+  if (c.ending == Ending::kCashOut) {
+    // The limit lifted, Cash Out again records the session once.
+    ASSERT_NO_FATAL_FAILURE(End());
+    ASSERT_TRUE(EventOver());
+    EXPECT_TRUE(Boxes().back().prompt.ends_with(
+        " Your session results have been recorded to your personal archive (unless disabled or "
+        "max'ed out)."));
+  } else {
+    // The limit lifted, the game resumes from the save Cancel kept and ends again.
+    ASSERT_NO_FATAL_FAILURE(RestartProgram(63));
+    ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+    ASSERT_FALSE(EventOver());
+    ASSERT_NO_FATAL_FAILURE(End());
+    ASSERT_TRUE(EventOver());
+  }
   EXPECT_EQ(HistoryRows(c.table), rowsBefore + (c.history ? 1 : 0));
   EXPECT_FALSE(Saved());
 }

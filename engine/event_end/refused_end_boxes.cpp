@@ -1,0 +1,117 @@
+#include "engine/event_end/refused_end_boxes.h"
+
+#include <string>
+
+#include "core/database_messages.h"
+#include "core/event_state.h"
+#include "core/saved_session_state.h"
+#include "core/table_state.h"
+#include "engine/between_hands/hand_history_text.h"
+#include "platform/runtime.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr char kManager[] = "Cardroom Manager";
+constexpr char kCorruptedData[] = "Corrupted Data";
+constexpr char kCountPattern[] = "###,###,###,##0";
+constexpr char kThisRun[] = " in this run of Velmora";
+
+bool HasSave() {
+  return !strSavedEventKey.empty();
+}
+
+std::string SavedAfter() {
+  return "hand " + Format(lngSavedEventHand, kCountPattern);
+}
+
+// The result as the user was shown it: "Your result of this Sit and Go, 10th of 10".
+std::string Result(int32_t finish, double prize) {
+  const EventRecord& e = udtEvent;
+  std::string result = "Your result of this " + e.strGameType + ", ";
+  if (e.strGameType == "Survivor") {
+    return result + Format(e.lngHandsDealt, kCountPattern) + " hand(s) survived and " +
+           Format(e.lngAIKillsAtTable, kCountPattern) + " AI player(s) outlasted";
+  }
+  if (e.strGameType == "Cash Game") {
+    const int32_t stack = udtTables.size() > 1 ? udtTables[1].lngStacks[1] : 0;
+    const std::string boughtIn = "bought in for " + Format(e.lngBuyIn, "$###,###,###,##0");
+    if (stack <= 0) return result + "busted out having " + boughtIn;
+    return result + Format(stack, "$###,###,###,##0") + " cashed out having " + boughtIn;
+  }
+  result += Ordinal(finish) + " of " + Format(e.lngTotalPlayers, kCountPattern);
+  if (prize > 0) result += " (prize " + Format(prize, "$###,###,###,##0.00") + ")";
+  return result;
+}
+
+// What was not done: the result not recorded, or where the profile keeps no history, the save
+// of the ended game not removed; `state` completes the sentence.
+std::string Undone(int32_t finish, double prize, bool row, const std::string& state) {
+  if (row) return Result(finish, prize) + ", " + state + ".";
+  return "This " + udtEvent.strGameType + " has ended, but your game saved after " + SavedAfter() +
+         " " + state + ".";
+}
+
+// What `button` costs, said before it is chosen.
+std::string LeavingCost(std::string_view button, bool row) {
+  const std::string leaves = std::string(button) + " leaves the table";
+  if (!HasSave()) return leaves + ", and this result will not be recorded.";
+  return leaves + ": your game saved after " + SavedAfter() + " is kept, and resuming it plays on" +
+         vbCrLf + "from " + SavedAfter() +
+         (row ? "; this result and the hands played since are not recorded." : ".");
+}
+
+// What Quit Game costs where Cash Out cannot be recorded.
+std::string QuitCost(std::string_view quitGame) {
+  return std::string(quitGame) + vbCrLf + "leaves without a record of it" +
+         (HasSave() ? "; your game saved after " + SavedAfter() + " is kept, and resuming it" +
+                          vbCrLf + "plays on from " + SavedAfter() + "."
+                    : ".");
+}
+
+}  // namespace
+
+bool AskToRetryRefusedEnd(int32_t finish, double prize, bool row) {
+  const DbFailure cause = CurrentDbFailure();
+  const std::string lasting = Undone(finish, prize, row,
+                                     row ? std::string("cannot be recorded") + kThisRun
+                                         : std::string("cannot be removed") + kThisRun) +
+                              vbCrLf + LeavingCost("OK", row);
+  const std::string told = KeptWorkFailureText(
+      cause, "press Retry.",
+      Undone(finish, prize, row, row ? "is not recorded yet" : "was not removed") + vbCrLf +
+          LeavingCost("Cancel", row),
+      lasting);
+  if (told.empty()) {
+    // A cause the user cannot act on: no retry is offered that nothing can make succeed.
+    MsgBox(std::string(kDatabaseAccessErrorText) + vbCrLf +
+               Undone(finish, prize, row, row ? "was not recorded" : "was not removed") + vbCrLf +
+               LeavingCost("OK", row),
+           vbOKOnly, kCorruptedData);
+    return false;
+  }
+  if (FailureLastsThisRun()) {
+    MsgBox(told, vbOKOnly, kManager);
+    return false;
+  }
+  return MsgBox(told, vbRetryCancel, kManager) == vbRetry;
+}
+
+void TellCashOutRefused(std::string_view cashOut, std::string_view quitGame, bool row) {
+  const std::string told = KeptWorkFailureText(
+      CurrentDbFailure(), RunAgain(cashOut),
+      row ? "You have not cashed out: your session goes on, and its result is not recorded yet."
+          : "You have not cashed out: your session goes on.",
+      std::string(cashOut) + " cannot be recorded" + kThisRun + ", so your session goes on. " +
+          QuitCost(quitGame));
+  if (told.empty()) {
+    MsgBox(std::string(kDatabaseAccessErrorText) + vbCrLf + std::string(cashOut) +
+               " could not be recorded, so your session goes on. " + QuitCost(quitGame),
+           vbOKOnly, kCorruptedData);
+    return;
+  }
+  MsgBox(told, vbOKOnly, kManager);
+}
+
+}  // namespace velmora

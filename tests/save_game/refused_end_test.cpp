@@ -1,0 +1,408 @@
+// An event's end the game database refuses is kept until it is recorded or the user lets it
+// go. Cash Out refused ends nothing: the session goes on, and Cash Out again once the cause is
+// set right records it. Any other end (a bust, a win) asks Retry or Cancel, saying what Cancel
+// costs; Retry after the cause is set right records the result shown, and Cancel leaves what
+// the box said. The hand-history file's closing line follows what was decided. Each end runs
+// in a child process of its own, where the cause is set and (but for a hard file-size limit,
+// which a running program cannot raise) set right again.
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "core/event_state.h"
+#include "core/saved_session_state.h"
+#include "core/saved_session_store.h"
+#include "core/table_state.h"
+#include "engine/between_hands/hand_history_file.h"
+#include "engine/event_end/human_outcome.h"
+#include "platform/forms/user_actions.h"
+#include "platform/process_start.h"
+#include "tests/lobby/another_user.h"
+#include "tests/lobby/full_disk.h"
+#include "tests/save_game/save_fixture.h"
+#include "tests/support/lowered_file_size_limit.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Ending { kCashOut, kBust, kWin };
+enum class Cause { kSoftLimit, kFullDisk, kNoAccess, kHardLimit };
+
+struct EndingCase {
+  const char* name;
+  Ending ending;
+  int32_t option;      // the main screen's game type
+  const char* table;   // its history table
+  const char* result;  // the result as the refused box gives it (none for Cash Out)
+  const char* row;     // the stored row's Finish and PrizeMoneyWon, as RowOf reports them
+};
+
+const EndingCase kEndings[] = {
+    {"CashOut", Ending::kCashOut, kCashGame, "History-CashGame", "", ""},
+    {"Bust", Ending::kBust, kSitAndGo, "History-SitAndGo",
+     "Your result of this Sit and Go, 10th of 10", "Finish 10, PrizeMoneyWon 0.00"},
+    {"Win", Ending::kWin, kSitAndGo, "History-SitAndGo",
+     "Your result of this Sit and Go, 1st of 10 (prize $50.00)", "Finish 1, PrizeMoneyWon 50.00"},
+};
+
+struct CauseCase {
+  const char* name;
+  Cause cause;
+  std::string happened;
+  std::string remedy;  // up to what the box runs again
+};
+
+const std::string kLimitReached =
+    "Velmora could not write to its game database because the file has reached the largest\r\n"
+    "size this program may write (the file-size limit, ulimit -f):";
+
+const CauseCase kCauses[] = {
+    {"SoftLimit", Cause::kSoftLimit, kLimitReached,
+     "Nothing in the file was changed. Raise or lift the file-size limit for Velmora, then\r\n"},
+    {"FullDisk", Cause::kFullDisk,
+     "Velmora could not write to its game database because the disk it is on is full:",
+     "Nothing in the file was changed. Free some space on that disk, then "},
+    {"NoAccess", Cause::kNoAccess,
+     "Velmora is not allowed to write to its game database, or to the folder it is in:",
+     "Nothing in the file was changed. Make the file and its folder readable and writable\r\n"
+     "for your user account (or ask whoever looks after this computer), then "},
+    {"HardLimit", Cause::kHardLimit, kLimitReached,
+     "Nothing in the file was changed. The limit was set before Velmora started and cannot be\r\n"
+     "raised while it runs.\r\n"},
+};
+
+void PrintTo(const EndingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+void PrintTo(const CauseCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+using Param = std::tuple<EndingCase, CauseCase, bool>;
+
+// What the user does at the refused end's box: set the cause right and press Retry (Cash Out
+// again), or let the end go.
+enum class Choice { kAgain, kLetGo };
+
+class RefusedEndTest : public RecordingSaveTest, public ::testing::WithParamInterface<Param> {
+ protected:
+  const EndingCase& EndingOf() const { return std::get<0>(GetParam()); }
+  const CauseCase& CauseOf() const { return std::get<1>(GetParam()); }
+  bool WithSave() const { return std::get<2>(GetParam()); }
+
+  // The event played to four hands, saved after the second where the case has a save.
+  void PlayToTheEnd() {
+    ASSERT_NO_FATAL_FAILURE(StartProgram(61));
+    ASSERT_NO_FATAL_FAILURE(LaunchEvent(EndingOf().option));
+    if (WithSave()) {
+      Play(2);
+      ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+    }
+    Play(4);
+    ASSERT_FALSE(EventOver());
+    ASSERT_EQ(udtEvent.lngHandsDealt, 4);
+  }
+
+  // Ends the event as the case says: Cash Out from the menu, the user's stack gone out of the
+  // money, or the last of the field.
+  void End() {
+    switch (EndingOf().ending) {
+      case Ending::kCashOut:
+        Click(frmTable->cmdShowGameOptions);
+        Click(frmTable->cmdCashout);
+        break;
+      case Ending::kBust:
+        udtTables.at(1).lngStacks[1] = 0;
+        udtEvent.lngHumanFinishPlace = udtEvent.lngPlayersRemaining;
+        HandleHumanOutcome();
+        break;
+      case Ending::kWin:
+        udtEvent.lngPlayersRemaining = 1;
+        HandleHumanOutcome();
+        break;
+    }
+  }
+
+  // Sets the cause up in the child; `lift` then sets it right, where it can be.
+  void SetCause() {
+    IgnoreFileSizeSignal();
+    const uintmax_t half = fs::file_size(GameDatabasePath()) / 2;
+    switch (CauseOf().cause) {
+      case Cause::kSoftLimit:
+        limit_.emplace(half);
+        break;
+      case Cause::kFullDisk:
+        disk_.emplace();
+        break;
+      case Cause::kNoAccess:
+        fs::permissions(GameDatabasePath(), fs::perms::owner_read | fs::perms::others_read);
+        break;
+      case Cause::kHardLimit: {
+        const rlimit both{static_cast<rlim_t>(half), static_cast<rlim_t>(half)};
+        setrlimit(RLIMIT_FSIZE, &both);
+        break;
+      }
+    }
+  }
+  void Lift() {
+    limit_.reset();
+    disk_.reset();
+    if (CauseOf().cause == Cause::kNoAccess) {
+      fs::permissions(GameDatabasePath(),
+                      fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    }
+  }
+
+  // The refused end's boxes are answered as `choice` says, the cause set right before Retry;
+  // every other box as scripted.
+  void AnswerRefusedBoxes(Choice choice) {
+    scripted_ = SetDialogHooks({});
+    SetDialogHooks({.msgBox =
+                        [this, choice](const MsgBoxCall& call) {
+                          if (!call.prompt.starts_with("Velmora ")) return scripted_.msgBox(call);
+                          report_ << "box [" << call.title << "] " << Buttons(call.buttons)
+                                  << "\r\n"
+                                  << call.prompt << "\r\n";
+                          if (call.buttons != vbRetryCancel) return vbOK;
+                          if (choice == Choice::kLetGo || ++retries_ > 2) return vbCancel;
+                          Lift();
+                          return vbRetry;
+                        },
+                    .inputBox = scripted_.inputBox,
+                    .beep = scripted_.beep});
+  }
+
+  static std::string Buttons(int32_t buttons) {
+    return buttons == vbRetryCancel ? "Retry Cancel" : buttons == vbOKOnly ? "OK" : "other";
+  }
+
+  // The rows of the case's history table: how many, and the last one's values.
+  std::string RowOf() const {
+    SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READONLY);
+    const bool cash = EndingOf().ending == Ending::kCashOut;
+    SQLite::Statement rows(db, std::string("SELECT ") +
+                                   (cash ? "BuyIn, Cashout" : "Finish, PrizeMoneyWon") +
+                                   " FROM \"" + EndingOf().table + "\"");
+    std::string found;
+    int32_t count = 0;
+    while (rows.executeStep()) {
+      ++count;
+      found = std::string(cash ? "BuyIn " : "Finish ") + rows.getColumn(0).getString() +
+              (cash ? ", Cashout " : ", PrizeMoneyWon ") + rows.getColumn(1).getString();
+    }
+    return "rows " + std::to_string(count) + (count > 0 ? ": " + found : "") + "\r\n";
+  }
+
+  std::string SaveState() const {
+    const auto saved = ReadSavedSessionSummary(udtPreferences.strHumanPlayerName);
+    return saved ? "save after hand " + std::to_string(saved->lngHandsDealt) + "\r\n"
+                 : std::string("no save\r\n");
+  }
+
+  // The closing lines the event's file holds.
+  static std::string ClosingLines() {
+    std::istringstream file(ReadWholeFile(EventHandHistoryFile()));
+    std::string lines;
+    for (std::string line; std::getline(file, line);) {
+      if (line.starts_with("Event over")) lines += line + "\r\n";
+    }
+    return lines.empty() ? "no closing line\r\n" : lines;
+  }
+
+  // The whole case in a child process: the boxes of the refused end, what the table and the
+  // file hold after it, and after setting the cause right (Cash Out again; a resume of what
+  // Cancel kept).
+  std::optional<std::string> EndInChild(Choice choice) {
+    const bool plainUser = CauseOf().cause == Cause::kNoAccess;
+    if (plainUser && ::geteuid() == 0) {
+      for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_)) {
+        if (::chown(entry.path().c_str(), 65534, 65534) != 0) return std::nullopt;
+      }
+      if (::chown(folder_.c_str(), 65534, 65534) != 0) return std::nullopt;
+    }
+    return RunInChild(
+        [&] {
+          SetCause();
+          AnswerRefusedBoxes(choice);
+          End();
+          const bool cashOut = EndingOf().ending == Ending::kCashOut;
+          report_ << (frmTable->Loaded() && !udtEvent.booLeaveTable ? "table stays\r\n"
+                                                                    : "table left\r\n")
+                  << RowOf() << SaveState() << ClosingLines();
+          if (CauseOf().cause == Cause::kHardLimit) return report_.str();
+          if (cashOut) {
+            Lift();
+            report_ << "Cash Out again\r\n";
+            End();
+            const std::string& result = Boxes().back().prompt;
+            report_ << result.substr(result.find("Your session results")) << "\r\n"
+                    << RowOf() << SaveState() << ClosingLines();
+          }
+          return report_.str();
+        },
+        plainUser);
+  }
+
+  // The refused box as the case should show it.
+  std::string ExpectedBox() const {
+    const bool hard = CauseOf().cause == Cause::kHardLimit;
+    const std::string head =
+        CauseOf().happened + "\r\n" + GameDatabasePath().string() + "\r\n" + CauseOf().remedy;
+    const std::string kept = "your game saved after hand 2 is kept, and resuming it";
+    if (EndingOf().ending == Ending::kCashOut) {
+      if (hard) {
+        return "box [Cardroom Manager] OK\r\n" + head +
+               "Cash Out cannot be recorded in this run of Velmora, so your session goes on. "
+               "Quit Game\r\nleaves without a record of it" +
+               (WithSave() ? "; " + kept + "\r\nplays on from hand 2." : ".") + "\r\n";
+      }
+      return "box [Cardroom Manager] OK\r\n" + head +
+             "Cash Out again.\r\nYou have not cashed out: your session goes on, and its result "
+             "is not recorded yet.\r\n";
+    }
+    const std::string button = hard ? "OK" : "Cancel";
+    const std::string cost =
+        WithSave() ? button + " leaves the table: " + kept +
+                         " plays on\r\nfrom hand 2; this result and the hands played since are "
+                         "not recorded."
+                   : button + " leaves the table, and this result will not be recorded.";
+    return "box [Cardroom Manager] " + std::string(hard ? "OK" : "Retry Cancel") + "\r\n" + head +
+           (hard ? std::string(EndingOf().result) + ", cannot be recorded in this run of Velmora."
+                 : "press Retry.\r\n" + std::string(EndingOf().result) + ", is not recorded yet.") +
+           "\r\n" + cost + "\r\n";
+  }
+
+  // The files of the program's folder, to put back what a child process changed in them.
+  std::map<fs::path, std::string> FolderFiles() const {
+    std::map<fs::path, std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_)) {
+      if (entry.is_regular_file()) files[entry.path()] = ReadWholeFile(entry.path());
+    }
+    return files;
+  }
+  static void PutBack(const std::map<fs::path, std::string>& files) {
+    for (const auto& [path, bytes] : files) {
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+  }
+
+  std::ostringstream report_;
+  DialogHooks scripted_;
+  std::optional<LoweredFileSizeLimit> limit_;
+  std::optional<FullDisk> disk_;
+  int32_t retries_ = 0;
+};
+
+std::string SaveLine(bool save) {
+  return save ? "save after hand 2\r\n" : "no save\r\n";
+}
+
+TEST_P(RefusedEndTest, IsKeptUntilRecordedOrLetGo) {
+  const EndingCase& ending = EndingOf();
+  ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+  const bool hard = CauseOf().cause == Cause::kHardLimit;
+  const std::string closing = "Event over, 2026-12-13 08:51:07: ";
+  const std::string letGo = " This result is not in the history: the game database refused it.";
+
+  if (ending.ending == Ending::kCashOut) {
+    // The stack the table shows is the session the row records.
+    const int32_t stack = udtTables.at(1).lngStacks[1];
+    const int32_t buyIn = udtEvent.lngBuyIn;
+    const std::optional<std::string> told = EndInChild(Choice::kAgain);
+    if (!told) GTEST_SKIP() << "no user without root's rights to run as";
+    std::string expected =
+        ExpectedBox() + "table stays\r\nrows 0\r\n" + SaveLine(WithSave()) + "no closing line\r\n";
+    if (!hard) {
+      expected +=
+          "Cash Out again\r\nYour session results have been recorded to your personal "
+          "archive (unless disabled or max'ed out).\r\nrows 1: BuyIn " +
+          std::to_string(buyIn) + ", Cashout " + std::to_string(stack) + "\r\nno save\r\n" +
+          closing + "Hero cashed out with " + Format(stack, "$###,###,###,##0") +
+          ", having bought in for " + Format(buyIn, "$###,###,###,##0") +
+          " (session profit: " + Format(static_cast<double>(stack) - buyIn, "$###,###,###,##0") +
+          ").\r\n";
+    }
+    EXPECT_EQ(*told, expected);
+    return;
+  }
+
+  const std::string ended = closing + (ending.ending == Ending::kBust
+                                           ? "Hero busted out in 10th place of 10, no prize."
+                                           : "Hero won the Sit and Go, 1st of 10, prize $50.00.");
+  if (!hard) {
+    const auto before = FolderFiles();
+    const std::optional<std::string> recorded = EndInChild(Choice::kAgain);
+    if (!recorded) GTEST_SKIP() << "no user without root's rights to run as";
+    EXPECT_EQ(*recorded, ExpectedBox() + "table left\r\nrows 1: " + ending.row + "\r\nno save\r\n" +
+                             ended + "\r\n");
+    PutBack(before);
+  }
+  const std::optional<std::string> letGoReport = EndInChild(Choice::kLetGo);
+  ASSERT_TRUE(letGoReport.has_value());
+  EXPECT_EQ(*letGoReport, ExpectedBox() + "table left\r\nrows 0\r\n" + SaveLine(WithSave()) +
+                              ended + letGo + "\r\n");
+  if (!WithSave()) return;
+  // What Cancel kept: the save resumes, playing on from the hand it was made after.
+  fs::permissions(GameDatabasePath(), fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_NO_FATAL_FAILURE(Restart(63));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  EXPECT_EQ(udtEvent.lngHandsDealt, 2);
+  EXPECT_EQ(lngSavedEventHand, 2);
+}
+
+// The hand a box names is that of the save the event would resume: after a resume, the
+// resumed save's; after a later save, that one's.
+TEST_F(RecordingSaveTest, ARefusedEndNamesTheLatestSave) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram(61));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(kSitAndGo));
+  Play(2);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  Play(3);
+  ASSERT_NO_FATAL_FAILURE(Restart(63));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  EXPECT_EQ(lngSavedEventHand, 2);
+  Play(4);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  EXPECT_EQ(lngSavedEventHand, 4);
+  Play(5);
+  IgnoreFileSizeSignal();
+  {
+    const LoweredFileSizeLimit lowered(fs::file_size(GameDatabasePath()) / 2);
+    ASSERT_TRUE(lowered.Set());
+    dialogs_->Answer(vbOK).Answer(vbCancel);
+    udtTables.at(1).lngStacks[1] = 0;
+    udtEvent.lngHumanFinishPlace = udtEvent.lngPlayersRemaining;
+    HandleHumanOutcome();
+  }
+  ASSERT_EQ(Boxes().back().buttons, vbRetryCancel);
+  EXPECT_TRUE(Boxes().back().prompt.ends_with(
+      "Cancel leaves the table: your game saved after hand 4 is kept, and resuming it plays "
+      "on\r\nfrom hand 4; this result and the hands played since are not recorded."))
+      << Boxes().back().prompt;
+  EXPECT_EQ(ReadSavedSessionSummary(udtPreferences.strHumanPlayerName)->lngHandsDealt, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEndAndCause, RefusedEndTest,
+                         ::testing::Combine(::testing::ValuesIn(kEndings),
+                                            ::testing::ValuesIn(kCauses), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<Param>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  std::get<1>(info.param).name +
+                                  (std::get<2>(info.param) ? "WithASave" : "WithoutASave");
+                         });
+
+}  // namespace
+}  // namespace velmora
