@@ -81,6 +81,11 @@ struct EventRecord {
   // The file a continuation goes on from, which its header names; empty for a file the event
   // began in.
   std::string strHandHistoryContinuesFrom;
+  // How long the event's file was when the game was saved: at a resume, what the file holds past
+  // it was written since, and an owed line found whole there is not given again. 0 where there
+  // was no file; -1 where it could not be told (a link, a file of two names, a save of a layout
+  // that did not keep it), and every owed line is given.
+  int64_t lngHandHistoryLengthAtSave = -1;
 };
 
 // The hand in progress at the current table; reset for each table's hand.

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "core/blind_structures.h"
+#include "core/hand_history_owed.h"
 #include "core/saved_chip_checks.h"
 #include "core/saved_fields.h"
 #include "core/saved_record_fields.h"
@@ -34,7 +35,7 @@ constexpr double kMostPayoutShares = 1.01;
 
 struct EventRange {
   const char* what;
-  std::variant<int32_t E::*, double E::*> field;
+  std::variant<int32_t E::*, int64_t E::*, double E::*> field;
   double lowest, highest;
 };
 
@@ -53,6 +54,9 @@ const auto kEventRanges = std::to_array<EventRange>({
     {"a count of add-ons", &E::lngAIAddOns, 0, kMost},
     {"a finishing place", &E::lngHumanFinishPlace, 0, kMostEntrants},
     {"a prize", &E::dblHumanPrizeMoney, 0, std::numeric_limits<double>::max()},
+    // -1 where the length could not be told.
+    {"a length of its hand-history file", &E::lngHandHistoryLengthAtSave, -1,
+     static_cast<double>(std::numeric_limits<int64_t>::max())},
 });
 
 // Written so that a value that is not a number is out of range too.
@@ -320,9 +324,12 @@ std::string HumanProblem(const H& human, const E& e, const std::vector<TableReco
 }
 
 // The hands the hand-history file lacks: runs of hands dealt, ascending and apart, each with
-// the error (an errno, above 0) that kept it out.
+// the error (an errno, above 0) that kept it out; no more runs than play keeps.
 std::string MissedHandsProblem(const E& e) {
   const size_t runs = e.lngHandHistoryMissedFrom.size();
+  if (runs > kMostMissedHandRuns) {
+    return "lists more runs of hands missing from its hand-history file than play keeps";
+  }
   if (e.lngHandHistoryMissedTo.size() != runs || e.lngHandHistoryMissedErrors.size() != runs ||
       e.booHandHistoryMissedLimitReached.size() != runs) {
     return "lists hands missing from its hand-history file without their ends or causes";
@@ -352,9 +359,13 @@ bool IsMomentText(const std::string& text) {
 }
 
 // The "Resumed:" lines the file still lacks: one for each resume since the last that reached
-// it, in the order of the saves resumed, each made after a hand dealt by then.
+// it, no more than play keeps, in the order of the saves resumed, each made after a hand dealt
+// by then.
 std::string ResumeLinesProblem(const E& e) {
   const size_t lines = e.lngHandHistoryResumedAfter.size();
+  if (lines > kMostOwedResumeLines) {
+    return "lists more resumes its hand-history file lacks than play keeps";
+  }
   if (e.strHandHistoryResumedOn.size() != lines) {
     return "lists resumes its hand-history file lacks without when they were saved";
   }

@@ -66,6 +66,7 @@ const std::vector<SavedField<EventRecord>>& EventRecordFields() {
       SAVED(lngHandHistoryResumedAfter),
       SAVED(strHandHistoryResumedOn),
       SAVED(strHandHistoryContinuesFrom),
+      SAVED(lngHandHistoryLengthAtSave),
   };
   return fields;
 }

@@ -219,6 +219,7 @@ constexpr AddedItem kAddedItems[] = {
     {"Event.lngHandHistoryResumedAfter.Count", 5},
     {"Event.strHandHistoryResumedOn.Count", 5},
     {"Event.strHandHistoryContinuesFrom", 5},
+    {"Event.lngHandHistoryLengthAtSave", 6},
 };
 
 void RequireItemsOfItsLayout(const SavedItemMap& items, int32_t layout) {

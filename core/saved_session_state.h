@@ -19,8 +19,9 @@ namespace velmora {
 // hash of the hand-history file as the save left it. Layout 4: the hands the hand-history file
 // lacks and whether it lacks its header, so that a resume names them there. Layout 5: the
 // "Resumed:" lines the file still lacks, whether the file-size limit kept hands out with the
-// file at the limit, and the file a continuation goes on from.
-inline constexpr int32_t kSavedSessionLayout = 5;
+// file at the limit, and the file a continuation goes on from. Layout 6: how long the file was
+// at the save, so that a resume gives again none of the owed lines written since.
+inline constexpr int32_t kSavedSessionLayout = 6;
 // The oldest layout still read. A layout-2 save is the user's game as much as a newer one:
 // its count of the chips put into play is taken as the chips on its tables, and its
 // Never-Go-Broke chips, which that count replaced, are read and dropped. A layout-1 save is

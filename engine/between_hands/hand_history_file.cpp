@@ -12,8 +12,10 @@
 #include "core/event_state.h"
 #include "core/game_database.h"
 #include "core/hand_history_name.h"
+#include "core/hand_history_owed.h"
 #include "core/preferences_state.h"
 #include "engine/between_hands/hand_history_causes.h"
+#include "engine/between_hands/hand_history_since_save.h"
 #include "engine/between_hands/hand_history_text.h"
 #include "engine/between_hands/whole_text_append.h"
 
@@ -118,33 +120,32 @@ void ForgetMissedHands() {
   udtEvent.booHandHistoryMissedLimitReached.clear();
 }
 
-// The first `runs` runs of missed hands, named in the file now.
-void ForgetMissedRuns(size_t runs) {
+// The first `resumeLines` owed "Resumed:" lines and `missedRuns` runs of missed hands, in the file
+// now: taken off the lists at once, so that writing a long list costs no more than its length.
+void ForgetOwed(size_t resumeLines, size_t missedRuns) {
   EventRecord& e = udtEvent;
-  const auto firstOf = [runs](auto& list) {
-    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(runs));
+  const auto firstOf = [](auto& list, size_t count) {
+    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(count));
   };
-  firstOf(e.lngHandHistoryMissedFrom);
-  firstOf(e.lngHandHistoryMissedTo);
-  firstOf(e.lngHandHistoryMissedErrors);
-  firstOf(e.booHandHistoryMissedLimitReached);
+  firstOf(e.lngHandHistoryResumedAfter, resumeLines);
+  firstOf(e.strHandHistoryResumedOn, resumeLines);
+  firstOf(e.lngHandHistoryMissedFrom, missedRuns);
+  firstOf(e.lngHandHistoryMissedTo, missedRuns);
+  firstOf(e.lngHandHistoryMissedErrors, missedRuns);
+  firstOf(e.booHandHistoryMissedLimitReached, missedRuns);
 }
 
-// The first owed "Resumed:" line, in the file now.
-void ForgetFirstResumeLine() {
-  EventRecord& e = udtEvent;
-  e.lngHandHistoryResumedAfter.erase(e.lngHandHistoryResumedAfter.begin());
-  e.strHandHistoryResumedOn.erase(e.strHandHistoryResumedOn.begin());
-}
-
-// A hand left out of the file: it joins the run it follows, or begins one.
+// A hand left out of the file: it joins the run it follows, or begins one. Past the most runs
+// kept, it joins the last run all the same: every hand the file lacks is still named, only its
+// cause may be that run's.
 void NoteMissedHand(int32_t hand, int error, bool limitReached) {
   EventRecord& e = udtEvent;
   if (!e.lngHandHistoryMissedTo.empty()) {
     if (hand <= e.lngHandHistoryMissedTo.back()) return;
-    if (hand == e.lngHandHistoryMissedTo.back() + 1 &&
-        error == e.lngHandHistoryMissedErrors.back() &&
-        limitReached == e.booHandHistoryMissedLimitReached.back()) {
+    if ((hand == e.lngHandHistoryMissedTo.back() + 1 &&
+         error == e.lngHandHistoryMissedErrors.back() &&
+         limitReached == e.booHandHistoryMissedLimitReached.back()) ||
+        e.lngHandHistoryMissedFrom.size() >= kMostMissedHandRuns) {
       e.lngHandHistoryMissedTo.back() = hand;
       return;
     }
@@ -155,14 +156,12 @@ void NoteMissedHand(int32_t hand, int error, bool limitReached) {
   e.booHandHistoryMissedLimitReached.push_back(limitReached);
 }
 
-// How much of a piece must reach the file for it to be there: its text up to and including its
-// own last line end. The blank line after it only parts it from the next text, which begins
-// with what the file's end lacks of one, so a write that stopped there costs nothing.
+// How much of a piece must reach the file for it to be there: its text up to its last
+// character. The line end and blank line after it only part it from the next text, which begins
+// with what the file's end lacks of a blank line, so a write that stopped there costs nothing.
 size_t WholeAt(const std::string& text) {
   const size_t last = text.find_last_not_of("\r\n");
-  if (last == std::string::npos) return text.size();
-  const size_t lineEnd = text.find('\n', last + 1);
-  return lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+  return last == std::string::npos ? text.size() : last + 1;
 }
 
 // What the write left: a piece counts as in the file only when it reached it whole; a header,
@@ -173,6 +172,9 @@ void Settle(const Pieces& written, const TextAppend& append, Entry entry) {
   const bool opened = append.end == AppendEnd::kWritten || append.end == AppendEnd::kNotWritten;
   if (opened && append.intoEmptyFile) run.handAbove = run.resumedAbove = false;
   size_t left = opened ? append.textWritten : 0;
+  size_t resumeLines = 0;
+  size_t missedRuns = 0;
+  bool entryWhole = false;
   for (const Pieces::Piece& piece : written.pieces) {
     const size_t reached = std::min(left, piece.text.size());
     left -= reached;
@@ -183,20 +185,22 @@ void Settle(const Pieces& written, const TextAppend& append, Entry entry) {
         break;
       case Pieces::Kind::kResumeLine:
         if (!whole) break;
-        ForgetFirstResumeLine();
+        ++resumeLines;
         run.resumedAbove = true;
         break;
       case Pieces::Kind::kMissedLine:
-        if (whole) ForgetMissedRuns(piece.runs);
+        if (whole) missedRuns += piece.runs;
         break;
       case Pieces::Kind::kEntry:
         if (reached > 0) run.handAbove = true;
-        if (!whole && entry == Entry::kHand) {
-          NoteMissedHand(udtEvent.lngHandsDealt, append.error != 0 ? append.error : EIO,
-                         append.error == EFBIG && append.fileSizeLimit.reached);
-        }
+        entryWhole = whole;
         break;
     }
+  }
+  ForgetOwed(resumeLines, missedRuns);
+  if (!entryWhole && entry == Entry::kHand) {
+    NoteMissedHand(udtEvent.lngHandsDealt, append.error != 0 ? append.error : EIO,
+                   append.error == EFBIG && append.fileSizeLimit.reached);
   }
 }
 
@@ -280,14 +284,37 @@ void StartHandHistoryFile() {
   udtEvent.lngHandHistoryResumedAfter.clear();
   udtEvent.strHandHistoryResumedOn.clear();
   udtEvent.strHandHistoryContinuesFrom.clear();
+  udtEvent.lngHandHistoryLengthAtSave = -1;
   udtHandHistoryRun = {};
 }
 
+void KeepHandHistoryLengthWithSave() {
+  struct stat seen {};
+  int64_t& length = udtEvent.lngHandHistoryLengthAtSave;
+  if (::lstat(EventHandHistoryFile().c_str(), &seen) != 0) {
+    length = errno == ENOENT ? 0 : -1;
+  } else {
+    length = S_ISREG(seen.st_mode) && seen.st_nlink == 1 ? seen.st_size : -1;
+  }
+}
+
 void ResumeHandHistoryFile(const DateValue& savedOn) {
-  // Its line goes after those of earlier resumes the file still lacks. Any file of the event,
-  // one whose header did not reach it whole too, may hold hands played after the save.
-  udtEvent.lngHandHistoryResumedAfter.push_back(udtEvent.lngHandsDealt);
-  udtEvent.strHandHistoryResumedOn.push_back(HandHistoryMoment(savedOn));
+  EventRecord& e = udtEvent;
+  // What the save owed and the file took since (before the save was left, or at an earlier
+  // resume of it) is there already.
+  const OwedInFile written = OwedPiecesWrittenSinceSave(EventHandHistoryFile(), e);
+  if (written.header) e.booHandHistoryHeaderOwed = false;
+  ForgetOwed(written.resumeLines, written.missedRuns);
+  // Its line goes after those of earlier resumes the file still lacks; at the most kept, in
+  // place of the newest of them, so that the first, which tells what the hands above it are,
+  // stays. Any file of the event, one whose header did not reach it whole too, may hold hands
+  // played after the save.
+  if (e.lngHandHistoryResumedAfter.size() >= kMostOwedResumeLines) {
+    e.lngHandHistoryResumedAfter.pop_back();
+    e.strHandHistoryResumedOn.pop_back();
+  }
+  e.lngHandHistoryResumedAfter.push_back(e.lngHandsDealt);
+  e.strHandHistoryResumedOn.push_back(HandHistoryMoment(savedOn));
   udtHandHistoryRun = {.handAbove = true, .resumedAbove = false};
   // The table opens anew: a failure told before the save is told again when it comes back.
   udtEvent.booHandHistoryFailureReported = false;

@@ -25,12 +25,16 @@ std::filesystem::path HandHistoryFilePath(const DateValue& start, const std::str
 // lets a failure to write it be reported again.
 void StartHandHistoryFile();
 
+// Just before the game is saved: how long its file is now goes with the save.
+void KeepHandHistoryLengthWithSave();
+
 // After a saved game is restored: the event goes on at the end of its file, which keeps
 // every byte it holds, the hands played after the save and abandoned too. The next text that
 // reaches the file comes after a line that says which save was resumed there, saved on
 // `savedOn`, so that the hands after the save recorded above it read as played before the
-// resume; the lines of earlier resumes the save still owed the file go before it. A failure
-// to write the file is told again, as at a launch.
+// resume; the lines of earlier resumes the save still owed the file go before it, but for
+// those the file took since the save. A failure to write the file is told again, as at a
+// launch.
 void ResumeHandHistoryFile(const DateValue& savedOn);
 
 // After a hand the user was dealt, when the profile records hands: appends the hand under its

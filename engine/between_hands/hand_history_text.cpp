@@ -121,10 +121,13 @@ std::string WithLineFeeds(std::string text) {
   return text;
 }
 
+std::string HandHistoryLettersLine() {
+  return "Letters after the players' names: (H) you, the human player; (T) Tough, (A) "
+         "Aggressive and (D) Dead Money, the computer players' personalities.";
+}
+
 std::string HandHistoryFileHeader(const std::string& continues) {
-  return WithLineFeeds(strSessionHeader) + continues +
-         "Letters after the players' names: (H) you, the human player; (T) Tough, (A) "
-         "Aggressive and (D) Dead Money, the computer players' personalities.\n\n";
+  return WithLineFeeds(strSessionHeader) + continues + HandHistoryLettersLine() + "\n\n";
 }
 
 std::string HandHistoryContinuesLine(const std::string& file, bool closingLineFirst) {

@@ -21,8 +21,9 @@ std::string HandHistoryMoment(const DateValue& when);
 std::string WithLineFeeds(std::string text);
 
 // The top of a new file: the session header, then `continues` (a continuation's line, or
-// nothing), then what the letters after the names mean.
+// nothing), then what the letters after the names mean, in the line below, which ends it.
 std::string HandHistoryFileHeader(const std::string& continues = "");
+std::string HandHistoryLettersLine();
 
 // A continuation's line: the file it goes on from and where, "from hand 17" when a hand comes
 // first, "after hand 17" when the event's closing line does.

@@ -8,6 +8,7 @@
 #include "core/preferences_state.h"
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
+#include "engine/between_hands/hand_history_file.h"
 #include "platform/runtime.h"
 #include "table/commands/command_steps.h"
 #include "table/commands/options_menu.h"
@@ -52,6 +53,7 @@ void frmTable_cmdSaveSession_Click() {
   const std::string profile = udtPreferences.strHumanPlayerName;
   try {
     if (!MayReplaceSavedGame(profile)) return;
+    KeepHandHistoryLengthWithSave();
     WriteSavedSession(profile);
   } catch (const SavedSessionRefused& refused) {
     // Saved, it could not be resumed: the user hears why instead of being told it is saved.

@@ -208,11 +208,18 @@ TEST_F(MissedHands, CutHeaderOrResumeLineIsGivenAgainWhole) {
   }
 }
 
-// A write that stops from a piece's last character to the end of the blank line after it: once
-// the piece's own line end reached the file, the piece is there, and the next write only ends
-// the blank line; short of its line end, the piece is given again whole after a blank line. A
+// What a file ending in `text` lacks at its end of a blank line.
+std::string BlankLineLacking(const std::string& text) {
+  if (text.ends_with("\n\n")) return "";
+  return text.ends_with("\n") ? "\n" : "\n\n";
+}
+
+// A write that stops anywhere from two characters before a piece's last character to two into
+// the text after its blank line: once the piece's last character reached the file, the piece is
+// there, and the next write brings the line end and blank line it lacks; short of it, the piece
+// is given again whole after a blank line. Either way the file holds the piece once, whole. A
 // second continuation's header, given again, names the continuation it goes on from.
-TEST_F(MissedHands, PieceIsWholeOnceItsLineEndReachedTheFile) {
+TEST_F(MissedHands, PieceIsWholeOnceItsLastCharacterReachedTheFile) {
   const std::string own = "2026-12-13 08.51.07 Cash Game.txt";
   const std::string continued = "2026-12-13 08.51.07 Cash Game (continued).txt";
   const std::string continuedTwice = "2026-12-13 08.51.07 Cash Game (continued 2).txt";
@@ -270,24 +277,24 @@ TEST_F(MissedHands, PieceIsWholeOnceItsLineEndReachedTheFile) {
        own, 4, noRoom3, noRoom3, limit(4, false)},
   };
   for (const auto& c : cases) {
-    // Short of the piece's last character, of its line end, of the blank line's, and with
-    // nothing of the hand.
-    for (size_t reached = c.piece.size() - 3; reached <= c.piece.size(); ++reached) {
-      SCOPED_TRACE(std::string(c.what) + ", the write stopping " +
-                   std::to_string(c.piece.size() - reached) + " bytes short of its end");
+    // The piece ends in its last character, its line end and the blank line.
+    const size_t lastReached = c.piece.size() - 2;
+    for (size_t reached = lastReached - 3; reached <= c.piece.size() + 2; ++reached) {
+      SCOPED_TRACE(std::string(c.what) + ", the write stopping " + std::to_string(reached) +
+                   " bytes in, the piece's last character " + std::to_string(lastReached));
       c.setUp();
       const fs::path file = HandHistoriesFolder() / c.file;
       const std::string before = fs::exists(file) ? ReadFile(file) : "";
       StopNextWriteAfter(reached);
+      const std::string cut = (c.piece + Entry(c.hand)).substr(0, reached);
       Record(c.hand);
       LiftFileSizeLimit();
       SetAppendRoomCalls({});
-      ASSERT_EQ(ReadFile(file), before + c.piece.substr(0, reached));
+      ASSERT_EQ(ReadFile(file), before + cut);
       Record(c.hand + 1);
-      const bool whole = reached >= c.piece.size() - 1;
-      EXPECT_EQ(ReadFile(file),
-                before + (whole ? c.piece : c.piece.substr(0, reached) + "\n\n" + c.pieceAgain) +
-                    c.rest + Entry(c.hand + 1));
+      const bool whole = reached >= lastReached;
+      EXPECT_EQ(ReadFile(file), before + cut + BlankLineLacking(before + cut) +
+                                    (whole ? "" : c.pieceAgain) + c.rest + Entry(c.hand + 1));
       EXPECT_FALSE(udtEvent.booHandHistoryHeaderOwed);
       EXPECT_TRUE(udtEvent.lngHandHistoryResumedAfter.empty());
       EXPECT_TRUE(udtEvent.lngHandHistoryMissedFrom.empty());

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/hand_history_name.h"
+#include "core/hand_history_owed.h"
 #include "core/preferences_state.h"
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
@@ -46,6 +47,21 @@ std::vector<std::string> Entries(const std::string& text) {
     if (line.starts_with("Hand #") || line.starts_with("Hands #")) entries.push_back(line);
   }
   return entries;
+}
+
+// The file's own lines in order, each hand by its header's number ("#3"): the "Resumed:" lines
+// and the lines naming hands it lacks, whole.
+std::vector<std::string> OwnLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("Velmora Hand #")) lines.push_back(line.substr(13, line.find(':') - 13));
+    if (line.starts_with("Resumed: ") || line.starts_with("Hand #") ||
+        line.starts_with("Hands #")) {
+      lines.push_back(line);
+    }
+  }
+  return lines;
 }
 
 // The line a resume of the game saved after `hand` writes, at the fixture's one clock reading.
@@ -188,7 +204,8 @@ void DiskFull(bool full) {
 // Hands the disk had no room for are named in the file above the next hand that fits, also
 // across Save Game, Quit Game and Resume: the save takes with it the hands it knows were left
 // out, and a resume that meets a full disk writes its line with the first hand that fits, then
-// the line naming the hands of the resumed game that did not fit, those before the save too.
+// the line naming the hands of the resumed game that did not fit. Hands the save owed that the
+// file named after the save, before the game was left, are not named again.
 TEST_F(HandHistoryResumeTest, MissedHandsAreNamedAcrossSaveAndResume) {
   struct RoomBack {
     ~RoomBack() { DiskFull(false); }
@@ -223,15 +240,13 @@ TEST_F(HandHistoryResumeTest, MissedHandsAreNamedAcrossSaveAndResume) {
   ASSERT_EQ(after.substr(0, before.size()), before);
   const std::string noRoom = " are not in this file: there was no room for them on the disk.";
   const std::string ofResumed = " of the resumed game";
-  EXPECT_EQ(Entries(after),
-            (std::vector<std::string>{"#1", "#2", "Hands #3 and #4" + noRoom, "#5",
-                                      "Hands #6 and #7" + noRoom, "#8", "resumed",
-                                      "Hands #6 to #9" + ofResumed + noRoom, "#10"}));
-  EXPECT_EQ(
-      after.substr(before.size())
-          .rfind(ResumeLine(7) + "\nHands #6 to #9" + ofResumed + noRoom + "\n\nVelmora Hand #10: ",
-                 0),
-      0u)
+  const std::string eighthAndNinth = "Hands #8 and #9" + ofResumed + noRoom;
+  EXPECT_EQ(Entries(after), (std::vector<std::string>{"#1", "#2", "Hands #3 and #4" + noRoom, "#5",
+                                                      "Hands #6 and #7" + noRoom, "#8", "resumed",
+                                                      eighthAndNinth, "#10"}));
+  EXPECT_EQ(after.substr(before.size())
+                .rfind(ResumeLine(7) + "\n" + eighthAndNinth + "\n\nVelmora Hand #10: ", 0),
+            0u)
       << after.substr(before.size(), 400);
 }
 
@@ -298,13 +313,210 @@ TEST_F(HandHistoryResumeTest, EveryResumeOnAFullDiskIsToldInOrder) {
   }
 }
 
+// The ordinary path: saved after hand 2, a hand played, Quit Game; resumed and saved again at
+// once, playing on two hands, Quit Game; that save resumed and a hand dealt, three times over.
+// The second save was made while the first resume's line was still owed, and the file took the
+// line after it: no resume gives it again. Each resume is told once, just above the hand it goes
+// on with.
+TEST_F(HandHistoryResumeTest, EachResumeIsToldOnceWhereItHappened) {
+  ASSERT_NO_FATAL_FAILURE(Restart(150));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(kCashGame));
+  Play(2);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  Play(3);
+  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+  ASSERT_NO_FATAL_FAILURE(Restart(151));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  ASSERT_EQ(udtEvent.lngHandHistoryResumedAfter.size(), 1u) << "the save owes the resume's line";
+  Play(4);
+  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+  const fs::path file = EventHandHistoryFile();
+  std::string before = ReadWholeFile(file);
+  const std::string resumed = ResumeLine(2).substr(0, ResumeLine(2).size() - 1);
+  std::vector<std::string> lines{"#1", "#2", "#3", resumed, "#3", "#4"};
+  ASSERT_EQ(OwnLines(before), lines);
+  uint64_t seed = 151;
+  for (int32_t resume = 1; resume <= 3; ++resume) {
+    SCOPED_TRACE("resume " + std::to_string(resume) + " of the second save");
+    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+    ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+    Play(3);
+    ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+    const std::string after = ReadWholeFile(file);
+    ASSERT_EQ(after.substr(0, before.size()), before);
+    EXPECT_EQ(after.substr(before.size()).rfind(ResumeLine(2) + "\nVelmora Hand #3: ", 0), 0u)
+        << after.substr(before.size(), 300);
+    lines.insert(lines.end(), {resumed, "#3"});
+    EXPECT_EQ(OwnLines(after), lines);
+    before = after;
+  }
+}
+
+// A save made after hand 3, which the full disk had no room for, resumed three times with room
+// back, a hand dealt each time: the file names hand 3 once, and tells each resume once. Played
+// on after the save until room came back, the game named hand 3 there with hand 4, which no
+// resume names again; left at once, the first resume names it.
+TEST_F(HandHistoryResumeTest, SaveMadeOnAFullDiskIsToldOnceAtEachResume) {
+  struct RoomBack {
+    ~RoomBack() { DiskFull(false); }
+  } roomBack;
+  const std::string resumed = ResumeLine(3).substr(0, ResumeLine(3).size() - 1);
+  const struct {
+    const char* what;
+    bool playedOn;  // after the save, hand 4 on the full disk and hand 5 with room
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"left at the save",
+       false,
+       {"#1", "#2", resumed,
+        "Hand #3 of the resumed game is not in this file: there was no room for it on the disk.",
+        "#4", resumed, "#4", resumed, "#4"}},
+      {"played on until room came back",
+       true,
+       {"#1", "#2", "Hands #3 and #4 are not in this file: there was no room for them on the disk.",
+        "#5", resumed, "#4", resumed, "#4", resumed, "#4"}},
+  };
+  uint64_t seed = 160;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(HandHistoriesFolder());
+    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+    ASSERT_NO_FATAL_FAILURE(LaunchEvent(kCashGame));
+    Play(2);
+    DiskFull(true);
+    Play(3);
+    if (&c != cases) dialogs_->Answer(vbYes);  // replaces the save of the case before
+    ASSERT_NO_FATAL_FAILURE(SaveFromMenu(c.playedOn ? vbYes : vbNo));
+    if (c.playedOn) {
+      Play(4);
+      DiskFull(false);
+      Play(5);
+      ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+    }
+    DiskFull(false);
+    const fs::path file = EventHandHistoryFile();
+    for (int32_t resume = 1; resume <= 3; ++resume) {
+      ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+      ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+      Play(4);
+      ASSERT_FALSE(EventOver());
+      ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+    }
+    EXPECT_EQ(OwnLines(ReadWholeFile(file)), c.lines);
+  }
+}
+
+// The lines a save owed went into its file after the save; then the user moved the file away.
+// The resume begins the file anew at its name, and the lines go into it as every owed line goes
+// into a file begun for it; the file moved away is left as it is. Where the file stayed, only the
+// resume's own line is added.
+TEST_F(HandHistoryResumeTest, OwedLinesGoIntoTheFileMadeWhereTheUserMovedItsOwnAway) {
+  struct RoomBack {
+    ~RoomBack() { DiskFull(false); }
+  } roomBack;
+  const fs::path moved = folder_ / "moved away.txt";
+  const std::string afterTwo =
+      "Resumed: the game saved after hand 2 (2026-12-13 08:51:07) was resumed here.";
+  const std::string afterThree =
+      "Resumed: the game saved after hand 3 (2026-12-13 08:51:07) was resumed here.";
+  const std::string third =
+      "Hand #3 of the resumed game is not in this file: there was no room for it on the disk.";
+  uint64_t seed = 170;
+  for (const bool movedAway : {false, true}) {
+    SCOPED_TRACE(movedAway ? "moved away" : "left where it was");
+    fs::remove_all(HandHistoriesFolder());
+    fs::remove(moved);
+    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+    ASSERT_NO_FATAL_FAILURE(LaunchEvent(kCashGame));
+    Play(2);
+    if (movedAway) dialogs_->Answer(vbYes);  // replaces the save of the case before
+    ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+    Play(3);
+    ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+    DiskFull(true);
+    ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+    Play(3);
+    ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+    DiskFull(false);
+    Play(4);
+    ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+    const fs::path file = EventHandHistoryFile();
+    const std::string atLeaving = ReadWholeFile(file);
+    ASSERT_EQ(
+        OwnLines(atLeaving),
+        (std::vector<std::string>{"#1", "#2", "#3",
+                                  ResumeLine(2).substr(0, ResumeLine(2).size() - 1), third, "#4"}));
+    if (movedAway) fs::rename(file, moved);
+
+    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+    ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+    Play(4);
+    ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+    EXPECT_EQ(EventHandHistoryFile(), file);
+    const std::string now = ReadWholeFile(file);
+    if (movedAway) {
+      EXPECT_EQ(ReadWholeFile(moved), atLeaving);
+      const std::string headerEnd = "personalities.\n\n";
+      EXPECT_EQ(
+          now.substr(now.find(headerEnd) + headerEnd.size())
+              .rfind(afterTwo + "\n\n" + afterThree + "\n\n" + third + "\n\nVelmora Hand #4: ", 0),
+          0u)
+          << now;
+      EXPECT_EQ(OwnLines(now), (std::vector<std::string>{afterTwo, afterThree, third, "#4"}));
+    } else {
+      ASSERT_EQ(now.substr(0, atLeaving.size()), atLeaving);
+      EXPECT_EQ(now.substr(atLeaving.size()).rfind(ResumeLine(3) + "\nVelmora Hand #4: ", 0), 0u)
+          << now.substr(atLeaving.size(), 300);
+    }
+  }
+}
+
+// A save owing as many "Resumed:" lines as a save may hold, resumed on a full disk and saved
+// again: the newest resume's line stands in for the one before it, and the save passes its
+// checks. With room back, one Deal writes them all, the first and the newest among them.
+TEST_F(HandHistoryResumeTest, SaveOwingTheMostResumeLinesIsResumedAndSavedAgain) {
+  struct RoomBack {
+    ~RoomBack() { DiskFull(false); }
+  } roomBack;
+  ASSERT_NO_FATAL_FAILURE(Restart(180));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(kCashGame));
+  Play(2);
+  udtEvent.lngHandHistoryResumedAfter.assign(kMostOwedResumeLines, 1);
+  udtEvent.strHandHistoryResumedOn.assign(kMostOwedResumeLines, "2026-12-12 20:00:00");
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbNo));
+  const fs::path file = EventHandHistoryFile();
+  const std::string before = ReadWholeFile(file);
+  DiskFull(true);
+  ASSERT_NO_FATAL_FAILURE(Restart(181));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  Play(3);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  EXPECT_EQ(udtEvent.lngHandHistoryResumedAfter.size(), kMostOwedResumeLines);
+  DiskFull(false);
+  Play(4);
+  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+  const std::vector<std::string> lines = OwnLines(ReadWholeFile(file).substr(before.size()));
+  ASSERT_EQ(lines.size(), kMostOwedResumeLines + 2);
+  EXPECT_EQ(lines.front(),
+            "Resumed: the game saved after hand 1 (2026-12-12 20:00:00) was resumed here; hands "
+            "after #1 above this line were played before the resume and are not part of the game "
+            "as it goes on.");
+  EXPECT_EQ(lines[kMostOwedResumeLines - 1] + "\n", ResumeLine(2));
+  EXPECT_EQ(
+      lines[kMostOwedResumeLines],
+      "Hand #3 of the resumed game is not in this file: there was no room for it on the disk.");
+  EXPECT_EQ(lines.back(), "#4");
+}
+
 // A game saved by an earlier version (layout 3: nothing of the hands its file lacks, nor of a
 // header owed; layout 4: nothing of the resumes' lines its file lacks, nor of the file a
-// continuation goes on from) resumes at the end of its file as any save does, and is saved
-// again in today's layout.
+// continuation goes on from; layout 5: nothing of the file's length at the save) resumes at the
+// end of its file as any save does, and is saved again in today's layout.
 TEST_F(HandHistoryResumeTest, LayoutThreeSaveGoesOnInItsFile) {
   uint64_t seed = 90;
-  for (const int32_t layout : {3, 4}) {
+  for (const int32_t layout : {3, 4, 5}) {
     SCOPED_TRACE("layout " + std::to_string(layout));
     fs::remove_all(HandHistoriesFolder());
     ASSERT_NO_FATAL_FAILURE(Restart(++seed));
@@ -331,8 +543,8 @@ TEST_F(HandHistoryResumeTest, LayoutThreeSaveGoesOnInItsFile) {
   }
 }
 
-// A save labelled layout 4 that holds an item only a later layout writes is refused, naming
-// the item, as it is not the save that layout wrote.
+// A save labelled layout 4 or 5 that holds an item only a later layout writes is refused,
+// naming the item, as it is not the save that layout wrote.
 TEST_F(HandHistoryResumeTest, LayoutFourSaveHoldingALaterItemIsRefused) {
   ASSERT_NO_FATAL_FAILURE(Restart(95));
   ASSERT_NO_FATAL_FAILURE(LaunchEvent(kCashGame));
@@ -341,18 +553,26 @@ TEST_F(HandHistoryResumeTest, LayoutFourSaveHoldingALaterItemIsRefused) {
   SavedItems today;
   RewriteSaveItems([&today](SavedItems& items) { today = items; });
   uint64_t seed = 95;
-  for (const char* later :
-       {"Event.booHandHistoryMissedLimitReached.Count", "Event.lngHandHistoryResumedAfter.Count",
-        "Event.strHandHistoryResumedOn.Count", "Event.strHandHistoryContinuesFrom"}) {
+  const struct {
+    const char* later;
+    int32_t layout;  // the label of the save that holds it
+  } cases[] = {
+      {"Event.booHandHistoryMissedLimitReached.Count", 4},
+      {"Event.lngHandHistoryResumedAfter.Count", 4},
+      {"Event.strHandHistoryResumedOn.Count", 4},
+      {"Event.strHandHistoryContinuesFrom", 4},
+      {"Event.lngHandHistoryLengthAtSave", 5},
+  };
+  for (const auto& [later, layout] : cases) {
     SCOPED_TRACE(later);
     RewriteSaveItems(
         [&](SavedItems& items) {
           items = today;
-          std::erase_if(items, [later](const auto& item) {
-            return AddedAfterLayout(item.first, 4) && item.first != later;
+          std::erase_if(items, [&](const auto& item) {
+            return AddedAfterLayout(item.first, layout) && item.first != later;
           });
         },
-        4);
+        layout);
     ASSERT_NO_FATAL_FAILURE(Restart(++seed));
     dialogs_->Answer(vbNo);  // keep the save
     ASSERT_TRUE(Click(frmMainSignUp->cmdResumeSavedGame));

@@ -246,7 +246,7 @@ bool AddedAfterLayout(const std::string& item, int32_t layout) {
       {"Event.lngHandHistoryMissedTo", 4},      {"Event.lngHandHistoryMissedErrors", 4},
       {"Event.booHandHistoryHeaderOwed", 4},    {"Event.booHandHistoryMissedLimitReached", 5},
       {"Event.lngHandHistoryResumedAfter", 5},  {"Event.strHandHistoryResumedOn", 5},
-      {"Event.strHandHistoryContinuesFrom", 5},
+      {"Event.strHandHistoryContinuesFrom", 5}, {"Event.lngHandHistoryLengthAtSave", 6},
   };
   for (const auto& added : kAdded) {
     if (added.layout > layout &&

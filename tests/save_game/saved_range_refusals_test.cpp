@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/hand_history_owed.h"
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
 #include "platform/forms/user_actions.h"
@@ -207,6 +208,31 @@ INSTANTIATE_TEST_SUITE_P(
                       udtEvent.strHandHistoryResumedOn = {"2026-12-13 8:51:07\n"};
                     },
                     "lists a resume its hand-history file lacks with no moment it was saved"},
+        // Longer owed lists than play keeps: writing them would hold up the first Deal.
+        RangeDamage{"MoreResumesOwedThanPlayKeeps", kCashGame,
+                    [] {
+                      udtEvent.lngHandHistoryResumedAfter.assign(kMostOwedResumeLines + 1, 1);
+                      udtEvent.strHandHistoryResumedOn.assign(kMostOwedResumeLines + 1,
+                                                              "2026-12-13 08:51:07");
+                    },
+                    "lists more resumes its hand-history file lacks than play keeps"},
+        RangeDamage{"MoreMissedRunsThanPlayKeeps", kCashGame,
+                    [] {
+                      EventRecord& e = udtEvent;
+                      e.lngHandsDealt = static_cast<int32_t>(kMostMissedHandRuns) * 2 + 2;
+                      for (size_t run = 0; run <= kMostMissedHandRuns; ++run) {
+                        const auto hand = static_cast<int32_t>(run) * 2 + 1;
+                        e.lngHandHistoryMissedFrom.push_back(hand);
+                        e.lngHandHistoryMissedTo.push_back(hand);
+                        e.lngHandHistoryMissedErrors.push_back(28);
+                        e.booHandHistoryMissedLimitReached.push_back(false);
+                      }
+                    },
+                    "lists more runs of hands missing from its hand-history file than play "
+                    "keeps"},
+        RangeDamage{"HandHistoryLengthBelowUnknown", kCashGame,
+                    [] { udtEvent.lngHandHistoryLengthAtSave = -2; },
+                    "has a length of its hand-history file out of range"},
         RangeDamage{"ContinuationOfItself", kCashGame,
                     [] { udtEvent.strHandHistoryContinuesFrom = udtEvent.strHandHistoryFile; },
                     "names a hand-history file its own goes on from that is not the event's"},

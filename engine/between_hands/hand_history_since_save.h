@@ -1,0 +1,29 @@
+// What a saved game owed its hand-history file (the header, "Resumed:" lines, lines naming the
+// hands it lacks) that reached the file after the save, so that resuming the save gives none of
+// it again. What the file holds past the length it had at the save was written since; there, the
+// first text written after the save began with the owed pieces in order, each written until it
+// reached the file whole, so the first owed pieces found whole, in order, before any hand or
+// closing line are in the file, and the rest are not.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+
+#include "core/event_records.h"
+
+namespace velmora {
+
+// How many of the event's owed pieces, from the first, stand whole in the file.
+struct OwedInFile {
+  bool header = false;
+  size_t resumeLines = 0;
+  size_t missedRuns = 0;  // runs of missed hands, named by the lines found
+};
+
+// Reads `file` past `event.lngHandHistoryLengthAtSave` up to its first hand or closing line, at
+// most a bound of bytes; finds nothing where the length is unknown, or the file is missing,
+// shorter than that, or not a file of one name (the owed lines then go into the file the event
+// writes to, as any owed line does).
+OwedInFile OwedPiecesWrittenSinceSave(const std::filesystem::path& file, const EventRecord& event);
+
+}  // namespace velmora
