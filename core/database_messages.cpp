@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "core/game_database.h"
+#include "core/saved_session_state.h"
+#include "platform/db/write_limit_vfs.h"
 #include "platform/file_size_limit.h"
 #include "platform/runtime.h"
 
@@ -43,8 +45,9 @@ constexpr std::array<CauseText, 4> kCauseTexts{{
 }};
 
 // The file-size limit: whether the file is at it or a write would pass it, and what the user
-// can do. A soft limit can be raised for the running program; a hard one, set before Velmora
-// started, cannot, so the box says so rather than advise what cannot be done.
+// can do. A soft limit can be raised for the running program, up to the hard one; the hard one
+// cannot, whether it was set before Velmora started or lowered while it runs, so the box says
+// so rather than advise what cannot be done.
 constexpr std::string_view kLimitReached =
     "Velmora could not write to its game database because the file has reached the largest\r\n"
     "size this program may write (the file-size limit, ulimit -f):";
@@ -53,31 +56,50 @@ constexpr std::string_view kLimitPassed =
     "size this program may write (the file-size limit, ulimit -f):";
 constexpr std::string_view kRaiseLimit =
     "Nothing in the file was changed. Raise or lift the file-size limit for Velmora, then\r\n";
-constexpr std::string_view kLimitFixed =
+constexpr std::string_view kLimitSetBefore =
     "Nothing in the file was changed. The limit was set before Velmora started and cannot be\r\n"
     "raised while it runs";
+constexpr std::string_view kLimitLowered =
+    "Nothing in the file was changed. The limit was lowered while Velmora runs and cannot be\r\n"
+    "raised again";
 
-// What a command left undone reads otherwise where only a new run of Velmora can do it: a game
-// not saved cannot be saved at all until then.
+// What a command left undone reads otherwise where it cannot be done in this run of Velmora at
+// all. A command at the table (`atTheTable`, its caption) is one whose box would advise running
+// it again there: a new run cannot do it for this table, and leaving the table has a cost, which
+// the box then says.
 struct HardLimitConsequence {
   std::string_view undone;
   std::string_view told;
+  std::string_view atTheTable = "";
 };
 
-constexpr std::array<HardLimitConsequence, 1> kHardLimitConsequences{{
+constexpr std::array<HardLimitConsequence, 3> kHardLimitConsequences{{
     {"Your game was not saved.",
-     "Your game was not saved, and it cannot be saved in this run of Velmora. Play goes on,\r\n"
-     "but quitting loses the hands played since your last save; start Velmora without the\r\n"
-     "limit to save again."},
+     "Your game was not saved, and it cannot be saved in this run of Velmora.", "Save Game"},
+    {"The hand was not archived.",
+     "The hand was not archived, and it cannot be archived in this run of Velmora.",
+     "Archive Hand"},
+    {"Your preferences were not saved.",
+     "Your preferences were not saved, and they cannot be saved in this run of Velmora.",
+     "Accept Current Options"},
 }};
 
-// How the file-size limit stands to the refused write. SQLite does not say how far its write
-// went; any byte more is past the limit.
+// What leaving the table loses: the hands since the event's save, or, with none, all of it.
+std::string LeavingTheTableLoses() {
+  return strSavedEventKey.empty()
+             ? "Play goes on, but leaving the table loses this whole event: it was never saved."
+             : "Play goes on, but leaving the table loses the hands played since your last save.";
+}
+
+// How the file-size limit stands to the refused write: the database file's size tells whether it
+// is at the limit; where the refused write (to the file or to its journal) would have ended,
+// whether raising the soft limit to the hard one lets it pass. A refusal the file layer did not
+// see is taken as one byte past the file.
 FileSizeLimitStop DatabaseLimitStop() {
   std::error_code error;
   uintmax_t size = std::filesystem::file_size(GameDatabasePath(), error);
   if (error) size = 0;
-  return FileSizeLimitStopFor(size, size + 1);
+  return FileSizeLimitStopFor(size, LastRefusedWriteEnd().value_or(size + 1));
 }
 
 // `lasting`, where given, says what the user can do under a hard limit in place of the rest.
@@ -91,13 +113,15 @@ std::string FileSizeLimitText(std::string_view undone, std::string_view instead,
     return happened + std::string(kRaiseLimit) +
            (instead.empty() ? std::string(kRestart) : std::string(instead)) + tail;
   }
-  if (!lasting.empty())
-    return happened + std::string(kLimitFixed) + "." + vbCrLf + std::string(lasting);
+  const std::string fixed = std::string(stop.setBeforeStart ? kLimitSetBefore : kLimitLowered);
+  if (!lasting.empty()) return happened + fixed + "." + vbCrLf + std::string(lasting);
   for (const HardLimitConsequence& c : kHardLimitConsequences) {
-    if (undone == c.undone)
-      return happened + std::string(kLimitFixed) + "." + vbCrLf + std::string(c.told);
+    if (undone != c.undone) continue;
+    if (c.atTheTable.empty()) return happened + fixed + "." + vbCrLf + std::string(c.told);
+    if (instead != RunAgain(c.atTheTable)) continue;
+    return happened + fixed + "." + vbCrLf + std::string(c.told) + vbCrLf + LeavingTheTableLoses();
   }
-  return happened + std::string(kLimitFixed) + ": start Velmora without it" +
+  return happened + fixed + ": start Velmora without it" +
          (instead.empty() ? "." : ", then " + std::string(instead)) + tail;
 }
 

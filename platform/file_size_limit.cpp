@@ -2,7 +2,24 @@
 
 #include <sys/resource.h>
 
+#include <optional>
+
 namespace velmora {
+
+namespace {
+
+std::optional<rlim_t>& HardLimitAtStart() {
+  static std::optional<rlim_t> hard;
+  return hard;
+}
+
+}  // namespace
+
+void KeepFileSizeLimitAtStart() {
+  rlimit limit{};
+  HardLimitAtStart() =
+      getrlimit(RLIMIT_FSIZE, &limit) == 0 ? std::optional<rlim_t>(limit.rlim_max) : std::nullopt;
+}
 
 FileSizeLimitStop FileSizeLimitStopFor(uintmax_t fileSize, uintmax_t wantedSize) {
   rlimit limit{};
@@ -14,6 +31,7 @@ FileSizeLimitStop FileSizeLimitStopFor(uintmax_t fileSize, uintmax_t wantedSize)
   // soft limit from outside (prlimit) cannot help.
   stop.hard = limit.rlim_max != RLIM_INFINITY &&
               (limit.rlim_cur == limit.rlim_max || wantedSize > limit.rlim_max);
+  stop.setBeforeStart = stop.hard && HardLimitAtStart() == limit.rlim_max;
   return stop;
 }
 

@@ -52,15 +52,27 @@ std::string HandHistoryFailureCause(int error, const FileSizeLimitStop& limit) {
   return "of an error " + ErrorText(error);
 }
 
-// Only a soft limit can be raised while the program runs (by prlimit, from outside); a hard one
-// stays until the program is started without it.
+// Only a soft limit can be raised while the program runs (by prlimit, from outside), up to the
+// hard one; the hard one stays as long as the program runs.
 std::string HandHistoryFailureAdvice(int error, const FileSizeLimitStop& limit) {
-  if (CauseOf(error) != Cause::kFileSizeLimit) return "";
-  if (limit.hard) {
-    return "The limit was set before Velmora started and can not be raised while it runs: start "
-           "Velmora without it to record every hand again. ";
-  }
+  if (CauseOf(error) != Cause::kFileSizeLimit || limit.hard) return "";
   return "Raise or lift the file-size limit for Velmora to record every hand again. ";
+}
+
+// Under a hard limit nothing more reaches the file in this run, so neither a hand nor a line
+// naming those left out is promised.
+std::string HandHistoryFailureOutcome(int error, const FileSizeLimitStop& limit) {
+  if (CauseOf(error) == Cause::kFileSizeLimit && limit.hard) {
+    return std::string(limit.setBeforeStart
+                           ? "The limit was set before Velmora started and can not be raised "
+                             "while it runs, so\r\nthe hands you play"
+                           : "The limit was lowered while Velmora runs and can not be raised "
+                             "again, so the hands\r\nyou play") +
+           " in this run of Velmora are not recorded there. The event goes on.";
+  }
+  return "The event goes on, and each hand is tried there again as it ends. A hand that\r\n"
+         "can not be written is left out, and a line in the file names it above the next hand "
+         "written there.";
 }
 
 std::string HandHistoryMissedCause(int error, bool limitReached, bool oneHand) {

@@ -13,8 +13,12 @@ namespace velmora {
 std::string HandHistoryFailureCause(int error, const FileSizeLimitStop& limit = {});
 
 // What the player can do about it, as a sentence of its own ending in a blank; empty where the
-// box's own words (each hand is tried again) are all there is to say.
+// box's own words are all there is to say.
 std::string HandHistoryFailureAdvice(int error, const FileSizeLimitStop& limit = {});
+
+// What becomes of the hands played from now on, the box's last words: each is tried again as it
+// ends; under a hard file-size limit, none is recorded in this run.
+std::string HandHistoryFailureOutcome(int error, const FileSizeLimitStop& limit = {});
 
 // For the file's line, told afterwards of one hand or of several: "there was no room for them on
 // the disk". `limitReached`: the file-size limit stopped them with the file already at it.

@@ -29,9 +29,7 @@ void ReportUnwritableFile(const fs::path& file, const TextAppend& append) {
   MsgBox("The hands you play can not be recorded in the file" + vbCrLf + file.string() + vbCrLf +
              "because " + HandHistoryFailureCause(append.error, append.fileSizeLimit) + ". " +
              HandHistoryFailureAdvice(append.error, append.fileSizeLimit) +
-             "The event goes on, and each hand is tried there again as it ends. A hand that" +
-             vbCrLf + "can not be written is left out, and a line in the file names it above the " +
-             "next hand written there.",
+             HandHistoryFailureOutcome(append.error, append.fileSizeLimit),
          vbOKOnly, "Cardroom Manager");
 }
 

@@ -47,7 +47,8 @@ struct TextAppend {
   size_t textWritten = 0;
   // Which of the two texts was written: `inEmptyFile`, as the file was empty when looked at.
   bool intoEmptyFile = false;
-  // For EFBIG: how the file-size limit stood to the write, from the file's size when it failed.
+  // For EFBIG: how the file-size limit stood to the write, from the file's size when it failed
+  // and the end the rest of the text would have taken it to.
   FileSizeLimitStop fileSizeLimit{};
 };
 

@@ -17,6 +17,7 @@
 #include "lobby/startup/frmScreenResolutionAdvisement.h"
 #include "lobby/startup/frmSplashscreen.h"
 #include "lobby/startup/reported_failure.h"
+#include "platform/file_size_limit.h"
 #include "platform/forms/form.h"
 #include "platform/runtime.h"
 #include "table/commands/table_commands.h"
@@ -50,6 +51,9 @@ void ConnectProgramWindows() {
 }
 
 void Main() {
+  // A box about the file-size limit tells a hard limit set before Velmora started from one
+  // lowered while it runs.
+  KeepFileSizeLimitAtStart();
   ConnectProgramWindows();
   Randomize();
   try {

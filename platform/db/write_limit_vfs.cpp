@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -51,6 +52,51 @@ const sqlite3_io_methods* OwnMethods(const sqlite3_file* file) {
   return nullptr;
 }
 
+// How far the writes go: the size the database file is to have at the end of the commit under
+// way (SQLite hints it before it writes the commit's pages, and the hint holds until the file is
+// synced or closed), and where the last refused write would have taken its file.
+struct Reach {
+  const sqlite3_file* hinted = nullptr;
+  sqlite3_int64 hintedSize = 0;
+  std::optional<uintmax_t> refusedEnd;
+};
+
+std::mutex& ReachLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+Reach& Reached() {
+  static Reach reach;
+  return reach;
+}
+
+void ForgetHint(const sqlite3_file* file) {
+  const std::lock_guard<std::mutex> hold(ReachLock());
+  if (Reached().hinted == file) Reached().hinted = nullptr;
+}
+
+// A refused write of the commit needs the file as long as the commit makes it, not just as long
+// as that one write would.
+void NoteRefused(const sqlite3_file* file, sqlite3_int64 end) {
+  const std::lock_guard<std::mutex> hold(ReachLock());
+  Reach& reach = Reached();
+  if (reach.hinted == file) end = std::max(end, reach.hintedSize);
+  reach.refusedEnd = static_cast<uintmax_t>(end);
+}
+
+// Whether the file holds exactly the bytes a write would put there. Only bytes the file has can
+// be there already. (A read past its end would also make the file forget the EFBIG that the
+// cause of the failure is told by.)
+bool HeldAlready(sqlite3_file* file, const sqlite3_io_methods* own, const void* data, int amount,
+                 sqlite3_int64 offset) {
+  sqlite3_int64 size = 0;
+  if (own->xFileSize(file, &size) != SQLITE_OK || offset + amount > size) return false;
+  std::vector<unsigned char> held(static_cast<size_t>(amount));
+  if (own->xRead(file, held.data(), amount, offset) != SQLITE_OK) return false;
+  return std::memcmp(held.data(), data, held.size()) == 0;
+}
+
 int WriteOrFindWritten(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
   const sqlite3_io_methods* own = OwnMethods(file);
   const int result = own->xWrite(file, data, amount, offset);
@@ -59,13 +105,32 @@ int WriteOrFindWritten(sqlite3_file* file, const void* data, int amount, sqlite3
   if (own->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK || error != EFBIG) {
     return result;
   }
-  // Only bytes the file has can be there already. (A read past its end would also make the
-  // file forget the EFBIG that the cause of the failure is told by.)
-  sqlite3_int64 size = 0;
-  if (own->xFileSize(file, &size) != SQLITE_OK || offset + amount > size) return result;
-  std::vector<unsigned char> held(static_cast<size_t>(amount));
-  if (own->xRead(file, held.data(), amount, offset) != SQLITE_OK) return result;
-  return std::memcmp(held.data(), data, held.size()) == 0 ? SQLITE_OK : result;
+  if (HeldAlready(file, own, data, amount, offset)) return SQLITE_OK;
+  NoteRefused(file, offset + amount);
+  return result;
+}
+
+int FileControlNotingHint(sqlite3_file* file, int op, void* arg) {
+  const sqlite3_io_methods* own = OwnMethods(file);
+  if (op == SQLITE_FCNTL_SIZE_HINT) {
+    const std::lock_guard<std::mutex> hold(ReachLock());
+    Reached().hinted = file;
+    Reached().hintedSize = *static_cast<const sqlite3_int64*>(arg);
+  }
+  return own->xFileControl(file, op, arg);
+}
+
+int SyncForgettingHint(sqlite3_file* file, int flags) {
+  const sqlite3_io_methods* own = OwnMethods(file);
+  const int result = own->xSync(file, flags);
+  if (result == SQLITE_OK) ForgetHint(file);
+  return result;
+}
+
+int CloseForgettingHint(sqlite3_file* file) {
+  const sqlite3_io_methods* own = OwnMethods(file);
+  ForgetHint(file);
+  return own->xClose(file);
 }
 
 const sqlite3_io_methods* Wrapped(const sqlite3_io_methods& own) {
@@ -75,6 +140,9 @@ const sqlite3_io_methods* Wrapped(const sqlite3_io_methods& own) {
   }
   Methods& added = AllMethods().emplace_back(Methods{own, own});
   added.wrapped.xWrite = &WriteOrFindWritten;
+  added.wrapped.xFileControl = &FileControlNotingHint;
+  added.wrapped.xSync = &SyncForgettingHint;
+  added.wrapped.xClose = &CloseForgettingHint;
   return &added.wrapped;
 }
 
@@ -104,6 +172,11 @@ sqlite3_vfs* Register() {
 const char* WriteLimitVfs() {
   static sqlite3_vfs* const layer = Register();
   return layer->zName;
+}
+
+std::optional<uintmax_t> LastRefusedWriteEnd() {
+  const std::lock_guard<std::mutex> hold(ReachLock());
+  return Reached().refusedEnd;
 }
 
 }  // namespace velmora

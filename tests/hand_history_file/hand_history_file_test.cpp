@@ -12,6 +12,7 @@
 #include "engine/between_hands/hand_history_text.h"
 #include "engine/between_hands/seat_clearing.h"
 #include "engine/between_hands/whole_text_append.h"
+#include "platform/file_size_limit.h"
 #include "platform/process_start.h"
 #include "tests/hand_history_file/hand_history_fixture.h"
 #include "tests/lobby/another_user.h"
@@ -441,30 +442,44 @@ TEST_F(HandHistoryFile, HandHeaderStandsAfterABlankLine) {
 // whom a mode of 0755 does not stop), the full disk as a file system that refuses the blocks,
 // the file-size limit as `ulimit -f` sets it while the disk has room; a hard limit lowered
 // there stays with that process. The limit is told as reached only where the file is at it,
-// and raising it is advised only where the soft limit alone stops the hand.
+// and raising it is advised only where the soft limit alone stops the hand; under a hard one,
+// set before the program started or lowered while it runs, the box says the hands are not
+// recorded in this run and promises no line naming them.
 TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
   const fs::path file = HandHistoryFilePath(kStart, "Tournament");
   const auto fileThere = [&] {
     fs::create_directories(file.parent_path());
     std::ofstream(file) << "Hand 1:";
   };
-  // The file-size limit at `soft` and `hard` bytes past the file's size (-1: none).
-  const auto limitPast = [&](int64_t soft, int64_t hard) {
-    return [&file, soft, hard] {
+  enum class Set { kBeforeStart, kWhileRunning };
+  // The file-size limit at `soft` and `hard` bytes past the file's size (-1: none), set before
+  // the limit the program started with is kept, or after it.
+  const auto limitPast = [&](int64_t soft, int64_t hard, Set set = Set::kWhileRunning) {
+    return [&file, soft, hard, set] {
       IgnoreFileSizeSignal();
+      if (set == Set::kWhileRunning) KeepFileSizeLimitAtStart();
       const auto size = static_cast<int64_t>(fs::file_size(file));
       const rlimit lowered{static_cast<rlim_t>(size + soft),
                            hard < 0 ? RLIM_INFINITY : static_cast<rlim_t>(size + hard)};
-      return setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+      if (setrlimit(RLIMIT_FSIZE, &lowered) != 0) return false;
+      if (set == Set::kBeforeStart) KeepFileSizeLimitAtStart();
+      return true;
     };
   };
   const std::string largest =
       "the largest size this program may write (the file-size limit, ulimit -f)";
+  const std::string triedAgain =
+      "The event goes on, and each hand is tried there again as it ends. A hand that\r\ncan not "
+      "be written is left out, and a line in the file names it above the next hand written "
+      "there.";
   const std::string raise =
-      "Raise or lift the file-size limit for Velmora to record every hand again. ";
-  const std::string cannotRaise =
-      "The limit was set before Velmora started and can not be raised while it runs: start "
-      "Velmora without it to record every hand again. ";
+      "Raise or lift the file-size limit for Velmora to record every hand again. " + triedAgain;
+  const std::string setBefore =
+      "The limit was set before Velmora started and can not be raised while it runs, so\r\nthe "
+      "hands you play in this run of Velmora are not recorded there. The event goes on.";
+  const std::string lowered =
+      "The limit was lowered while Velmora runs and can not be raised again, so the hands\r\nyou "
+      "play in this run of Velmora are not recorded there. The event goes on.";
   const std::string wouldPass = "the file would pass " + largest;
   const std::string reached = "the file has reached " + largest;
   const std::string wouldHavePassed = "the file would have passed " + largest;
@@ -474,19 +489,23 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
     std::function<void()> block;  // in the test's process
     std::function<bool()> inChild;
     bool asPlainUser;
-    std::string cause, advice, missedCause;
+    std::string cause, told, missedCause;
   } cases[] = {
       {"soft limit the hand would pass", fileThere, limitPast(10, -1), false, wouldPass, raise,
        wouldHavePassed},
       {"soft limit the file is at", fileThere, limitPast(0, -1), false, reached, raise, hadReached},
       {"soft limit beneath a hard one with room for the hand", fileThere, limitPast(10, 100000),
        false, wouldPass, raise, wouldHavePassed},
-      {"hard limit the hand would pass", fileThere, limitPast(10, 10), false, wouldPass,
-       cannotRaise, wouldHavePassed},
-      {"hard limit the file is at", fileThere, limitPast(0, 0), false, reached, cannotRaise,
-       hadReached},
-      {"soft limit beneath a hard one the hand would pass too", fileThere, limitPast(10, 20), false,
-       wouldPass, cannotRaise, wouldHavePassed},
+      {"hard limit the hand would pass, set before the start", fileThere,
+       limitPast(10, 10, Set::kBeforeStart), false, wouldPass, setBefore, wouldHavePassed},
+      {"hard limit the hand would pass, lowered while running", fileThere, limitPast(10, 10), false,
+       wouldPass, lowered, wouldHavePassed},
+      {"hard limit the file is at, set before the start", fileThere,
+       limitPast(0, 0, Set::kBeforeStart), false, reached, setBefore, hadReached},
+      {"hard limit the file is at, lowered while running", fileThere, limitPast(0, 0), false,
+       reached, lowered, hadReached},
+      {"soft limit beneath a hard one the hand would pass too", fileThere,
+       limitPast(10, 20, Set::kBeforeStart), false, wouldPass, setBefore, wouldHavePassed},
       {"full disk", fileThere,
        [] {
          SetAppendRoomCalls({.reserve =
@@ -497,10 +516,10 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
                              .roomReported = nullptr});
          return true;
        },
-       false, "there is no room left for it on the disk", "",
+       false, "there is no room left for it on the disk", triedAgain,
        "there was no room for it on the disk"},
       {"no folder", [&] { std::ofstream(HandHistoriesFolder()) << "in the way"; }, nullptr, false,
-       "its folder can not be made or written to", "",
+       "its folder can not be made or written to", triedAgain,
        "its folder could not be made or written to"},
       {"read-only folder",
        [&] {
@@ -509,7 +528,7 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
                                                     fs::perms::group_exec | fs::perms::others_read |
                                                     fs::perms::others_exec);
        },
-       nullptr, true, "its folder can not be made or written to", "",
+       nullptr, true, "its folder can not be made or written to", triedAgain,
        "its folder could not be made or written to"},
   };
   udtPreferences.booRecordSessionHands = true;
@@ -533,13 +552,8 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
         c.asPlainUser);
     ASSERT_TRUE(told.has_value());
     EXPECT_EQ(*told, "Cardroom Manager|The hands you play can not be recorded in the file" +
-                         vbCrLf + file.string() + vbCrLf + "because " + c.cause + ". " + c.advice +
-                         "The event goes on, and each hand is tried there again as it "
-                         "ends. A hand that" +
-                         vbCrLf +
-                         "can not be written is left out, and a line in the file names it "
-                         "above the next hand written there.|Hand #2 is not in this file: " +
-                         c.missedCause + ".\n\n");
+                         vbCrLf + file.string() + vbCrLf + "because " + c.cause + ". " + c.told +
+                         "|Hand #2 is not in this file: " + c.missedCause + ".\n\n");
     if (fs::is_regular_file(file)) {
       EXPECT_EQ(ReadFile(file), before) << "nothing of the hand is left in the file";
     }

@@ -234,13 +234,16 @@ std::string QuickCheck(const std::filesystem::path& path) {
 // the game database's size, where the save makes the file grow past it; a page below it, where
 // the save's journal fits but the file's last page lies past the limit (the commit writes the
 // pages before it, then fails, and the rollback writes them all back); or half the file's size,
-// which the save's journal reaches before the file is written. Set as prlimit sets it, the soft
-// limit alone; or as `ulimit -f` in the shell that started Velmora, the hard limit too, which a
-// running program cannot raise (so that case runs in a child process).
+// which the save's journal reaches before the file is written. Set as `prlimit --fsize=N:` sets
+// it, the soft limit alone; or as `prlimit --fsize=N` or `ulimit -f` sets it, the hard limit too,
+// which a running program cannot raise (so that case runs in a child process); or a soft limit
+// a page below the file under a hard one just above it, which the save's commit needs more than,
+// so that raising the soft one cannot help.
 struct SizeLimit {
   const char* name;
   uintmax_t (*bytes)(uintmax_t fileSize);
   bool hard = false;
+  uintmax_t (*hardBytes)(uintmax_t fileSize) = nullptr;  // the hard limit, where not `bytes`
 };
 
 void PrintTo(const SizeLimit& l, std::ostream* os) {
@@ -252,10 +255,10 @@ class SaveUnderASizeLimitTest : public SavedGameStoreTest,
  protected:
   // Save Game from the menu under the limit, answered Yes to replace the Sit and Go's save: the
   // last box, and whether the table plays on.
-  std::string SaveUnderTheLimit(uintmax_t bytes) {
+  std::string SaveUnderTheLimit(uintmax_t bytes, uintmax_t hardBytes) {
     TableForm& table = *frmTable;
     if (GetParam().hard) {
-      const rlimit lowered{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+      const rlimit lowered{static_cast<rlim_t>(bytes), static_cast<rlim_t>(hardBytes)};
       if (setrlimit(RLIMIT_FSIZE, &lowered) != 0) return "the hard limit was not set";
     }
     const LoweredFileSizeLimit lowered(bytes);
@@ -275,9 +278,9 @@ class SaveUnderASizeLimitTest : public SavedGameStoreTest,
 // A Sit and Go is saved; a tournament, whose many tables make a save larger than the Sit and
 // Go's, is played and saved over it. Save Game names the limit as every other database box
 // names its cause, and what can be done at the table: under a soft limit, raise it and save
-// again; under a hard one, nothing in this run, and quitting loses the hands since the last
-// save. The file is left as it was and whole, with no journal to roll back; the tournament goes
-// on, and the Sit and Go's save still resumes.
+// again; under a hard one lowered at the table, nothing in this run, and leaving the table
+// loses the tournament, which has no save of its own. The file is left as it was and whole,
+// with no journal to roll back; the tournament goes on, and the Sit and Go's save still resumes.
 TEST_P(SaveUnderASizeLimitTest, NamesTheLimitAndLeavesTheFileWhole) {
   ASSERT_NO_FATAL_FAILURE(SaveRunningSitAndGo());
   const std::string saved = SaveTables(File());
@@ -290,9 +293,11 @@ TEST_P(SaveUnderASizeLimitTest, NamesTheLimitAndLeavesTheFileWhole) {
   // As the program starts: past the limit a write fails (EFBIG), no signal ends the process.
   IgnoreFileSizeSignal();
   const uintmax_t bytes = GetParam().bytes(before.size());
+  const uintmax_t hardBytes =
+      GetParam().hardBytes != nullptr ? GetParam().hardBytes(before.size()) : bytes;
   const std::optional<std::string> told =
-      GetParam().hard ? RunInChild([&] { return SaveUnderTheLimit(bytes); }, false)
-                      : SaveUnderTheLimit(bytes);
+      GetParam().hard ? RunInChild([&] { return SaveUnderTheLimit(bytes, hardBytes); }, false)
+                      : SaveUnderTheLimit(bytes, hardBytes);
   ASSERT_TRUE(told.has_value());
   const std::string happened =
       std::string("Velmora could not write to its game database because the file ") +
@@ -302,10 +307,10 @@ TEST_P(SaveUnderASizeLimitTest, NamesTheLimitAndLeavesTheFileWhole) {
   EXPECT_EQ(*told,
             "[Cardroom Manager]\r\n" + happened +
                 (GetParam().hard
-                     ? "The limit was set before Velmora started and cannot be\r\nraised while "
-                       "it runs.\r\nYour game was not saved, and it cannot be saved in this run "
-                       "of Velmora. Play goes on,\r\nbut quitting loses the hands played since "
-                       "your last save; start Velmora without the\r\nlimit to save again."
+                     ? "The limit was lowered while Velmora runs and cannot be\r\nraised "
+                       "again.\r\nYour game was not saved, and it cannot be saved in this run "
+                       "of Velmora.\r\nPlay goes on, but leaving the table loses this whole "
+                       "event: it was never saved."
                      : "Raise or lift the file-size limit for Velmora, then\r\nSave Game "
                        "again.\r\nYour game was not saved.") +
                 "\r\nplaying on");
@@ -330,7 +335,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeLimit{"HalfTheFile", [](uintmax_t size) { return size / 2; }},
                       SizeLimit{"HardJustAboveTheFile", [](uintmax_t size) { return size + 1024; },
                                 true},
-                      SizeLimit{"HardHalfTheFile", [](uintmax_t size) { return size / 2; }, true}),
+                      SizeLimit{"HardHalfTheFile", [](uintmax_t size) { return size / 2; }, true},
+                      SizeLimit{"APageBelowTheFileBelowAHardOneJustAboveIt",
+                                [](uintmax_t size) { return size - 4096; }, true,
+                                [](uintmax_t size) { return size + 1024; }}),
     [](const ::testing::TestParamInfo<SizeLimit>& info) { return std::string(info.param.name); });
 
 // Saving another event over a save that fails its checks asks with the reason, not with a

@@ -1,0 +1,188 @@
+// The table's boxes under a file-size limit the running program cannot raise: Archive Hand,
+// Accept Current Options and Save Game each say what cannot be done in this run and what
+// leaving the table loses (the hands since the event's save, or the whole event where it has
+// none), never to start Velmora again to run the command; and whether the limit was set before
+// Velmora started or lowered while it runs. A soft limit below a hard one that the write needs
+// more than is told as the hard one; only where the hard one leaves room is raising advised.
+#include <sys/resource.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+#include "lobby/startup/single_instance.h"
+#include "platform/file_size_limit.h"
+#include "platform/forms/user_actions.h"
+#include "platform/process_start.h"
+#include "table/commands/hand_archive.h"
+#include "table/commands/preference_panel.h"
+#include "tests/lobby/another_user.h"
+#include "tests/save_game/save_fixture.h"
+
+namespace velmora {
+namespace {
+
+// The limit, as far below the game database as any write's journal reaches it at once.
+constexpr rlim_t kLimit = 4096;
+
+enum class Set {
+  kBeforeStart,   // in the shell that starts Velmora (`ulimit -f`, `ulimit -S -f; ulimit -H -f`)
+  kWhileRunning,  // from outside while it runs (`prlimit --pid <pid> --fsize=N`)
+};
+
+struct LimitCase {
+  const char* name;
+  Set set;
+  rlim_t hard;
+  // What the box says of the limit, before what was not done; empty where it may be raised.
+  const char* fixed;
+};
+
+void PrintTo(const LimitCase& l, std::ostream* os) {
+  *os << l.name;
+}
+
+constexpr char kSetBefore[] =
+    "The limit was set before Velmora started and cannot be\r\nraised while it runs.";
+constexpr char kLowered[] =
+    "The limit was lowered while Velmora runs and cannot be\r\nraised again.";
+
+const LimitCase kLimits[] = {
+    {"HardSetBeforeTheStart", Set::kBeforeStart, kLimit, kSetBefore},
+    {"HardLoweredWhileRunning", Set::kWhileRunning, kLimit, kLowered},
+    {"SoftBelowAHardOneTheWriteNeedsMoreThan", Set::kBeforeStart, kLimit + 1, kSetBefore},
+    {"SoftBelowAHardOneWithRoom", Set::kWhileRunning, 64 << 20, ""},
+};
+
+// A table command, what its box says was not done, and under a hard limit, what cannot be
+// done in this run.
+struct Command {
+  const char* caption;
+  const char* undone;
+  const char* cannot;
+};
+
+const Command kCommands[] = {
+    {"Archive Hand", "The hand was not archived.",
+     "The hand was not archived, and it cannot be archived in this run of Velmora."},
+    {"Accept Current Options", "Your preferences were not saved.",
+     "Your preferences were not saved, and they cannot be saved in this run of Velmora."},
+    {"Save Game", "Your game was not saved.",
+     "Your game was not saved, and it cannot be saved in this run of Velmora."},
+};
+
+class TableBoxesUnderALimitTest
+    : public SaveGameTest,
+      public ::testing::WithParamInterface<std::tuple<LimitCase, bool>> {
+ protected:
+  const LimitCase& Limit() const { return std::get<0>(GetParam()); }
+  bool Saved() const { return std::get<1>(GetParam()); }
+
+  // The limit as the case sets it, then the event at the table: a Sit and Go, saved after
+  // hand 2 and played on, or never saved.
+  std::string AtTheTableUnderTheLimit() {
+    const rlimit limit{kLimit, Limit().hard};
+    if (Limit().set == Set::kWhileRunning) {
+      KeepFileSizeLimitAtStart();
+      return setrlimit(RLIMIT_FSIZE, &limit) == 0 ? "" : "the limit was not set";
+    }
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return "the limit was not set";
+    RestartProgram(52);
+    if (Saved()) {
+      ResumeFromMainScreen();
+    } else {
+      LaunchEvent(kSitAndGo);
+    }
+    Play(udtEvent.lngHandsDealt + 1);
+    return HasFailure() ? "the event did not start under the limit" : "";
+  }
+
+  // Each command in turn, and the last box it showed.
+  std::string RunTheCommands() {
+    TableForm& table = *frmTable;
+    std::string told;
+    const auto last = [&](size_t shown) {
+      told += Boxes().size() == shown
+                  ? "no box"
+                  : "[" + Boxes().back().title + "]\r\n" + Boxes().back().prompt;
+      told += "\r\n\r\n";
+    };
+    size_t shown = Boxes().size();
+    dialogs_->AnswerInput("A note");
+    frmTable_cmdArchiveHand_Click();
+    last(shown);
+    shown = Boxes().size();
+    frmTable_cmdChangePreferences_Click();
+    ++udtPreferences.lngDecisionTimerValue;
+    frmTable_cmdUpdatePreferenceChanges_Click();
+    last(shown);
+    shown = Boxes().size();
+    if (!Click(table.cmdShowGameOptions) || !Click(table.cmdSaveSession)) return "no Save Game";
+    last(shown);
+    return told + (table.Visible() ? "playing on" : "left");
+  }
+
+  std::string Expected() const {
+    const std::string happened =
+        "[Cardroom Manager]\r\nVelmora could not write to its game database because the file "
+        "has reached the largest\r\nsize this program may write (the file-size limit, ulimit "
+        "-f):\r\n" +
+        GameDatabasePath().string() + "\r\nNothing in the file was changed. ";
+    const std::string loses =
+        Saved() ? "Play goes on, but leaving the table loses the hands played since your last "
+                  "save."
+                : "Play goes on, but leaving the table loses this whole event: it was never "
+                  "saved.";
+    std::string expected;
+    for (const Command& c : kCommands) {
+      expected += happened;
+      if (*Limit().fixed) {
+        expected += std::string(Limit().fixed) + "\r\n" + c.cannot + "\r\n" + loses;
+      } else {
+        expected += "Raise or lift the file-size limit for Velmora, then\r\n" +
+                    std::string(c.caption) + " again.\r\n" + c.undone;
+      }
+      expected += "\r\n\r\n";
+    }
+    return expected + "playing on";
+  }
+};
+
+TEST_P(TableBoxesUnderALimitTest, SayWhatCannotBeDoneAndWhatLeavingLoses) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram(51));
+  if (Saved()) {
+    ASSERT_NO_FATAL_FAILURE(LaunchEvent(kSitAndGo));
+    Play(2);
+    ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+    Play(3);
+    if (Limit().set == Set::kBeforeStart) {
+      ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+    }
+  } else if (Limit().set == Set::kWhileRunning) {
+    ASSERT_NO_FATAL_FAILURE(LaunchEvent(kSitAndGo));
+    Play(3);
+  }
+  // The program started in the child holds the database's lock of its own.
+  if (Limit().set == Set::kBeforeStart) ReleaseInstanceLock();
+  // As the program starts: past the limit a write fails (EFBIG), no signal ends the process.
+  IgnoreFileSizeSignal();
+  const std::optional<std::string> told = RunInChild(
+      [&] {
+        const std::string notAtTheTable = AtTheTableUnderTheLimit();
+        return notAtTheTable.empty() ? RunTheCommands() : notAtTheTable;
+      },
+      false);
+  ASSERT_TRUE(told.has_value());
+  EXPECT_EQ(*told, Expected());
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSize, TableBoxesUnderALimitTest,
+                         ::testing::Combine(::testing::ValuesIn(kLimits), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<LimitCase, bool>>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "WithASave" : "NeverSaved");
+                         });
+
+}  // namespace
+}  // namespace velmora
