@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/database_messages.h"
 #include "engine/user_turn/decision_timer.h"
 #include "platform/db/database.h"
 #include "tests/table_commands/commands_fixture.h"
@@ -115,30 +116,31 @@ TEST_F(OptionsMenu, CashOutRecordsTheGameTellsTheResultAndLeaves) {
 }
 
 TEST_F(OptionsMenu, CashOutSaysNotRecordedWhenNoRowWasWritten) {
-  struct NotRecorded {
-    const char* why;
-    bool disabled;
-    size_t boxes;  // a failed write also shows its own box first
-  };
-  for (const NotRecorded& c : {NotRecorded{"history tracking disabled", true, 1},
-                               NotRecorded{"database missing", false, 2}}) {
-    SCOPED_TRACE(c.why);
-    frmTable.Reset();
-    SeatEvent(6, "Cash Game");
-    udtPreferences.booDisableHistoryTracking = c.disabled;
-    if (!c.disabled) std::filesystem::remove(DbPath());
-    frmTable->cmdCashout.RaiseClick();
-    const auto boxes = TakeBoxes();
-    ASSERT_EQ(boxes.size(), c.boxes);
-    EXPECT_THAT(boxes.back().prompt,
-                HasSubstr("Your session results have not been recorded to your personal "
-                          "archive."));
-    EXPECT_FALSE(frmTable.Exists());
-    if (c.disabled) {
-      Database db = OpenDatabase(DbPath());
-      EXPECT_EQ(db.OpenRecordset("History-CashGame").RecordCount(), 0);
-    }
-  }
+  SeatEvent(6, "Cash Game");
+  udtPreferences.booDisableHistoryTracking = true;
+  frmTable->cmdCashout.RaiseClick();
+  const auto boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_THAT(boxes.back().prompt,
+              HasSubstr("Your session results have not been recorded to your personal archive."));
+  EXPECT_FALSE(frmTable.Exists());
+  Database db = OpenDatabase(DbPath());
+  EXPECT_EQ(db.OpenRecordset("History-CashGame").RecordCount(), 0);
+}
+
+// A Cash Out the database refuses for a cause no user can set right ends nothing either: the
+// session stays at the table, and Quit Game is what leaves.
+TEST_F(OptionsMenu, ARefusedCashOutKeepsTheSessionAtTheTable) {
+  SeatEvent(6, "Cash Game");
+  std::filesystem::remove(DbPath());
+  frmTable->cmdCashout.RaiseClick();
+  const auto boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "Corrupted Data");
+  EXPECT_EQ(boxes[0].prompt, std::string(kDatabaseAccessErrorText) +
+                                 "\r\nCash Out could not be recorded, so your session goes on. "
+                                 "Quit Game\r\nleaves without a record of it.");
+  EXPECT_TRUE(frmTable.Exists() && frmTable->Loaded());
 }
 
 TEST_F(OptionsMenu, CashOutOfAHugeBuyInNeitherOverflowsNorStays) {
