@@ -64,9 +64,9 @@ constexpr std::string_view kLimitLowered =
     "raised again";
 
 // What a command left undone reads otherwise where it cannot be done in this run of Velmora at
-// all. A command at the table (`atTheTable`, its caption) is one whose box would advise running
-// it again there: a new run cannot do it for this table, and leaving the table has a cost, which
-// the box then says.
+// all. A command at the table (`atTheTable`, its caption) holds where the box would advise it:
+// a new run cannot do it for this table, and leaving the table has a cost, which the box then
+// says.
 struct HardLimitConsequence {
   std::string_view undone;
   std::string_view told;
@@ -118,7 +118,7 @@ std::string FileSizeLimitText(std::string_view undone, std::string_view instead,
   for (const HardLimitConsequence& c : kHardLimitConsequences) {
     if (undone != c.undone) continue;
     if (c.atTheTable.empty()) return happened + fixed + "." + vbCrLf + std::string(c.told);
-    if (instead != RunAgain(c.atTheTable)) continue;
+    if (instead.find(c.atTheTable) == std::string_view::npos) continue;
     return happened + fixed + "." + vbCrLf + std::string(c.told) + vbCrLf + LeavingTheTableLoses();
   }
   return happened + fixed + ": start Velmora without it" +

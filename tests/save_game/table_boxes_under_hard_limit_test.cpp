@@ -4,8 +4,12 @@
 // none), never to start Velmora again to run the command; and whether the limit was set before
 // Velmora started or lowered while it runs. A soft limit below a hard one that the write needs
 // more than is told as the hard one; only where the hard one leaves room is raising advised.
+// An event launched under such a limit is told the same of its profile, saved as the table
+// opens.
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -92,22 +96,30 @@ class TableBoxesUnderALimitTest
     if (Saved()) {
       ResumeFromMainScreen();
     } else {
+      // The profile is saved as the table opens, which the limit refuses too; the dealer's
+      // box for the button follows.
+      const size_t shown = Boxes().size();
       LaunchEvent(kSitAndGo);
+      launchBox_ = LastBox(shown, shown + 1);
     }
     Play(udtEvent.lngHandsDealt + 1);
     return HasFailure() ? "the event did not start under the limit" : "";
   }
 
-  // Each command in turn, and the last box it showed.
+  // The last of the boxes shown after the first `shown`, up to the first `upTo`.
+  std::string LastBox(size_t shown, size_t upTo = SIZE_MAX) const {
+    const size_t end = std::min(Boxes().size(), upTo);
+    return (end == shown ? std::string("no box")
+                         : "[" + Boxes()[end - 1].title + "]\r\n" + Boxes()[end - 1].prompt) +
+           "\r\n\r\n";
+  }
+
+  // Each command in turn, and the last box it showed, after the launch's box where the event
+  // was launched under the limit.
   std::string RunTheCommands() {
     TableForm& table = *frmTable;
-    std::string told;
-    const auto last = [&](size_t shown) {
-      told += Boxes().size() == shown
-                  ? "no box"
-                  : "[" + Boxes().back().title + "]\r\n" + Boxes().back().prompt;
-      told += "\r\n\r\n";
-    };
+    std::string told = launchBox_;
+    const auto last = [&](size_t shown) { told += LastBox(shown); };
     size_t shown = Boxes().size();
     dialogs_->AnswerInput("A note");
     frmTable_cmdArchiveHand_Click();
@@ -135,6 +147,10 @@ class TableBoxesUnderALimitTest
                 : "Play goes on, but leaving the table loses this whole event: it was never "
                   "saved.";
     std::string expected;
+    if (Limit().set == Set::kBeforeStart && !Saved()) {
+      expected +=
+          happened + Limit().fixed + "\r\n" + kCommands[1].cannot + "\r\n" + loses + "\r\n\r\n";
+    }
     for (const Command& c : kCommands) {
       expected += happened;
       if (*Limit().fixed) {
@@ -147,6 +163,8 @@ class TableBoxesUnderALimitTest
     }
     return expected + "playing on";
   }
+
+  std::string launchBox_;
 };
 
 TEST_P(TableBoxesUnderALimitTest, SayWhatCannotBeDoneAndWhatLeavingLoses) {
