@@ -79,9 +79,10 @@ const CauseCase kCauses[] = {
      "Velmora is not allowed to write to its game database, or to the folder it is in:",
      "Nothing in the file was changed. Make the file and its folder readable and writable\r\n"
      "for your user account (or ask whoever looks after this computer), then "},
+    // Lowered at the table, as the player's limit would be while Velmora runs.
     {"HardLimit", Cause::kHardLimit, kLimitReached,
-     "Nothing in the file was changed. The limit was set before Velmora started and cannot be\r\n"
-     "raised while it runs.\r\n"},
+     "Nothing in the file was changed. The limit was lowered while Velmora runs and cannot be\r\n"
+     "raised again.\r\n"},
 };
 
 void PrintTo(const EndingCase& c, std::ostream* os) {
