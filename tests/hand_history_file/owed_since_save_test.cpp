@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 using OwedSinceSave = EventFileTest;
 
 constexpr DateValue kSecondSave{2026, 12, 13, 9, 40, 2};
+constexpr char kLimitReachedLine[] =
+    "the file had reached the largest size this program may write (the file-size limit, ulimit "
+    "-f).\n\n";
 
 // How often each of `wanted` stands in `text` as a whole line.
 std::vector<int32_t> WholeLineCounts(const std::string& text,
@@ -86,6 +89,34 @@ TEST_F(OwedSinceSave, EachOwedLineStandsOnceWhereverAWriteAfterTheSaveStopped) {
         (std::vector<int32_t>{1, 1, 3}))
         << sinceSave;
   }
+}
+
+// A game saved while its file lacked its header (the first write stopped inside it): the next
+// hand gave the header again whole, with the line naming hand 1. Resumed, the game gives
+// neither again.
+TEST_F(OwedSinceSave, HeaderTheFileTookAfterTheSaveIsNotGivenAgain) {
+  udtEvent.strGameType = "Cash Game";
+  udtEvent.strHandHistoryFile = "2026-12-13 08.51.07 Cash Game.txt";
+  FileOf(3000);
+  const fs::path file = EventHandHistoryFile();
+  fs::remove(file);
+  const std::string header = HandHistoryFileHeader();
+  StopNextWriteAfter(10);
+  Record(1);
+  LiftFileSizeLimit();
+  SetAppendRoomCalls({});
+  ASSERT_TRUE(udtEvent.booHandHistoryHeaderOwed);
+  KeepHandHistoryLengthWithSave();
+  const EventRecord saved = udtEvent;
+  Record(2);
+  const std::string left = ReadFile(file);
+  ASSERT_EQ(left, header.substr(0, 10) + "\n\n" + header +
+                      std::string("Hand #1 is not in this file: ") + kLimitReachedLine + Entry(2));
+  udtEvent = saved;
+  ResumeHandHistoryFile(kSecondSave);
+  Record(2);
+  EXPECT_EQ(ReadFile(file),
+            left + HandHistoryResumeLine(1, HandHistoryMoment(kSecondSave), true) + Entry(2));
 }
 
 // The length kept with the save tells nothing where the file is no longer the one the save

@@ -472,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The checksum covers the layout: today's save relabelled 2 would lose its chip count.
         Damage{"RelabelledLayoutTwo", "UPDATE \"Saved Sessions\" SET LayoutVersion = 2", nullptr,
                nullptr, "it is damaged"},
-        Damage{"NewerLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 6", nullptr, nullptr,
+        Damage{"NewerLayout", "UPDATE \"Saved Sessions\" SET LayoutVersion = 7", nullptr, nullptr,
                "saved by a newer version of Velmora"},
         Damage{"Unreadable", "UPDATE \"Saved Sessions\" SET LayoutVersion = NULL", nullptr, nullptr,
                "it cannot be read"},
