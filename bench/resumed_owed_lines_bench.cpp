@@ -76,8 +76,13 @@ void BM_FirstDealAfterResume(benchmark::State& state, bool owesTheMost) {
       KeepHandHistoryLengthWithSave();
       WriteSavedSession(udtPreferences.strHumanPlayerName);
       EndHeadlessProgram();
-      ready = StartProgramToMainScreen() && Click(frmMainSignUp->cmdResumeSavedGame) &&
-              frmTable.Exists() && frmTable->Visible();
+      // The profile's settings as the launch had them: a resumed game plays with them.
+      ready = StartProgramToMainScreen();
+      booUseAILogicForHumanPlay = true;
+      udtPreferences.booRecordSessionHands = true;
+      udtPreferences.booShowDealAnimation = false;
+      ready = ready && Click(frmMainSignUp->cmdResumeSavedGame) && frmTable.Exists() &&
+              frmTable->Visible();
       owedWritten = static_cast<int64_t>(udtEvent.lngHandHistoryResumedAfter.size() +
                                          udtEvent.lngHandHistoryMissedFrom.size());
     }

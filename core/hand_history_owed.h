@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-inline constexpr size_t kMostOwedResumeLines = 1000;
-inline constexpr size_t kMostMissedHandRuns = 1000;
+inline constexpr size_t kMostOwedResumeLines = 200;
+inline constexpr size_t kMostMissedHandRuns = 200;
 
 }  // namespace velmora
