@@ -7,6 +7,7 @@
 #include <sys/statvfs.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -125,6 +126,21 @@ class EventFileTest : public HandHistoryFile {
   void Record(int32_t hand) {
     udtEvent.lngHandsDealt = hand;
     RecordHandInHistoryFile(HandText(hand));
+  }
+
+  // A cash game's new file whose first write, of hand 1, stopped inside the header, the file
+  // writable again after: the header is owed. Returns the header.
+  std::string FirstWriteStoppedInsideTheHeader() {
+    udtEvent.strGameType = "Cash Game";
+    udtEvent.strHandHistoryFile = "2026-12-13 08.51.07 Cash Game.txt";
+    FileOf(3000);
+    std::filesystem::remove(EventHandHistoryFile());
+    const std::string header = HandHistoryFileHeader();
+    StopNextWriteAfter(10);
+    Record(1);
+    LiftFileSizeLimit();
+    SetAppendRoomCalls({});
+    return header;
   }
 
   int32_t NoRoomReports() const {

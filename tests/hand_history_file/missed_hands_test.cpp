@@ -306,16 +306,8 @@ TEST_F(MissedHands, PieceIsWholeOnceItsLastCharacterReachedTheFile) {
 // had hands recorded after the save under a header given again: at the resume, the header given
 // again is followed by the long form of the resume's line.
 TEST_F(MissedHands, HeaderOwedAtTheSaveIsFollowedByTheLongResumeLine) {
-  udtEvent.strGameType = "Cash Game";
-  udtEvent.strHandHistoryFile = "2026-12-13 08.51.07 Cash Game.txt";
-  FileOf(3000);
+  const std::string header = FirstWriteStoppedInsideTheHeader();
   const fs::path file = EventHandHistoryFile();
-  fs::remove(file);
-  const std::string header = HandHistoryFileHeader();
-  StopNextWriteAfter(10);
-  Record(1);
-  LiftFileSizeLimit();
-  SetAppendRoomCalls({});
   ASSERT_TRUE(udtEvent.booHandHistoryHeaderOwed);
   udtEvent.lngHandsDealt = 1;
   ResumeHandHistoryFile(kStart);

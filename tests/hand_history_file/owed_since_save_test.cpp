@@ -95,16 +95,8 @@ TEST_F(OwedSinceSave, EachOwedLineStandsOnceWhereverAWriteAfterTheSaveStopped) {
 // hand gave the header again whole, with the line naming hand 1. Resumed, the game gives
 // neither again.
 TEST_F(OwedSinceSave, HeaderTheFileTookAfterTheSaveIsNotGivenAgain) {
-  udtEvent.strGameType = "Cash Game";
-  udtEvent.strHandHistoryFile = "2026-12-13 08.51.07 Cash Game.txt";
-  FileOf(3000);
+  const std::string header = FirstWriteStoppedInsideTheHeader();
   const fs::path file = EventHandHistoryFile();
-  fs::remove(file);
-  const std::string header = HandHistoryFileHeader();
-  StopNextWriteAfter(10);
-  Record(1);
-  LiftFileSizeLimit();
-  SetAppendRoomCalls({});
   ASSERT_TRUE(udtEvent.booHandHistoryHeaderOwed);
   KeepHandHistoryLengthWithSave();
   const EventRecord saved = udtEvent;
