@@ -155,16 +155,26 @@ int32_t& FailuresShown() {
 // What happened, the file, what to do and what was left undone; empty for a cause the user
 // cannot act on. What the user can do where he is (`instead`) takes the place of a restart,
 // which would lose what he has not saved (the hands played at the table) or help nothing.
+const CauseText* CauseTextOf(DbFailure cause) {
+  for (const CauseText& c : kCauseTexts) {
+    if (c.cause == cause) return &c;
+  }
+  return nullptr;
+}
+
+// A cause's box other than the file-size limit's: what happened, the file, the remedy followed
+// by `then`, and what was left undone.
+std::string CauseBox(const CauseText& c, std::string_view then, std::string_view undone) {
+  return std::string(c.happened) + vbCrLf + GameDatabasePath().string() + vbCrLf +
+         std::string(c.remedy) + std::string(then) +
+         (undone.empty() ? "" : vbCrLf + std::string(undone));
+}
+
 std::string TextForCause(DbFailure cause, std::string_view undone, std::string_view instead) {
   if (cause == DbFailure::FileSizeLimit) return FileSizeLimitText(undone, instead);
-  for (const CauseText& c : kCauseTexts) {
-    if (c.cause != cause) continue;
-    const std::string then =
-        c.then == kRestart && !instead.empty() ? std::string(instead) : std::string(c.then);
-    return std::string(c.happened) + vbCrLf + GameDatabasePath().string() + vbCrLf +
-           std::string(c.remedy) + then + (undone.empty() ? "" : vbCrLf + std::string(undone));
-  }
-  return "";
+  const CauseText* c = CauseTextOf(cause);
+  if (c == nullptr) return "";
+  return CauseBox(*c, c->then == kRestart && !instead.empty() ? instead : c->then, undone);
 }
 
 // Why a save of the preferences was left out, up to what the user can do about it.
@@ -222,12 +232,8 @@ void ShowCorruptedData(std::string_view text, std::string_view instead, std::str
 std::string KeptWorkFailureText(DbFailure cause, std::string_view then, std::string_view undone,
                                 std::string_view lasting) {
   if (cause == DbFailure::FileSizeLimit) return FileSizeLimitText(undone, then, lasting);
-  for (const CauseText& c : kCauseTexts) {
-    if (c.cause != cause) continue;
-    return std::string(c.happened) + vbCrLf + GameDatabasePath().string() + vbCrLf +
-           std::string(c.remedy) + std::string(then) + vbCrLf + std::string(undone);
-  }
-  return "";
+  const CauseText* c = CauseTextOf(cause);
+  return c == nullptr ? "" : CauseBox(*c, then, undone);
 }
 
 bool FailureLastsThisRun() {
