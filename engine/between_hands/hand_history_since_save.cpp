@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/hand_history_name.h"
 #include "engine/between_hands/hand_history_causes.h"
 #include "engine/between_hands/hand_history_text.h"
 
@@ -99,17 +100,22 @@ std::optional<NamedHands> ReadMissedHandsLine(std::string_view line) {
 // Walks the lines past the save's length, finding the owed pieces in order.
 class OwedFinder {
  public:
-  explicit OwedFinder(const EventRecord& event) : e_(event) {}
+  // `continues`, where given, is the start of the line a continuation's header names the
+  // file it goes on from by.
+  explicit OwedFinder(const EventRecord& event, std::string continues = "")
+      : e_(event), continues_(std::move(continues)) {}
 
   // False at a hand's or the closing line: nothing owed stands after it.
   bool Take(std::string_view line) {
     if (line.starts_with("Velmora Hand #") || line.starts_with("Event over, ")) return false;
+    if (!continues_.empty() && line.starts_with(continues_)) continuesFound_ = true;
     if (e_.booHandHistoryHeaderOwed && line == HandHistoryLettersLine()) found_.header = true;
     if (line.starts_with("Resumed: ")) TakeResumeLine(line);
     if (const std::optional<NamedHands> named = ReadMissedHandsLine(line)) TakeMissedLine(*named);
     return true;
   }
   OwedInFile Found() const { return found_; }
+  bool ContinuesFound() const { return continuesFound_; }
 
  private:
   // A line in either form: below hands of the event, or atop a file begun with it.
@@ -148,11 +154,26 @@ class OwedFinder {
   }
 
   const EventRecord& e_;
+  const std::string continues_;
   OwedInFile found_;
+  bool continuesFound_ = false;
 };
 
+// A file of one name, opened as the append opens it: never through a link, never waiting. No
+// descriptor where the name holds anything else.
 struct OpenFile {
   int fd = -1;
+  struct stat seen {};
+
+  explicit OpenFile(const fs::path& file)
+      : fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
+    if (fd >= 0 && (::fstat(fd, &seen) != 0 || !S_ISREG(seen.st_mode) || seen.st_nlink != 1)) {
+      ::close(fd);
+      fd = -1;
+    }
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() {
     if (fd >= 0) ::close(fd);
   }
@@ -173,42 +194,74 @@ std::string ReadAt(int fd, off_t offset, size_t length) {
   return text;
 }
 
-}  // namespace
-
-OwedInFile OwedPiecesWrittenSinceSave(const fs::path& file, const EventRecord& event) {
-  const int64_t saved = event.lngHandHistoryLengthAtSave;
-  if (saved < 0) return {};
-  // Opened as the append opens it: never through a link, never waiting.
-  const OpenFile open{
-      ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-  struct stat seen {};
-  if (open.fd < 0 || ::fstat(open.fd, &seen) != 0 || !S_ISREG(seen.st_mode) || seen.st_nlink != 1 ||
-      seen.st_size < saved) {
-    return {};
-  }
-  OwedFinder finder(event);
+// Walks the lines of `fd` from `from` up to its first hand or closing line.
+void FindOwed(int fd, int64_t from, OwedFinder& finder) {
   // A line the save's length cuts is not one written since.
-  bool inLineBegunBefore = saved > 0 && ReadAt(open.fd, saved - 1, 1) != "\n";
+  bool inLineBegunBefore = from > 0 && ReadAt(fd, from - 1, 1) != "\n";
   std::string line;
   for (size_t read = 0; read < kMostBytesRead;) {
     const std::string chunk =
-        ReadAt(open.fd, saved + static_cast<off_t>(read), std::min(kChunk, kMostBytesRead - read));
+        ReadAt(fd, from + static_cast<off_t>(read), std::min(kChunk, kMostBytesRead - read));
     // At the file's end, its last line is whole once its last character is there.
     if (chunk.empty()) {
       if (!inLineBegunBefore) finder.Take(line);
-      break;
+      return;
     }
     read += chunk.size();
     std::string_view rest = chunk;
     for (size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
       line.append(rest.substr(0, end));
       rest.remove_prefix(end + 1);
-      if (!inLineBegunBefore && !finder.Take(line)) return finder.Found();
+      if (!inLineBegunBefore && !finder.Take(line)) return;
       inLineBegunBefore = false;
       line.clear();
     }
     line.append(rest);
   }
+}
+
+// How many continuation names past the saved file's are looked at. The event went on in the
+// first name free when it left the file, so its continuation lies before the first free name;
+// only names the user took meanwhile stand between.
+constexpr int32_t kMostContinuationsLooked = 64;
+
+// The event left its saved file after the save (its name came to hold a link, a folder, a file
+// with a second name) and went on in the first continuation free: a file begun then, with a
+// header naming the saved file, so all it holds was written since the save.
+OwedInFile OwedInContinuationBegunSinceSave(const fs::path& file, const EventRecord& event) {
+  const std::string name = file.filename().string();
+  const std::optional<int32_t> number = HandHistoryFileNumber(name, event.strGameType);
+  if (!number) return {};
+  const int32_t last = std::min(kMostHandHistoryContinuation, *number + kMostContinuationsLooked);
+  for (int32_t n = *number + 1; n <= last; ++n) {
+    const fs::path continued =
+        file.parent_path() / ContinuedHandHistoryFileName(name, event.strGameType, n);
+    struct stat seen {};
+    if (::lstat(continued.c_str(), &seen) != 0) break;
+    const OpenFile open(continued);
+    if (open.fd < 0) continue;
+    OwedFinder finder(event, "Continues: " + name + ", ");
+    FindOwed(open.fd, 0, finder);
+    if (finder.ContinuesFound()) return finder.Found();
+  }
+  return {};
+}
+
+}  // namespace
+
+OwedInFile OwedPiecesWrittenSinceSave(const fs::path& file, const EventRecord& event) {
+  const int64_t saved = event.lngHandHistoryLengthAtSave;
+  if (saved < 0) return {};
+  const OpenFile open(file);
+  if (open.fd < 0) {
+    // A missing file is begun anew at its name, and takes the owed lines as any file begun does.
+    struct stat seen {};
+    return ::lstat(file.c_str(), &seen) == 0 ? OwedInContinuationBegunSinceSave(file, event)
+                                             : OwedInFile{};
+  }
+  if (open.seen.st_size < saved) return {};
+  OwedFinder finder(event);
+  FindOwed(open.fd, saved, finder);
   return finder.Found();
 }
 

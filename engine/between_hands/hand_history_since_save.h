@@ -21,9 +21,11 @@ struct OwedInFile {
 };
 
 // Reads `file` past `event.lngHandHistoryLengthAtSave` up to its first hand or closing line, at
-// most a bound of bytes; finds nothing where the length is unknown, or the file is missing,
-// shorter than that, or not a file of one name (the owed lines then go into the file the event
-// writes to, as any owed line does).
+// most a bound of bytes. Where its name holds what the event does not write to (a link, a folder,
+// a file of two names), the event went on after the save in a continuation begun from it, and
+// that is read from its start. Finds nothing where the length is unknown, or the file is missing
+// or shorter than that, or no continuation names it (the owed lines then go into the file the
+// event writes to, as any owed line does).
 OwedInFile OwedPiecesWrittenSinceSave(const std::filesystem::path& file, const EventRecord& event);
 
 }  // namespace velmora

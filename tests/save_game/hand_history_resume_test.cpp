@@ -473,6 +473,84 @@ TEST_F(HandHistoryResumeTest, OwedLinesGoIntoTheFileMadeWhereTheUserMovedItsOwnA
   }
 }
 
+// The save owed a resume's line; after it, the event's file came to hold what the event does not
+// write to, and the event went on in a continuation, which took the line. Each later resume of
+// the save goes on in a continuation of its own, with its own line alone; the files before it
+// are left as they were. The user's own file under a continuation's name is passed over.
+TEST_F(HandHistoryResumeTest, OwedLineTakenByAContinuationIsNotGivenAgain) {
+  const fs::path outside = folder_ / "outside.txt";
+  const auto linked = [](const fs::path& file, const fs::path& outside) {
+    fs::rename(file, outside);
+    fs::create_symlink(outside, file);
+  };
+  const struct {
+    const char* what;
+    std::function<void(const fs::path& file, const fs::path& outside)> change;
+    int32_t firstContinuation;
+  } cases[] = {
+      {"replaced by a link", linked, 1},
+      {"given a second name",
+       [](const fs::path& file, const fs::path& outside) { fs::create_hard_link(file, outside); },
+       1},
+      {"a link, and the user's own file under the continuation's name",
+       [&](const fs::path& file, const fs::path& outside) {
+         std::ofstream(file.parent_path() / (file.stem().string() + " (continued).txt"))
+             << "Mine\n";
+         linked(file, outside);
+       },
+       2},
+  };
+  // The line's form atop a file begun with it.
+  const std::string resumed =
+      "Resumed: the game saved after hand 2 (2026-12-13 08:51:07) was resumed here.";
+  uint64_t seed = 180;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(HandHistoriesFolder());
+    fs::remove(outside);
+    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+    ASSERT_NO_FATAL_FAILURE(LaunchEvent(kCashGame));
+    Play(2);
+    if (&c != cases) dialogs_->Answer(vbYes);  // replaces the save of the case before
+    ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+    Play(3);
+    ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+    ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+    ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+    ASSERT_EQ(udtEvent.lngHandHistoryResumedAfter.size(), 1u) << "the save owes the resume's line";
+    const fs::path file = EventHandHistoryFile();
+    c.change(file, outside);
+    Play(4);
+    ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+    const auto continuation = [&](int32_t n) {
+      return HandHistoriesFolder() /
+             ContinuedHandHistoryFileName(file.filename().string(), "Cash Game", n);
+    };
+    std::map<std::string, std::string> before = HandHistoryFolderEntries();
+    ASSERT_EQ(OwnLines(ReadWholeFile(continuation(c.firstContinuation))),
+              (std::vector<std::string>{resumed, "#3", "#4"}));
+    for (int32_t resume = 1; resume <= 2; ++resume) {
+      SCOPED_TRACE("resume " + std::to_string(resume) + " of the second save");
+      ASSERT_NO_FATAL_FAILURE(Restart(++seed));
+      ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+      Play(3);
+      ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+      const fs::path own = continuation(c.firstContinuation + resume);
+      EXPECT_EQ(EventHandHistoryFile(), own);
+      const std::string text = ReadWholeFile(own);
+      EXPECT_NE(text.find("Continues: " + file.filename().string() + ", from hand 3\n"),
+                std::string::npos)
+          << text;
+      EXPECT_EQ(OwnLines(text), (std::vector<std::string>{resumed, "#3"}));
+      std::map<std::string, std::string> now = HandHistoryFolderEntries();
+      now.erase(own.filename().string());
+      EXPECT_EQ(now, before) << "every other file is as it was";
+      before = HandHistoryFolderEntries();
+    }
+  }
+}
+
 // A save owing as many "Resumed:" lines as a save may hold, resumed on a full disk and saved
 // again: the newest resume's line stands in for the one before it, and the save passes its
 // checks. With room back, one Deal writes them all, the first and the newest among them.
