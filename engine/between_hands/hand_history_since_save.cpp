@@ -109,6 +109,8 @@ class OwedFinder {
   bool Take(std::string_view line) {
     if (line.starts_with("Velmora Hand #") || line.starts_with("Event over, ")) return false;
     if (!continues_.empty() && line.starts_with(continues_)) continuesFound_ = true;
+    // A continuation names the file it goes on from above its header's last line.
+    if (!continues_.empty() && !continuesFound_ && line == HandHistoryLettersLine()) return false;
     if (e_.booHandHistoryHeaderOwed && line == HandHistoryLettersLine()) found_.header = true;
     if (line.starts_with("Resumed: ")) TakeResumeLine(line);
     if (const std::optional<NamedHands> named = ReadMissedHandsLine(line)) TakeMissedLine(*named);
