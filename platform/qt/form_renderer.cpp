@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_conversions.h"
@@ -54,6 +57,7 @@ FormRenderer::~FormRenderer() {
   const RendererAtWork work;
   SetFormsObserver({});
   for (auto& [serial, window] : windows_) delete window.data();
+  for (const QPointer<FormWindow>& window : retired_) delete window.data();
 }
 
 void FormRenderer::ScheduleSync() {
@@ -82,10 +86,11 @@ void FormRenderer::SyncAll() {
     }
     if (it->second) {
       it->second->hide();
-      it->second->deleteLater();  // a handler of the window may still be running
+      retired_.push_back(it->second);
     }
     it = windows_.erase(it);
   }
+  DeleteRetiredWindows();
   const bool hourglass = Screen.MousePointer == vbHourglass;
   if (hourglass != hourglass_) {
     hourglass_ = hourglass;
@@ -96,6 +101,26 @@ void FormRenderer::SyncAll() {
     }
   }
   syncing_ = false;
+}
+
+// A window whose form was unloaded goes once no box it owns is open. A message box lives on
+// the stack of the code that shows it, as the window's child: deleted with the window while it
+// waits for an answer (a timer of the form's unloading it), it would be freed twice.
+void FormRenderer::DeleteRetiredWindows() {
+  std::vector<QPointer<FormWindow>> kept;
+  for (const QPointer<FormWindow>& window : retired_) {
+    if (!window) continue;
+    const auto children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const bool boxOpen = std::any_of(children.begin(), children.end(), [](const QWidget* child) {
+      return child->isWindow() && child->isVisible();
+    });
+    if (boxOpen) {
+      kept.push_back(window);
+    } else {
+      window->deleteLater();  // a handler of the window may still be running
+    }
+  }
+  retired_ = std::move(kept);
 }
 
 void FormRenderer::Deliver(const std::function<void()>& action) {

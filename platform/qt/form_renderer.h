@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/forms/forms.h"
 
@@ -59,7 +60,11 @@ class FormRenderer : public QObject {
   FormRenderer();
   bool RouteKey(QWidget* widget, QEvent* event);
 
+  void DeleteRetiredWindows();
+
   std::map<uint64_t, QPointer<FormWindow>> windows_;
+  // Windows of unloaded forms, hidden, that a box still open belongs to.
+  std::vector<QPointer<FormWindow>> retired_;
   bool syncing_ = false;
   bool syncScheduled_ = false;
   bool hourglass_ = false;

@@ -169,6 +169,8 @@ VbMsgBoxResult QtMsgBox(const MsgBoxCall& call) {
   box.setDefaultButton(set->buttons[std::min(defaultIndex, set->buttons.size() - 1)].first);
   KeepTheTextsOwnLines(box);
   box.exec();
+  // A window unloaded while the box was open goes now.
+  FormRenderer::Instance().ScheduleSync();
   const auto pressed = box.standardButton(box.clickedButton());
   for (const auto& [button, result] : set->buttons) {
     if (button == pressed) return result;
@@ -208,7 +210,9 @@ std::string QtInputBox(const InputBoxCall& call) {
   box.setTextValue(QString::fromStdString(call.defaultText));
   // The box lays itself out only as it opens; its prompt, above the rest, holds the width.
   if (auto* prompt = box.findChild<QLabel*>()) prompt->setMinimumWidth(TitleBarWidth(title));
-  return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : std::string();
+  const bool accepted = box.exec() == QDialog::Accepted;
+  FormRenderer::Instance().ScheduleSync();
+  return accepted ? box.textValue().toStdString() : std::string();
 }
 
 std::optional<PixelSize> QtPictureSize(const std::string& key) {

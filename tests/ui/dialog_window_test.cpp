@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -131,6 +132,47 @@ TEST_F(DialogWindowTest, BoxesAreDialogsOfTheFormWindowEvenWithNoActiveWindow) {
   QApplication::setActiveWindow(nullptr);
   LookAtTheNextBox(expectADialogOfTheOpener);
   InputBox("Name of the new profile:", "Player Profile", "Player");
+}
+
+// The window a box belongs to may be unloaded while the box waits for an answer (the splash
+// screen's timer unloads it under a box telling why the database could not be made): the box
+// stays until it is answered, and the window goes after it.
+TEST_F(DialogWindowTest, ABoxOutlivesTheWindowUnloadedUnderIt) {
+  const struct {
+    const char* what;
+    std::function<void()> show;
+  } kBoxes[] = {
+      {"a message box", [] { MsgBox("Nothing in the file was changed.", vbRetryCancel); }},
+      {"an input box", [] { InputBox("Name of the new profile:", "Player Profile", "Player"); }},
+  };
+  for (const auto& shown : kBoxes) {
+    SCOPED_TRACE(shown.what);
+    opener.Show();
+    DoEvents();
+    QPointer<FormWindow> window = &WindowOf(opener);
+    QPointer<QDialog> box;
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+      box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->parent(), window.data()) << "the box belongs to the window";
+      opener.Unload();
+      FormRenderer::Instance().SyncAll();
+      QTimer::singleShot(0, [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(box.isNull()) << "the box waits for its answer";
+        EXPECT_TRUE(box->isVisible());
+        answered = true;
+        box->reject();
+      });
+    });
+    shown.show();
+    EXPECT_TRUE(answered);
+    DoEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "the unloaded form's window is gone once the box closed";
+    EXPECT_EQ(FormRenderer::Instance().WindowFor(opener), nullptr);
+  }
 }
 
 TEST_F(DialogWindowTest, BoxesAreAsWideAsTheirWholeTitles) {
