@@ -110,9 +110,9 @@ void CreateDeliveredFile(const fs::path& path) {
   std::error_code ignored;
   fs::remove(building, ignored);
   fs::remove(building.string() + "-journal", ignored);
-  CreateDatabase(building, GameDatabaseSchema());
-  AddMissingTables(building, SavedSessionSchema());
   try {
+    CreateDatabase(building, GameDatabaseSchema());
+    AddMissingTables(building, SavedSessionSchema());
     Database db = OpenDatabase(building);
     Recordset structures = db.OpenRecordset("Blind Structures");
     const BlindLevels levels = BuiltInBlindLevels();
@@ -124,7 +124,9 @@ void CreateDeliveredFile(const fs::path& path) {
     db.Close();
     fs::rename(building, path);
   } catch (...) {
+    // Nothing of a file that was never complete is left to the next start.
     fs::remove(building, ignored);
+    fs::remove(building.string() + "-journal", ignored);
     throw;
   }
 }

@@ -88,5 +88,33 @@ TEST_F(GameDatabaseTest, ARefusedWriteLastsThisRunWhereItNeedsMoreThanTheHardLim
   }
 }
 
+// A limit that stops the game database being made, wherever in the making it stops: the
+// program tells why and leaves nothing of the attempt in the folder, so the next start makes the
+// file anew. (The file is built under a name of its own and renamed into place when complete.)
+TEST_F(GameDatabaseTest, AFileSizeLimitThatStopsTheMakingLeavesNothingBehind) {
+  IgnoreFileSizeSignal();
+  for (const rlim_t limit : {rlim_t{2048}, rlim_t{20480}, rlim_t{40960}, rlim_t{53248}}) {
+    SCOPED_TRACE(limit);
+    const std::optional<std::string> left = RunInChild(
+        [&] {
+          const rlimit lowered{limit, limit};
+          if (setrlimit(RLIMIT_FSIZE, &lowered) != 0) return std::string("not set");
+          std::string told = "made";
+          try {
+            EnsureGameDatabase();
+          } catch (const std::exception&) {
+            told = "refused";
+          }
+          for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+            told += ", " + entry.path().filename().string() + " left";
+          }
+          return told;
+        },
+        false);
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ(*left, "refused");
+  }
+}
+
 }  // namespace
 }  // namespace velmora::testing
