@@ -292,7 +292,7 @@ void KeepHandHistoryLengthWithSave() {
   if (::lstat(EventHandHistoryFile().c_str(), &seen) != 0) {
     length = errno == ENOENT ? 0 : -1;
   } else {
-    length = S_ISREG(seen.st_mode) && seen.st_nlink == 1 ? seen.st_size : -1;
+    length = IsFileOfOneName(seen) ? seen.st_size : -1;
   }
 }
 

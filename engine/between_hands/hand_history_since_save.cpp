@@ -18,6 +18,7 @@
 #include "core/hand_history_name.h"
 #include "engine/between_hands/hand_history_causes.h"
 #include "engine/between_hands/hand_history_text.h"
+#include "engine/between_hands/whole_text_append.h"
 
 namespace velmora {
 
@@ -169,7 +170,7 @@ struct OpenFile {
 
   explicit OpenFile(const fs::path& file)
       : fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
-    if (fd >= 0 && (::fstat(fd, &seen) != 0 || !S_ISREG(seen.st_mode) || seen.st_nlink != 1)) {
+    if (fd >= 0 && (::fstat(fd, &seen) != 0 || !IsFileOfOneName(seen))) {
       ::close(fd);
       fd = -1;
     }

@@ -37,12 +37,6 @@ int RoomReported(int fd, struct statvfs* room) {
   return ::fstatvfs(fd, room);
 }
 
-// The only kind of file written to: a link could lead anywhere, and a file that has another
-// name too is someone else's as well.
-bool IsFileOfOneName(const struct stat& seen) {
-  return S_ISREG(seen.st_mode) && seen.st_nlink == 1;
-}
-
 // Why a file could not be opened: the name holds what is not written to, or the file or its
 // folder cannot be written at all.
 TextAppend OpenFailure(int error, const fs::path& file, AppendTo to) {
@@ -170,6 +164,10 @@ int OpenToAppend(const fs::path& file, AppendTo to) {
 }
 
 }  // namespace
+
+bool IsFileOfOneName(const struct stat& seen) {
+  return S_ISREG(seen.st_mode) && seen.st_nlink == 1;
+}
 
 TextAppend AppendWholeText(const fs::path& file, AppendTo to, const AppendedText& text) {
   std::error_code made;

@@ -3,6 +3,7 @@
 // step that failed goes back to the one who reports it.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/types.h>
 
@@ -51,6 +52,10 @@ struct TextAppend {
   // and the end the rest of the text would have taken it to.
   FileSizeLimitStop fileSizeLimit{};
 };
+
+// The only kind of file written to: a link could lead anywhere, and a file that has another
+// name too is someone else's as well.
+bool IsFileOfOneName(const struct stat& seen);
 
 // Appends `text` to `file`. Makes the folder when it is missing. Opens nothing through a link
 // and never waits on what it opens; a file that may be written but not read is written all the
