@@ -22,8 +22,6 @@
 namespace velmora {
 namespace {
 
-enum class Ending { kCashOut, kBust, kWin };
-
 struct EndCase {
   const char* name;
   Ending ending;
@@ -53,22 +51,11 @@ class EventEndRecordTest : public SaveGameTest, public ::testing::WithParamInter
   // Ends the running event as the case says: Cash Out from the menu, or the user's stack gone
   // out of the money, or the last of the field.
   void End() {
-    switch (GetParam().ending) {
-      case Ending::kCashOut:
-        ASSERT_TRUE(Click(frmTable->cmdShowGameOptions));
-        ASSERT_TRUE(Click(frmTable->cmdCashout));
-        break;
-      case Ending::kBust:
-        udtTables.at(1).lngStacks[1] = 0;
-        udtEvent.lngHumanFinishPlace = udtEvent.lngPlayersRemaining;
-        ASSERT_GT(udtEvent.lngHumanFinishPlace, udtEvent.lngPlacesPaid);
-        HandleHumanOutcome();
-        break;
-      case Ending::kWin:
-        udtEvent.lngPlayersRemaining = 1;
-        HandleHumanOutcome();
-        break;
+    // A bust out of the money.
+    if (GetParam().ending == Ending::kBust) {
+      ASSERT_GT(udtEvent.lngPlayersRemaining, udtEvent.lngPlacesPaid);
     }
+    EndTheEvent(GetParam().ending);
   }
 
   bool Saved() const {

@@ -38,7 +38,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Ending { kCashOut, kBust, kWin };
 enum class Cause { kSoftLimit, kFullDisk, kNoAccess, kHardLimit };
 
 struct EndingCase {
@@ -119,23 +118,7 @@ class RefusedEndTest : public RecordingSaveTest, public ::testing::WithParamInte
 
   // Ends the event as the case says: Cash Out from the menu, the user's stack gone out of the
   // money, or the last of the field.
-  void End() {
-    switch (EndingOf().ending) {
-      case Ending::kCashOut:
-        Click(frmTable->cmdShowGameOptions);
-        Click(frmTable->cmdCashout);
-        break;
-      case Ending::kBust:
-        udtTables.at(1).lngStacks[1] = 0;
-        udtEvent.lngHumanFinishPlace = udtEvent.lngPlayersRemaining;
-        HandleHumanOutcome();
-        break;
-      case Ending::kWin:
-        udtEvent.lngPlayersRemaining = 1;
-        HandleHumanOutcome();
-        break;
-    }
-  }
+  void End() { EndTheEvent(EndingOf().ending); }
 
   // Sets the cause up in the child; `lift` then sets it right, where it can be.
   void SetCause() {

@@ -11,6 +11,7 @@
 #include "core/saved_session_store.h"
 #include "engine/between_hands/hand_history_file.h"
 #include "engine/event_end/frmInTheMoneyCheck.h"
+#include "engine/event_end/human_outcome.h"
 #include "lobby/startup/startup_main.h"
 #include "platform/db/database.h"
 #include "platform/db/db_value.h"
@@ -160,6 +161,24 @@ void SaveGameTest::QuitFromMenu() {
   dialogs_->Answer(vbYes);
   ASSERT_TRUE(Click(table.cmdQuit));
   ASSERT_TRUE(table.WasUnloaded());
+}
+
+void SaveGameTest::EndTheEvent(Ending ending) {
+  switch (ending) {
+    case Ending::kCashOut:
+      ASSERT_TRUE(Click(frmTable->cmdShowGameOptions));
+      ASSERT_TRUE(Click(frmTable->cmdCashout));
+      break;
+    case Ending::kBust:
+      udtTables.at(1).lngStacks[1] = 0;
+      udtEvent.lngHumanFinishPlace = udtEvent.lngPlayersRemaining;
+      HandleHumanOutcome();
+      break;
+    case Ending::kWin:
+      udtEvent.lngPlayersRemaining = 1;
+      HandleHumanOutcome();
+      break;
+  }
 }
 
 void SaveGameTest::ResumeFromMainScreen() {

@@ -17,6 +17,9 @@ namespace velmora {
 
 struct SavedSessionSummary;
 
+// How a test ends the event at the table.
+enum class Ending { kCashOut, kBust, kWin };
+
 class SaveGameTest : public LobbyTest {
  protected:
   void SetUp() override;
@@ -39,6 +42,9 @@ class SaveGameTest : public LobbyTest {
   void ResumeFromMainScreen();
   // "Quit Game" from the menu, answered Yes: the table goes, the save stays.
   void QuitFromMenu();
+  // Ends the event: Cash Out from the menu, the user's stack gone with the players left, or
+  // the user the last of the field.
+  void EndTheEvent(Ending ending);
   bool EventOver() const;
   int32_t HistoryRows(const std::string& table) const;
   // Writes the running state over the profile's save as a faulty writer would: unchecked,
