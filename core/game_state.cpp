@@ -7,6 +7,7 @@
 #include "core/profile_store.h"
 #include "core/resumed_preferences.h"
 #include "core/saved_session_state.h"
+#include "core/unsettled_event_end.h"
 
 namespace velmora {
 
@@ -36,6 +37,7 @@ void ResetGameState() {
   strRecordedHands.clear();
   lngRecordedHandCount = 0;
   strSavedEventKey.clear();
+  optUnsettledEventEnd.reset();
   lngSavedEventHand = 0;
   udtHandHistoryRun = {};
   optProfileBesideResumedEvent.reset();

@@ -17,6 +17,7 @@
 #include "core/table_state.h"
 #include "platform/random_state.h"
 #include "table/model/frmTable.h"
+#include "core/unsettled_event_end.h"
 
 namespace velmora {
 
@@ -377,6 +378,7 @@ void ApplyCheckedSession(CheckedSession session) {
   strRecordedHands = std::move(s.recordedHands);
   lngRecordedHandCount = s.recordedHandCount;
   strSavedEventKey = std::move(s.eventKey);
+  optUnsettledEventEnd.reset();
   ShowResultRows(s.resultRows);
   ShowTurnCaptions(s.turnCaptions);
   ShowRakeCaption(s.rakeCaption);

@@ -178,6 +178,21 @@ bool HasSaveTables() {
   return has;
 }
 
+// After a commit reported failed: whether the profile's summary row is the one just written
+// (its checksum covers the save's time, event and every item). Where the file cannot be read to
+// tell, the commit's own failure is raised again: its outcome stays unknown.
+bool SaveWentIn(const SavedSessionSummary& written) {
+  const std::exception_ptr commitFailure = std::current_exception();
+  try {
+    const std::vector<DbRow> rows = ReadKeyedRows(GuardedGameDatabasePath(), kSummaryTable,
+                                                  SummaryColumns(), kKey, written.strProfileName);
+    return rows.size() == 1 &&
+           SummaryFrom(written.strProfileName, rows.front()).strChecksum == written.strChecksum;
+  } catch (const std::exception&) {
+    std::rethrow_exception(commitFailure);
+  }
+}
+
 }  // namespace
 
 const DbSchema& SavedSessionSchema() {
@@ -251,7 +266,12 @@ void WriteSavedSession(const std::string& profile) {
     OpenGameDatabase().Close();  // the whole file is checked before anything is written
     AddMissingTables(GuardedGameDatabasePath(), SavedSessionSchema());
     const std::vector<KeyedRows> previous = RowsNowIn(profile, written);
-    ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, profile, written, WriteHook());
+    try {
+      ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, profile, written, WriteHook());
+    } catch (const CommitOutcomeUnknown& unknown) {
+      // Not in the file: a refusal like any other, the previous save as it was.
+      if (!SaveWentIn(s)) throw DatabaseError(unknown.Cause(), unknown.what());
+    }
     try {
       CheckWrittenSave(s, items);
     } catch (...) {
@@ -294,6 +314,13 @@ void DeleteSaveOfEndedEvent(Database& db) {
   if (!db.HasRowHolding(kSummaryTable, {{kKey, profile}, {"EventKey", strSavedEventKey}})) return;
   db.DeleteRowsHolding(kItemsTable, {{kKey, profile}});
   db.DeleteRowsHolding(kSummaryTable, {{kKey, profile}});
+}
+
+bool SaveOfEndedEventStands(Database& db) {
+  if (strSavedEventKey.empty()) return false;
+  if (!db.HasTable(kSummaryTable) || !db.HasTable(kItemsTable)) return false;
+  return db.HasRowHolding(kSummaryTable, {{kKey, udtPreferences.strHumanPlayerName},
+                                          {"EventKey", strSavedEventKey}});
 }
 
 void SetSavedSessionWriteHook(std::function<void()> hook) {

@@ -54,7 +54,8 @@ std::optional<SavedSessionSummary> ReadSavedSessionSummary(const std::string& pr
 // then belongs to it (strSavedEventKey). The game is first put through the checks Resume
 // runs, and what was written is read back and checked again. Raises SavedSessionRefused when
 // the game or what was read back fails them, errDatabase when it cannot be written; the
-// previous save is then as it was.
+// previous save is then as it was. A commit reported failed is looked at: a save that went in
+// anyway is a save made; where the file cannot be read to tell, CommitOutcomeUnknown is raised.
 void WriteSavedSession(const std::string& profile);
 
 // A saved game read and put through every check, ready to be played on.
@@ -83,6 +84,9 @@ std::vector<KeyedTable> SavedSessionTables();
 // when it is this event's, so that the event's result and the removal of its save are written
 // together.
 void DeleteSaveOfEndedEvent(Database& db);
+// Whether the profile's saved game in `db` is still this event's, as DeleteSaveOfEndedEvent
+// would remove it; tells whether an end whose commit failed went in.
+bool SaveOfEndedEventStands(Database& db);
 
 // Runs inside the saving transaction after the last row is written, for tests that stop a
 // writer there; empty to run none.

@@ -143,6 +143,9 @@ enum VbMsgBoxStyle : int32_t {
   vbInformation = 64,
   vbDefaultButton2 = 256,
   vbDefaultButton3 = 512,
+  // Velmora's own: Escape and the window's close box answer with the default button, never
+  // with Cancel, for a box whose Cancel gives something up.
+  vbNoDismiss = 0x10000000,
 };
 enum VbMsgBoxResult : int32_t {
   vbOK = 1,

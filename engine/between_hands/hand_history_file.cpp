@@ -325,14 +325,14 @@ void RecordHandInHistoryFile(const std::string& handText) {
   AppendToEventFile(HandHistoryEntry(handText), Entry::kHand);
 }
 
-void RecordEventEndInHistoryFile(bool resultLetGo) {
+void RecordEventEndInHistoryFile(ResultInHistory result) {
   // An event that recorded no hand has no file to close.
   struct stat seen {};
   if (!udtPreferences.booRecordSessionHands || udtEvent.strHandHistoryFile.empty() ||
       ::lstat(EventHandHistoryFile().c_str(), &seen) != 0) {
     return;
   }
-  AppendToEventFile(HandHistoryClosingLine(resultLetGo), Entry::kClosingLine);
+  AppendToEventFile(HandHistoryClosingLine(result), Entry::kClosingLine);
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/between_hands/hand_history_text.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -46,8 +47,8 @@ void ResumeHandHistoryFile(const DateValue& savedOn);
 void RecordHandInHistoryFile(const std::string& handText);
 
 // When the user's event has ended (won, busted, cashed out) and its record is decided: the
-// closing line that says how, in a file that holds the event's hands; with `resultLetGo`, that
-// its result is not in the history.
-void RecordEventEndInHistoryFile(bool resultLetGo = false);
+// closing line that says how, in a file that holds the event's hands, and for a result let go,
+// whether it is in the history.
+void RecordEventEndInHistoryFile(ResultInHistory result = ResultInHistory::kRecorded);
 
 }  // namespace velmora

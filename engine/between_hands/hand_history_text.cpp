@@ -182,7 +182,7 @@ std::string HandHistoryEntry(const std::string& handText) {
          HandHistoryMoment(WhenDealt()) + "\n\n" + WithLineFeeds(handText) + "\n\n";
 }
 
-std::string HandHistoryClosingLine(bool resultLetGo) {
+std::string HandHistoryClosingLine(ResultInHistory result) {
   const std::string& name = udtPreferences.strHumanPlayerName;
   const int32_t stack = udtTables.at(1).lngStacks.at(1);
   std::string end;
@@ -195,7 +195,11 @@ std::string HandHistoryClosingLine(bool resultLetGo) {
   } else {
     end = PrizeEventEnd(name, stack);
   }
-  if (resultLetGo) end += " This result is not in the history: the game database refused it.";
+  if (result == ResultInHistory::kLetGo) {
+    end += " This result is not in the history: the game database refused it.";
+  } else if (result == ResultInHistory::kLetGoUnsettled) {
+    end += " This result may not be in the history: the game database could not be read to tell.";
+  }
   return "Event over, " + HandHistoryMoment(Now()) + ": " + end + "\n";
 }
 

@@ -58,8 +58,12 @@ std::string Ordinal(int32_t n);
 // the next.
 std::string HandHistoryEntry(const std::string& handText);
 
+// Whether an ended event's result is in the history: recorded (or none kept), let go by the user
+// after the game database refused it, or let go while it could not be told whether it went in.
+enum class ResultInHistory { kRecorded, kLetGo, kLetGoUnsettled };
+
 // How the user's event ended: won, busted (in which place, with what prize), or cashed out;
-// with `resultLetGo`, that the result is not in the history, the user having left without it.
-std::string HandHistoryClosingLine(bool resultLetGo = false);
+// for a result let go, whether it is in the history.
+std::string HandHistoryClosingLine(ResultInHistory result = ResultInHistory::kRecorded);
 
 }  // namespace velmora

@@ -10,7 +10,9 @@
 #include "core/preferences_state.h"
 #include "core/saved_session_store.h"
 #include "core/table_state.h"
+#include "core/unsettled_event_end.h"
 #include "engine/event_end/refused_end_boxes.h"
+#include "platform/db/db_failure.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -111,20 +113,44 @@ const HistoryTable* HistoryTableOf(const std::string& gameType) {
   return nullptr;
 }
 
+// Whether the unsettled end went in: its row is there, or where it had none, the save it was to
+// remove is gone (both were one transaction). Settles it either way; a file that cannot be read
+// raises and leaves it unsettled.
+bool UnsettledEndWentIn() {
+  if (!optUnsettledEventEnd) return false;
+  Database db = OpenGameDatabase();
+  const UnsettledEventEnd& end = *optUnsettledEventEnd;
+  const bool wentIn =
+      !end.table.empty() ? db.HasRowNumbered(end.table, end.rowKey) : !SaveOfEndedEventStands(db);
+  db.Close();
+  optUnsettledEventEnd.reset();
+  return wentIn;
+}
+
 // One attempt: the row dated `day`, so that a retry writes the same row.
 bool WriteEnd(const HistoryTable* table, int32_t finish, double prize, const DateValue& day) {
-  Database db = OpenGameDatabase();
-  db.InOneTransaction([&] {
-    if (table != nullptr) {
-      Recordset row = db.OpenRecordset(table->table);
-      row.AddNew();
-      table->write(row, finish, prize, day);
-      row.Update();
-      row.Close();
+  if (!UnsettledEndWentIn()) {
+    UnsettledEventEnd written{table != nullptr ? table->table : "", 0};
+    try {
+      Database db = OpenGameDatabase();
+      db.InOneTransaction([&] {
+        if (table != nullptr) {
+          Recordset row = db.OpenRecordset(table->table);
+          row.AddNew();
+          table->write(row, finish, prize, day);
+          row.Update();
+          written.rowKey = row.LastModified();
+          row.Close();
+        }
+        DeleteSaveOfEndedEvent(db);
+      });
+      db.Close();
+    } catch (const CommitOutcomeUnknown&) {
+      optUnsettledEventEnd = written;
+      // A file that cannot be read to tell raises the look's failure, and the end stays unsettled.
+      if (!UnsettledEndWentIn()) throw;
     }
-    DeleteSaveOfEndedEvent(db);
-  });
-  db.Close();
+  }
   strSavedEventKey.clear();
   return table != nullptr;
 }
@@ -134,6 +160,10 @@ const HistoryTable* KeptHistoryTable() {
 }
 
 }  // namespace
+
+bool EventEndOutcomeUnknown() {
+  return optUnsettledEventEnd.has_value();
+}
 
 bool WriteEventEnd(int32_t lngFinish, double dblPrize) {
   const HistoryTable* table = KeptHistoryTable();
@@ -145,14 +175,18 @@ EventEndRecord RecordEventEnd(int32_t lngFinish, double dblPrize) {
   const HistoryTable* table = KeptHistoryTable();
   if (table == nullptr && strSavedEventKey.empty()) return EventEndRecord::kNoRow;
   const DateValue day = Today();
-  for (;;) {
+  for (bool retried = false;; retried = true) {
     try {
       return WriteEnd(table, lngFinish, dblPrize, day) ? EventEndRecord::kRecorded
                                                        : EventEndRecord::kNoRow;
     } catch (const std::exception&) {
-      // Neither was written; the end waits for the user, who was shown what leaving costs.
-      if (!AskToRetryRefusedEnd(lngFinish, dblPrize, table != nullptr)) {
-        return table != nullptr ? EventEndRecord::kLetGo : EventEndRecord::kNoRow;
+      // Not written, or not known to be; the end waits for the user, who was shown what leaving
+      // costs.
+      const bool unknown = optUnsettledEventEnd.has_value();
+      if (!AskToRetryRefusedEnd(lngFinish, dblPrize, {table != nullptr, retried, unknown})) {
+        optUnsettledEventEnd.reset();
+        if (table == nullptr) return EventEndRecord::kNoRow;
+        return unknown ? EventEndRecord::kLetGoUnsettled : EventEndRecord::kLetGo;
       }
     }
   }

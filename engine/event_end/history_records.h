@@ -10,13 +10,20 @@ namespace velmora {
 // the history table of udtEvent.strGameType (unless the profile keeps no history, or the game
 // type has no table), and the removal of the profile's saved game when it is this event's.
 // lngFinish and dblPrize count only for Tournament and Sit and Go rows. Returns whether the row
-// was stored; raises the database's failure when it refused, having written neither.
+// was stored; raises the database's failure when it refused, having written neither. A commit
+// reported failed is looked at before anything is told: an end that went in anyway counts as
+// written. Where the file cannot be read to tell, the end stays unsettled (EventEndOutcomeUnknown)
+// and the next call looks again before it writes, so that the end is never written twice.
 bool WriteEventEnd(int32_t lngFinish, double dblPrize);
+
+// Whether the last end refused may have gone in all the same, the file not readable to tell.
+bool EventEndOutcomeUnknown();
 
 enum class EventEndRecord {
   kRecorded,  // the row was stored, and the save removed
   kNoRow,     // no history kept: the save was removed, or kept when the user left without that
   kLetGo,     // refused, and the user left without the row: nothing was written
+  kLetGoUnsettled,  // the user left while the file could not be read to tell whether it went in
 };
 
 // The end of an event the user did not choose to leave (a bust, a win): WriteEventEnd, and

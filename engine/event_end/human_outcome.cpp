@@ -58,7 +58,10 @@ void PayPrize() {
 // hand-history file say how the event ended.
 void EndEvent(int32_t finish, double prize) {
   const EventEndRecord record = RecordEventEnd(finish, prize);
-  RecordEventEndInHistoryFile(record == EventEndRecord::kLetGo);
+  RecordEventEndInHistoryFile(record == EventEndRecord::kLetGo ? ResultInHistory::kLetGo
+                              : record == EventEndRecord::kLetGoUnsettled
+                                  ? ResultInHistory::kLetGoUnsettled
+                                  : ResultInHistory::kRecorded);
   udtEvent.booLeaveTable = true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/database_messages.h"
 #include "core/event_state.h"
+#include "core/preferences_state.h"
 #include "core/saved_session_state.h"
 #include "core/table_state.h"
 #include "engine/between_hands/hand_history_text.h"
@@ -45,6 +46,11 @@ std::string Result(int32_t finish, double prize) {
   return result;
 }
 
+// Why an end that may have gone in is not told either way.
+constexpr char kCannotTell[] =
+    "the write failed as it ended, and the game database cannot be read to tell whether it "
+    "holds it";
+
 // What was not done: the result not recorded, or where the profile keeps no history, the save
 // of the ended game not removed; `state` completes the sentence.
 std::string Undone(int32_t finish, double prize, bool row, const std::string& state) {
@@ -53,13 +59,34 @@ std::string Undone(int32_t finish, double prize, bool row, const std::string& st
          " " + state + ".";
 }
 
-// What `button` costs, said before it is chosen.
-std::string LeavingCost(std::string_view button, bool row) {
+std::string UnknownUndone(int32_t finish, double prize, bool row) {
+  return Undone(finish, prize, row,
+                std::string(row ? "may or may not be recorded: " : "may or may not be removed: ") +
+                    kCannotTell);
+}
+
+// Where the hands played since the save stand once the table is left without the end.
+std::string HandsSinceSave() {
+  return "the hands played since " + SavedAfter() + " are not part of the saved game" +
+         (udtPreferences.booRecordSessionHands ? "; your hand-history file keeps them." : ".");
+}
+
+// What `button` costs, said before it is chosen; `unknown`: the end may have gone in.
+std::string LeavingCost(std::string_view button, bool row, bool unknown) {
   const std::string leaves = std::string(button) + " leaves the table";
-  if (!HasSave()) return leaves + ", and this result will not be recorded.";
-  return leaves + ": your game saved after " + SavedAfter() + " is kept, and resuming it plays on" +
-         vbCrLf + "from " + SavedAfter() +
-         (row ? "; this result and the hands played since are not recorded." : ".");
+  if (!HasSave()) {
+    return leaves + (unknown ? ", and this result may not be in your history."
+                             : ", and this result will not be in your history.");
+  }
+  const std::string kept = "your game saved after " + SavedAfter() +
+                           " is kept, and resuming it plays on" + vbCrLf + "from " + SavedAfter();
+  if (unknown) {
+    return leaves + ". If " + (row ? "the result" : "the removal") +
+           " went in, your saved game is gone; if not, " + kept + ".";
+  }
+  if (!row) return leaves + ": " + kept + ".";
+  return leaves + ": " + kept + ". This result is not put in your history, and" + vbCrLf +
+         HandsSinceSave();
 }
 
 // What Quit Game costs where Cash Out cannot be recorded.
@@ -72,37 +99,52 @@ std::string QuitCost(std::string_view quitGame) {
 
 }  // namespace
 
-bool AskToRetryRefusedEnd(int32_t finish, double prize, bool row) {
+bool AskToRetryRefusedEnd(int32_t finish, double prize, const RefusedEnd& end) {
+  const bool row = end.row;
   const DbFailure cause = CurrentDbFailure();
-  const std::string lasting = Undone(finish, prize, row,
-                                     row ? std::string("cannot be recorded") + kThisRun
+  auto undone = [&](const std::string& state) {
+    return end.unknown ? UnknownUndone(finish, prize, row) : Undone(finish, prize, row, state);
+  };
+  const std::string lasting = undone(row ? std::string("cannot be recorded") + kThisRun
                                          : std::string("cannot be removed") + kThisRun) +
-                              vbCrLf + LeavingCost("OK", row);
-  const std::string told = KeptWorkFailureText(
+                              vbCrLf + LeavingCost("OK", row, end.unknown);
+  std::string told = KeptWorkFailureText(
       cause, "press Retry.",
-      Undone(finish, prize, row, row ? "is not recorded yet" : "was not removed") + vbCrLf +
-          LeavingCost("Cancel", row),
+      undone(row ? "is not recorded yet" : "was not removed") + vbCrLf +
+          LeavingCost("Cancel", row, end.unknown),
       lasting);
   if (told.empty()) {
     // A cause the user cannot act on: no retry is offered that nothing can make succeed.
     MsgBox(std::string(kDatabaseAccessErrorText) + vbCrLf +
-               Undone(finish, prize, row, row ? "was not recorded" : "was not removed") + vbCrLf +
-               LeavingCost("OK", row),
+               undone(row ? "was not recorded" : "was not removed") + vbCrLf +
+               LeavingCost("OK", row, end.unknown),
            vbOKOnly, kCorruptedData);
     return false;
+  }
+  // The same box again would not show that the Retry was tried.
+  if (end.retried) {
+    told = "Retry was pressed, but the game database still cannot be used." + vbCrLf + vbCrLf + told;
   }
   if (FailureLastsThisRun()) {
     MsgBox(told, vbOKOnly, kManager);
     return false;
   }
-  return MsgBox(told, vbRetryCancel, kManager) == vbRetry;
+  // Escape and the close box retry: a result is let go only by the button that says so.
+  return MsgBox(told, vbRetryCancel | vbNoDismiss, kManager) == vbRetry;
 }
 
-void TellCashOutRefused(std::string_view cashOut, std::string_view quitGame, bool row) {
-  const std::string told = KeptWorkFailureText(
-      CurrentDbFailure(), RunAgain(cashOut),
+void TellCashOutRefused(std::string_view cashOut, std::string_view quitGame, const RefusedEnd& end) {
+  const bool row = end.row;
+  std::string undone =
       row ? "You have not cashed out: your session goes on, and its result is not recorded yet."
-          : "You have not cashed out: your session goes on.",
+          : "You have not cashed out: your session goes on.";
+  if (end.unknown) {
+    undone = std::string("Your session goes on, though its result may already be recorded: ") +
+             kCannotTell + ". " + std::string(cashOut) + " looks before it records, so the" +
+             vbCrLf + "session is recorded once.";
+  }
+  const std::string told = KeptWorkFailureText(
+      CurrentDbFailure(), RunAgain(cashOut), undone,
       std::string(cashOut) + " cannot be recorded" + kThisRun + ", so your session goes on. " +
           QuitCost(quitGame));
   if (told.empty()) {

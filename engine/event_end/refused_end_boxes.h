@@ -7,14 +7,20 @@
 
 namespace velmora {
 
+struct RefusedEnd {
+  bool row = true;       // the end had a history row to store (else only the save to remove)
+  bool retried = false;  // this refusal answers the user's Retry
+  bool unknown = false;  // it may have gone in: the file could not be read to tell
+};
+
 // Inside a catch block, an end (a bust, a win) refused: why, what to do, the result as the
 // user saw it, and what leaving without it costs, with Retry and Cancel; or OK alone where no
-// retry can succeed in this run. `row`: the end had a history row to store (else only the
-// save to remove). Returns whether the user pressed Retry.
-bool AskToRetryRefusedEnd(int32_t finish, double prize, bool row);
+// retry can succeed in this run. Escape and the close box answer Retry: only a button the
+// user chooses lets the result go. Returns whether the user pressed Retry.
+bool AskToRetryRefusedEnd(int32_t finish, double prize, const RefusedEnd& end);
 
 // Inside a catch block, Cash Out refused: why, what to do, then `cashOut` again; where that
 // cannot succeed in this run, that `quitGame` leaves without a record. Nothing has ended.
-void TellCashOutRefused(std::string_view cashOut, std::string_view quitGame, bool row);
+void TellCashOutRefused(std::string_view cashOut, std::string_view quitGame, const RefusedEnd& end);
 
 }  // namespace velmora

@@ -22,6 +22,7 @@
 #include "platform/runtime.h"
 #include "table/commands/profile_save_at_table.h"
 #include "table/model/frmTable.h"
+#include "core/unsettled_event_end.h"
 
 namespace velmora {
 
@@ -95,6 +96,7 @@ void frmMainSignUp_cmdPlayEvent_Click() {
     lngRecordedHandCount = 0;
     strSessionHeader = SessionHeader();
     strSavedEventKey.clear();
+    optUnsettledEventEnd.reset();
     lngSavedEventHand = 0;
     ForgetTableOneHand();
 

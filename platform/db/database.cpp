@@ -173,7 +173,7 @@ void Database::InOneTransaction(const std::function<void()>& work) {
   // A write that failed, even one the work caught, or SQLite's own end of the transaction (a
   // full disk, an I/O error) means the writes cannot all be kept: none is.
   if (outer.Broken()) outer.RaiseBroken(context);
-  TranslateSqlErrors(context, connection_.get(), [&] { transaction->commit(); });
+  CommitOrRaiseUnknown(*transaction, context, connection);
 }
 
 void Database::Close() {

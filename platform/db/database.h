@@ -52,11 +52,15 @@ class Database {
   // rows holding Null or another kind of value there do not match.
   using TextMatch = std::vector<std::pair<std::string, std::string>>;
   bool HasRowHolding(const std::string& table, const TextMatch& texts);
+  // Whether the table holds the row numbered `key` (its AutoNumber key, as Recordset's
+  // LastModified gives it).
+  bool HasRowNumbered(const std::string& table, int64_t key);
   // Deletes, in one transaction, the rows that hold `texts`; returns how many.
   int64_t DeleteRowsHolding(const std::string& table, const TextMatch& texts);
   // Runs `work` as one exclusive transaction: every change it makes through this database, its
   // recordsets and deletions included, is kept only when all of it is. A failure of `work`
-  // leaves the file as it was and is raised again; a commit that fails raises errDatabase.
+  // leaves the file as it was and is raised again; a commit that fails raises
+  // CommitOutcomeUnknown (an errDatabase), as it may have reached the file.
   void InOneTransaction(const std::function<void()>& work);
   // Releases the file. Recordsets of this database can no longer be used.
   void Close();

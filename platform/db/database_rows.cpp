@@ -112,6 +112,16 @@ bool Database::HasRowHolding(const std::string& table, const TextMatch& texts) {
   });
 }
 
+bool Database::HasRowNumbered(const std::string& table, int64_t key) {
+  const std::vector<std::string> names = NamesInFile(table, {});
+  return TranslateSqlErrors("The table \"" + table + "\"", connection_.get(), [&] {
+    SQLite::Statement query(Connection(),
+                            "SELECT 1 FROM " + QuoteIdentifier(names[0]) + " WHERE rowid = ?");
+    query.bind(1, key);
+    return query.executeStep();
+  });
+}
+
 int64_t Database::DeleteRowsHolding(const std::string& table, const TextMatch& texts) {
   const std::vector<std::string> names = NamesInFile(table, ColumnsOf(texts));
   return TranslateSqlErrors("The table \"" + table + "\"", connection_.get(), [&] {

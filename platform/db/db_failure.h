@@ -23,6 +23,15 @@ class DatabaseError : public RuntimeError {
   DbFailure cause_;
 };
 
+// A commit that failed once it may have reached the file: an error at or after the commit point
+// (a disk that fails the sync that ends a commit) leaves the file holding the transaction, though
+// SQLite reports the commit failed. Only a look at what the file holds tells which, so a caller
+// that would tell the user or write again looks first.
+class CommitOutcomeUnknown : public DatabaseError {
+ public:
+  using DatabaseError::DatabaseError;
+};
+
 // The cause behind an SQLite result code (primary or extended) and, for an I/O error, the errno
 // of the file operation that failed (0 when unknown): a write refused by the file-size limit
 // (EFBIG) is an I/O error to SQLite, but not a failing disk.

@@ -26,7 +26,7 @@ void WithExclusiveConnection(const fs::path& path, const std::string& what, Work
       connection.exec("PRAGMA locking_mode = EXCLUSIVE");
       SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::EXCLUSIVE);
       work(connection);
-      transaction.commit();
+      CommitOrRaiseUnknown(transaction, context, connection);
     });
   });
 }

@@ -82,6 +82,16 @@ SQLite::Database OpenConnection(const std::filesystem::path& path, int flags) {
   return SQLite::Database(path.string(), flags, 0, WriteLimitVfs());
 }
 
+void CommitOrRaiseUnknown(SQLite::Transaction& transaction, const std::string& context,
+                          const SQLite::Database& connection) {
+  try {
+    transaction.commit();
+  } catch (const SQLite::Exception& e) {
+    throw CommitOutcomeUnknown(FailureOfSqlite(e.getErrorCode(), SystemErrorOf(connection)),
+                               context + ": " + e.what());
+  }
+}
+
 int SystemErrorOf(const SQLite::Database& connection) {
   sqlite3* const handle = connection.getHandle();
   if (handle == nullptr) return 0;

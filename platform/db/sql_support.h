@@ -43,6 +43,11 @@ DbValue ReadColumnValue(const SQLite::Column& column);
 [[noreturn]] void RaiseDatabaseError(const std::string& description,
                                      DbFailure cause = DbFailure::Other);
 
+// Commits `transaction`; a failure raises CommitOutcomeUnknown with `context` in front, since a
+// commit that fails may still have reached the file.
+void CommitOrRaiseUnknown(SQLite::Transaction& transaction, const std::string& context,
+                          const SQLite::Database& connection);
+
 // A connection to the file at `path` with SQLite's `flags`, through the program's file layer
 // (see write_limit_vfs.h).
 SQLite::Database OpenConnection(const std::filesystem::path& path, int flags);

@@ -166,7 +166,11 @@ VbMsgBoxResult QtMsgBox(const MsgBoxCall& call) {
   const size_t defaultIndex = call.buttons & vbDefaultButton3   ? 2
                               : call.buttons & vbDefaultButton2 ? 1
                                                                 : 0;
-  box.setDefaultButton(set->buttons[std::min(defaultIndex, set->buttons.size() - 1)].first);
+  const QMessageBox::StandardButton defaultButton =
+      set->buttons[std::min(defaultIndex, set->buttons.size() - 1)].first;
+  box.setDefaultButton(defaultButton);
+  // Qt clicks the escape button for Escape and for the close box alike.
+  if (call.buttons & vbNoDismiss) box.setEscapeButton(box.button(defaultButton));
   KeepTheTextsOwnLines(box);
   box.exec();
   // A window unloaded while the box was open goes now.

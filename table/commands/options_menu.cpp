@@ -78,7 +78,7 @@ void frmTable_cmdCashout_Click() {
       recorded = WriteEventEnd(0, 0);
     } catch (const std::exception&) {
       TellCashOutRefused(form.cmdCashout.Caption, form.cmdQuit.Caption,
-                         !udtPreferences.booDisableHistoryTracking);
+                         {!udtPreferences.booDisableHistoryTracking, false, EventEndOutcomeUnknown()});
       return;
     }
     RecordEventEndInHistoryFile();

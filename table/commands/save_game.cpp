@@ -8,6 +8,7 @@
 #include "core/preferences_state.h"
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
+#include "platform/db/db_failure.h"
 #include "engine/between_hands/hand_history_file.h"
 #include "platform/runtime.h"
 #include "table/commands/command_steps.h"
@@ -61,6 +62,14 @@ void frmTable_cmdSaveSession_Click() {
         "Your game could not be saved, as it could not be resumed: " + std::string(refused.what()) +
             vbCrLf + vbCrLf + "A game saved before is kept as it was.",
         vbOKOnly, kManager);
+    return;
+  } catch (const CommitOutcomeUnknown& e) {
+    // The save may be in the file: neither "saved" nor "not saved" would be true.
+    ShowFailure(kManager,
+                "Velmora cannot tell whether your game was saved." + vbCrLf + vbCrLf + e.what(),
+                "Your game may or may not be saved: the write failed as it ended, and the game "
+                "database cannot be read to tell whether it holds it.",
+                RunAgain(form.cmdSaveSession.Caption));
     return;
   } catch (const std::exception& e) {
     // A database the user can set right (read-only, a full disk, held by another program) is

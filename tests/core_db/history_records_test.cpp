@@ -6,6 +6,7 @@
 
 #include "core/database_messages.h"
 #include "tests/core_db/db_fixture.h"
+#include "tests/support/failing_sync_vfs.h"
 
 namespace velmora::testing {
 namespace {
@@ -161,7 +162,7 @@ TEST_F(HistoryRecords, ARowThatCannotBeWrittenIsReportedAndNothingIsStored) {
               (std::vector<Box>{{"Corrupted Data",
                                  std::string(kDatabaseAccessErrorText) + "\r\n" + c.result +
                                      ", was not recorded.\r\nOK leaves the table, and this result "
-                                     "will not be recorded."}}));
+                                     "will not be in your history."}}));
     EXPECT_EQ(std::filesystem::exists(DbPath()), hadFile);
     if (hadFile) {
       for (const char* table :
@@ -169,6 +170,75 @@ TEST_F(HistoryRecords, ARowThatCannotBeWrittenIsReportedAndNothingIsStored) {
         EXPECT_EQ(RowCount(table), 0) << table;
       }
     }
+    TearDown();
+  }
+}
+
+// A commit reported failed is looked at before anything is told: an end in the file is recorded.
+// Where the file cannot be read to tell, the box says the result may or may not be recorded, and
+// Retry looks before it writes, so the result is never written twice; Cancel then leaves it as
+// "may not be in the history". A sync that fails before the commit point is a plain refusal.
+TEST_F(HistoryRecords, AnEndTheDiskMayHaveTakenIsLookedAtBeforeItIsToldOrWrittenAgain) {
+  // "<file>" stands for the database of the case, made afresh for each.
+  const std::string head =
+      "The disk reported an error while Velmora was reading or writing its game database:\r\n"
+      "<file>\r\nCheck that the drive is connected and working, then press Retry.\r\n";
+  const std::string result = "Your result of this Sit and Go, 4th of 40";
+  const std::string unknown = head + result +
+                              ", may or may not be recorded: the write failed as it ended, and "
+                              "the game database cannot be read to tell whether it holds it.\r\n"
+                              "Cancel leaves the table, and this result may not be in your history.";
+  const std::string refused = head + result +
+                              ", is not recorded yet.\r\nCancel leaves the table, and this result "
+                              "will not be in your history.";
+  const std::string again = "Retry was pressed, but the game database still cannot be used.\r\n\r\n";
+  const struct {
+    const char* what;
+    SyncFailure where;
+    int unreadableOpens;
+    std::vector<VbMsgBoxResult> answers;
+    EventEndRecord record;
+    int32_t rows;
+    std::vector<std::string> prompts;
+  } kCases[] = {
+      {"in the file, read at once", SyncFailure::kAfterCommitPoint, 0, {}, EventEndRecord::kRecorded,
+       1, {}},
+      {"in the file, read at the Retry", SyncFailure::kAfterCommitPoint, 1, {vbRetry},
+       EventEndRecord::kRecorded, 1, {unknown}},
+      {"in the file, unreadable at the first Retry", SyncFailure::kAfterCommitPoint, 2,
+       {vbRetry, vbRetry}, EventEndRecord::kRecorded, 1, {unknown, again + unknown}},
+      {"in the file, let go unread", SyncFailure::kAfterCommitPoint, 1, {vbCancel},
+       EventEndRecord::kLetGoUnsettled, 1, {unknown}},
+      {"refused before the commit point, retried", SyncFailure::kBeforeCommitPoint, 0, {vbRetry},
+       EventEndRecord::kRecorded, 1, {refused}},
+      {"refused before the commit point, let go", SyncFailure::kBeforeCommitPoint, 0, {vbCancel},
+       EventEndRecord::kLetGo, 0, {refused}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    udtEvent.strGameType = "Sit and Go";
+    for (const VbMsgBoxResult answer : c.answers) Dialogs().Answer(answer);
+    FailNextSync(c.where, c.unreadableOpens);
+    EXPECT_EQ(RecordEventEnd(4, 0), c.record);
+    EXPECT_TRUE(ArmedSyncFailed());
+    // No connection is left holding the file.
+    EXPECT_NO_THROW(OpenGameDatabase().Close());
+    std::vector<std::string> prompts;
+    for (const MsgBoxCall& call : Dialogs().Shown()) {
+      // Escape and the close box retry: only Cancel lets the result go.
+      EXPECT_EQ(call.buttons, vbRetryCancel | vbNoDismiss);
+      prompts.push_back(call.prompt);
+    }
+    std::vector<std::string> expected = c.prompts;
+    for (std::string& prompt : expected) {
+      for (size_t at = prompt.find("<file>"); at != std::string::npos; at = prompt.find("<file>")) {
+        prompt.replace(at, 6, DbPath().string());
+      }
+    }
+    EXPECT_EQ(prompts, expected);
+    EXPECT_EQ(RowCount("History-SitAndGo"), c.rows);
+    EXPECT_FALSE(EventEndOutcomeUnknown());
     TearDown();
   }
 }

@@ -163,7 +163,7 @@ TEST_F(DatabaseFailureMessages, ARefusedEndOffersRetryWithTheRemedy) {
   };
   const std::string undone =
       "Your result of this Tournament, 1st of 9 (prize $10.00), is not recorded yet.\r\n"
-      "Cancel leaves the table, and this result will not be recorded.";
+      "Cancel leaves the table, and this result will not be in your history.";
   const std::string retry = "press Retry.";
   EXPECT_EQ(Run(end, OnAFullDisk),
             Expected(kFullDisk,

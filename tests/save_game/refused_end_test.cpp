@@ -1,10 +1,10 @@
 // An event's end the game database refuses is kept until it is recorded or the user lets it
-// go. Cash Out refused ends nothing: the session goes on, and Cash Out again once the cause is
+// go; one whose commit reached the file though the disk then reported an error is recorded, once. Cash Out refused ends nothing: the session goes on, and Cash Out again once the cause is
 // set right records it. Any other end (a bust, a win) asks Retry or Cancel, saying what Cancel
 // costs; Retry after the cause is set right records the result shown, and Cancel leaves what
 // the box said. The hand-history file's closing line follows what was decided. Each end runs
 // in a child process of its own, where the cause is set and (but for a hard file-size limit,
-// which a running program cannot raise) set right again.
+// which a running program cannot raise) set right again; a disk that errs does so once.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
@@ -31,6 +31,7 @@
 #include "tests/lobby/another_user.h"
 #include "tests/lobby/full_disk.h"
 #include "tests/save_game/save_fixture.h"
+#include "tests/support/failing_sync_vfs.h"
 #include "tests/support/lowered_file_size_limit.h"
 
 namespace velmora {
@@ -38,7 +39,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Cause { kSoftLimit, kFullDisk, kNoAccess, kHardLimit };
+// A disk's sync fails once before the commit point (nothing written), or after it (the commit
+// in the file, COMMIT reporting an error all the same).
+enum class Cause { kSoftLimit, kFullDisk, kNoAccess, kHardLimit, kSyncBeforeCommit, kSyncAfterCommit };
 
 struct EndingCase {
   const char* name;
@@ -82,6 +85,11 @@ const CauseCase kCauses[] = {
     {"HardLimit", Cause::kHardLimit, kLimitReached,
      "Nothing in the file was changed. The limit was lowered while Velmora runs and cannot be\r\n"
      "raised again.\r\n"},
+    {"SyncFailsBeforeTheCommitPoint", Cause::kSyncBeforeCommit,
+     "The disk reported an error while Velmora was reading or writing its game database:",
+     "Check that the drive is connected and working, then "},
+    // Recorded: no box is shown.
+    {"SyncFailsAfterTheCommitPoint", Cause::kSyncAfterCommit, "", ""},
 };
 
 void PrintTo(const EndingCase& c, std::ostream* os) {
@@ -139,6 +147,12 @@ class RefusedEndTest : public RecordingSaveTest, public ::testing::WithParamInte
         setrlimit(RLIMIT_FSIZE, &both);
         break;
       }
+      case Cause::kSyncBeforeCommit:
+        testing::FailNextSync(testing::SyncFailure::kBeforeCommitPoint);
+        break;
+      case Cause::kSyncAfterCommit:
+        testing::FailNextSync(testing::SyncFailure::kAfterCommitPoint);
+        break;
     }
   }
   void Lift() {
@@ -156,11 +170,14 @@ class RefusedEndTest : public RecordingSaveTest, public ::testing::WithParamInte
     scripted_ = SetDialogHooks({});
     SetDialogHooks({.msgBox =
                         [this, choice](const MsgBoxCall& call) {
-                          if (!call.prompt.starts_with("Velmora ")) return scripted_.msgBox(call);
+                          if (!call.prompt.starts_with("Velmora ") &&
+                              !call.prompt.starts_with("The disk ")) {
+                            return scripted_.msgBox(call);
+                          }
                           report_ << "box [" << call.title << "] " << Buttons(call.buttons)
                                   << "\r\n"
                                   << call.prompt << "\r\n";
-                          if (call.buttons != vbRetryCancel) return vbOK;
+                          if ((call.buttons & 7) != vbRetryCancel) return vbOK;
                           if (choice == Choice::kLetGo || ++retries_ > 2) return vbCancel;
                           Lift();
                           return vbRetry;
@@ -169,13 +186,17 @@ class RefusedEndTest : public RecordingSaveTest, public ::testing::WithParamInte
                     .beep = scripted_.beep});
   }
 
+  // Escape and the close box of a Retry/Cancel box must retry, not let the end go.
   static std::string Buttons(int32_t buttons) {
-    return buttons == vbRetryCancel ? "Retry Cancel" : buttons == vbOKOnly ? "OK" : "other";
+    return buttons == (vbRetryCancel | vbNoDismiss) ? "Retry Cancel"
+           : buttons == vbOKOnly                    ? "OK"
+                                                    : "other";
   }
 
-  // The rows of the case's history table: how many, and the last one's values.
+  // The rows of the case's history table: how many, and the last one's values. Read through the
+  // system's own file layer, not a failing disk's.
   std::string RowOf() const {
-    SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READONLY);
+    SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READONLY, 0, "unix");
     const bool cash = EndingOf().ending == Ending::kCashOut;
     SQLite::Statement rows(db, std::string("SELECT ") +
                                    (cash ? "BuyIn, Cashout" : "Finish, PrizeMoneyWon") +
@@ -206,6 +227,13 @@ class RefusedEndTest : public RecordingSaveTest, public ::testing::WithParamInte
     return lines.empty() ? "no closing line\r\n" : lines;
   }
 
+  // What the Cash Out box said of the record.
+  std::string CashOutResult() const {
+    const std::string& result = Boxes().back().prompt;
+    const size_t at = result.find(" Your session results");
+    return (at == std::string::npos ? result : result.substr(at + 1)) + "\r\n";
+  }
+
   // The whole case in a child process: the boxes of the refused end, what the table and the
   // file hold after it, and after setting the cause right (Cash Out again; a resume of what
   // Cancel kept).
@@ -223,17 +251,19 @@ class RefusedEndTest : public RecordingSaveTest, public ::testing::WithParamInte
           AnswerRefusedBoxes(choice);
           End();
           const bool cashOut = EndingOf().ending == Ending::kCashOut;
-          report_ << (frmTable->Loaded() && !udtEvent.booLeaveTable ? "table stays\r\n"
-                                                                    : "table left\r\n")
-                  << RowOf() << SaveState() << ClosingLines();
-          if (CauseOf().cause == Cause::kHardLimit) return report_.str();
+          const bool stays = frmTable->Loaded() && !udtEvent.booLeaveTable;
+          const bool sync = CauseOf().cause == Cause::kSyncBeforeCommit ||
+                            CauseOf().cause == Cause::kSyncAfterCommit;
+          if (sync && !testing::ArmedSyncFailed()) report_ << "the disk never erred\r\n";
+          report_ << (stays ? "table stays\r\n" : "table left\r\n");
+          if (cashOut && !stays) report_ << CashOutResult();
+          report_ << RowOf() << SaveState() << ClosingLines();
+          if (CauseOf().cause == Cause::kHardLimit || !stays) return report_.str();
           if (cashOut) {
             Lift();
             report_ << "Cash Out again\r\n";
             End();
-            const std::string& result = Boxes().back().prompt;
-            report_ << result.substr(result.find("Your session results")) << "\r\n"
-                    << RowOf() << SaveState() << ClosingLines();
+            report_ << CashOutResult() << RowOf() << SaveState() << ClosingLines();
           }
           return report_.str();
         },
@@ -260,9 +290,10 @@ class RefusedEndTest : public RecordingSaveTest, public ::testing::WithParamInte
     const std::string button = hard ? "OK" : "Cancel";
     const std::string cost =
         WithSave() ? button + " leaves the table: " + kept +
-                         " plays on\r\nfrom hand 2; this result and the hands played since are "
-                         "not recorded."
-                   : button + " leaves the table, and this result will not be recorded.";
+                         " plays on\r\nfrom hand 2. This result is not put in your history, "
+                         "and\r\nthe hands played since hand 2 are not part of the saved game; "
+                         "your hand-history file keeps them."
+                   : button + " leaves the table, and this result will not be in your history.";
     return "box [Cardroom Manager] " + std::string(hard ? "OK" : "Retry Cancel") + "\r\n" + head +
            (hard ? std::string(EndingOf().result) + ", cannot be recorded in this run of Velmora."
                  : "press Retry.\r\n" + std::string(EndingOf().result) + ", is not recorded yet.") +
@@ -300,6 +331,36 @@ TEST_P(RefusedEndTest, IsKeptUntilRecordedOrLetGo) {
   const bool hard = CauseOf().cause == Cause::kHardLimit;
   const std::string closing = "Event over, 2026-12-13 08:51:07: ";
   const std::string letGo = " This result is not in the history: the game database refused it.";
+  const std::string cashedOut = [] {
+    const int32_t stack = udtTables.at(1).lngStacks[1];
+    const int32_t buyIn = udtEvent.lngBuyIn;
+    return "Hero cashed out with " + Format(stack, "$###,###,###,##0") + ", having bought in for " +
+           Format(buyIn, "$###,###,###,##0") + " (session profit: " +
+           Format(static_cast<double>(stack) - buyIn, "$###,###,###,##0") + ").";
+  }();
+
+  if (CauseOf().cause == Cause::kSyncAfterCommit) {
+    // The end is in the file though the disk reported an error as the commit ended: it is told
+    // and handled as recorded, with no box of a refusal, and written once.
+    const bool cashOut = ending.ending == Ending::kCashOut;
+    const std::string row = cashOut ? "BuyIn " + std::to_string(udtEvent.lngBuyIn) + ", Cashout " +
+                                          std::to_string(udtTables.at(1).lngStacks[1])
+                                    : ending.row;
+    const std::optional<std::string> told = EndInChild(Choice::kAgain);
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(*told,
+              "table left\r\n" +
+                  std::string(cashOut ? "Your session results have been recorded to your "
+                                        "personal archive (unless disabled or max'ed out).\r\n"
+                                      : "") +
+                  "rows 1: " + row + "\r\nno save\r\n" + closing +
+                  (cashOut ? cashedOut
+                           : ending.ending == Ending::kBust
+                               ? std::string("Hero busted out in 10th place of 10, no prize.")
+                               : std::string("Hero won the Sit and Go, 1st of 10, prize $50.00.")) +
+                  "\r\n");
+    return;
+  }
 
   if (ending.ending == Ending::kCashOut) {
     // The stack the table shows is the session the row records.
@@ -314,10 +375,7 @@ TEST_P(RefusedEndTest, IsKeptUntilRecordedOrLetGo) {
           "Cash Out again\r\nYour session results have been recorded to your personal "
           "archive (unless disabled or max'ed out).\r\nrows 1: BuyIn " +
           std::to_string(buyIn) + ", Cashout " + std::to_string(stack) + "\r\nno save\r\n" +
-          closing + "Hero cashed out with " + Format(stack, "$###,###,###,##0") +
-          ", having bought in for " + Format(buyIn, "$###,###,###,##0") +
-          " (session profit: " + Format(static_cast<double>(stack) - buyIn, "$###,###,###,##0") +
-          ").\r\n";
+          closing + cashedOut + "\r\n";
     }
     EXPECT_EQ(*told, expected);
     return;
@@ -371,10 +429,11 @@ TEST_F(RecordingSaveTest, ARefusedEndNamesTheLatestSave) {
     udtEvent.lngHumanFinishPlace = udtEvent.lngPlayersRemaining;
     HandleHumanOutcome();
   }
-  ASSERT_EQ(Boxes().back().buttons, vbRetryCancel);
+  ASSERT_EQ(Boxes().back().buttons, vbRetryCancel | vbNoDismiss);
   EXPECT_TRUE(Boxes().back().prompt.ends_with(
       "Cancel leaves the table: your game saved after hand 4 is kept, and resuming it plays "
-      "on\r\nfrom hand 4; this result and the hands played since are not recorded."))
+      "on\r\nfrom hand 4. This result is not put in your history, and\r\nthe hands played since "
+      "hand 4 are not part of the saved game; your hand-history file keeps them."))
       << Boxes().back().prompt;
   EXPECT_EQ(ReadSavedSessionSummary(udtPreferences.strHumanPlayerName)->lngHandsDealt, 4);
 }

@@ -17,6 +17,7 @@
 #include "engine/user_turn/turn_controls.h"
 #include "platform/forms/user_actions.h"
 #include "tests/save_game/save_fixture.h"
+#include "tests/support/failing_sync_vfs.h"
 
 namespace velmora {
 namespace {
@@ -329,6 +330,40 @@ TEST_F(SaveAndResumeCommandsTest, CashingOutEndsTheEventAndTakesItsSave) {
   EXPECT_TRUE(table.WasUnloaded());
   EXPECT_EQ(HistoryRows("History-CashGame"), 1);
   EXPECT_FALSE(Saved().has_value());
+}
+
+// A disk that errs as the commit of a save ends leaves the save in the file: it is told as
+// saved and resumes. One whose sync fails before the commit point writes nothing: told as not
+// saved, the save before it kept.
+TEST_F(SaveAndResumeCommandsTest, SaveGameTellsWhatTheFileHoldsWhenTheDiskErrs) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram(57));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(kCashGame));
+  Play(2);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  Play(3);
+  testing::FailNextSync(testing::SyncFailure::kAfterCommitPoint);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  EXPECT_TRUE(testing::ArmedSyncFailed());
+  EXPECT_EQ(Saved()->lngHandsDealt, 3);
+
+  Play(4);
+  testing::FailNextSync(testing::SyncFailure::kBeforeCommitPoint);
+  TableForm& table = *frmTable;
+  ASSERT_TRUE(Click(table.cmdShowGameOptions));
+  ASSERT_TRUE(Click(table.cmdSaveSession));
+  EXPECT_TRUE(testing::ArmedSyncFailed());
+  EXPECT_EQ(Boxes().back().prompt,
+            "The disk reported an error while Velmora was reading or writing its game "
+            "database:\r\n" +
+                GameDatabasePath().string() +
+                "\r\nCheck that the drive is connected and working, then Save Game again.\r\n"
+                "Your game was not saved.");
+  EXPECT_EQ(Saved()->lngHandsDealt, 3);
+
+  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+  ASSERT_NO_FATAL_FAILURE(RestartProgram(58));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  EXPECT_EQ(udtEvent.lngHandsDealt, 3);
 }
 
 TEST_F(SaveAndResumeCommandsTest, AnotherEventEndingLeavesTheSaveAlone) {
