@@ -175,6 +175,29 @@ TEST_F(DatabaseFailureMessages, ARefusedEndOffersRetryWithTheRemedy) {
             Expected(kInUse, kInUseRemedy.substr(0, kInUseRemedy.size() - 10) + retry, undone));
 }
 
+// Escape and the close box press Retry; while the disk stays full that Retry is refused again,
+// and the box comes back saying so, with the result still kept, until Cancel lets it go.
+TEST_F(DatabaseFailureMessages, ARetryRefusedAgainSaysSoAndKeepsTheResult) {
+  LoadLastActiveProfile();
+  const auto end = [this] {
+    udtEvent.strGameType = "Tournament";
+    udtEvent.lngTotalPlayers = 9;
+    dialogs_->Answer(vbRetry).Answer(vbCancel);
+    EXPECT_EQ(RecordEventEnd(1, 10), EventEndRecord::kLetGo);
+    for (const MsgBoxCall& box : Boxes()) EXPECT_EQ(box.buttons, vbRetryCancel | vbNoDismiss);
+  };
+  const std::string box =
+      Expected(kFullDisk,
+               "Nothing in the file was changed. Free some space on that disk, then press Retry.",
+               "Your result of this Tournament, 1st of 9 (prize $10.00), is not recorded yet.\r\n"
+               "Cancel leaves the table, and this result will not be in your history.");
+  const std::string first = box.substr(0, box.size() - std::string("unchanged").size());
+  EXPECT_EQ(Run(end, OnAFullDisk),
+            first + "[Cardroom Manager]\r\nRetry was pressed, but the game database still cannot "
+                    "be used.\r\n\r\n" +
+                first.substr(std::string("[Cardroom Manager]\r\n").size()) + "unchanged");
+}
+
 TEST_F(DatabaseFailureMessages, AStartUpOnAFullDiskMakesNoFileAndSaysWhy) {
   EXPECT_EQ(Run(Main, OnAFullDisk), "[Cardroom Manager]\r\n" + kFullDisk + "\r\n" +
                                         GameDatabasePath().string() + "\r\n" + kFullDiskRemedy +
