@@ -15,9 +15,9 @@
 #include "core/saved_range_checks.h"
 #include "core/saved_record_fields.h"
 #include "core/table_state.h"
+#include "core/unsettled_event_end.h"
 #include "platform/random_state.h"
 #include "table/model/frmTable.h"
-#include "core/unsettled_event_end.h"
 
 namespace velmora {
 

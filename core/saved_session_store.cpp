@@ -319,8 +319,8 @@ void DeleteSaveOfEndedEvent(Database& db) {
 bool SaveOfEndedEventStands(Database& db) {
   if (strSavedEventKey.empty()) return false;
   if (!db.HasTable(kSummaryTable) || !db.HasTable(kItemsTable)) return false;
-  return db.HasRowHolding(kSummaryTable, {{kKey, udtPreferences.strHumanPlayerName},
-                                          {"EventKey", strSavedEventKey}});
+  return db.HasRowHolding(
+      kSummaryTable, {{kKey, udtPreferences.strHumanPlayerName}, {"EventKey", strSavedEventKey}});
 }
 
 void SetSavedSessionWriteHook(std::function<void()> hook) {

@@ -48,8 +48,7 @@ std::string Result(int32_t finish, double prize) {
 
 // Why an end that may have gone in is not told either way.
 constexpr char kCannotTell[] =
-    "the write failed as it ended, and the game database cannot be read to tell whether it "
-    "holds it";
+    "the write failed as it ended, and the game database cannot be read to see whether it went in";
 
 // What was not done: the result not recorded, or where the profile keeps no history, the save
 // of the ended game not removed; `state` completes the sentence.
@@ -108,11 +107,10 @@ bool AskToRetryRefusedEnd(int32_t finish, double prize, const RefusedEnd& end) {
   const std::string lasting = undone(row ? std::string("cannot be recorded") + kThisRun
                                          : std::string("cannot be removed") + kThisRun) +
                               vbCrLf + LeavingCost("OK", row, end.unknown);
-  std::string told = KeptWorkFailureText(
-      cause, "press Retry.",
-      undone(row ? "is not recorded yet" : "was not removed") + vbCrLf +
-          LeavingCost("Cancel", row, end.unknown),
-      lasting);
+  std::string told = KeptWorkFailureText(cause, "press Retry.",
+                                         undone(row ? "is not recorded yet" : "was not removed") +
+                                             vbCrLf + LeavingCost("Cancel", row, end.unknown),
+                                         lasting);
   if (told.empty()) {
     // A cause the user cannot act on: no retry is offered that nothing can make succeed.
     MsgBox(std::string(kDatabaseAccessErrorText) + vbCrLf +
@@ -123,7 +121,8 @@ bool AskToRetryRefusedEnd(int32_t finish, double prize, const RefusedEnd& end) {
   }
   // The same box again would not show that the Retry was tried.
   if (end.retried) {
-    told = "Retry was pressed, but the game database still cannot be used." + vbCrLf + vbCrLf + told;
+    told =
+        "Retry was pressed, but the game database still cannot be used." + vbCrLf + vbCrLf + told;
   }
   if (FailureLastsThisRun()) {
     MsgBox(told, vbOKOnly, kManager);
@@ -133,7 +132,8 @@ bool AskToRetryRefusedEnd(int32_t finish, double prize, const RefusedEnd& end) {
   return MsgBox(told, vbRetryCancel | vbNoDismiss, kManager) == vbRetry;
 }
 
-void TellCashOutRefused(std::string_view cashOut, std::string_view quitGame, const RefusedEnd& end) {
+void TellCashOutRefused(std::string_view cashOut, std::string_view quitGame,
+                        const RefusedEnd& end) {
   const bool row = end.row;
   std::string undone =
       row ? "You have not cashed out: your session goes on, and its result is not recorded yet."
@@ -143,10 +143,10 @@ void TellCashOutRefused(std::string_view cashOut, std::string_view quitGame, con
              kCannotTell + ". " + std::string(cashOut) + " looks before it records, so the" +
              vbCrLf + "session is recorded once.";
   }
-  const std::string told = KeptWorkFailureText(
-      CurrentDbFailure(), RunAgain(cashOut), undone,
-      std::string(cashOut) + " cannot be recorded" + kThisRun + ", so your session goes on. " +
-          QuitCost(quitGame));
+  const std::string told =
+      KeptWorkFailureText(CurrentDbFailure(), RunAgain(cashOut), undone,
+                          std::string(cashOut) + " cannot be recorded" + kThisRun +
+                              ", so your session goes on. " + QuitCost(quitGame));
   if (told.empty()) {
     MsgBox(std::string(kDatabaseAccessErrorText) + vbCrLf + std::string(cashOut) +
                " could not be recorded, so your session goes on. " + QuitCost(quitGame),

@@ -15,6 +15,7 @@
 #include "core/saved_session_state.h"
 #include "core/sound_effects.h"
 #include "core/table_state.h"
+#include "core/unsettled_event_end.h"
 #include "engine/between_hands/hand_history_file.h"
 #include "engine/hand/deal_driver.h"
 #include "lobby/main_screen/frmMainSignUp.h"
@@ -22,7 +23,6 @@
 #include "platform/runtime.h"
 #include "table/commands/profile_save_at_table.h"
 #include "table/model/frmTable.h"
-#include "core/unsettled_event_end.h"
 
 namespace velmora {
 

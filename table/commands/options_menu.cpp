@@ -77,8 +77,9 @@ void frmTable_cmdCashout_Click() {
     try {
       recorded = WriteEventEnd(0, 0);
     } catch (const std::exception&) {
-      TellCashOutRefused(form.cmdCashout.Caption, form.cmdQuit.Caption,
-                         {!udtPreferences.booDisableHistoryTracking, false, EventEndOutcomeUnknown()});
+      TellCashOutRefused(
+          form.cmdCashout.Caption, form.cmdQuit.Caption,
+          {!udtPreferences.booDisableHistoryTracking, false, EventEndOutcomeUnknown()});
       return;
     }
     RecordEventEndInHistoryFile();

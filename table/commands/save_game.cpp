@@ -8,8 +8,8 @@
 #include "core/preferences_state.h"
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
-#include "platform/db/db_failure.h"
 #include "engine/between_hands/hand_history_file.h"
+#include "platform/db/db_failure.h"
 #include "platform/runtime.h"
 #include "table/commands/command_steps.h"
 #include "table/commands/options_menu.h"
@@ -68,7 +68,7 @@ void frmTable_cmdSaveSession_Click() {
     ShowFailure(kManager,
                 "Velmora cannot tell whether your game was saved." + vbCrLf + vbCrLf + e.what(),
                 "Your game may or may not be saved: the write failed as it ended, and the game "
-                "database cannot be read to tell whether it holds it.",
+                "database cannot be read to see whether it went in.",
                 RunAgain(form.cmdSaveSession.Caption));
     return;
   } catch (const std::exception& e) {

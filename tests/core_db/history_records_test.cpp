@@ -184,14 +184,16 @@ TEST_F(HistoryRecords, AnEndTheDiskMayHaveTakenIsLookedAtBeforeItIsToldOrWritten
       "The disk reported an error while Velmora was reading or writing its game database:\r\n"
       "<file>\r\nCheck that the drive is connected and working, then press Retry.\r\n";
   const std::string result = "Your result of this Sit and Go, 4th of 40";
-  const std::string unknown = head + result +
-                              ", may or may not be recorded: the write failed as it ended, and "
-                              "the game database cannot be read to tell whether it holds it.\r\n"
-                              "Cancel leaves the table, and this result may not be in your history.";
+  const std::string unknown =
+      head + result +
+      ", may or may not be recorded: the write failed as it ended, and "
+      "the game database cannot be read to see whether it went in.\r\n"
+      "Cancel leaves the table, and this result may not be in your history.";
   const std::string refused = head + result +
                               ", is not recorded yet.\r\nCancel leaves the table, and this result "
                               "will not be in your history.";
-  const std::string again = "Retry was pressed, but the game database still cannot be used.\r\n\r\n";
+  const std::string again =
+      "Retry was pressed, but the game database still cannot be used.\r\n\r\n";
   const struct {
     const char* what;
     SyncFailure where;
@@ -201,18 +203,48 @@ TEST_F(HistoryRecords, AnEndTheDiskMayHaveTakenIsLookedAtBeforeItIsToldOrWritten
     int32_t rows;
     std::vector<std::string> prompts;
   } kCases[] = {
-      {"in the file, read at once", SyncFailure::kAfterCommitPoint, 0, {}, EventEndRecord::kRecorded,
-       1, {}},
-      {"in the file, read at the Retry", SyncFailure::kAfterCommitPoint, 1, {vbRetry},
-       EventEndRecord::kRecorded, 1, {unknown}},
-      {"in the file, unreadable at the first Retry", SyncFailure::kAfterCommitPoint, 2,
-       {vbRetry, vbRetry}, EventEndRecord::kRecorded, 1, {unknown, again + unknown}},
-      {"in the file, let go unread", SyncFailure::kAfterCommitPoint, 1, {vbCancel},
-       EventEndRecord::kLetGoUnsettled, 1, {unknown}},
-      {"refused before the commit point, retried", SyncFailure::kBeforeCommitPoint, 0, {vbRetry},
-       EventEndRecord::kRecorded, 1, {refused}},
-      {"refused before the commit point, let go", SyncFailure::kBeforeCommitPoint, 0, {vbCancel},
-       EventEndRecord::kLetGo, 0, {refused}},
+      {"in the file, read at once",
+       SyncFailure::kAfterCommitPoint,
+       0,
+       {},
+       EventEndRecord::kRecorded,
+       1,
+       {}},
+      {"in the file, read at the Retry",
+       SyncFailure::kAfterCommitPoint,
+       1,
+       {vbRetry},
+       EventEndRecord::kRecorded,
+       1,
+       {unknown}},
+      {"in the file, unreadable at the first Retry",
+       SyncFailure::kAfterCommitPoint,
+       2,
+       {vbRetry, vbRetry},
+       EventEndRecord::kRecorded,
+       1,
+       {unknown, again + unknown}},
+      {"in the file, let go unread",
+       SyncFailure::kAfterCommitPoint,
+       1,
+       {vbCancel},
+       EventEndRecord::kLetGoUnsettled,
+       1,
+       {unknown}},
+      {"refused before the commit point, retried",
+       SyncFailure::kBeforeCommitPoint,
+       0,
+       {vbRetry},
+       EventEndRecord::kRecorded,
+       1,
+       {refused}},
+      {"refused before the commit point, let go",
+       SyncFailure::kBeforeCommitPoint,
+       0,
+       {vbCancel},
+       EventEndRecord::kLetGo,
+       0,
+       {refused}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);

@@ -186,15 +186,15 @@ TEST_F(DatabaseFailureMessages, ARetryRefusedAgainSaysSoAndKeepsTheResult) {
     EXPECT_EQ(RecordEventEnd(1, 10), EventEndRecord::kLetGo);
     for (const MsgBoxCall& box : Boxes()) EXPECT_EQ(box.buttons, vbRetryCancel | vbNoDismiss);
   };
-  const std::string box =
-      Expected(kFullDisk,
-               "Nothing in the file was changed. Free some space on that disk, then press Retry.",
-               "Your result of this Tournament, 1st of 9 (prize $10.00), is not recorded yet.\r\n"
-               "Cancel leaves the table, and this result will not be in your history.");
+  const std::string box = Expected(
+      kFullDisk, "Nothing in the file was changed. Free some space on that disk, then press Retry.",
+      "Your result of this Tournament, 1st of 9 (prize $10.00), is not recorded yet.\r\n"
+      "Cancel leaves the table, and this result will not be in your history.");
   const std::string first = box.substr(0, box.size() - std::string("unchanged").size());
   EXPECT_EQ(Run(end, OnAFullDisk),
-            first + "[Cardroom Manager]\r\nRetry was pressed, but the game database still cannot "
-                    "be used.\r\n\r\n" +
+            first +
+                "[Cardroom Manager]\r\nRetry was pressed, but the game database still cannot "
+                "be used.\r\n\r\n" +
                 first.substr(std::string("[Cardroom Manager]\r\n").size()) + "unchanged");
 }
 

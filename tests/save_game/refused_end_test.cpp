@@ -1,10 +1,11 @@
 // An event's end the game database refuses is kept until it is recorded or the user lets it
-// go; one whose commit reached the file though the disk then reported an error is recorded, once. Cash Out refused ends nothing: the session goes on, and Cash Out again once the cause is
-// set right records it. Any other end (a bust, a win) asks Retry or Cancel, saying what Cancel
-// costs; Retry after the cause is set right records the result shown, and Cancel leaves what
-// the box said. The hand-history file's closing line follows what was decided. Each end runs
-// in a child process of its own, where the cause is set and (but for a hard file-size limit,
-// which a running program cannot raise) set right again; a disk that errs does so once.
+// go; one whose commit reached the file though the disk then reported an error is recorded, once.
+// Cash Out refused ends nothing: the session goes on, and Cash Out again once the cause is set
+// right records it. Any other end (a bust, a win) asks Retry or Cancel, saying what Cancel costs;
+// Retry after the cause is set right records the result shown, and Cancel leaves what the box said.
+// The hand-history file's closing line follows what was decided. Each end runs in a child process
+// of its own, where the cause is set and (but for a hard file-size limit, which a running program
+// cannot raise) set right again; a disk that errs does so once.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
@@ -41,7 +42,14 @@ namespace fs = std::filesystem;
 
 // A disk's sync fails once before the commit point (nothing written), or after it (the commit
 // in the file, COMMIT reporting an error all the same).
-enum class Cause { kSoftLimit, kFullDisk, kNoAccess, kHardLimit, kSyncBeforeCommit, kSyncAfterCommit };
+enum class Cause {
+  kSoftLimit,
+  kFullDisk,
+  kNoAccess,
+  kHardLimit,
+  kSyncBeforeCommit,
+  kSyncAfterCommit
+};
 
 struct EndingCase {
   const char* name;
@@ -168,22 +176,21 @@ class RefusedEndTest : public RecordingSaveTest, public ::testing::WithParamInte
   // every other box as scripted.
   void AnswerRefusedBoxes(Choice choice) {
     scripted_ = SetDialogHooks({});
-    SetDialogHooks({.msgBox =
-                        [this, choice](const MsgBoxCall& call) {
-                          if (!call.prompt.starts_with("Velmora ") &&
-                              !call.prompt.starts_with("The disk ")) {
-                            return scripted_.msgBox(call);
-                          }
-                          report_ << "box [" << call.title << "] " << Buttons(call.buttons)
-                                  << "\r\n"
-                                  << call.prompt << "\r\n";
-                          if ((call.buttons & 7) != vbRetryCancel) return vbOK;
-                          if (choice == Choice::kLetGo || ++retries_ > 2) return vbCancel;
-                          Lift();
-                          return vbRetry;
-                        },
-                    .inputBox = scripted_.inputBox,
-                    .beep = scripted_.beep});
+    SetDialogHooks(
+        {.msgBox =
+             [this, choice](const MsgBoxCall& call) {
+               if (!call.prompt.starts_with("Velmora ") && !call.prompt.starts_with("The disk ")) {
+                 return scripted_.msgBox(call);
+               }
+               report_ << "box [" << call.title << "] " << Buttons(call.buttons) << "\r\n"
+                       << call.prompt << "\r\n";
+               if ((call.buttons & 7) != vbRetryCancel) return vbOK;
+               if (choice == Choice::kLetGo || ++retries_ > 2) return vbCancel;
+               Lift();
+               return vbRetry;
+             },
+         .inputBox = scripted_.inputBox,
+         .beep = scripted_.beep});
   }
 
   // Escape and the close box of a Retry/Cancel box must retry, not let the end go.
@@ -335,8 +342,9 @@ TEST_P(RefusedEndTest, IsKeptUntilRecordedOrLetGo) {
     const int32_t stack = udtTables.at(1).lngStacks[1];
     const int32_t buyIn = udtEvent.lngBuyIn;
     return "Hero cashed out with " + Format(stack, "$###,###,###,##0") + ", having bought in for " +
-           Format(buyIn, "$###,###,###,##0") + " (session profit: " +
-           Format(static_cast<double>(stack) - buyIn, "$###,###,###,##0") + ").";
+           Format(buyIn, "$###,###,###,##0") +
+           " (session profit: " + Format(static_cast<double>(stack) - buyIn, "$###,###,###,##0") +
+           ").";
   }();
 
   if (CauseOf().cause == Cause::kSyncAfterCommit) {
@@ -355,9 +363,9 @@ TEST_P(RefusedEndTest, IsKeptUntilRecordedOrLetGo) {
                                       : "") +
                   "rows 1: " + row + "\r\nno save\r\n" + closing +
                   (cashOut ? cashedOut
-                           : ending.ending == Ending::kBust
-                               ? std::string("Hero busted out in 10th place of 10, no prize.")
-                               : std::string("Hero won the Sit and Go, 1st of 10, prize $50.00.")) +
+                   : ending.ending == Ending::kBust
+                       ? std::string("Hero busted out in 10th place of 10, no prize.")
+                       : std::string("Hero won the Sit and Go, 1st of 10, prize $50.00.")) +
                   "\r\n");
     return;
   }
