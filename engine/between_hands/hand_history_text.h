@@ -58,6 +58,9 @@ std::string Ordinal(int32_t n);
 // the next.
 std::string HandHistoryEntry(const std::string& handText);
 
+// The least that the header line of any hand after the one in play can take.
+std::string ShortestNextHandHeader();
+
 // How the user's event ended: won, busted (in which place, with what prize), or cashed out;
 // with `resultLetGo`, that the result is not in the history, the user having left without it.
 std::string HandHistoryClosingLine(bool resultLetGo = false);
