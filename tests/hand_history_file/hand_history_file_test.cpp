@@ -570,12 +570,13 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
 }
 
 // A Cash Game under a hard limit, set before the program started or lowered while it runs. The
-// box speaks of the room left under the limit, not of the hand it refused: where a line naming the refused hand and a later
-// hand's header line still fit, it says only the hands that still fit are recorded, and a shorter
-// hand goes in whole after the line naming the long one; where less is left, or the file is at
-// the limit, it promises no hand, and the file stays as it was. The next two hands are first
-// dealt in a child on a copy of the file, to find a long hand followed by a shorter one and what
-// each writes; each case then deals the same two hands in a child of its own, on a copy again.
+// box speaks of the room left under the limit, not of the hand it refused: where a line naming
+// the refused hand and a later hand's header line still fit, it says only the hands that still
+// fit are recorded, and a shorter hand goes in whole after the line naming the long one; where
+// less is left, or the file is at the limit, it promises no hand, and the file stays as it was.
+// The next two hands are first dealt in a child on a copy of the file, to find a long hand
+// followed by a shorter one and what each writes; each case then deals the same two hands in a
+// child of its own, on a copy again.
 TEST_F(HandHistoryFile, HardLimitBoxSaysWhatTheFileStillGets) {
   Randomize(8484);
   LaunchCashGame(true);
