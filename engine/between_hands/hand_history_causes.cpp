@@ -59,9 +59,9 @@ std::string HandHistoryFailureAdvice(int error, const FileSizeLimitStop& limit) 
   return "Raise or lift the file-size limit for Velmora to record every hand again. ";
 }
 
-// Under a hard limit only what still fits reaches the file in this run: the hands that do, each
-// after a line naming those left out before it, or where no hand can fit any more, none; neither
-// is then promised.
+// Under a hard limit the run keeps only what still fits, so the box promises no more: the hands
+// that do fit, each after a line naming those left out before it; or, where no hand can fit any
+// more, none.
 std::string HandHistoryFailureOutcome(int error, const FileSizeLimitStop& limit,
                                       bool anotherHandFits) {
   if (CauseOf(error) != Cause::kFileSizeLimit || !limit.hard) {
