@@ -32,6 +32,7 @@ FileSizeLimitStop FileSizeLimitStopFor(uintmax_t fileSize, uintmax_t wantedSize)
   stop.hard = limit.rlim_max != RLIM_INFINITY &&
               (limit.rlim_cur == limit.rlim_max || wantedSize > limit.rlim_max);
   stop.setBeforeStart = stop.hard && HardLimitAtStart() == limit.rlim_max;
+  if (stop.hard && fileSize < limit.rlim_max) stop.roomUnderHardLimit = limit.rlim_max - fileSize;
   return stop;
 }
 

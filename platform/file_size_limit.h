@@ -13,6 +13,9 @@ struct FileSizeLimitStop {
   bool hard = false;     // the hard limit stops the write: it cannot be raised while Velmora runs
   // For a hard stop: the hard limit is the one Velmora started with; else it was lowered since.
   bool setBeforeStart = false;
+  // For a hard stop: how much the file may still grow under the hard limit, the most that any
+  // later write in this run can add to it.
+  uintmax_t roomUnderHardLimit = 0;
 };
 
 // Keeps the limit in force now as the one Velmora started with: the start-up's first step.

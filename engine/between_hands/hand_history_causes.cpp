@@ -59,20 +59,37 @@ std::string HandHistoryFailureAdvice(int error, const FileSizeLimitStop& limit) 
   return "Raise or lift the file-size limit for Velmora to record every hand again. ";
 }
 
-// Under a hard limit nothing more reaches the file in this run, so neither a hand nor a line
-// naming those left out is promised.
-std::string HandHistoryFailureOutcome(int error, const FileSizeLimitStop& limit) {
-  if (CauseOf(error) == Cause::kFileSizeLimit && limit.hard) {
-    return std::string(limit.setBeforeStart
-                           ? "The limit was set before Velmora started and can not be raised "
-                             "while it runs, so\r\nthe hands you play"
-                           : "The limit was lowered while Velmora runs and can not be raised "
-                             "again, so the hands\r\nyou play") +
-           " in this run of Velmora are not recorded there. The event goes on.";
+// Under a hard limit the run keeps only what still fits, so the box promises no more: the hands
+// that do fit, each after a line naming those left out before it; or, where no hand can fit any
+// more, none.
+std::string HandHistoryFailureOutcome(int error, const FileSizeLimitStop& limit,
+                                      bool anotherHandFits) {
+  if (CauseOf(error) != Cause::kFileSizeLimit || !limit.hard) {
+    return "The event goes on, and each hand is tried there again as it ends. A hand that\r\n"
+           "can not be written is left out, and a line in the file names it above the next hand "
+           "written there.";
   }
-  return "The event goes on, and each hand is tried there again as it ends. A hand that\r\n"
-         "can not be written is left out, and a line in the file names it above the next hand "
-         "written there.";
+  const std::string fixed =
+      limit.setBeforeStart
+          ? "The limit was set before Velmora started and can not be raised while it runs"
+          : "The limit was lowered while Velmora runs and can not be raised again";
+  if (anotherHandFits) {
+    return fixed +
+           ", so only the hands\r\nthat still fit under it are recorded there. The event goes "
+           "on, and each hand is tried there as it ends. A hand\r\nthat does not fit is left "
+           "out, and a line in the file names it above the next hand written there.";
+  }
+  if (!limit.reached) {
+    return fixed +
+           ", and the room left\r\nunder it is too small for any hand, so the hands you play in "
+           "this run of Velmora are not recorded there. The event goes on.";
+  }
+  return std::string(limit.setBeforeStart
+                         ? "The limit was set before Velmora started and can not be raised "
+                           "while it runs, so\r\nthe hands you play"
+                         : "The limit was lowered while Velmora runs and can not be raised "
+                           "again, so the hands\r\nyou play") +
+         " in this run of Velmora are not recorded there. The event goes on.";
 }
 
 std::string HandHistoryMissedCause(int error, bool limitReached, bool oneHand) {

@@ -17,8 +17,10 @@ std::string HandHistoryFailureCause(int error, const FileSizeLimitStop& limit = 
 std::string HandHistoryFailureAdvice(int error, const FileSizeLimitStop& limit = {});
 
 // What becomes of the hands played from now on, the box's last words: each is tried again as it
-// ends; under a hard file-size limit, none is recorded in this run.
-std::string HandHistoryFailureOutcome(int error, const FileSizeLimitStop& limit = {});
+// ends; under a hard file-size limit, only those that still fit are recorded in this run, and
+// none where `anotherHandFits` is false.
+std::string HandHistoryFailureOutcome(int error, const FileSizeLimitStop& limit = {},
+                                      bool anotherHandFits = true);
 
 // For the file's line, told afterwards of one hand or of several: "there was no room for them on
 // the disk". `limitReached`: the file-size limit stopped them with the file already at it.

@@ -25,11 +25,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void ReportUnwritableFile(const fs::path& file, const TextAppend& append) {
+void ReportUnwritableFile(const fs::path& file, const TextAppend& append, bool anotherHandFits) {
   MsgBox("The hands you play can not be recorded in the file" + vbCrLf + file.string() + vbCrLf +
              "because " + HandHistoryFailureCause(append.error, append.fileSizeLimit) + ". " +
              HandHistoryFailureAdvice(append.error, append.fileSizeLimit) +
-             HandHistoryFailureOutcome(append.error, append.fileSizeLimit),
+             HandHistoryFailureOutcome(append.error, append.fileSizeLimit, anotherHandFits),
          vbOKOnly, "Cardroom Manager");
 }
 
@@ -202,6 +202,17 @@ void Settle(const Pieces& written, const TextAppend& append, Entry entry) {
   }
 }
 
+// Whether any later hand could still reach the file under a hard file-size limit, after the
+// write that failed was settled. The least such a hand's write carries is what the file is owed
+// (the lines naming the hands left out among it) and the shortest header line a hand can have;
+// its narration is not counted. So a file with no room for that surely takes no more hands,
+// while one with room may still find each hand too long.
+bool AnotherHandFits(const TextAppend& append, const std::string& header) {
+  if (append.error != EFBIG || !append.fileSizeLimit.hard) return true;
+  const Pieces least = Compose(append.intoEmptyFile, header, ShortestNextHandHeader());
+  return least.Text().size() <= append.fileSizeLimit.roomUnderHardLimit;
+}
+
 // The event leaves its file to what holds its name now and goes on in a file made for it: the
 // first of the continuations after it whose name is free, or when every number is taken, a file
 // named from the clock as a new event's would be, or the first of its continuations that is
@@ -242,11 +253,12 @@ void AppendToEventFile(const std::string& text, Entry entry) {
               own};
   Pieces continued;
   const Pieces* written = tried.append.intoEmptyFile ? &intoEmpty : &afterText;
+  std::string writtenHeader = header;
   if (tried.append.end == AppendEnd::kNotAFileOfItsOwn) {
     const bool closing = entry == Entry::kClosingLine;
-    continued = Compose(
-        true, HandHistoryFileHeader(HandHistoryContinuesLine(udtEvent.strHandHistoryFile, closing)),
-        text);
+    writtenHeader =
+        HandHistoryFileHeader(HandHistoryContinuesLine(udtEvent.strHandHistoryFile, closing));
+    continued = Compose(true, writtenHeader, text);
     tried = GoOnInNewFile(continued.Text());
     written = &continued;
   }
@@ -254,7 +266,7 @@ void AppendToEventFile(const std::string& text, Entry entry) {
   if (tried.append.end == AppendEnd::kWritten) return;
   if (udtEvent.booHandHistoryFailureReported) return;
   udtEvent.booHandHistoryFailureReported = true;
-  ReportUnwritableFile(tried.file, tried.append);
+  ReportUnwritableFile(tried.file, tried.append, AnotherHandFits(tried.append, writtenHeader));
 }
 
 }  // namespace

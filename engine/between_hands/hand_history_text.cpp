@@ -95,6 +95,12 @@ std::string MissedHandsLineText(size_t first, size_t last, bool ofResumedGame) {
          ".\n\n";
 }
 
+// "Velmora Hand #16: Tournament, Hold'em No Limit" and the stakes, then when it was dealt.
+std::string HandHeaderLine(int32_t hand, const std::string& stakes) {
+  return "Velmora Hand #" + Format(hand, kNumberPattern) + ": " + udtEvent.strGameType +
+         ", Hold'em No Limit" + stakes + " - " + HandHistoryMoment(WhenDealt()) + "\n\n";
+}
+
 }  // namespace
 
 std::string HandHistoryMoment(const DateValue& when) {
@@ -177,9 +183,13 @@ std::string Ordinal(int32_t n) {
 }
 
 std::string HandHistoryEntry(const std::string& handText) {
-  return "Velmora Hand #" + Format(udtEvent.lngHandsDealt, kNumberPattern) + ": " +
-         udtEvent.strGameType + ", Hold'em No Limit" + Stakes() + " - " +
-         HandHistoryMoment(WhenDealt()) + "\n\n" + WithLineFeeds(handText) + "\n\n";
+  return HandHeaderLine(udtEvent.lngHandsDealt, Stakes()) + WithLineFeeds(handText) + "\n\n";
+}
+
+// A later hand's number has no fewer digits and its moment as many characters; its stakes are
+// left out, as a later level may name shorter ones.
+std::string ShortestNextHandHeader() {
+  return HandHeaderLine(udtEvent.lngHandsDealt + 1, "");
 }
 
 std::string HandHistoryClosingLine(ResultInHistory result) {

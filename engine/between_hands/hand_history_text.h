@@ -58,6 +58,9 @@ std::string Ordinal(int32_t n);
 // the next.
 std::string HandHistoryEntry(const std::string& handText);
 
+// The least that the header line of any hand after the one in play can take.
+std::string ShortestNextHandHeader();
+
 // Whether an ended event's result is in the history: recorded (or none kept), let go by the user
 // after the game database refused it, or let go while it could not be told whether it went in.
 enum class ResultInHistory { kRecorded, kLetGo, kLetGoUnsettled };

@@ -443,8 +443,9 @@ TEST_F(HandHistoryFile, HandHeaderStandsAfterABlankLine) {
 // the file-size limit as `ulimit -f` sets it while the disk has room; a hard limit lowered
 // there stays with that process. The limit is told as reached only where the file is at it,
 // and raising it is advised only where the soft limit alone stops the hand; under a hard one,
-// set before the program started or lowered while it runs, the box says the hands are not
-// recorded in this run and promises no line naming them.
+// set before the program started or lowered while it runs, with too little room left for any
+// hand (here ten bytes, or none), the box says the hands are not recorded in this run and
+// promises no line naming them.
 TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
   const fs::path file = HandHistoryFilePath(kStart, "Tournament");
   const auto fileThere = [&] {
@@ -480,6 +481,13 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
   const std::string lowered =
       "The limit was lowered while Velmora runs and can not be raised again, so the hands\r\nyou "
       "play in this run of Velmora are not recorded there. The event goes on.";
+  const std::string notRecorded =
+      ", and the room left\r\nunder it is too small for any hand, so the hands you play in this "
+      "run of Velmora are not recorded there. The event goes on.";
+  const std::string setBeforeTooSmall =
+      "The limit was set before Velmora started and can not be raised while it runs" + notRecorded;
+  const std::string loweredTooSmall =
+      "The limit was lowered while Velmora runs and can not be raised again" + notRecorded;
   const std::string wouldPass = "the file would pass " + largest;
   const std::string reached = "the file has reached " + largest;
   const std::string wouldHavePassed = "the file would have passed " + largest;
@@ -497,15 +505,15 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
       {"soft limit beneath a hard one with room for the hand", fileThere, limitPast(10, 100000),
        false, wouldPass, raise, wouldHavePassed},
       {"hard limit the hand would pass, set before the start", fileThere,
-       limitPast(10, 10, Set::kBeforeStart), false, wouldPass, setBefore, wouldHavePassed},
+       limitPast(10, 10, Set::kBeforeStart), false, wouldPass, setBeforeTooSmall, wouldHavePassed},
       {"hard limit the hand would pass, lowered while running", fileThere, limitPast(10, 10), false,
-       wouldPass, lowered, wouldHavePassed},
+       wouldPass, loweredTooSmall, wouldHavePassed},
       {"hard limit the file is at, set before the start", fileThere,
        limitPast(0, 0, Set::kBeforeStart), false, reached, setBefore, hadReached},
       {"hard limit the file is at, lowered while running", fileThere, limitPast(0, 0), false,
        reached, lowered, hadReached},
       {"soft limit beneath a hard one the hand would pass too", fileThere,
-       limitPast(10, 20, Set::kBeforeStart), false, wouldPass, setBefore, wouldHavePassed},
+       limitPast(10, 20, Set::kBeforeStart), false, wouldPass, setBeforeTooSmall, wouldHavePassed},
       {"full disk", fileThere,
        [] {
          SetAppendRoomCalls({.reserve =
@@ -559,6 +567,137 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
     }
   }
   fs::remove_all(HandHistoriesFolder());
+}
+
+// A Cash Game under a hard limit, set before the program started or lowered while it runs. The
+// box speaks of the room left under the limit, not of the hand it refused: where a line naming
+// the refused hand and a later hand's header line still fit, it says only the hands that still
+// fit are recorded, and a shorter hand goes in whole after the line naming the long one; where
+// less is left, or the file is at the limit, it promises no hand, and the file stays as it was.
+// The next two hands are first dealt in a child on a copy of the file, to find a long hand
+// followed by a shorter one and what each writes; each case then deals the same two hands in a
+// child of its own, on a copy again.
+TEST_F(HandHistoryFile, HardLimitBoxSaysWhatTheFileStillGets) {
+  Randomize(8484);
+  LaunchCashGame(true);
+  const std::string event = udtEvent.strHandHistoryFile;
+  // The event's file as a copy of its own, so that no child's hands reach the test's file.
+  const auto onACopy = [&] {
+    const fs::path copy = HandHistoriesFolder() / "copy.txt";
+    fs::remove(copy);
+    fs::copy_file(HandHistoriesFolder() / event, copy);
+    udtEvent.strHandHistoryFile = copy.filename().string();
+    return copy;
+  };
+  const auto missedLine = [](int32_t hand, const std::string& cause) {
+    return "Hand #" + std::to_string(hand) + " is not in this file: the file " + cause +
+           " the largest size this program may write (the file-size limit, ulimit -f).\n\n";
+  };
+  std::string longer, shorter;
+  int32_t refused = 0;
+  for (int32_t tries = 0; tries < 50 && refused == 0; ++tries) {
+    ASSERT_NO_FATAL_FAILURE(PlayUntilRecorded(lngRecordedHandCount + 1));
+    const std::optional<std::string> dealt = RunInChild(
+        [&] {
+          const fs::path copy = onACopy();
+          std::string entries[2];
+          for (std::string& entry : entries) {
+            const uintmax_t before = fs::file_size(copy);
+            frmTable_cmdDeal_Click();
+            entry = ReadFile(copy).substr(before);
+          }
+          fs::remove(copy);
+          return std::to_string(entries[0].size()) + "|" + entries[0] + entries[1];
+        },
+        false);
+    ASSERT_TRUE(dealt.has_value());
+    const size_t bar = dealt->find('|');
+    const std::string first = dealt->substr(bar + 1, std::stoul(dealt->substr(0, bar)));
+    const std::string second = dealt->substr(bar + 1 + first.size());
+    const int32_t next = udtEvent.lngHandsDealt + 1;
+    if (first.size() > missedLine(next, "would have passed").size() + second.size()) {
+      longer = first;
+      shorter = second;
+      refused = next;
+    }
+  }
+  ASSERT_NE(refused, 0) << "no long hand followed by a shorter one";
+  ASSERT_EQ(longer.rfind("Velmora Hand #" + std::to_string(refused) + ": Cash Game", 0), 0u);
+  const std::string line = missedLine(refused, "would have passed");
+  // The least a later hand takes: the line naming the refused hand, and the header line of hand
+  // #refused + 1 without its stakes.
+  const std::string shortestHeader = "Velmora Hand #" + std::to_string(refused + 1) +
+                                     ": Cash Game, Hold'em No Limit - 2026-12-13 08:51:07\n\n";
+  ASSERT_GT(shorter.size(), shortestHeader.size());
+
+  const std::string largest =
+      " the largest size this program may write (the file-size limit, ulimit -f). ";
+  const std::string wouldPass = "the file would pass" + largest;
+  const std::string setBefore =
+      "The limit was set before Velmora started and can not be raised while it runs";
+  const std::string lowered =
+      "The limit was lowered while Velmora runs and can not be raised again";
+  const std::string stillFit =
+      ", so only the hands\r\nthat still fit under it are recorded there. The event goes on, and "
+      "each hand is tried there as it ends. A hand\r\nthat does not fit is left out, and a line "
+      "in the file names it above the next hand written there.";
+  const std::string tooSmall =
+      wouldPass + setBefore +
+      ", and the room left\r\nunder it is too small for any hand, so the hands you play in this "
+      "run of Velmora are not recorded there. The event goes on.";
+  enum class Set { kBeforeStart, kWhileRunning };
+  const struct {
+    const char* what;
+    Set set;
+    size_t room;  // under the limit, past the file's end
+    std::string told;
+    std::string added;
+  } cases[] = {
+      {"room for the line and the shorter hand", Set::kBeforeStart, line.size() + shorter.size(),
+       wouldPass + setBefore + stillFit, line + shorter},
+      {"room for the line and the shorter hand, the limit lowered while running",
+       Set::kWhileRunning, line.size() + shorter.size(), wouldPass + lowered + stillFit,
+       line + shorter},
+      {"room for the line and a hand's header alone", Set::kBeforeStart,
+       line.size() + shortestHeader.size(), wouldPass + setBefore + stillFit, ""},
+      {"a byte less than the line and a hand's header", Set::kBeforeStart,
+       line.size() + shortestHeader.size() - 1, tooSmall, ""},
+      {"the file at the limit", Set::kBeforeStart, 0,
+       "the file has reached" + largest +
+           "The limit was set before Velmora started and can not be raised while it runs, "
+           "so\r\nthe hands you play in this run of Velmora are not recorded there. The event "
+           "goes on.",
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<std::string> told = RunInChild(
+        [&] {
+          const fs::path copy = onACopy();
+          const std::string before = ReadFile(copy);
+          IgnoreFileSizeSignal();
+          if (c.set == Set::kWhileRunning) KeepFileSizeLimitAtStart();
+          const rlimit limit{static_cast<rlim_t>(before.size() + c.room),
+                             static_cast<rlim_t>(before.size() + c.room)};
+          if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("not set");
+          if (c.set == Set::kBeforeStart) KeepFileSizeLimitAtStart();
+          const size_t shown = Boxes().size();
+          frmTable_cmdDeal_Click();
+          frmTable_cmdDeal_Click();
+          std::string boxes;
+          for (size_t box = shown; box < Boxes().size(); ++box) {
+            boxes += Boxes()[box].title + "|" + Boxes()[box].prompt + "|";
+          }
+          const std::string after = ReadFile(copy);
+          fs::remove(copy);
+          return boxes + (after.rfind(before, 0) == 0 ? after.substr(before.size()) : "cut");
+        },
+        false);
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(*told, "Cardroom Manager|The hands you play can not be recorded in the file" +
+                         vbCrLf + (HandHistoriesFolder() / "copy.txt").string() + vbCrLf +
+                         "because " + c.told + "|" + c.added);
+  }
 }
 
 }  // namespace
