@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "core/event_state.h"
 #include "core/game_database.h"
@@ -113,44 +114,56 @@ const HistoryTable* HistoryTableOf(const std::string& gameType) {
   return nullptr;
 }
 
-// Whether the unsettled end went in: its row is there, or where it had none, the save it was to
-// remove is gone (both were one transaction). Settles it either way; a file that cannot be read
-// raises and leaves it unsettled.
-bool UnsettledEndWentIn() {
-  if (!optUnsettledEventEnd) return false;
+// The key every history table numbers its rows by.
+constexpr char kHistoryKey[] = "MasterID";
+
+// After a commit reported failed: whether it went in, told by its row or, where it had none, by
+// the save it was to remove being gone (both were one transaction). Raises where the file cannot
+// be read.
+bool CommitWentIn(const HistoryTable* table, int64_t rowKey) {
   Database db = OpenGameDatabase();
-  const UnsettledEventEnd& end = *optUnsettledEventEnd;
   const bool wentIn =
-      !end.table.empty() ? db.HasRowNumbered(end.table, end.rowKey) : !SaveOfEndedEventStands(db);
+      table != nullptr ? db.HasRowNumbered(table->table, rowKey) : !SaveOfEndedEventStands(db);
   db.Close();
-  optUnsettledEventEnd.reset();
   return wentIn;
 }
 
-// One attempt: the row dated `day`, so that a retry writes the same row.
+// One attempt: the row dated `day`, so that a retry writes the same row. A row an earlier attempt
+// may have left (its commit reported failed, the file unreadable to tell) gives way to this one in
+// the same transaction, so the end stands once, as it is now.
 bool WriteEnd(const HistoryTable* table, int32_t finish, double prize, const DateValue& day) {
-  if (!UnsettledEndWentIn()) {
-    UnsettledEventEnd written{table != nullptr ? table->table : "", 0};
+  std::vector<int64_t> mayStand;
+  if (optUnsettledEventEnd) mayStand = optUnsettledEventEnd->rowKeys;
+  int64_t rowKey = 0;
+  try {
+    Database db = OpenGameDatabase();
+    db.InOneTransaction([&] {
+      if (table != nullptr) {
+        if (!mayStand.empty()) db.DeleteRowsByKey(table->table, kHistoryKey, mayStand);
+        Recordset row = db.OpenRecordset(table->table);
+        row.AddNew();
+        table->write(row, finish, prize, day);
+        row.Update();
+        rowKey = row.LastModified();
+        row.Close();
+      }
+      DeleteSaveOfEndedEvent(db);
+    });
+    db.Close();
+  } catch (const CommitOutcomeUnknown&) {
+    bool wentIn = false;
     try {
-      Database db = OpenGameDatabase();
-      db.InOneTransaction([&] {
-        if (table != nullptr) {
-          Recordset row = db.OpenRecordset(table->table);
-          row.AddNew();
-          table->write(row, finish, prize, day);
-          row.Update();
-          written.rowKey = row.LastModified();
-          row.Close();
-        }
-        DeleteSaveOfEndedEvent(db);
-      });
-      db.Close();
-    } catch (const CommitOutcomeUnknown&) {
-      optUnsettledEventEnd = written;
-      // A file that cannot be read to tell raises the look's failure, and the end stays unsettled.
-      if (!UnsettledEndWentIn()) throw;
+      wentIn = CommitWentIn(table, rowKey);
+    } catch (const std::exception&) {
+      // Not known: this row may stand too, and the look's failure is told.
+      if (table != nullptr) mayStand.push_back(rowKey);
+      optUnsettledEventEnd = UnsettledEventEnd{mayStand};
+      throw;
     }
+    // Not in the file: a refusal, any earlier attempt's row still as unknown as it was.
+    if (!wentIn) throw;
   }
+  optUnsettledEventEnd.reset();
   strSavedEventKey.clear();
   return table != nullptr;
 }

@@ -12,8 +12,8 @@ namespace velmora {
 // lngFinish and dblPrize count only for Tournament and Sit and Go rows. Returns whether the row
 // was stored; raises the database's failure when it refused, having written neither. A commit
 // reported failed is looked at before anything is told: an end that went in anyway counts as
-// written. Where the file cannot be read to tell, the end stays unsettled (EventEndOutcomeUnknown)
-// and the next call looks again before it writes, so that the end is never written twice.
+// written. Where the file cannot be read to tell, the end stays unsettled (EventEndOutcomeUnknown),
+// and the next call replaces whatever row it may have left, so the end is never recorded twice.
 bool WriteEventEnd(int32_t lngFinish, double dblPrize);
 
 // Whether the last end refused may have gone in all the same, the file not readable to tell.

@@ -22,8 +22,8 @@ const Box kStructureError{"Corrupted Data", std::string(kSaveBlindStructureError
 const Box kHistoryError{"Corrupted Data",
                         std::string(kDatabaseAccessErrorText) +
                             "\r\nYour result of this Tournament, 1st of 0 (prize $10.00), was not "
-                            "recorded.\r\nOK leaves the table, and this result will not be "
-                            "recorded."};
+                            "recorded.\r\nOK leaves the table, and this result will not be in "
+                            "your history."};
 
 using GameDatabase = GameDatabaseTest;
 

@@ -275,5 +275,30 @@ TEST_F(HistoryRecords, AnEndTheDiskMayHaveTakenIsLookedAtBeforeItIsToldOrWritten
   }
 }
 
+// Cash Out whose outcome could not be told leaves the session going on; Cash Out again after
+// more hands records the session as it stands then, once, whether or not the first went in.
+TEST_F(HistoryRecords, CashOutAgainAfterAnUnknownOutcomeRecordsTheSessionOnceAsItIsNow) {
+  for (const SyncFailure where :
+       {SyncFailure::kAfterCommitPoint, SyncFailure::kBeforeCommitPoint}) {
+    SCOPED_TRACE(where == SyncFailure::kAfterCommitPoint ? "first in the file" : "first refused");
+    SetUp();
+    udtEvent.strGameType = "Cash Game";
+    udtEvent.lngBuyIn = 1000;
+    udtTables.resize(2);
+    udtTables[1].lngStacks[1] = 1250;
+    // After the commit point the look finds the file unreadable; before it, the look shows
+    // nothing went in.
+    FailNextSync(where, where == SyncFailure::kAfterCommitPoint ? 1 : 0);
+    EXPECT_THROW(WriteEventEnd(0, 0), std::exception);
+    EXPECT_EQ(EventEndOutcomeUnknown(), where == SyncFailure::kAfterCommitPoint);
+    udtTables[1].lngStacks[1] = 980;
+    EXPECT_TRUE(WriteEventEnd(0, 0));
+    EXPECT_FALSE(EventEndOutcomeUnknown());
+    EXPECT_EQ(OnlyRow("History-CashGame", {"BuyIn", "Cashout"}),
+              (std::vector<std::string>{"long 1000", "long 980"}));
+    TearDown();
+  }
+}
+
 }  // namespace
 }  // namespace velmora::testing

@@ -200,10 +200,9 @@ class RefusedEndTest : public RecordingSaveTest, public ::testing::WithParamInte
                                                     : "other";
   }
 
-  // The rows of the case's history table: how many, and the last one's values. Read through the
-  // system's own file layer, not a failing disk's.
+  // The rows of the case's history table: how many, and the last one's values.
   std::string RowOf() const {
-    SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READONLY, 0, "unix");
+    SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READONLY);
     const bool cash = EndingOf().ending == Ending::kCashOut;
     SQLite::Statement rows(db, std::string("SELECT ") +
                                    (cash ? "BuyIn, Cashout" : "Finish, PrizeMoneyWon") +

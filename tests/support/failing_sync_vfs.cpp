@@ -10,9 +10,17 @@ namespace velmora::testing {
 namespace {
 
 // The layer keeps the system's files as they are, turning only their methods to copies whose
-// write, sync and close look on; what it knows of each open journal is kept beside it.
-struct JournalMarks {
-  bool zeroedHeader = false;  // its last write zeroed its header: a commit is ending
+// write, sync and close look on. The system gives a database file and a journal methods of their
+// own (a journal takes no locks), so each file keeps to the copy of its own kind.
+struct Wrapped {
+  sqlite3_io_methods own;
+  sqlite3_io_methods methods;
+};
+
+struct OpenFile {
+  const Wrapped* wrapped = nullptr;
+  bool journal = false;
+  bool zeroedHeader = false;  // its last write zeroed a journal's header: a commit is ending
 };
 
 SyncFailure armed = SyncFailure::kNone;
@@ -20,37 +28,33 @@ bool failed = false;
 int opensToFail = 0;  // once the sync has failed
 int unreadableOpensLeft = 0;
 sqlite3_vfs* real = nullptr;
-sqlite3_io_methods own{};
-sqlite3_io_methods methods{};
-std::map<const sqlite3_file*, JournalMarks> journals;
+std::map<const sqlite3_io_methods*, Wrapped> wrappedByOwn;  // nodes stay where they are
+std::map<const sqlite3_file*, OpenFile> files;
 
 int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
-  const auto journal = journals.find(file);
-  if (journal != journals.end()) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    journal->second.zeroedHeader =
-        amount == 28 && offset == 0 &&
-        std::all_of(bytes, bytes + amount, [](unsigned char b) { return b == 0; });
-  }
-  return own.xWrite(file, data, amount, offset);
+  OpenFile& open = files.at(file);
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  open.zeroedHeader = open.journal && amount == 28 && offset == 0 &&
+                      std::all_of(bytes, bytes + amount, [](unsigned char b) { return b == 0; });
+  return open.wrapped->own.xWrite(file, data, amount, offset);
 }
 
 int Sync(sqlite3_file* file, int flags) {
-  const auto journal = journals.find(file);
-  if (journal != journals.end() &&
-      ((armed == SyncFailure::kAfterCommitPoint && journal->second.zeroedHeader) ||
-       armed == SyncFailure::kBeforeCommitPoint)) {
+  const OpenFile& open = files.at(file);
+  if (open.journal && ((armed == SyncFailure::kAfterCommitPoint && open.zeroedHeader) ||
+                       armed == SyncFailure::kBeforeCommitPoint)) {
     armed = SyncFailure::kNone;
     failed = true;
     unreadableOpensLeft = opensToFail;
     return SQLITE_IOERR_FSYNC;
   }
-  return own.xSync(file, flags);
+  return open.wrapped->own.xSync(file, flags);
 }
 
 int Close(sqlite3_file* file) {
-  journals.erase(file);
-  return own.xClose(file);
+  const Wrapped* wrapped = files.at(file).wrapped;
+  files.erase(file);
+  return wrapped->own.xClose(file);
 }
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
@@ -61,13 +65,16 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
   }
   const int result = real->xOpen(real, name, file, flags, outFlags);
   if (result == SQLITE_OK && file->pMethods != nullptr) {
-    own = *file->pMethods;
-    methods = own;
-    methods.xWrite = &Write;
-    methods.xSync = &Sync;
-    methods.xClose = &Close;
-    file->pMethods = &methods;
-    if (flags & SQLITE_OPEN_MAIN_JOURNAL) journals[file] = {};
+    auto [at, added] = wrappedByOwn.try_emplace(file->pMethods);
+    if (added) {
+      at->second.own = *file->pMethods;
+      at->second.methods = at->second.own;
+      at->second.methods.xWrite = &Write;
+      at->second.methods.xSync = &Sync;
+      at->second.methods.xClose = &Close;
+    }
+    files[file] = {&at->second, (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0, false};
+    file->pMethods = &at->second.methods;
   }
   return result;
 }
