@@ -140,8 +140,8 @@ void TellCashOutRefused(std::string_view cashOut, std::string_view quitGame,
           : "You have not cashed out: your session goes on.";
   if (end.unknown) {
     undone = std::string("Your session goes on, though its result may already be recorded: ") +
-             kCannotTell + ". " + std::string(cashOut) + " looks before it records, so the" +
-             vbCrLf + "session is recorded once.";
+             kCannotTell + "." + vbCrLf + std::string(cashOut) +
+             " again records it once, as it stands then, in place of anything written now.";
   }
   const std::string told =
       KeptWorkFailureText(CurrentDbFailure(), RunAgain(cashOut), undone,
