@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+struct SavedSessionSummary;
+
 inline constexpr char kHandHistoriesFolderName[] = "Hand Histories";
 
 // The folder beside the game database that holds one file per event.
@@ -33,8 +35,10 @@ void KeepHandHistoryLengthWithSave();
 // reaches the file comes after a line that says which save was resumed there, saved on
 // `savedOn`, so that the hands after the save recorded above it read as played before the
 // resume; the lines of earlier resumes the save still owed the file go before it, but for
-// those the file took since the save. A failure to write the file is told again, as at a
-// launch.
+// those written since the save: in the file, or wherever the game database's record of the
+// save (`saved`) says they went. A failure to write the file is told again, as at a launch.
+void ResumeHandHistoryFile(const SavedSessionSummary& saved);
+// The same for a save with no record in the game database: the file alone tells what it took.
 void ResumeHandHistoryFile(const DateValue& savedOn);
 
 // After a hand the user was dealt, when the profile records hands: appends the hand under its
