@@ -1,12 +1,19 @@
 // The lines a saved game owes its hand-history file are told once, whatever the user does to the
 // file between the save and the resume: the game database remembers, per save, which of them
 // have been written, so a file moved away, deleted, replaced or shortened does not get them again.
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/game_database.h"
+#include "core/preferences_state.h"
+#include "core/profile_store.h"
 #include "core/saved_session_state.h"
 #include "engine/between_hands/hand_history_file.h"
 #include "tests/save_game/hand_history_lines.h"
@@ -231,6 +238,107 @@ TEST_F(OwedLinesToldOnceTest, EachResumeAndMissedHandIsToldOnceWhateverHappensTo
     }
     EXPECT_EQ(added, c.added);
   }
+}
+
+// How many records of written owed lines the game database holds for the profile.
+int32_t RecordsOfWrittenLines(const std::string& profile) {
+  SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READONLY);
+  if (!db.tableExists("Saved Session Owed Written")) return 0;
+  SQLite::Statement rows(
+      db, "SELECT COUNT(*) FROM \"Saved Session Owed Written\" WHERE ProfileName = ?");
+  rows.bind(1, profile);
+  rows.executeStep();
+  return rows.getColumn(0).getInt();
+}
+
+class OwedLinesRecordTest : public RecordingSaveTest {
+ protected:
+  // Saved after hand 2, a hand played, Quit Game; resumed and saved again at once: the second
+  // save owes the resume's line. With `replacesSave`, the first save replaces another event's.
+  void SaveOwingTheResumesLine(uint64_t seed, bool replacesSave = false) {
+    ASSERT_NO_FATAL_FAILURE(Restart(seed));
+    ASSERT_NO_FATAL_FAILURE(LaunchEvent(kCashGame));
+    Play(2);
+    if (replacesSave) dialogs_->Answer(vbYes);
+    ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+    Play(3);
+    ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+    ASSERT_NO_FATAL_FAILURE(Restart(seed + 1));
+    ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+    ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+    ASSERT_EQ(udtEvent.lngHandHistoryResumedAfter.size(), 1u);
+  }
+};
+
+// The record of what a save's owed lines reached goes with the save, in the same transaction:
+// when its event ends, when Save Game replaces it, when its profile is deleted. A closing line
+// that carries the owed lines, written once the ended event's save is gone, records nothing.
+TEST_F(OwedLinesRecordTest, TheRecordGoesWithItsSave) {
+  enum class End { kCashOut, kSavedAgain, kProfileDeleted };
+  const struct {
+    const char* what;
+    bool linesWrittenFirst;  // a hand brings the owed lines to the file before the save goes
+    End end;
+  } cases[] = {
+      {"cashed out", true, End::kCashOut},
+      {"cashed out, the closing line bringing the owed lines", false, End::kCashOut},
+      {"saved again", true, End::kSavedAgain},
+      {"its profile deleted", true, End::kProfileDeleted},
+  };
+  uint64_t seed = 300;
+  bool saveKept = false;  // the case before left a save of its event
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(HandHistoriesFolder());
+    ASSERT_NO_FATAL_FAILURE(SaveOwingTheResumesLine(seed += 2, saveKept));
+    const std::string profile = udtPreferences.strHumanPlayerName;
+    if (c.linesWrittenFirst) {
+      Play(3);
+      ASSERT_EQ(RecordsOfWrittenLines(profile), 1) << "the owed line reached the file";
+    }
+    switch (c.end) {
+      case End::kCashOut:
+        ASSERT_NO_FATAL_FAILURE(EndTheEvent(Ending::kCashOut));
+        break;
+      case End::kSavedAgain:
+        ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+        break;
+      case End::kProfileDeleted:
+        ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+        DeletePlayerProfile(profile);
+        break;
+    }
+    saveKept = c.end == End::kSavedAgain;
+    EXPECT_EQ(RecordsOfWrittenLines(profile), 0);
+  }
+}
+
+// Where the game database cannot take the record (another program holds it), play goes on with
+// no word of it, and the look at the file past its length at the save stands in: the owed line
+// the file took is not given again at the next resume.
+TEST_F(OwedLinesRecordTest, ARefusedRecordLeavesPlayAloneAndTheFileStandsIn) {
+  ASSERT_NO_FATAL_FAILURE(SaveOwingTheResumesLine(320));
+  const std::string profile = udtPreferences.strHumanPlayerName;
+  const size_t boxes = Boxes().size();
+  {
+    SQLite::Database other(GameDatabasePath().string(), SQLite::OPEN_READWRITE);
+    SQLite::Transaction held(other, SQLite::TransactionBehavior::EXCLUSIVE);
+    Play(3);
+  }
+  EXPECT_EQ(Boxes().size(), boxes) << Boxes().back().prompt;
+  EXPECT_EQ(RecordsOfWrittenLines(profile), 0);
+  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+  const fs::path file = EventHandHistoryFile();
+  const std::string before = ReadWholeFile(file);
+
+  ASSERT_NO_FATAL_FAILURE(Restart(322));
+  ASSERT_NO_FATAL_FAILURE(ResumeFromMainScreen());
+  Play(3);
+  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+  const std::string after = ReadWholeFile(file);
+  ASSERT_EQ(after.substr(0, before.size()), before);
+  EXPECT_EQ(OwnLines(after.substr(before.size())),
+            (std::vector<std::string>{ResumeLine(2).substr(0, ResumeLine(2).size() - 1), "#3"}));
 }
 
 }  // namespace
