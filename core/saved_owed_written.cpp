@@ -34,8 +34,13 @@ size_t CountOf(const DbValue& value) {
 // the one it is of: a save deleted or replaced meanwhile gets none.
 void WriteRecord(const OwedOfSave& s) {
   const fs::path path = GuardedGameDatabasePath();
-  AddMissingTables(path, DbSchema{SavedOwedWrittenTable()});
   Database db = OpenDatabase(path);
+  // A file whose save an earlier version wrote lacks the table until now.
+  if (!db.HasTable(kTable)) {
+    db.Close();
+    AddMissingTables(path, DbSchema{SavedOwedWrittenTable()});
+    db = OpenDatabase(path);
+  }
   db.InOneTransaction([&] {
     if (!IsProfilesSave(db, s.profile, s.checksum)) return;
     db.DeleteRowsHolding(kTable, {{kKey, s.profile}});
