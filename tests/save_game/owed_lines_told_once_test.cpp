@@ -139,7 +139,7 @@ TEST_F(OwedLinesToldOnceTest, EachResumeAndMissedHandIsToldOnceWhateverHappensTo
     Change change;
     When when;
     // The second save left on the full disk and rewritten as layout 5 wrote it, with no length
-    // of the file: the first resume brings the owed lines.
+    // of the file, in a game database of that version: the first resume brings the owed lines.
     bool layoutFive;
     Added added;
   } cases[] = {
@@ -205,6 +205,9 @@ TEST_F(OwedLinesToldOnceTest, EachResumeAndMissedHandIsToldOnceWhateverHappensTo
             std::erase_if(items, [](const auto& item) { return AddedAfterLayout(item.first, 5); });
           },
           5);
+      // As the version that wrote layout 5 left the game database: without the record's table.
+      SQLite::Database(GameDatabasePath().string(), SQLite::OPEN_READWRITE)
+          .exec("DROP TABLE \"Saved Session Owed Written\"");
       atChange = Entries(outside);
       DiskFull(false);
     } else {
