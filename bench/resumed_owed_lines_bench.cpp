@@ -1,7 +1,8 @@
 // The first Deal after "Resume Saved Game" of a ten-seat Cash Game that records every hand, with
 // the computer in seat 1: of a save that owes its hand-history file nothing, and of one that owes
 // as much as a save may hold (the most "Resumed:" lines, and the most runs of missed hands, of
-// two causes in turn, so that each is a line of its own), which that Deal writes before its hand.
+// two causes in turn, so that each is a line of its own), which that Deal writes before its hand,
+// then records as written in the game database (one small transaction, once per resume).
 // Each round saves the game, starts the program afresh and resumes it, untimed; the Deal alone is
 // timed. The longest lists should cost the Deal no more than a millisecond or two.
 #include <benchmark/benchmark.h>

@@ -84,7 +84,7 @@ struct EventRecord {
   // How long the event's file was when the game was saved: at a resume, what the file holds past
   // it was written since, and an owed line found whole there is not given again. 0 where there
   // was no file; -1 where it could not be told (a link, a file of two names, a save of a layout
-  // that did not keep it), and every owed line is given.
+  // that did not keep it): the game database's record of the save alone tells what was written.
   int64_t lngHandHistoryLengthAtSave = -1;
 };
 

@@ -6,6 +6,7 @@
 #include "core/nickname_roster.h"
 #include "core/profile_store.h"
 #include "core/resumed_preferences.h"
+#include "core/saved_owed_written.h"
 #include "core/saved_session_state.h"
 #include "core/unsettled_event_end.h"
 
@@ -40,6 +41,7 @@ void ResetGameState() {
   optUnsettledEventEnd.reset();
   lngSavedEventHand = 0;
   udtHandHistoryRun = {};
+  udtOwedOfSave = {};
   optProfileBesideResumedEvent.reset();
   StoreNicknameRoster();
   BuildDeck();

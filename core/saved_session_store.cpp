@@ -9,6 +9,7 @@
 #include "core/event_state.h"
 #include "core/game_database.h"
 #include "core/preferences_state.h"
+#include "core/saved_owed_written.h"
 #include "core/saved_session_state.h"
 #include "core/table_state.h"
 #include "platform/db/db_failure.h"
@@ -33,6 +34,14 @@ const std::vector<std::string>& SummaryColumns() {
 
 const std::vector<std::string>& ItemColumns() {
   static const std::vector<std::string> columns{"Item", "Value"};
+  return columns;
+}
+
+std::vector<std::string> ColumnsBesideKey(const DbTable& table) {
+  std::vector<std::string> columns;
+  for (const DbColumn& column : table.columns) {
+    if (column.name != kKey) columns.push_back(column.name);
+  }
   return columns;
 }
 
@@ -209,6 +218,7 @@ const DbSchema& SavedSessionSchema() {
         {"ItemCount", T::Long},
         {"Checksum", T::Text}}},
       {kItemsTable, {{kKey, T::Text}, {"Item", T::Text}, {"Value", T::Memo}}},
+      SavedOwedWrittenTable(),
   };
   return schema;
 }
@@ -263,6 +273,9 @@ void WriteSavedSession(const std::string& profile) {
     std::vector<KeyedRows> written;
     written.push_back(std::move(summary));
     written.push_back(std::move(values));
+    // The new save owes what the event owes now, none of it written yet.
+    written.push_back(
+        {SavedOwedWrittenTable().name, ColumnsBesideKey(SavedOwedWrittenTable()), {}});
     OpenGameDatabase().Close();  // the whole file is checked before anything is written
     AddMissingTables(GuardedGameDatabasePath(), SavedSessionSchema());
     const std::vector<KeyedRows> previous = RowsNowIn(profile, written);
@@ -279,6 +292,7 @@ void WriteSavedSession(const std::string& profile) {
       throw;
     }
     lngSavedEventHand = s.lngHandsDealt;
+    OweForSave(profile, s.strChecksum, {}, udtEvent);
   } catch (...) {
     strSavedEventKey = previousKey;
     throw;
@@ -304,7 +318,7 @@ void DeleteSavedSession(const std::string& profile) {
 }
 
 std::vector<KeyedTable> SavedSessionTables() {
-  return {{kSummaryTable, kKey}, {kItemsTable, kKey}};
+  return {{kSummaryTable, kKey}, {kItemsTable, kKey}, {SavedOwedWrittenTable().name, kKey}};
 }
 
 void DeleteSaveOfEndedEvent(Database& db) {
@@ -314,6 +328,14 @@ void DeleteSaveOfEndedEvent(Database& db) {
   if (!db.HasRowHolding(kSummaryTable, {{kKey, profile}, {"EventKey", strSavedEventKey}})) return;
   db.DeleteRowsHolding(kItemsTable, {{kKey, profile}});
   db.DeleteRowsHolding(kSummaryTable, {{kKey, profile}});
+  if (db.HasTable(SavedOwedWrittenTable().name)) {
+    db.DeleteRowsHolding(SavedOwedWrittenTable().name, {{kKey, profile}});
+  }
+}
+
+bool IsProfilesSave(Database& db, const std::string& profile, const std::string& checksum) {
+  return db.HasTable(kSummaryTable) &&
+         db.HasRowHolding(kSummaryTable, {{kKey, profile}, {"Checksum", checksum}});
 }
 
 bool SaveOfEndedEventStands(Database& db) {

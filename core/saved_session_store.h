@@ -2,8 +2,10 @@
 // (layout version, when it was saved, what it is, how many items and their checksum) and the
 // items in "Saved Session Items", written and replaced in one transaction. The tables come with
 // a new file and are added to an older one when a game is first saved; a file without them
-// simply holds no saved game. An earlier version kept a table of hand-history file marks beside
-// them ("Saved Session Files"); it is no longer read or written, and left as it is.
+// simply holds no saved game. Beside them, what of each save's owed hand-history pieces has been
+// written since (saved_owed_written.h) goes with the save: replaced with it, deleted with it. An
+// earlier version kept a table of hand-history file marks beside them ("Saved Session Files"); it
+// is no longer read or written, and left as it is.
 #pragma once
 
 #include <functional>
@@ -87,6 +89,10 @@ void DeleteSaveOfEndedEvent(Database& db);
 // Whether the profile's saved game in `db` is still this event's, as DeleteSaveOfEndedEvent
 // would remove it; tells whether an end whose commit failed went in.
 bool SaveOfEndedEventStands(Database& db);
+
+// Inside the caller's transaction on `db`: whether the profile's saved game is the one whose
+// summary carries `checksum`.
+bool IsProfilesSave(Database& db, const std::string& profile, const std::string& checksum);
 
 // Runs inside the saving transaction after the last row is written, for tests that stop a
 // writer there; empty to run none.

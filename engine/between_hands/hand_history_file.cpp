@@ -14,6 +14,8 @@
 #include "core/hand_history_name.h"
 #include "core/hand_history_owed.h"
 #include "core/preferences_state.h"
+#include "core/saved_owed_written.h"
+#include "core/saved_session_store.h"
 #include "engine/between_hands/hand_history_causes.h"
 #include "engine/between_hands/hand_history_since_save.h"
 #include "engine/between_hands/hand_history_text.h"
@@ -170,6 +172,7 @@ void Settle(const Pieces& written, const TextAppend& append, Entry entry) {
   const bool opened = append.end == AppendEnd::kWritten || append.end == AppendEnd::kNotWritten;
   if (opened && append.intoEmptyFile) run.handAbove = run.resumedAbove = false;
   size_t left = opened ? append.textWritten : 0;
+  bool headerWhole = false;
   size_t resumeLines = 0;
   size_t missedRuns = 0;
   bool entryWhole = false;
@@ -180,6 +183,7 @@ void Settle(const Pieces& written, const TextAppend& append, Entry entry) {
     switch (piece.kind) {
       case Pieces::Kind::kHeader:
         if (opened) udtEvent.booHandHistoryHeaderOwed = !whole;
+        headerWhole = opened && whole;
         break;
       case Pieces::Kind::kResumeLine:
         if (!whole) break;
@@ -195,6 +199,7 @@ void Settle(const Pieces& written, const TextAppend& append, Entry entry) {
         break;
     }
   }
+  RecordOwedPiecesWritten(headerWhole, resumeLines, missedRuns);
   ForgetOwed(resumeLines, missedRuns);
   if (!entryWhole && entry == Entry::kHand) {
     NoteMissedHand(udtEvent.lngHandsDealt, append.error != 0 ? append.error : EIO,
@@ -269,6 +274,38 @@ void AppendToEventFile(const std::string& text, Entry entry) {
   ReportUnwritableFile(tried.file, tried.append, AnotherHandFits(tried.append, writtenHeader));
 }
 
+// What the save owed and was written since (before the save was left, or at an earlier resume
+// of it) is there already: the game database's record of the save says so, and where that
+// record lags behind (the program ended between the file's write and the record's, or the
+// record was refused), the file past its length at the save. The larger of the two holds.
+void ResumeFromSave(const DateValue& savedOn, const std::string& profile,
+                    const std::string& checksum) {
+  EventRecord& e = udtEvent;
+  OwedPiecesWritten written = OwedPiecesWrittenSinceSave(EventHandHistoryFile(), e)
+                                  .Further(ReadOwedWrittenOfSave(profile, checksum));
+  // The record is data: it never takes off more than the save owes.
+  written.resumeLines = std::min(written.resumeLines, e.lngHandHistoryResumedAfter.size());
+  written.missedRuns = std::min(written.missedRuns, e.lngHandHistoryMissedFrom.size());
+  if (written.header) e.booHandHistoryHeaderOwed = false;
+  ForgetOwed(written.resumeLines, written.missedRuns);
+  // The save's pieces lead the lists now. Where this resume's line takes the place of the newest
+  // of them (below), writing it counts as writing that one, as it stands in for it.
+  OweForSave(profile, checksum, written, e);
+  // Its line goes after those of earlier resumes the file still lacks; at the most kept, in
+  // place of the newest of them, so that the first, which tells what the hands above it are,
+  // stays. Any file of the event, one whose header did not reach it whole too, may hold hands
+  // played after the save.
+  if (e.lngHandHistoryResumedAfter.size() >= kMostOwedResumeLines) {
+    e.lngHandHistoryResumedAfter.pop_back();
+    e.strHandHistoryResumedOn.pop_back();
+  }
+  e.lngHandHistoryResumedAfter.push_back(e.lngHandsDealt);
+  e.strHandHistoryResumedOn.push_back(HandHistoryMoment(savedOn));
+  udtHandHistoryRun = {.handAbove = true, .resumedAbove = false};
+  // The table opens anew: a failure told before the save is told again when it comes back.
+  udtEvent.booHandHistoryFailureReported = false;
+}
+
 }  // namespace
 
 fs::path HandHistoriesFolder() {
@@ -296,6 +333,7 @@ void StartHandHistoryFile() {
   udtEvent.strHandHistoryContinuesFrom.clear();
   udtEvent.lngHandHistoryLengthAtSave = -1;
   udtHandHistoryRun = {};
+  udtOwedOfSave = {};
 }
 
 void KeepHandHistoryLengthWithSave() {
@@ -308,26 +346,12 @@ void KeepHandHistoryLengthWithSave() {
   }
 }
 
+void ResumeHandHistoryFile(const SavedSessionSummary& saved) {
+  ResumeFromSave(saved.datSavedOn, saved.strProfileName, saved.strChecksum);
+}
+
 void ResumeHandHistoryFile(const DateValue& savedOn) {
-  EventRecord& e = udtEvent;
-  // What the save owed and the file took since (before the save was left, or at an earlier
-  // resume of it) is there already.
-  const OwedInFile written = OwedPiecesWrittenSinceSave(EventHandHistoryFile(), e);
-  if (written.header) e.booHandHistoryHeaderOwed = false;
-  ForgetOwed(written.resumeLines, written.missedRuns);
-  // Its line goes after those of earlier resumes the file still lacks; at the most kept, in
-  // place of the newest of them, so that the first, which tells what the hands above it are,
-  // stays. Any file of the event, one whose header did not reach it whole too, may hold hands
-  // played after the save.
-  if (e.lngHandHistoryResumedAfter.size() >= kMostOwedResumeLines) {
-    e.lngHandHistoryResumedAfter.pop_back();
-    e.strHandHistoryResumedOn.pop_back();
-  }
-  e.lngHandHistoryResumedAfter.push_back(e.lngHandsDealt);
-  e.strHandHistoryResumedOn.push_back(HandHistoryMoment(savedOn));
-  udtHandHistoryRun = {.handAbove = true, .resumedAbove = false};
-  // The table opens anew: a failure told before the save is told again when it comes back.
-  udtEvent.booHandHistoryFailureReported = false;
+  ResumeFromSave(savedOn, "", "");
 }
 
 void RecordHandInHistoryFile(const std::string& handText) {

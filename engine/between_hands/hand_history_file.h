@@ -11,6 +11,8 @@
 
 namespace velmora {
 
+struct SavedSessionSummary;
+
 inline constexpr char kHandHistoriesFolderName[] = "Hand Histories";
 
 // The folder beside the game database that holds one file per event.
@@ -31,11 +33,14 @@ void KeepHandHistoryLengthWithSave();
 
 // After a saved game is restored: the event goes on at the end of its file, which keeps
 // every byte it holds, the hands played after the save and abandoned too. The next text that
-// reaches the file comes after a line that says which save was resumed there, saved on
-// `savedOn`, so that the hands after the save recorded above it read as played before the
-// resume; the lines of earlier resumes the save still owed the file go before it, but for
-// those the file took since the save. A failure to write the file is told again, as at a
-// launch.
+// reaches the file comes after a line that says which save was resumed there and when it was
+// made, so that the hands after the save recorded above it read as played before the resume;
+// the lines of earlier resumes the save still owed the file go before it, but for those written
+// since the save, in this file or (by the game database's record of `saved`) in any other. A
+// failure to write the file is told again, as at a launch.
+void ResumeHandHistoryFile(const SavedSessionSummary& saved);
+// The same for a save made on `savedOn` with no record in the game database: the file alone
+// tells what it took.
 void ResumeHandHistoryFile(const DateValue& savedOn);
 
 // After a hand the user was dealt, when the profile records hands: appends the hand under its

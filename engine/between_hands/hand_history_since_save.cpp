@@ -117,7 +117,7 @@ class OwedFinder {
     if (const std::optional<NamedHands> named = ReadMissedHandsLine(line)) TakeMissedLine(*named);
     return true;
   }
-  OwedInFile Found() const { return found_; }
+  OwedPiecesWritten Found() const { return found_; }
   bool ContinuesFound() const { return continuesFound_; }
 
  private:
@@ -158,7 +158,7 @@ class OwedFinder {
 
   const EventRecord& e_;
   const std::string continues_;
-  OwedInFile found_;
+  OwedPiecesWritten found_;
   bool continuesFound_ = false;
 };
 
@@ -231,7 +231,7 @@ constexpr int32_t kMostContinuationsLooked = 64;
 // The event left its saved file after the save (its name came to hold a link, a folder, a file
 // with a second name) and went on in the first continuation free: a file begun then, with a
 // header naming the saved file, so all it holds was written since the save.
-OwedInFile OwedInContinuationBegunSinceSave(const fs::path& file, const EventRecord& event) {
+OwedPiecesWritten OwedInContinuationBegunSinceSave(const fs::path& file, const EventRecord& event) {
   const std::string name = file.filename().string();
   const std::optional<int32_t> number = HandHistoryFileNumber(name, event.strGameType);
   if (!number) return {};
@@ -252,7 +252,7 @@ OwedInFile OwedInContinuationBegunSinceSave(const fs::path& file, const EventRec
 
 }  // namespace
 
-OwedInFile OwedPiecesWrittenSinceSave(const fs::path& file, const EventRecord& event) {
+OwedPiecesWritten OwedPiecesWrittenSinceSave(const fs::path& file, const EventRecord& event) {
   const int64_t saved = event.lngHandHistoryLengthAtSave;
   if (saved < 0) return {};
   const OpenFile open(file);
@@ -260,7 +260,7 @@ OwedInFile OwedPiecesWrittenSinceSave(const fs::path& file, const EventRecord& e
     // A missing file is begun anew at its name, and takes the owed lines as any file begun does.
     struct stat seen {};
     return ::lstat(file.c_str(), &seen) == 0 ? OwedInContinuationBegunSinceSave(file, event)
-                                             : OwedInFile{};
+                                             : OwedPiecesWritten{};
   }
   if (open.seen.st_size < saved) return {};
   OwedFinder finder(event);

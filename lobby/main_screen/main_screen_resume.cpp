@@ -70,11 +70,11 @@ void ShowTableBetweenHands(TableForm& form) {
 void OpenSavedGame(CheckedSavedSession saved) {
   MainSignUpForm& form = *frmMainSignUp;
   const PreferencesRecord profile = udtPreferences;
-  const DateValue savedOn = saved.summary.datSavedOn;
+  const SavedSessionSummary summary = saved.summary;
   RestoreSavedSession(std::move(saved));
   ForgetTableOneHand();
   PlayResumedEventWith(profile);
-  ResumeHandHistoryFile(savedOn);
+  ResumeHandHistoryFile(summary);
   form.Enabled = false;
   try {
     PlaySoundEffect("LETSPLAYGAMEBEEP");

@@ -27,6 +27,7 @@
 #include "lobby/startup/single_instance.h"
 #include "platform/fnv_hash.h"
 #include "platform/forms/user_actions.h"
+#include "tests/save_game/hand_history_lines.h"
 #include "tests/save_game/save_fixture.h"
 
 namespace velmora {
@@ -47,30 +48,6 @@ std::vector<std::string> Entries(const std::string& text) {
     if (line.starts_with("Hand #") || line.starts_with("Hands #")) entries.push_back(line);
   }
   return entries;
-}
-
-// The file's own lines in order, each hand by its header's number ("#3"): the "Resumed:" lines
-// and the lines naming hands it lacks, whole.
-std::vector<std::string> OwnLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (line.starts_with("Velmora Hand #")) lines.push_back(line.substr(13, line.find(':') - 13));
-    if (line.starts_with("Resumed: ") || line.starts_with("Hand #") ||
-        line.starts_with("Hands #")) {
-      lines.push_back(line);
-    }
-  }
-  return lines;
-}
-
-// The line a resume of the game saved after `hand` writes, at the fixture's one clock reading.
-std::string ResumeLine(int32_t hand) {
-  const std::string n = std::to_string(hand);
-  return "Resumed: the game saved after hand " + n +
-         " (2026-12-13 08:51:07) was resumed here; hands after #" + n +
-         " above this line were played before the resume and are not part of the game as it "
-         "goes on.\n";
 }
 
 // Runs `play` in a child process and kills it there with SIGKILL once it is done, as kill -9 or
@@ -185,20 +162,6 @@ TEST_F(HandHistoryResumeTest, FailureToldBeforeTheSaveIsToldAgainAfterTheResume)
   EXPECT_EQ(failureBoxes() - before, 1);
   ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
   fs::remove(HandHistoriesFolder());
-}
-
-// A disk with no room for a hand while `full`.
-void DiskFull(bool full) {
-  if (!full) {
-    SetAppendRoomCalls({});
-    return;
-  }
-  SetAppendRoomCalls({.reserve =
-                          [](int, off_t, off_t) {
-                            errno = ENOSPC;
-                            return -1;
-                          },
-                      .roomReported = nullptr});
 }
 
 // Hands the disk had no room for are named in the file above the next hand that fits, also
@@ -408,16 +371,14 @@ TEST_F(HandHistoryResumeTest, SaveMadeOnAFullDiskIsToldOnceAtEachResume) {
 }
 
 // The lines a save owed went into its file after the save; then the user moved the file away.
-// The resume begins the file anew at its name, and the lines go into it as every owed line goes
-// into a file begun for it; the file moved away is left as it is. Where the file stayed, only the
-// resume's own line is added.
+// The resume begins the file anew at its name with its own line alone: the owed lines were told
+// in the file moved away, which is left as it is. Where the file stayed, only the resume's own
+// line is added.
 TEST_F(HandHistoryResumeTest, OwedLinesGoIntoTheFileMadeWhereTheUserMovedItsOwnAway) {
   struct RoomBack {
     ~RoomBack() { DiskFull(false); }
   } roomBack;
   const fs::path moved = folder_ / "moved away.txt";
-  const std::string afterTwo =
-      "Resumed: the game saved after hand 2 (2026-12-13 08:51:07) was resumed here.";
   const std::string afterThree =
       "Resumed: the game saved after hand 3 (2026-12-13 08:51:07) was resumed here.";
   const std::string third =
@@ -459,12 +420,11 @@ TEST_F(HandHistoryResumeTest, OwedLinesGoIntoTheFileMadeWhereTheUserMovedItsOwnA
     if (movedAway) {
       EXPECT_EQ(ReadWholeFile(moved), atLeaving);
       const std::string headerEnd = "personalities.\n\n";
-      EXPECT_EQ(
-          now.substr(now.find(headerEnd) + headerEnd.size())
-              .rfind(afterTwo + "\n\n" + afterThree + "\n\n" + third + "\n\nVelmora Hand #4: ", 0),
-          0u)
+      EXPECT_EQ(now.substr(now.find(headerEnd) + headerEnd.size())
+                    .rfind(afterThree + "\n\nVelmora Hand #4: ", 0),
+                0u)
           << now;
-      EXPECT_EQ(OwnLines(now), (std::vector<std::string>{afterTwo, afterThree, third, "#4"}));
+      EXPECT_EQ(OwnLines(now), (std::vector<std::string>{afterThree, "#4"}));
     } else {
       ASSERT_EQ(now.substr(0, atLeaving.size()), atLeaving);
       EXPECT_EQ(now.substr(atLeaving.size()).rfind(ResumeLine(3) + "\nVelmora Hand #4: ", 0), 0u)
