@@ -64,12 +64,6 @@ std::string UnknownUndone(int32_t finish, double prize, bool row) {
                     kCannotTell);
 }
 
-// Where the hands played since the save stand once the table is left without the end.
-std::string HandsSinceSave() {
-  return "the hands played since " + SavedAfter() + " are not part of the saved game" +
-         (udtPreferences.booRecordSessionHands ? "; your hand-history file keeps them." : ".");
-}
-
 // What `button` costs, said before it is chosen; `unknown`: the end may have gone in.
 std::string LeavingCost(std::string_view button, bool row, bool unknown) {
   const std::string leaves = std::string(button) + " leaves the table";
@@ -84,8 +78,10 @@ std::string LeavingCost(std::string_view button, bool row, bool unknown) {
            " went in, your saved game is gone; if not, " + kept + ".";
   }
   if (!row) return leaves + ": " + kept + ".";
-  return leaves + ": " + kept + ". This result is not put in your history, and" + vbCrLf +
-         HandsSinceSave();
+  // Where the hands played since the save stand once the table is left without the end.
+  return leaves + ": " + kept + ". This result is not put in your history, and the hands played" +
+         " since " + SavedAfter() + vbCrLf + "are not part of the saved game" +
+         (udtPreferences.booRecordSessionHands ? "; your hand-history file keeps them." : ".");
 }
 
 // What Quit Game costs where Cash Out cannot be recorded.

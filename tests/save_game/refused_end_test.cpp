@@ -297,7 +297,7 @@ class RefusedEndTest : public RecordingSaveTest, public ::testing::WithParamInte
     const std::string cost =
         WithSave() ? button + " leaves the table: " + kept +
                          " plays on\r\nfrom hand 2. This result is not put in your history, "
-                         "and\r\nthe hands played since hand 2 are not part of the saved game; "
+                         "and the hands played since hand 2\r\nare not part of the saved game; "
                          "your hand-history file keeps them."
                    : button + " leaves the table, and this result will not be in your history.";
     return "box [Cardroom Manager] " + std::string(hard ? "OK" : "Retry Cancel") + "\r\n" + head +
@@ -439,8 +439,8 @@ TEST_F(RecordingSaveTest, ARefusedEndNamesTheLatestSave) {
   ASSERT_EQ(Boxes().back().buttons, vbRetryCancel | vbNoDismiss);
   EXPECT_TRUE(Boxes().back().prompt.ends_with(
       "Cancel leaves the table: your game saved after hand 4 is kept, and resuming it plays "
-      "on\r\nfrom hand 4. This result is not put in your history, and\r\nthe hands played since "
-      "hand 4 are not part of the saved game; your hand-history file keeps them."))
+      "on\r\nfrom hand 4. This result is not put in your history, and the hands played since "
+      "hand 4\r\nare not part of the saved game; your hand-history file keeps them."))
       << Boxes().back().prompt;
   EXPECT_EQ(ReadSavedSessionSummary(udtPreferences.strHumanPlayerName)->lngHandsDealt, 4);
 }
