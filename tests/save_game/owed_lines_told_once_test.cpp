@@ -177,15 +177,8 @@ TEST_F(OwedLinesToldOnceTest, EachResumeAndMissedHandIsToldOnceWhateverHappensTo
   uint64_t seed = 200;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::remove_all(HandHistoriesFolder());
     fs::remove(outside);
-    ASSERT_NO_FATAL_FAILURE(Restart(++seed));
-    ASSERT_NO_FATAL_FAILURE(LaunchEvent(kCashGame));
-    Play(2);
-    if (&c != cases) dialogs_->Answer(vbYes);  // replaces the save of the case before
-    ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
-    Play(3);
-    ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+    ASSERT_NO_FATAL_FAILURE(SaveAfterTwoAndQuitAfterThree(++seed, &c != cases));
     const fs::path file = EventHandHistoryFile();
 
     ASSERT_NO_FATAL_FAILURE(Restart(++seed));

@@ -54,6 +54,17 @@ void RecordingSaveTest::Restart(uint64_t seed) {
   FixDate();
 }
 
+void RecordingSaveTest::SaveAfterTwoAndQuitAfterThree(uint64_t seed, bool replacing) {
+  std::filesystem::remove_all(HandHistoriesFolder());
+  ASSERT_NO_FATAL_FAILURE(Restart(seed));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(kCashGame));
+  Play(2);
+  if (replacing) dialogs_->Answer(vbYes);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  Play(3);
+  ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
+}
+
 std::map<std::string, std::string> HandHistoryFolderEntries() {
   namespace fs = std::filesystem;
   std::map<std::string, std::string> entries;

@@ -73,6 +73,9 @@ class RecordingSaveTest : public SaveGameTest {
   static void FixDate();
   // RestartProgram, the clock fixed again.
   void Restart(uint64_t seed);
+  // A Cash Game begun afresh, with no hand-history file yet: saved after hand 2 (replacing the
+  // save an earlier case left, where `replacing`), a third hand played, then Quit Game.
+  void SaveAfterTwoAndQuitAfterThree(uint64_t seed, bool replacing);
 };
 
 // The main screen's game type options.
