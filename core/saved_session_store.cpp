@@ -322,10 +322,8 @@ std::vector<KeyedTable> SavedSessionTables() {
 }
 
 void DeleteSaveOfEndedEvent(Database& db) {
-  if (strSavedEventKey.empty()) return;
-  if (!db.HasTable(kSummaryTable) || !db.HasTable(kItemsTable)) return;
+  if (!SaveOfEndedEventStands(db)) return;
   const std::string profile = udtPreferences.strHumanPlayerName;
-  if (!db.HasRowHolding(kSummaryTable, {{kKey, profile}, {"EventKey", strSavedEventKey}})) return;
   db.DeleteRowsHolding(kItemsTable, {{kKey, profile}});
   db.DeleteRowsHolding(kSummaryTable, {{kKey, profile}});
   if (db.HasTable(SavedOwedWrittenTable().name)) {

@@ -274,38 +274,6 @@ void AppendToEventFile(const std::string& text, Entry entry) {
   ReportUnwritableFile(tried.file, tried.append, AnotherHandFits(tried.append, writtenHeader));
 }
 
-// What the save owed and was written since (before the save was left, or at an earlier resume
-// of it) is there already: the game database's record of the save says so, and where that
-// record lags behind (the program ended between the file's write and the record's, or the
-// record was refused), the file past its length at the save. The larger of the two holds.
-void ResumeFromSave(const DateValue& savedOn, const std::string& profile,
-                    const std::string& checksum) {
-  EventRecord& e = udtEvent;
-  OwedPiecesWritten written = OwedPiecesWrittenSinceSave(EventHandHistoryFile(), e)
-                                  .Further(ReadOwedWrittenOfSave(profile, checksum));
-  // The record is data: it never takes off more than the save owes.
-  written.resumeLines = std::min(written.resumeLines, e.lngHandHistoryResumedAfter.size());
-  written.missedRuns = std::min(written.missedRuns, e.lngHandHistoryMissedFrom.size());
-  if (written.header) e.booHandHistoryHeaderOwed = false;
-  ForgetOwed(written.resumeLines, written.missedRuns);
-  // The save's pieces lead the lists now. Where this resume's line takes the place of the newest
-  // of them (below), writing it counts as writing that one, as it stands in for it.
-  OweForSave(profile, checksum, written, e);
-  // Its line goes after those of earlier resumes the file still lacks; at the most kept, in
-  // place of the newest of them, so that the first, which tells what the hands above it are,
-  // stays. Any file of the event, one whose header did not reach it whole too, may hold hands
-  // played after the save.
-  if (e.lngHandHistoryResumedAfter.size() >= kMostOwedResumeLines) {
-    e.lngHandHistoryResumedAfter.pop_back();
-    e.strHandHistoryResumedOn.pop_back();
-  }
-  e.lngHandHistoryResumedAfter.push_back(e.lngHandsDealt);
-  e.strHandHistoryResumedOn.push_back(HandHistoryMoment(savedOn));
-  udtHandHistoryRun = {.handAbove = true, .resumedAbove = false};
-  // The table opens anew: a failure told before the save is told again when it comes back.
-  udtEvent.booHandHistoryFailureReported = false;
-}
-
 }  // namespace
 
 fs::path HandHistoriesFolder() {
@@ -346,12 +314,36 @@ void KeepHandHistoryLengthWithSave() {
   }
 }
 
+// What the save owed and was written since (before the save was left, or at an earlier resume
+// of it) is there already: the game database's record of the save says so, and where that
+// record lags behind (the program ended between the file's write and the record's, or the
+// record was refused), the file past its length at the save. The larger of the two holds.
 void ResumeHandHistoryFile(const SavedSessionSummary& saved) {
-  ResumeFromSave(saved.datSavedOn, saved.strProfileName, saved.strChecksum);
-}
-
-void ResumeHandHistoryFile(const DateValue& savedOn) {
-  ResumeFromSave(savedOn, "", "");
+  EventRecord& e = udtEvent;
+  OwedPiecesWritten written =
+      OwedPiecesWrittenSinceSave(EventHandHistoryFile(), e)
+          .Further(ReadOwedWrittenOfSave(saved.strProfileName, saved.strChecksum));
+  // The record is data: it never takes off more than the save owes.
+  written.resumeLines = std::min(written.resumeLines, e.lngHandHistoryResumedAfter.size());
+  written.missedRuns = std::min(written.missedRuns, e.lngHandHistoryMissedFrom.size());
+  if (written.header) e.booHandHistoryHeaderOwed = false;
+  ForgetOwed(written.resumeLines, written.missedRuns);
+  // The save's pieces lead the lists now. Where this resume's line takes the place of the newest
+  // of them (below), writing it counts as writing that one, as it stands in for it.
+  OweForSave(saved.strProfileName, saved.strChecksum, written, e);
+  // Its line goes after those of earlier resumes the file still lacks; at the most kept, in
+  // place of the newest of them, so that the first, which tells what the hands above it are,
+  // stays. Any file of the event, one whose header did not reach it whole too, may hold hands
+  // played after the save.
+  if (e.lngHandHistoryResumedAfter.size() >= kMostOwedResumeLines) {
+    e.lngHandHistoryResumedAfter.pop_back();
+    e.strHandHistoryResumedOn.pop_back();
+  }
+  e.lngHandHistoryResumedAfter.push_back(e.lngHandsDealt);
+  e.strHandHistoryResumedOn.push_back(HandHistoryMoment(saved.datSavedOn));
+  udtHandHistoryRun = {.handAbove = true, .resumedAbove = false};
+  // The table opens anew: a failure told before the save is told again when it comes back.
+  udtEvent.booHandHistoryFailureReported = false;
 }
 
 void RecordHandInHistoryFile(const std::string& handText) {

@@ -39,9 +39,6 @@ void KeepHandHistoryLengthWithSave();
 // since the save, in this file or (by the game database's record of `saved`) in any other. A
 // failure to write the file is told again, as at a launch.
 void ResumeHandHistoryFile(const SavedSessionSummary& saved);
-// The same for a save made on `savedOn` with no record in the game database: the file alone
-// tells what it took.
-void ResumeHandHistoryFile(const DateValue& savedOn);
 
 // After a hand the user was dealt, when the profile records hands: appends the hand under its
 // header line (the file's header first, when the file is new). The file only ever grows.

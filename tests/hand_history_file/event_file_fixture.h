@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/event_state.h"
+#include "core/saved_session_store.h"
 #include "engine/between_hands/hand_history_text.h"
 #include "engine/between_hands/whole_text_append.h"
 #include "platform/process_start.h"
@@ -20,6 +21,14 @@
 namespace velmora {
 
 inline constexpr uint64_t kBlock = 1024;
+
+// A save made on `when` of which the game database keeps no record: the file alone tells what it
+// took since.
+inline SavedSessionSummary SaveMadeOn(const DateValue& when) {
+  SavedSessionSummary saved;
+  saved.datSavedOn = when;
+  return saved;
+}
 
 // A file system that cannot take blocks ahead (as ext2, many network and FUSE file systems)
 // and reports `freeBlocks` blocks of kBlock bytes free of `total`.

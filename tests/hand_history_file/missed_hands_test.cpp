@@ -193,7 +193,7 @@ TEST_F(MissedHands, CutHeaderOrResumeLineIsGivenAgainWhole) {
     }
     const int32_t hand = c.start == Start::kLaunch ? 1 : 3;
     udtEvent.lngHandsDealt = 2;
-    if (c.start != Start::kLaunch) ResumeHandHistoryFile(kStart);
+    if (c.start != Start::kLaunch) ResumeHandHistoryFile(SaveMadeOn(kStart));
     if (c.cut == kFullDisk) SetAppendRoomCalls(FullDisk());
     if (c.cut != kFullDisk) StopNextWriteAfter(c.cut);
     Record(hand);
@@ -247,7 +247,7 @@ TEST_F(MissedHands, PieceIsWholeOnceItsLastCharacterReachedTheFile) {
          udtEvent.strHandHistoryFile = own;
          FileOf(3000);
          udtEvent.lngHandsDealt = 2;
-         ResumeHandHistoryFile(kStart);
+         ResumeHandHistoryFile(SaveMadeOn(kStart));
        },
        own, 3, resumed, resumed, limit(3, true)},
       {"the header of the event's first file",
@@ -310,7 +310,7 @@ TEST_F(MissedHands, HeaderOwedAtTheSaveIsFollowedByTheLongResumeLine) {
   const fs::path file = EventHandHistoryFile();
   ASSERT_TRUE(udtEvent.booHandHistoryHeaderOwed);
   udtEvent.lngHandsDealt = 1;
-  ResumeHandHistoryFile(kStart);
+  ResumeHandHistoryFile(SaveMadeOn(kStart));
   Record(2);
   EXPECT_EQ(ReadFile(file),
             header.substr(0, 10) + "\n\n" + header +

@@ -55,7 +55,7 @@ TEST_F(OwedSinceSave, EachOwedLineStandsOnceWhereverAWriteAfterTheSaveStopped) {
     SCOPED_TRACE("hand 5's write stopping " + std::to_string(reached) + " bytes in");
     FileOf(3000);
     udtEvent.lngHandsDealt = 2;
-    ResumeHandHistoryFile(kStart);
+    ResumeHandHistoryFile(SaveMadeOn(kStart));
     SetAppendRoomCalls(FullDisk());
     Record(3);
     SetAppendRoomCalls({});
@@ -77,7 +77,7 @@ TEST_F(OwedSinceSave, EachOwedLineStandsOnceWhereverAWriteAfterTheSaveStopped) {
     std::string resumes;
     for (int32_t resume = 1; resume <= 3; ++resume) {
       udtEvent = saved;
-      ResumeHandHistoryFile(kSecondSave);
+      ResumeHandHistoryFile(SaveMadeOn(kSecondSave));
       Record(4);
       resumes += ownResume + Entry(4);
       ASSERT_EQ(ReadFile(file), left + resumes) << "resume " << resume;
@@ -105,7 +105,7 @@ TEST_F(OwedSinceSave, HeaderTheFileTookAfterTheSaveIsNotGivenAgain) {
   ASSERT_EQ(left, header.substr(0, 10) + "\n\n" + header +
                       std::string("Hand #1 is not in this file: ") + kLimitReachedLine + Entry(2));
   udtEvent = saved;
-  ResumeHandHistoryFile(kSecondSave);
+  ResumeHandHistoryFile(SaveMadeOn(kSecondSave));
   Record(2);
   EXPECT_EQ(ReadFile(file),
             left + HandHistoryResumeLine(1, HandHistoryMoment(kSecondSave), true) + Entry(2));
@@ -138,14 +138,14 @@ TEST_F(OwedSinceSave, OwedLinesAreGivenAgainWhereTheFileCannotTell) {
     FileOf(3000);
     udtEvent.strHandHistoryFile = "2026-12-13 08.51.07 Cash Game.txt";
     udtEvent.lngHandsDealt = 2;
-    ResumeHandHistoryFile(kStart);
+    ResumeHandHistoryFile(SaveMadeOn(kStart));
     KeepHandHistoryLengthWithSave();
     EventRecord saved = udtEvent;
     Record(3);
     ASSERT_TRUE(udtEvent.lngHandHistoryResumedAfter.empty());
     c.change(EventHandHistoryFile(), saved);
     udtEvent = saved;
-    ResumeHandHistoryFile(kSecondSave);
+    ResumeHandHistoryFile(SaveMadeOn(kSecondSave));
     EXPECT_EQ(udtEvent.lngHandHistoryResumedAfter, (std::vector<int32_t>{2, 2}));
   }
 }
@@ -170,7 +170,7 @@ TEST_F(OwedSinceSave, OwedListsStayWithinWhatASaveMayHold) {
     e.lngHandHistoryMissedErrors.push_back(hand % 2 == 0 ? EFBIG : ENOSPC);
     e.booHandHistoryMissedLimitReached.push_back(false);
   }
-  ResumeHandHistoryFile(kSecondSave);
+  ResumeHandHistoryFile(SaveMadeOn(kSecondSave));
   ASSERT_EQ(e.lngHandHistoryResumedAfter.size(), kMostOwedResumeLines);
   EXPECT_EQ(e.strHandHistoryResumedOn.front(), "2026-12-12 20:00:00");
   EXPECT_EQ(e.lngHandHistoryResumedAfter.back(), hands);
