@@ -236,6 +236,15 @@ std::string KeptWorkFailureText(DbFailure cause, std::string_view then, std::str
   return c == nullptr ? "" : CauseBox(*c, then, undone);
 }
 
+std::string UnknownOutcomeFailureText(DbFailure cause, std::string_view then,
+                                      std::string_view undone, std::string_view lasting) {
+  std::string text = KeptWorkFailureText(cause, then, undone, lasting);
+  constexpr std::string_view kNothingChanged = "Nothing in the file was changed. ";
+  const size_t at = text.find(kNothingChanged);
+  if (at != std::string::npos) text.erase(at, kNothingChanged.size());
+  return text;
+}
+
 bool FailureLastsThisRun() {
   return CurrentDbFailure() == DbFailure::FileSizeLimit && DatabaseLimitStop().hard;
 }

@@ -85,6 +85,11 @@ void ShowFailure(std::string_view title, std::string_view text, std::string_view
 std::string KeptWorkFailureText(DbFailure cause, std::string_view then, std::string_view undone,
                                 std::string_view lasting);
 
+// The same for a write whose outcome is not known (its commit reported failed, the file not
+// readable to tell whether it went in): nothing in it says that the file was not changed.
+std::string UnknownOutcomeFailureText(DbFailure cause, std::string_view then,
+                                      std::string_view undone, std::string_view lasting);
+
 // Inside a catch block: whether the failure being handled cannot be set right while this run of
 // Velmora lasts (a hard file-size limit), so that a box offers no retry that cannot succeed.
 bool FailureLastsThisRun();

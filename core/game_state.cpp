@@ -8,7 +8,7 @@
 #include "core/resumed_preferences.h"
 #include "core/saved_owed_written.h"
 #include "core/saved_session_state.h"
-#include "core/unsettled_event_end.h"
+#include "core/unsettled_outcomes.h"
 
 namespace velmora {
 
@@ -38,7 +38,7 @@ void ResetGameState() {
   strRecordedHands.clear();
   lngRecordedHandCount = 0;
   strSavedEventKey.clear();
-  optUnsettledEventEnd.reset();
+  ForgetUnsettledOutcomes();
   lngSavedEventHand = 0;
   udtHandHistoryRun = {};
   udtOwedOfSave = {};

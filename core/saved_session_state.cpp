@@ -15,7 +15,7 @@
 #include "core/saved_range_checks.h"
 #include "core/saved_record_fields.h"
 #include "core/table_state.h"
-#include "core/unsettled_event_end.h"
+#include "core/unsettled_outcomes.h"
 #include "platform/random_state.h"
 #include "table/model/frmTable.h"
 
@@ -378,7 +378,7 @@ void ApplyCheckedSession(CheckedSession session) {
   strRecordedHands = std::move(s.recordedHands);
   lngRecordedHandCount = s.recordedHandCount;
   strSavedEventKey = std::move(s.eventKey);
-  optUnsettledEventEnd.reset();
+  ForgetUnsettledOutcomes();
   ShowResultRows(s.resultRows);
   ShowTurnCaptions(s.turnCaptions);
   ShowRakeCaption(s.rakeCaption);

@@ -12,6 +12,7 @@
 #include "core/saved_owed_written.h"
 #include "core/saved_session_state.h"
 #include "core/table_state.h"
+#include "core/unsettled_outcomes.h"
 #include "platform/db/db_failure.h"
 #include "platform/db/db_value.h"
 #include "platform/db/keyed_rows.h"
@@ -187,19 +188,12 @@ bool HasSaveTables() {
   return has;
 }
 
-// After a commit reported failed: whether the profile's summary row is the one just written
-// (its checksum covers the save's time, event and every item). Where the file cannot be read to
-// tell, the commit's own failure is raised again: its outcome stays unknown.
-bool SaveWentIn(const SavedSessionSummary& written) {
-  const std::exception_ptr commitFailure = std::current_exception();
-  try {
-    const std::vector<DbRow> rows = ReadKeyedRows(GuardedGameDatabasePath(), kSummaryTable,
-                                                  SummaryColumns(), kKey, written.strProfileName);
-    return rows.size() == 1 &&
-           SummaryFrom(written.strProfileName, rows.front()).strChecksum == written.strChecksum;
-  } catch (const std::exception&) {
-    std::rethrow_exception(commitFailure);
-  }
+// Whether the profile's summary row is the one of `checksum`, which covers the save's time, event
+// and every item. Raises where the file cannot be read.
+bool SummaryIs(const std::string& profile, const std::string& checksum) {
+  const std::vector<DbRow> rows =
+      ReadKeyedRows(GuardedGameDatabasePath(), kSummaryTable, SummaryColumns(), kKey, profile);
+  return rows.size() == 1 && SummaryFrom(profile, rows.front()).strChecksum == checksum;
 }
 
 }  // namespace
@@ -282,8 +276,17 @@ void WriteSavedSession(const std::string& profile) {
     try {
       ReplaceKeyedRows(GuardedGameDatabasePath(), kKey, profile, written, WriteHook());
     } catch (const CommitOutcomeUnknown& unknown) {
+      bool wentIn = false;
+      try {
+        wentIn = SummaryIs(profile, s.strChecksum);
+      } catch (...) {
+        // The event keeps the key the save was written under until a look settles it.
+        optUnsettledSave =
+            UnsettledSave{s.strChecksum, s.lngHandsDealt, previousKey, unknown.Cause()};
+        RaiseLookFailed(unknown.Cause());
+      }
       // Not in the file: a refusal like any other, the previous save as it was.
-      if (!SaveWentIn(s)) throw DatabaseError(unknown.Cause(), unknown.what());
+      if (!wentIn) throw DatabaseError(unknown.Cause(), unknown.what());
     }
     try {
       CheckWrittenSave(s, items);
@@ -294,9 +297,29 @@ void WriteSavedSession(const std::string& profile) {
     lngSavedEventHand = s.lngHandsDealt;
     OweForSave(profile, s.strChecksum, {}, udtEvent);
   } catch (...) {
-    strSavedEventKey = previousKey;
+    if (!optUnsettledSave) strSavedEventKey = previousKey;
     throw;
   }
+}
+
+bool SettleSave() {
+  if (!optUnsettledSave) return false;
+  const UnsettledSave save = *optUnsettledSave;
+  const std::string& profile = udtPreferences.strHumanPlayerName;
+  bool wentIn = false;
+  try {
+    wentIn = SummaryIs(profile, save.checksum);
+  } catch (...) {
+    RaiseLookFailed(save.cause);
+  }
+  optUnsettledSave.reset();
+  if (wentIn) {
+    lngSavedEventHand = save.hand;
+    OweForSave(profile, save.checksum, {}, udtEvent);
+  } else {
+    strSavedEventKey = save.previousKey;
+  }
+  return wentIn;
 }
 
 CheckedSavedSession ReadAndCheckSavedSession(const SavedSessionSummary& summary) {

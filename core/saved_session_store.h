@@ -57,8 +57,16 @@ std::optional<SavedSessionSummary> ReadSavedSessionSummary(const std::string& pr
 // runs, and what was written is read back and checked again. Raises SavedSessionRefused when
 // the game or what was read back fails them, errDatabase when it cannot be written; the
 // previous save is then as it was. A commit reported failed is looked at: a save that went in
-// anyway is a save made; where the file cannot be read to tell, CommitOutcomeUnknown is raised.
+// anyway is a save made; where the file cannot be read to tell, CommitOutcomeUnknown is raised,
+// the save unsettled (optUnsettledSave) and the event keeping the key it was written under.
 void WriteSavedSession(const std::string& profile);
+
+// Looks at what the file holds of a Save Game whose outcome was not known (optUnsettledSave) and
+// settles it: a save that went in is the event's from then on, with what it owes the hand-history
+// file; one that did not leaves the event's save as it was. Returns whether it went in (false
+// where nothing was unsettled); raises CommitOutcomeUnknown, still unsettled, where the file
+// cannot be read.
+bool SettleSave();
 
 // A saved game read and put through every check, ready to be played on.
 struct CheckedSavedSession {

@@ -3,7 +3,6 @@
 #include <array>
 #include <exception>
 #include <string>
-#include <vector>
 
 #include "core/event_state.h"
 #include "core/game_database.h"
@@ -11,7 +10,7 @@
 #include "core/preferences_state.h"
 #include "core/saved_session_store.h"
 #include "core/table_state.h"
-#include "core/unsettled_event_end.h"
+#include "core/unsettled_outcomes.h"
 #include "engine/event_end/refused_end_boxes.h"
 #include "platform/db/db_failure.h"
 #include "platform/runtime.h"
@@ -114,32 +113,30 @@ const HistoryTable* HistoryTableOf(const std::string& gameType) {
   return nullptr;
 }
 
-// The key every history table numbers its rows by.
-constexpr char kHistoryKey[] = "MasterID";
-
 // After a commit reported failed: whether it went in, told by its row or, where it had none, by
 // the save it was to remove being gone (both were one transaction). Raises where the file cannot
 // be read.
-bool CommitWentIn(const HistoryTable* table, int64_t rowKey) {
+bool CommitWentIn(const UnsettledEventEnd& end) {
   Database db = OpenGameDatabase();
   const bool wentIn =
-      table != nullptr ? db.HasRowNumbered(table->table, rowKey) : !SaveOfEndedEventStands(db);
+      !end.table.empty() ? db.HasRowNumbered(end.table, end.rowKey) : !SaveOfEndedEventStands(db);
   db.Close();
   return wentIn;
 }
 
-// One attempt: the row dated `day`, so that a retry writes the same row. A row an earlier attempt
-// may have left (its commit reported failed, the file unreadable to tell) gives way to this one in
-// the same transaction, so the end stands once, as it is now.
+// One attempt: the row dated `day`, so that a retry writes the same row. An earlier attempt that
+// may have gone in is looked at first, and where it did, it is the end recorded: nothing is
+// written twice.
 bool WriteEnd(const HistoryTable* table, int32_t finish, double prize, const DateValue& day) {
-  std::vector<int64_t> mayStand;
-  if (optUnsettledEventEnd) mayStand = optUnsettledEventEnd->rowKeys;
+  if (optUnsettledEventEnd) {
+    const SettledEnd earlier = SettleEventEnd();
+    if (earlier != SettledEnd::kNotIn) return earlier == SettledEnd::kRecorded;
+  }
   int64_t rowKey = 0;
   try {
     Database db = OpenGameDatabase();
     db.InOneTransaction([&] {
       if (table != nullptr) {
-        if (!mayStand.empty()) db.DeleteRowsByKey(table->table, kHistoryKey, mayStand);
         Recordset row = db.OpenRecordset(table->table);
         row.AddNew();
         table->write(row, finish, prize, day);
@@ -150,18 +147,13 @@ bool WriteEnd(const HistoryTable* table, int32_t finish, double prize, const Dat
       DeleteSaveOfEndedEvent(db);
     });
     db.Close();
-  } catch (const CommitOutcomeUnknown&) {
-    bool wentIn = false;
-    try {
-      wentIn = CommitWentIn(table, rowKey);
-    } catch (const std::exception&) {
-      // Not known: this row may stand too, and the look's failure is told.
-      if (table != nullptr) mayStand.push_back(rowKey);
-      optUnsettledEventEnd = UnsettledEventEnd{mayStand};
-      throw;
+  } catch (const CommitOutcomeUnknown& unknown) {
+    optUnsettledEventEnd =
+        UnsettledEventEnd{table != nullptr ? table->table : "", rowKey, unknown.Cause()};
+    // Not in the file: a refusal like any other.
+    if (SettleEventEnd() == SettledEnd::kNotIn) {
+      throw DatabaseError(unknown.Cause(), unknown.what());
     }
-    // Not in the file: a refusal, any earlier attempt's row still as unknown as it was.
-    if (!wentIn) throw;
   }
   optUnsettledEventEnd.reset();
   strSavedEventKey.clear();
@@ -178,6 +170,21 @@ bool EventEndOutcomeUnknown() {
   return optUnsettledEventEnd.has_value();
 }
 
+SettledEnd SettleEventEnd() {
+  if (!optUnsettledEventEnd) return SettledEnd::kNotIn;
+  const UnsettledEventEnd end = *optUnsettledEventEnd;
+  bool wentIn = false;
+  try {
+    wentIn = CommitWentIn(end);
+  } catch (...) {
+    RaiseLookFailed(end.cause);
+  }
+  optUnsettledEventEnd.reset();
+  if (!wentIn) return SettledEnd::kNotIn;
+  strSavedEventKey.clear();
+  return end.table.empty() ? SettledEnd::kSaveRemoved : SettledEnd::kRecorded;
+}
+
 bool WriteEventEnd(int32_t lngFinish, double dblPrize) {
   const HistoryTable* table = KeptHistoryTable();
   if (table == nullptr && strSavedEventKey.empty()) return false;
@@ -188,7 +195,7 @@ EventEndRecord RecordEventEnd(int32_t lngFinish, double dblPrize) {
   const HistoryTable* table = KeptHistoryTable();
   if (table == nullptr && strSavedEventKey.empty()) return EventEndRecord::kNoRow;
   const DateValue day = Today();
-  for (bool retried = false;; retried = true) {
+  for (int32_t tries = 1;; ++tries) {
     try {
       return WriteEnd(table, lngFinish, dblPrize, day) ? EventEndRecord::kRecorded
                                                        : EventEndRecord::kNoRow;
@@ -196,7 +203,7 @@ EventEndRecord RecordEventEnd(int32_t lngFinish, double dblPrize) {
       // Not written, or not known to be; the end waits for the user, who was shown what leaving
       // costs.
       const bool unknown = optUnsettledEventEnd.has_value();
-      if (!AskToRetryRefusedEnd(lngFinish, dblPrize, {table != nullptr, retried, unknown})) {
+      if (!AskToRetryRefusedEnd(lngFinish, dblPrize, {table != nullptr, tries, unknown})) {
         optUnsettledEventEnd.reset();
         if (table == nullptr) return EventEndRecord::kNoRow;
         return unknown ? EventEndRecord::kLetGoUnsettled : EventEndRecord::kLetGo;

@@ -13,11 +13,22 @@ namespace velmora {
 // was stored; raises the database's failure when it refused, having written neither. A commit
 // reported failed is looked at before anything is told: an end that went in anyway counts as
 // written. Where the file cannot be read to tell, the end stays unsettled (EventEndOutcomeUnknown),
-// and the next call replaces whatever row it may have left, so the end is never recorded twice.
+// and the next call looks again before it writes: an end found in is the one recorded, so it is
+// never recorded twice.
 bool WriteEventEnd(int32_t lngFinish, double dblPrize);
 
 // Whether the last end refused may have gone in all the same, the file not readable to tell.
 bool EventEndOutcomeUnknown();
+
+enum class SettledEnd {
+  kNotIn,        // nothing unsettled, or the end did not go in: the event goes on
+  kRecorded,     // its row is in, and the save it removed gone
+  kSaveRemoved,  // it had no row (no history kept), and the save it removed is gone
+};
+
+// Looks at what the file holds of an unsettled end and settles it; raises CommitOutcomeUnknown,
+// the end still unsettled, where the file cannot be read.
+SettledEnd SettleEventEnd();
 
 enum class EventEndRecord {
   kRecorded,  // the row was stored, and the save removed

@@ -8,6 +8,7 @@
 #include "core/saved_session_state.h"
 #include "core/table_state.h"
 #include "engine/between_hands/hand_history_text.h"
+#include "engine/event_end/unsettled_outcome_texts.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -45,10 +46,6 @@ std::string Result(int32_t finish, double prize) {
   if (prize > 0) result += " (prize " + Format(prize, "$###,###,###,##0.00") + ")";
   return result;
 }
-
-// Why an end that may have gone in is not told either way.
-constexpr char kCannotTell[] =
-    "the write failed as it ended, and the game database cannot be read to see whether it went in";
 
 // What was not done: the result not recorded, or where the profile keeps no history, the save
 // of the ended game not removed; `state` completes the sentence.
@@ -103,10 +100,11 @@ bool AskToRetryRefusedEnd(int32_t finish, double prize, const RefusedEnd& end) {
   const std::string lasting = undone(row ? std::string("cannot be recorded") + kThisRun
                                          : std::string("cannot be removed") + kThisRun) +
                               vbCrLf + LeavingCost("OK", row, end.unknown);
-  std::string told = KeptWorkFailureText(cause, "press Retry.",
-                                         undone(row ? "is not recorded yet" : "was not removed") +
-                                             vbCrLf + LeavingCost("Cancel", row, end.unknown),
-                                         lasting);
+  std::string told = (end.unknown ? UnknownOutcomeFailureText : KeptWorkFailureText)(
+      cause, "press Retry.",
+      undone(row ? "is not recorded yet" : "was not removed") + vbCrLf +
+          LeavingCost("Cancel", row, end.unknown),
+      lasting);
   if (told.empty()) {
     // A cause the user cannot act on: no retry is offered that nothing can make succeed.
     MsgBox(std::string(kDatabaseAccessErrorText) + vbCrLf +
@@ -115,10 +113,12 @@ bool AskToRetryRefusedEnd(int32_t finish, double prize, const RefusedEnd& end) {
            vbOKOnly, kCorruptedData);
     return false;
   }
-  // The same box again would not show that the Retry was tried.
-  if (end.retried) {
-    told =
-        "Retry was pressed, but the game database still cannot be used." + vbCrLf + vbCrLf + told;
+  // The same box again would not show that the try was made: Retry, Escape or the close box.
+  if (end.tries > 1) {
+    told = "Velmora tried once more to " +
+           std::string(row ? "record this result" : "remove your saved game") + " (its " +
+           Ordinal(end.tries) + " try), but the game database still cannot be used." + vbCrLf +
+           vbCrLf + told;
   }
   if (FailureLastsThisRun()) {
     MsgBox(told, vbOKOnly, kManager);
@@ -130,15 +130,14 @@ bool AskToRetryRefusedEnd(int32_t finish, double prize, const RefusedEnd& end) {
 
 void TellCashOutRefused(std::string_view cashOut, std::string_view quitGame,
                         const RefusedEnd& end) {
-  const bool row = end.row;
-  std::string undone =
-      row ? "You have not cashed out: your session goes on, and its result is not recorded yet."
-          : "You have not cashed out: your session goes on.";
   if (end.unknown) {
-    undone = std::string("Your session goes on, though its result may already be recorded: ") +
-             kCannotTell + "." + vbCrLf + std::string(cashOut) +
-             " again records it once, as it stands then, in place of anything written now.";
+    // It may have gone in: the table waits for a look, as every command then does.
+    MsgBox(CommandWaitsText(CurrentDbFailure(), cashOut, quitGame), vbOKOnly, kManager);
+    return;
   }
+  const std::string undone =
+      end.row ? "You have not cashed out: your session goes on, and its result is not recorded yet."
+              : "You have not cashed out: your session goes on.";
   const std::string told =
       KeptWorkFailureText(CurrentDbFailure(), RunAgain(cashOut), undone,
                           std::string(cashOut) + " cannot be recorded" + kThisRun +

@@ -9,7 +9,7 @@ namespace velmora {
 
 struct RefusedEnd {
   bool row = true;       // the end had a history row to store (else only the save to remove)
-  bool retried = false;  // this refusal answers the user's Retry
+  int32_t tries = 1;     // which try this refusal answers: the first, or the user's Retry
   bool unknown = false;  // it may have gone in: the file could not be read to tell
 };
 

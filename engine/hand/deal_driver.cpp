@@ -16,6 +16,7 @@
 #include "engine/between_hands/end_of_hand_stats.h"
 #include "engine/between_hands/seat_changes.h"
 #include "engine/event_end/human_outcome.h"
+#include "engine/event_end/settle_before_command.h"
 #include "engine/hand/betting_round.h"
 #include "engine/hand/hand_context.h"
 #include "engine/hand/hand_setup.h"
@@ -223,6 +224,7 @@ void DealEveryTable() {
 
 void frmTable_cmdDeal_Click() {
   try {
+    if (SettleBeforeCommand(frmTable->cmdDeal.Caption) != Settled::kGoAhead) return;
     DealEveryTable();
   } catch (const std::exception&) {
     MsgBox("There has been an error in dealing for the event, almost certainly resulting in " +

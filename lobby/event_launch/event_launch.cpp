@@ -15,7 +15,7 @@
 #include "core/saved_session_state.h"
 #include "core/sound_effects.h"
 #include "core/table_state.h"
-#include "core/unsettled_event_end.h"
+#include "core/unsettled_outcomes.h"
 #include "engine/between_hands/hand_history_file.h"
 #include "engine/hand/deal_driver.h"
 #include "lobby/main_screen/frmMainSignUp.h"
@@ -96,7 +96,7 @@ void frmMainSignUp_cmdPlayEvent_Click() {
     lngRecordedHandCount = 0;
     strSessionHeader = SessionHeader();
     strSavedEventKey.clear();
-    optUnsettledEventEnd.reset();
+    ForgetUnsettledOutcomes();
     lngSavedEventHand = 0;
     ForgetTableOneHand();
 

@@ -9,6 +9,7 @@
 #include "core/lookup_tables.h"
 #include "core/nickname_roster.h"
 #include "core/profile_store.h"
+#include "engine/event_end/settle_before_command.h"
 #include "engine/hand/deal_driver.h"
 #include "engine/hand/seat_labels.h"
 #include "lobby/main_screen/frmMainSignUp.h"
@@ -47,7 +48,8 @@ void ConnectProgramWindows() {
   AttachTableWindowHandlers();
   AttachHandEngineHandlers();
   AttachTableCommands();
-  SetTableWindowHooks({RefreshSeatLabels, [] { frmMainSignUp->Show(vbModeless); }, EndProgram});
+  SetTableWindowHooks({RefreshSeatLabels, [] { frmMainSignUp->Show(vbModeless); }, EndProgram,
+                       SettledBeforeCommand, SettleBeforeQuit});
 }
 
 void Main() {

@@ -55,4 +55,16 @@ DbFailure CurrentDbFailure() {
   }
 }
 
+void RaiseLookFailed(DbFailure commitCause) {
+  const DbFailure look = CurrentDbFailure();
+  std::string what = "the game database cannot be read";
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  throw CommitOutcomeUnknown(look != DbFailure::Other ? look : commitCause, what);
+}
+
 }  // namespace velmora

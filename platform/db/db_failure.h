@@ -32,6 +32,11 @@ class CommitOutcomeUnknown : public DatabaseError {
   using DatabaseError::DatabaseError;
 };
 
+// Inside the catch block of a look at what such a commit left, the look having failed: the
+// outcome stays unknown. It is told by the look's own cause where the user can act on it (another
+// program holding the file), else by the commit's (the disk that erred), never as damage.
+[[noreturn]] void RaiseLookFailed(DbFailure commitCause);
+
 // The cause behind an SQLite result code (primary or extended) and, for an I/O error, the errno
 // of the file operation that failed (0 when unknown): a write refused by the file-size limit
 // (EFBIG) is an I/O error to SQLite, but not a failing disk.

@@ -7,6 +7,7 @@
 #include "core/event_state.h"
 #include "core/human_profile_state.h"
 #include "core/table_state.h"
+#include "engine/event_end/settle_before_command.h"
 #include "engine/hand/seat_labels.h"
 #include "platform/runtime.h"
 #include "table/commands/command_steps.h"
@@ -78,8 +79,10 @@ void frmTable_cmdRebuy_Click() {
   TableForm& form = *frmTable;
   try {
     ClosePreferencePanel(form);
-    // Chips are added only between hands, so refunds and side pots stay exact.
-    if (!DealIsRunning() && !udtEvent.booHandInProgress) {
+    // Chips are added only between hands, so refunds and side pots stay exact; and only once
+    // the event's end is known not to be recorded as it stands.
+    if (!DealIsRunning() && !udtEvent.booHandInProgress &&
+        SettleBeforeCommand(form.cmdRebuy.Caption) == Settled::kGoAhead) {
       int32_t& stack = udtTables.at(1).lngStacks[1];
       if (udtEvent.strGameType == "Cash Game") {
         TopUp(form, stack);

@@ -7,6 +7,7 @@
 #include "core/event_state.h"
 #include "core/game_database.h"
 #include "core/recorded_hands.h"
+#include "engine/event_end/settle_before_command.h"
 #include "platform/runtime.h"
 #include "table/commands/command_steps.h"
 #include "table/model/frmTable.h"
@@ -44,6 +45,7 @@ void frmTable_cmdArchiveHand_Click() {
   TableForm& form = *frmTable;
   CloseOptionsMenu(form);
   ClosePreferencePanel(form);
+  if (SettleBeforeCommand(form.cmdArchiveHand.Caption) != Settled::kGoAhead) return;
   std::string note;
   std::string text;
   try {

@@ -8,10 +8,11 @@
 #include "core/preferences_state.h"
 #include "core/table_state.h"
 #include "engine/between_hands/hand_history_file.h"
+#include "engine/event_end/cash_out_result.h"
 #include "engine/event_end/history_records.h"
 #include "engine/event_end/refused_end_boxes.h"
+#include "engine/event_end/settle_before_command.h"
 #include "platform/runtime.h"
-#include "table/commands/cash_out_remarks.h"
 #include "table/commands/command_steps.h"
 #include "table/model/frmTable.h"
 #include "table/model/table_definition.h"
@@ -22,23 +23,6 @@ namespace velmora {
 namespace {
 
 constexpr int32_t kLightGrey = RGB(192, 192, 192);
-
-const char* const kRecorded =
-    " Your session results have been recorded to your personal archive (unless disabled or "
-    "max'ed out).";
-const char* const kNotRecorded =
-    " Your session results have not been recorded to your personal archive.";
-
-void ShowCashOutResult(bool recorded) {
-  const int32_t stack = udtTables.at(1).lngStacks[1];
-  const int32_t buyIn = udtEvent.lngBuyIn;
-  const auto profit = static_cast<double>(static_cast<int64_t>(stack) - buyIn);
-  MsgBox("You bought in for a total of " + Format(buyIn, "$###,###,###,###") +
-             " and cashed out for " + Format(stack, "$###,###,###,##0") +
-             " (session profit: " + Format(profit, "$###,###,###,##0") + "). " +
-             CashOutRemark(stack, buyIn) + (recorded ? kRecorded : kNotRecorded),
-         vbOKOnly, "Cardroom Manager");
-}
 
 }  // namespace
 
@@ -71,21 +55,19 @@ void frmTable_cmdCashout_Click() {
     TableForm& form = *frmTable;
     CloseOptionsMenu(form);
     ClosePreferencePanel(form);
+    if (SettleBeforeCommand(form.cmdCashout.Caption) != Settled::kGoAhead) return;
     // Only a row actually written may be called recorded. A refused Cash Out ends nothing:
     // the session goes on as it was, to be cashed out again once the cause is set right.
     bool recorded = false;
     try {
       recorded = WriteEventEnd(0, 0);
     } catch (const std::exception&) {
-      TellCashOutRefused(
-          form.cmdCashout.Caption, form.cmdQuit.Caption,
-          {!udtPreferences.booDisableHistoryTracking, false, EventEndOutcomeUnknown()});
+      TellCashOutRefused(form.cmdCashout.Caption, form.cmdQuit.Caption,
+                         {!udtPreferences.booDisableHistoryTracking, 1, EventEndOutcomeUnknown()});
       return;
     }
-    RecordEventEndInHistoryFile();
-    ClearTableForNewHand();
-    ShowCashOutResult(recorded);
-    HandPositionToMainScreen(form);
+    FinishCashOut(recorded);
+    return;
   } catch (const std::exception&) {
     // The user asked to leave: the table goes even when the result cannot be told.
   }

@@ -9,6 +9,7 @@
 #include "core/event_state.h"
 #include "core/preferences_state.h"
 #include "core/resumed_preferences.h"
+#include "engine/event_end/settle_before_command.h"
 #include "platform/runtime.h"
 #include "table/commands/command_steps.h"
 #include "table/commands/preference_advice.h"
@@ -155,6 +156,8 @@ void frmTable_cmdChangePreferences_Click() {
 
 void frmTable_cmdUpdatePreferenceChanges_Click() {
   TableForm& form = *frmTable;
+  // Held, the panel stays open with the player's changes.
+  if (SettleBeforeCommand(form.cmdUpdatePreferenceChanges.Caption) != Settled::kGoAhead) return;
   const PreferencesRecord accepted = PreferencesToAccept();
   // A failure names this button to press again: a restart would leave the table.
   const bool saved =

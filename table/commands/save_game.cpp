@@ -9,6 +9,8 @@
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
 #include "engine/between_hands/hand_history_file.h"
+#include "engine/event_end/settle_before_command.h"
+#include "engine/event_end/unsettled_outcome_texts.h"
 #include "platform/db/db_failure.h"
 #include "platform/runtime.h"
 #include "table/commands/command_steps.h"
@@ -52,6 +54,9 @@ void frmTable_cmdSaveSession_Click() {
   CloseOptionsMenu(form);
   ClosePreferencePanel(form);
   const std::string profile = udtPreferences.strHumanPlayerName;
+  if (SettleBeforeCommand(form.cmdSaveSession.Caption, Replaces::kSave) != Settled::kGoAhead) {
+    return;
+  }
   try {
     if (!MayReplaceSavedGame(profile)) return;
     KeepHandHistoryLengthWithSave();
@@ -64,12 +69,10 @@ void frmTable_cmdSaveSession_Click() {
         vbOKOnly, kManager);
     return;
   } catch (const CommitOutcomeUnknown& e) {
-    // The save may be in the file: neither "saved" nor "not saved" would be true.
-    ShowFailure(kManager,
-                "Velmora cannot tell whether your game was saved." + vbCrLf + vbCrLf + e.what(),
-                "Your game may or may not be saved: the write failed as it ended, and the game "
-                "database cannot be read to see whether it went in.",
-                RunAgain(form.cmdSaveSession.Caption));
+    // The save may be in the file: neither "saved" nor "not saved" would be true, and the table
+    // waits for a look at it.
+    MsgBox(CommandWaitsText(e.Cause(), form.cmdSaveSession.Caption, form.cmdQuit.Caption), vbOKOnly,
+           kManager);
     return;
   } catch (const std::exception& e) {
     // A database the user can set right (read-only, a full disk, held by another program) is

@@ -102,13 +102,19 @@ void ConfirmQuit(TableForm& form, bool& cancel) {
   form.fraPreferencePanel.Enabled = false;
   form.fraPreferencePanel.Visible = false;
   ClearTableForNewHand();
-  const VbMsgBoxResult answer = MsgBox(
-      "Confirming, you wish to quit this session and lose any long term record of it "
-      "(excepting saves)?",
-      vbYesNoCancel, "Confirm Quit");
-  if (answer != vbYes) {
-    cancel = true;
-    return;
+  const QuitSettling settling =
+      State().hooks.settleBeforeQuit ? State().hooks.settleBeforeQuit() : QuitSettling{};
+  if (!settling.leaveUnasked) {
+    const VbMsgBoxResult answer =
+        MsgBox(settling.question.empty()
+                   ? std::string("Confirming, you wish to quit this session and lose any long "
+                                 "term record of it (excepting saves)?")
+                   : settling.question,
+               vbYesNoCancel, "Confirm Quit");
+    if (answer != vbYes) {
+      cancel = true;
+      return;
+    }
   }
   udtEvent.lngWindowTop = form.Top;
   udtEvent.lngWindowLeft = form.Left;
@@ -202,6 +208,7 @@ void frmTable_Form_KeyDown(int32_t& keyCode, int32_t) {
     if (keyCode == kKeyBuyChips && udtEvent.strGameType == "Cash Game") {
       // Chips are added only between hands, so refunds and side pots stay exact.
       if (DealIsRunning() || udtEvent.booHandInProgress) return;
+      if (State().hooks.settledBefore && !State().hooks.settledBefore("Get More Chips")) return;
       int32_t& stack = udtTables.at(1).lngStacks[1];
       if (stack >= udtEvent.lngStartingChips) return;
       const int32_t credit = SubL(udtEvent.lngStartingChips, stack);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -19,10 +21,20 @@ void RunDealCommand();
 bool DealIsRunning();
 
 // Procedures of the layers above that the window calls.
+// What Quit Game does once an end or a save whose outcome was not known has been looked at.
+struct QuitSettling {
+  bool leaveUnasked = false;  // an end found in: told, the table goes without a question
+  std::string question;       // asked in place of the usual one: the outcome is still not known
+};
+
 struct TableWindowHooks {
   std::function<void()> refreshSeatLabels;  // redraws names and stacks from udtTables
   std::function<void()> showMainScreen;     // shows the main screen modeless
   std::function<void()> endProgram;         // the system is shutting the program down
+  // Before a command changes what an event's end would record (chips bought), whether it may go
+  // ahead; and what Quit Game does: outcomes not known are settled first.
+  std::function<bool(std::string_view command)> settledBefore;
+  std::function<QuitSettling()> settleBeforeQuit;
 };
 void SetTableWindowHooks(TableWindowHooks hooks);
 // Shows the main screen through the hook above (nothing when none is set); for the engine

@@ -193,7 +193,8 @@ TEST_F(HistoryRecords, AnEndTheDiskMayHaveTakenIsLookedAtBeforeItIsToldOrWritten
                               ", is not recorded yet.\r\nCancel leaves the table, and this result "
                               "will not be in your history.";
   const std::string again =
-      "Retry was pressed, but the game database still cannot be used.\r\n\r\n";
+      "Velmora tried once more to record this result (its 2nd try), but the game database "
+      "still cannot be used.\r\n\r\n";
   const struct {
     const char* what;
     SyncFailure where;
@@ -275,12 +276,13 @@ TEST_F(HistoryRecords, AnEndTheDiskMayHaveTakenIsLookedAtBeforeItIsToldOrWritten
   }
 }
 
-// Cash Out whose outcome could not be told leaves the session going on; Cash Out again after
-// more hands records the session as it stands then, once, whether or not the first went in.
-TEST_F(HistoryRecords, CashOutAgainAfterAnUnknownOutcomeRecordsTheSessionOnceAsItIsNow) {
+// Cash Out again after an outcome that could not be told looks first: a first Cash Out in the
+// file is the one recorded, never a second row; one not in is written anew, as the table stands.
+TEST_F(HistoryRecords, CashOutAgainAfterAnUnknownOutcomeLooksFirstAndRecordsTheSessionOnce) {
   for (const SyncFailure where :
        {SyncFailure::kAfterCommitPoint, SyncFailure::kBeforeCommitPoint}) {
-    SCOPED_TRACE(where == SyncFailure::kAfterCommitPoint ? "first in the file" : "first refused");
+    const bool firstIn = where == SyncFailure::kAfterCommitPoint;
+    SCOPED_TRACE(firstIn ? "first in the file" : "first refused");
     SetUp();
     udtEvent.strGameType = "Cash Game";
     udtEvent.lngBuyIn = 1000;
@@ -288,14 +290,14 @@ TEST_F(HistoryRecords, CashOutAgainAfterAnUnknownOutcomeRecordsTheSessionOnceAsI
     udtTables[1].lngStacks[1] = 1250;
     // After the commit point the look finds the file unreadable; before it, the look shows
     // nothing went in.
-    FailNextSync(where, where == SyncFailure::kAfterCommitPoint ? 1 : 0);
+    FailNextSync(where, firstIn ? 1 : 0);
     EXPECT_THROW(WriteEventEnd(0, 0), std::exception);
-    EXPECT_EQ(EventEndOutcomeUnknown(), where == SyncFailure::kAfterCommitPoint);
-    udtTables[1].lngStacks[1] = 980;
+    EXPECT_EQ(EventEndOutcomeUnknown(), firstIn);
+    if (!firstIn) udtTables[1].lngStacks[1] = 980;
     EXPECT_TRUE(WriteEventEnd(0, 0));
     EXPECT_FALSE(EventEndOutcomeUnknown());
     EXPECT_EQ(OnlyRow("History-CashGame", {"BuyIn", "Cashout"}),
-              (std::vector<std::string>{"long 1000", "long 980"}));
+              (std::vector<std::string>{"long 1000", firstIn ? "long 1250" : "long 980"}));
     TearDown();
   }
 }

@@ -191,11 +191,12 @@ TEST_F(DatabaseFailureMessages, ARetryRefusedAgainSaysSoAndKeepsTheResult) {
       "Your result of this Tournament, 1st of 9 (prize $10.00), is not recorded yet.\r\n"
       "Cancel leaves the table, and this result will not be in your history.");
   const std::string first = box.substr(0, box.size() - std::string("unchanged").size());
-  EXPECT_EQ(Run(end, OnAFullDisk),
-            first +
-                "[Cardroom Manager]\r\nRetry was pressed, but the game database still cannot "
-                "be used.\r\n\r\n" +
-                first.substr(std::string("[Cardroom Manager]\r\n").size()) + "unchanged");
+  EXPECT_EQ(
+      Run(end, OnAFullDisk),
+      first +
+          "[Cardroom Manager]\r\nVelmora tried once more to record this result (its 2nd try), but "
+          "the game database still cannot be used.\r\n\r\n" +
+          first.substr(std::string("[Cardroom Manager]\r\n").size()) + "unchanged");
 }
 
 TEST_F(DatabaseFailureMessages, AStartUpOnAFullDiskMakesNoFileAndSaysWhy) {

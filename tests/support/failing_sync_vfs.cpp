@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace velmora::testing {
 
@@ -20,6 +21,7 @@ struct Wrapped {
 struct OpenFile {
   const Wrapped* wrapped = nullptr;
   bool journal = false;
+  bool database = false;
   bool zeroedHeader = false;  // its last write zeroed a journal's header: a commit is ending
 };
 
@@ -27,6 +29,8 @@ SyncFailure armed = SyncFailure::kNone;
 bool failed = false;
 int opensToFail = 0;  // once the sync has failed
 int unreadableOpensLeft = 0;
+std::optional<LookFailure> lookFailure;  // once the sync has failed, until the file may be read
+bool lookFailing = false;
 sqlite3_vfs* real = nullptr;
 std::map<const sqlite3_io_methods*, Wrapped> wrappedByOwn;  // nodes stay where they are
 std::map<const sqlite3_file*, OpenFile> files;
@@ -46,9 +50,16 @@ int Sync(sqlite3_file* file, int flags) {
     armed = SyncFailure::kNone;
     failed = true;
     unreadableOpensLeft = opensToFail;
+    lookFailing = lookFailure.has_value();
     return SQLITE_IOERR_FSYNC;
   }
   return open.wrapped->own.xSync(file, flags);
+}
+
+int Lock(sqlite3_file* file, int level) {
+  const OpenFile& open = files.at(file);
+  if (open.database && lookFailing && lookFailure == LookFailure::kLocked) return SQLITE_BUSY;
+  return open.wrapped->own.xLock(file, level);
 }
 
 int Close(sqlite3_file* file) {
@@ -58,8 +69,9 @@ int Close(sqlite3_file* file) {
 }
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
-  if ((flags & SQLITE_OPEN_MAIN_DB) && unreadableOpensLeft > 0) {
-    --unreadableOpensLeft;
+  const bool unreadable = lookFailing && lookFailure == LookFailure::kReadError;
+  if ((flags & SQLITE_OPEN_MAIN_DB) && (unreadableOpensLeft > 0 || unreadable)) {
+    if (!unreadable) --unreadableOpensLeft;
     file->pMethods = nullptr;
     return SQLITE_IOERR;
   }
@@ -72,8 +84,10 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
       at->second.methods.xWrite = &Write;
       at->second.methods.xSync = &Sync;
       at->second.methods.xClose = &Close;
+      at->second.methods.xLock = &Lock;
     }
-    files[file] = {&at->second, (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0, false};
+    files[file] = {&at->second, (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0,
+                   (flags & SQLITE_OPEN_MAIN_DB) != 0, false};
     file->pMethods = &at->second.methods;
   }
   return result;
@@ -99,6 +113,18 @@ void FailNextSync(SyncFailure where, int unreadableOpens) {
   failed = false;
   opensToFail = unreadableOpens;
   unreadableOpensLeft = 0;
+  lookFailure.reset();
+  lookFailing = false;
+}
+
+void FailNextSync(SyncFailure where, LookFailure look) {
+  FailNextSync(where);
+  lookFailure = look;
+}
+
+void LetTheFileBeRead() {
+  lookFailing = false;
+  lookFailure.reset();
 }
 
 bool ArmedSyncFailed() {

@@ -17,6 +17,13 @@ enum class SyncFailure { kNone, kAfterCommitPoint, kBeforeCommitPoint };
 // a disk that errs for a while would.
 void FailNextSync(SyncFailure where, int unreadableOpens = 0);
 
+// How the file answers the program's look at it once the armed sync has failed, until
+// LetTheFileBeRead: every opening fails with an I/O error, as a disk that errs for a while would;
+// or every lock is refused, as when another program (a backup or sync tool) holds the file.
+enum class LookFailure { kReadError, kLocked };
+void FailNextSync(SyncFailure where, LookFailure look);
+void LetTheFileBeRead();
+
 // Whether the armed sync has failed since FailNextSync.
 bool ArmedSyncFailed();
 

@@ -15,6 +15,7 @@
 
 #include "core/game_database.h"
 #include "core/game_state.h"
+#include "engine/event_end/settle_before_command.h"
 #include "engine/hand/deal_driver.h"
 #include "engine/hand/seat_labels.h"
 #include "platform/dialog_script.h"
@@ -50,7 +51,8 @@ class TableCommandsTest : public ::testing::Test {
     AttachHandEngineHandlers();
     AttachTableCommands();
     SetDealHandler([this] { ++deals_; });
-    SetTableWindowHooks({RefreshSeatLabels, [this] { ++mainScreens_; }, nullptr});
+    SetTableWindowHooks({RefreshSeatLabels, [this] { ++mainScreens_; }, nullptr,
+                         SettledBeforeCommand, SettleBeforeQuit});
     frmTable.Reset();
     frmOfficeMagician.Reset();
     SetWaitHooks({.doEvents =

@@ -217,7 +217,9 @@ TEST_F(TableWindow, FunctionKeys) {
     int32_t refreshes = 0;
     SetTableWindowHooks({.refreshSeatLabels = [&] { ++refreshes; },
                          .showMainScreen = nullptr,
-                         .endProgram = nullptr});
+                         .endProgram = nullptr,
+                         .settledBefore = nullptr,
+                         .settleBeforeQuit = nullptr});
     TableForm& form = LoadTable();
     int32_t archives = 0;
     form.cmdArchiveHand.Click = [&] { ++archives; };
@@ -266,7 +268,9 @@ TEST_F(TableWindow, ClosingBetweenHandsAsksToQuit) {
     int32_t mainScreens = 0;
     SetTableWindowHooks({.refreshSeatLabels = nullptr,
                          .showMainScreen = [&] { ++mainScreens; },
-                         .endProgram = nullptr});
+                         .endProgram = nullptr,
+                         .settledBefore = nullptr,
+                         .settleBeforeQuit = nullptr});
     TableForm& form = LoadTable();
     form.Show();
     form.Top = 3000;

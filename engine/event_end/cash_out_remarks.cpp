@@ -1,4 +1,4 @@
-#include "table/commands/cash_out_remarks.h"
+#include "engine/event_end/cash_out_remarks.h"
 
 #include <array>
 #include <vector>
