@@ -205,6 +205,7 @@ std::string RunAgain(std::string_view caption) {
   std::string named;
   for (const char c : caption) {
     if (c == ' ' && named.ends_with(' ')) continue;
+    if (c == '&') continue;  // the mark of the caption's access key is not read
     named += c;
   }
   return named + " again.";

@@ -51,7 +51,8 @@ inline constexpr std::string_view kNoProfileToPlayText =
     "again once the database can be read; your profile is still stored there.";
 
 // The advice to run a command again where the user is, named by its button's caption:
-// "Save Game again.". A run of blanks in the caption reads as one.
+// "Save Game again.". A run of blanks in the caption reads as one; an access key's mark ("&Deal")
+// is left out.
 std::string RunAgain(std::string_view caption);
 
 // What the user reads when the file itself is sound but cannot be used (a full disk, a file

@@ -45,9 +45,9 @@ std::string EitherWay() {
                       "not recorded.");
   }
   const std::string resumed = "If that save went in, resuming it plays on from " +
-                              Hand(optUnsettledSave->hand) + "; if not, ";
+                              Hand(optUnsettledSave->hand) + "; if not,";
   return optUnsettledSave->previousKey.empty()
-             ? resumed + "this game is lost: it was" + vbCrLf + "never saved."
+             ? resumed + " this game is lost: it was" + vbCrLf + "never saved."
              : resumed + vbCrLf + kept;
 }
 
