@@ -9,6 +9,7 @@
 #include "core/saved_session_state.h"
 #include "core/saved_session_store.h"
 #include "core/unsettled_outcomes.h"
+#include "engine/between_hands/hand_history_file.h"
 #include "engine/event_end/cash_out_result.h"
 #include "engine/event_end/history_records.h"
 #include "engine/event_end/unsettled_outcome_texts.h"
@@ -75,11 +76,15 @@ QuitSettling SettleBeforeQuit() {
   try {
     ended = SettleAndTell(Replaces::kNothing);
   } catch (const std::exception&) {
-    return {false, QuitQuestionWhileUnsettled()};
+    if (!optUnsettledEventEnd) return {false, QuitQuestionWhileUnsettled(), nullptr};
+    // The Cash Out the player left after is closed in the hand-history file as one that may not
+    // be in the history; where it was not, resuming its save goes on below that line.
+    return {false, QuitQuestionWhileUnsettled(),
+            [] { RecordEventEndInHistoryFile(ResultInHistory::kLetGoUnsettled); }};
   }
   if (!ended) return {};
   TellCashOutRecorded(ended->row, EndWentInLead(ended->row));
-  return {true, ""};
+  return {true, "", nullptr};
 }
 
 }  // namespace velmora

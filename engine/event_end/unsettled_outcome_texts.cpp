@@ -47,7 +47,7 @@ std::string EitherWay() {
   const std::string resumed = "If that save went in, resuming it plays on from " +
                               Hand(optUnsettledSave->hand) + "; if not,";
   return optUnsettledSave->previousKey.empty()
-             ? resumed + " this game is lost: it was" + vbCrLf + "never saved."
+             ? resumed + " leaving loses this" + vbCrLf + "whole event: it was never saved."
              : resumed + vbCrLf + kept;
 }
 

@@ -115,6 +115,7 @@ void ConfirmQuit(TableForm& form, bool& cancel) {
       cancel = true;
       return;
     }
+    if (settling.leaving) settling.leaving();
   }
   udtEvent.lngWindowTop = form.Top;
   udtEvent.lngWindowLeft = form.Left;

@@ -23,8 +23,9 @@ bool DealIsRunning();
 // Procedures of the layers above that the window calls.
 // What Quit Game does once an end or a save whose outcome was not known has been looked at.
 struct QuitSettling {
-  bool leaveUnasked = false;  // an end found in: told, the table goes without a question
-  std::string question;       // asked in place of the usual one: the outcome is still not known
+  bool leaveUnasked = false;      // an end found in: told, the table goes without a question
+  std::string question;           // asked in place of the usual one: the outcome is still not known
+  std::function<void()> leaving;  // where the user leaves all the same
 };
 
 struct TableWindowHooks {

@@ -6,8 +6,6 @@
 // The hand-history file's closing line follows what was decided. Each end runs in a child process
 // of its own, where the cause is set and (but for a hard file-size limit, which a running program
 // cannot raise) set right again; a disk that errs does so once.
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -201,21 +199,7 @@ class RefusedEndTest : public RecordingSaveTest, public ::testing::WithParamInte
   }
 
   // The rows of the case's history table: how many, and the last one's values.
-  std::string RowOf() const {
-    SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READONLY);
-    const bool cash = EndingOf().ending == Ending::kCashOut;
-    SQLite::Statement rows(db, std::string("SELECT ") +
-                                   (cash ? "BuyIn, Cashout" : "Finish, PrizeMoneyWon") +
-                                   " FROM \"" + EndingOf().table + "\"");
-    std::string found;
-    int32_t count = 0;
-    while (rows.executeStep()) {
-      ++count;
-      found = std::string(cash ? "BuyIn " : "Finish ") + rows.getColumn(0).getString() +
-              (cash ? ", Cashout " : ", PrizeMoneyWon ") + rows.getColumn(1).getString();
-    }
-    return "rows " + std::to_string(count) + (count > 0 ? ": " + found : "") + "\r\n";
-  }
+  std::string RowOf() const { return HistoryRowsSeen(EndingOf().table) + "\r\n"; }
 
   std::string SaveState() const {
     const auto saved = ReadSavedSessionSummary(udtPreferences.strHumanPlayerName);

@@ -201,6 +201,22 @@ void SaveGameTest::ResumeFromMainScreen() {
   ASSERT_TRUE(frmTable.Exists() && frmTable->Visible());
 }
 
+std::string HistoryRowsSeen(const std::string& table) {
+  SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READONLY);
+  const bool cash = table == "History-CashGame";
+  SQLite::Statement rows(db, std::string("SELECT ") +
+                                 (cash ? "BuyIn, Cashout" : "Finish, PrizeMoneyWon") + " FROM \"" +
+                                 table + "\"");
+  std::string found;
+  int32_t count = 0;
+  while (rows.executeStep()) {
+    ++count;
+    found = std::string(cash ? "BuyIn " : "Finish ") + rows.getColumn(0).getString() +
+            (cash ? ", Cashout " : ", PrizeMoneyWon ") + rows.getColumn(1).getString();
+  }
+  return "rows " + std::to_string(count) + (count > 0 ? ": " + found : "");
+}
+
 int32_t SaveGameTest::HistoryRows(const std::string& table) const {
   Database db = OpenGameDatabase();
   return db.OpenRecordset(table).RecordCount();

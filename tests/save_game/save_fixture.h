@@ -88,6 +88,10 @@ inline constexpr int32_t kCashGame = 3;
 // does not hold.
 bool AddedAfterLayout(const std::string& item, int32_t layout);
 
+// The rows of a history table as a test reports them: "rows 1: BuyIn 1000, Cashout 990" for the
+// cash game's, "rows 1: Finish 10, PrizeMoneyWon 0.00" for the others; the last row's values.
+std::string HistoryRowsSeen(const std::string& table);
+
 // What a file holds, byte for byte; empty when there is none.
 std::string ReadWholeFile(const std::filesystem::path& file);
 

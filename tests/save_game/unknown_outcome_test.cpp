@@ -4,8 +4,6 @@
 // table waits, and each box says only what may be true; once it can, what the file holds is
 // acted on: an end found in is told and the table closes, with one row of the values last shown,
 // and a save found in is the event's save, which its end removes.
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -81,6 +79,10 @@ const std::string kCashRecorded =
     "result.\r\n\r\n<cash out>\r\n";
 const std::string kCashedOutLeft =
     "table left\r\n<row>\r\nno save\r\nEvent over, 2026-12-13 08:51:07: <cashed out>\r\n";
+// Quit Game while the Cash Out may or may not be in: the file's closing line says so.
+const std::string kCashedOutMayNotBeIn =
+    "Event over, 2026-12-13 08:51:07: <cashed out> This result may not be in the history: the game "
+    "database could not be read to tell.\r\n";
 const std::string kQuitCash = "[Confirm Quit] Yes No Cancel\r\n" + kCashMayBeIn + kCashEitherWay +
                               "\r\nLeave the table all the same?\r\n";
 const std::string kBustMayBe =
@@ -94,39 +96,43 @@ const std::string kBustedBox =
 const std::string kBusted =
     "Event over, 2026-12-13 08:51:07: Hero busted out in 10th place of 10, no prize.";
 
+// A Cash Out the disk took, then `step` while the file cannot be read and again once it can:
+// the command waits, then the Cash Out is told as recorded and the table closes.
+OutcomeCase WaitsThenRecorded(const char* name, Step step, const std::string& command) {
+  return {name,
+          kCashGame,
+          true,
+          Trigger::kCashOut,
+          {},
+          {step, Step::kLetRead, step},
+          "[Cardroom Manager] OK\r\n<head:Cash Out>" + kCashWaits +
+              "[Cardroom Manager] OK\r\n<head:" + command + ">" + kCashWaits + kCashRecorded +
+              kCashedOutLeft};
+}
+
+// What may be in the file after a Save Game made after `hand`, the table waiting, and what leaving
+// costs: with a save after hand 2 before it, or none.
+std::string SaveMayBeIn(int32_t hand) {
+  return "Your game may or may not be saved after hand " + std::to_string(hand) +
+         ": the write failed as it ended, and the\r\ngame database cannot be read to see whether "
+         "it went in.\r\n";
+}
+std::string SaveEitherWay(int32_t hand, bool before) {
+  return "If that save went in, resuming it plays on from hand " + std::to_string(hand) +
+         (before ? "; if not,\r\nyour game saved after hand 2 is kept, and resuming it plays on "
+                   "from hand 2.\r\n"
+                 : "; if not, leaving loses this\r\nwhole event: it was never saved.\r\n");
+}
+std::string SaveWaits(const std::string& command, int32_t hand, bool before) {
+  return "[Cardroom Manager] OK\r\n<head:" + command + ">" + SaveMayBeIn(hand) + kWaits +
+         SaveEitherWay(hand, before);
+}
+
 const OutcomeCase kCases[] = {
-    {"CashOutThenCashOutAgain",
-     kCashGame,
-     true,
-     Trigger::kCashOut,
-     {},
-     {Step::kCashOut, Step::kLetRead, Step::kCashOut},
-     "[Cardroom Manager] OK\r\n<head:Cash Out>" + kCashWaits + "[Cardroom Manager] OK\r\n" +
-         "<head:Cash Out>" + kCashWaits + kCashRecorded + kCashedOutLeft},
-    {"CashOutThenDeal",
-     kCashGame,
-     true,
-     Trigger::kCashOut,
-     {},
-     {Step::kDeal, Step::kLetRead, Step::kDeal},
-     "[Cardroom Manager] OK\r\n<head:Cash Out>" + kCashWaits + "[Cardroom Manager] OK\r\n" +
-         "<head:Deal>" + kCashWaits + kCashRecorded + kCashedOutLeft},
-    {"CashOutThenSaveGame",
-     kCashGame,
-     true,
-     Trigger::kCashOut,
-     {},
-     {Step::kSaveGame, Step::kLetRead, Step::kSaveGame},
-     "[Cardroom Manager] OK\r\n<head:Cash Out>" + kCashWaits + "[Cardroom Manager] OK\r\n" +
-         "<head:Save Game>" + kCashWaits + kCashRecorded + kCashedOutLeft},
-    {"CashOutThenHistoryOff",
-     kCashGame,
-     true,
-     Trigger::kCashOut,
-     {},
-     {Step::kHistoryOff, Step::kLetRead, Step::kHistoryOff},
-     "[Cardroom Manager] OK\r\n<head:Cash Out>" + kCashWaits + "[Cardroom Manager] OK\r\n" +
-         "<head:Accept Current Options>" + kCashWaits + kCashRecorded + kCashedOutLeft},
+    WaitsThenRecorded("CashOutThenCashOutAgain", Step::kCashOut, "Cash Out"),
+    WaitsThenRecorded("CashOutThenDeal", Step::kDeal, "Deal"),
+    WaitsThenRecorded("CashOutThenSaveGame", Step::kSaveGame, "Save Game"),
+    WaitsThenRecorded("CashOutThenHistoryOff", Step::kHistoryOff, "Accept Current Options"),
     {"CashOutThenQuitAndResume",
      kCashGame,
      true,
@@ -134,7 +140,7 @@ const OutcomeCase kCases[] = {
      {},
      {Step::kQuit, Step::kLetRead, Step::kResume},
      "[Cardroom Manager] OK\r\n<head:Cash Out>" + kCashWaits + kQuitCash +
-         "table left\r\n<row>\r\nno save\r\nno closing line\r\nno game to resume\r\n"},
+         "table left\r\n<row>\r\nno save\r\n" + kCashedOutMayNotBeIn + "no game to resume\r\n"},
     {"CashOutThenQuitOnceReadable",
      kCashGame,
      true,
@@ -153,7 +159,7 @@ const OutcomeCase kCases[] = {
          "[Confirm Quit] Yes No Cancel\r\n" + kCashMayBeIn +
          "If the Cash Out went in, your session is recorded; if not, it is not recorded.\r\n"
          "\r\nLeave the table all the same?\r\n" +
-         "table left\r\n<row>\r\nno save\r\nno closing line\r\n"},
+         "table left\r\n<row>\r\nno save\r\n" + kCashedOutMayNotBeIn},
     {"BustThenRetry",
      kSitAndGo,
      true,
@@ -195,18 +201,7 @@ const OutcomeCase kCases[] = {
      Trigger::kSaveGame,
      {},
      {Step::kDeal, Step::kLetRead, Step::kDeal, Step::kCashOut},
-     "[Cardroom Manager] OK\r\n<head:Save Game>"
-     "Your game may or may not be saved after hand 2: the write failed as it ended, and the\r\n"
-     "game database cannot be read to see whether it went in.\r\n" +
-         kWaits +
-         "If that save went in, resuming it plays on from hand 2; if not, this game is lost: it "
-         "was\r\nnever saved.\r\n"
-         "[Cardroom Manager] OK\r\n<head:Deal>"
-         "Your game may or may not be saved after hand 2: the write failed as it ended, and the\r\n"
-         "game database cannot be read to see whether it went in.\r\n" +
-         kWaits +
-         "If that save went in, resuming it plays on from hand 2; if not, this game is lost: it "
-         "was\r\nnever saved.\r\n"
+     SaveWaits("Save Game", 2, false) + SaveWaits("Deal", 2, false) +
          "[Cardroom Manager] OK\r\nYour game was saved after all: the game database holds your "
          "game saved after hand 2.\r\n"
          "[Cardroom Manager] OK\r\n<cash out>\r\n" +
@@ -217,17 +212,8 @@ const OutcomeCase kCases[] = {
      Trigger::kSaveGame,
      {},
      {Step::kQuit, Step::kLetRead, Step::kResume},
-     "[Cardroom Manager] OK\r\n<head:Save Game>"
-     "Your game may or may not be saved after hand 3: the write failed as it ended, and the\r\n"
-     "game database cannot be read to see whether it went in.\r\n" +
-         kWaits +
-         "If that save went in, resuming it plays on from hand 3; if not,\r\nyour game saved "
-         "after hand 2 is kept, and resuming it plays on from hand 2.\r\n"
-         "[Confirm Quit] Yes No Cancel\r\n"
-         "Your game may or may not be saved after hand 3: the write failed as it ended, and the\r\n"
-         "game database cannot be read to see whether it went in.\r\n"
-         "If that save went in, resuming it plays on from hand 3; if not,\r\nyour game saved "
-         "after hand 2 is kept, and resuming it plays on from hand 2.\r\n"
+     SaveWaits("Save Game", 3, true) + "[Confirm Quit] Yes No Cancel\r\n" + SaveMayBeIn(3) +
+         SaveEitherWay(3, true) +
          "\r\nLeave the table all the same?\r\n"
          "table left\r\nrows 0\r\nsave after hand 3\r\nno closing line\r\nresumed at hand 3\r\n"},
     {"LaterSaveThenSaveGame",
@@ -236,12 +222,7 @@ const OutcomeCase kCases[] = {
      Trigger::kSaveGame,
      {},
      {Step::kLetRead, Step::kSaveGame},
-     "[Cardroom Manager] OK\r\n<head:Save Game>"
-     "Your game may or may not be saved after hand 3: the write failed as it ended, and the\r\n"
-     "game database cannot be read to see whether it went in.\r\n" +
-         kWaits +
-         "If that save went in, resuming it plays on from hand 3; if not,\r\nyour game saved "
-         "after hand 2 is kept, and resuming it plays on from hand 2.\r\n"
+     SaveWaits("Save Game", 3, true) +
          "[Cardroom Manager] Yes No\r\nYour game has been saved. You may finish it later with "
          "\"Resume Saved Game\" on the main screen.\r\n\r\nWould you like to keep playing "
          "now?\r\n"
@@ -252,12 +233,7 @@ const OutcomeCase kCases[] = {
      Trigger::kSaveGame,
      {},
      {Step::kLetRead, Step::kBust},
-     "[Cardroom Manager] OK\r\n<head:Save Game>"
-     "Your game may or may not be saved after hand 2: the write failed as it ended, and the\r\n"
-     "game database cannot be read to see whether it went in.\r\n" +
-         kWaits +
-         "If that save went in, resuming it plays on from hand 2; if not, this game is lost: it "
-         "was\r\nnever saved.\r\n"
+     SaveWaits("Save Game", 2, false) +
          "[Cardroom Manager] OK\r\nYour game was saved after all: the game database holds your "
          "game saved after hand 2.\r\n" +
          kBustedBox + "table left\r\nrows 1: Finish 10, PrizeMoneyWon 0.00\r\nno save\r\n" +
@@ -280,12 +256,7 @@ const OutcomeCase kCases[] = {
      Trigger::kSaveGame,
      {},
      {Step::kLetRead, Step::kDeal},
-     "[Cardroom Manager] OK\r\n<head:Save Game>"
-     "Your game may or may not be saved after hand 3: the write failed as it ended, and the\r\n"
-     "game database cannot be read to see whether it went in.\r\n" +
-         kWaits +
-         "If that save went in, resuming it plays on from hand 3; if not,\r\nyour game saved "
-         "after hand 2 is kept, and resuming it plays on from hand 2.\r\n"
+     SaveWaits("Save Game", 3, true) +
          "[Cardroom Manager] OK\r\nYour game was not saved after hand 3: the game database does "
          "not hold that save.\r\nYour game saved after hand 2 is kept, and resuming it plays on "
          "from hand 2.\r\ntable stays\r\nrows 0\r\nsave after hand 2\r\nno closing "
@@ -438,18 +409,8 @@ class UnknownOutcomeTest : public RecordingSaveTest,
     std::string state = frmTable.Exists() && frmTable->Loaded() && !udtEvent.booLeaveTable
                             ? "table stays\r\n"
                             : "table left\r\n";
-    const bool cash = Case().option == kCashGame;
-    SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READONLY);
-    SQLite::Statement rows(db, cash ? "SELECT BuyIn, Cashout FROM \"History-CashGame\""
-                                    : "SELECT Finish, PrizeMoneyWon FROM \"History-SitAndGo\"");
-    std::string found;
-    int32_t count = 0;
-    while (rows.executeStep()) {
-      ++count;
-      found = std::string(cash ? "BuyIn " : "Finish ") + rows.getColumn(0).getString() +
-              (cash ? ", Cashout " : ", PrizeMoneyWon ") + rows.getColumn(1).getString();
-    }
-    const std::string row = "rows " + std::to_string(count) + (count > 0 ? ": " + found : "");
+    const std::string row =
+        HistoryRowsSeen(Case().option == kCashGame ? "History-CashGame" : "History-SitAndGo");
     state += (row == expectedRow_ ? "<row>" : row) + "\r\n";
     const auto saved = Saved();
     state += saved ? "save after hand " + std::to_string(saved->lngHandsDealt) + "\r\n"
@@ -459,10 +420,9 @@ class UnknownOutcomeTest : public RecordingSaveTest,
     for (std::string line; std::getline(file, line);) {
       if (!line.starts_with("Event over")) continue;
       if (line.ends_with("\r")) line.pop_back();
-      lines += (line == "Event over, 2026-12-13 08:51:07: " + cashedOut_
-                    ? "Event over, 2026-12-13 08:51:07: <cashed out>"
-                    : line) +
-               "\r\n";
+      const size_t at = cashedOut_.empty() ? std::string::npos : line.find(cashedOut_);
+      if (at != std::string::npos) line.replace(at, cashedOut_.size(), "<cashed out>");
+      lines += line + "\r\n";
     }
     return state + (lines.empty() ? "no closing line\r\n" : lines);
   }
@@ -514,7 +474,7 @@ class UnknownOutcomeTest : public RecordingSaveTest,
   std::deque<std::pair<VbMsgBoxResult, bool>> retryAnswers_;
   std::string expectedCashOut_ = "-";
   std::string expectedRow_ = "-";
-  std::string cashedOut_ = "-";
+  std::string cashedOut_;
 };
 
 TEST_P(UnknownOutcomeTest, IsSettledBeforeAnythingElseIsWrittenOrTold) {
