@@ -12,6 +12,7 @@
 #include "engine/between_hands/habit_verdicts.h"
 #include "engine/between_hands/hand_history_file.h"
 #include "engine/hand/deal_driver.h"
+#include "engine/hand/review_lines.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
 
@@ -37,22 +38,18 @@ struct FieldScan {
   std::array<Place, 3> top{};
 };
 
-std::string StartingHandsBlock() {
+// The cards each seat was dealt at table 1, from the deal's copies.
+std::string StartingHandsOfHand() {
+  const auto code = [](int32_t card) { return udtCards.at(static_cast<size_t>(card)).strCardCode; };
   std::string lines;
   for (int32_t seat = 1; seat <= udtEvent.lngSeatsPerTable; ++seat) {
     const auto s = static_cast<size_t>(seat);
-    lines += "Seat " + Format(seat, "#0") + ":  ";
     const std::string& name = udtHand.strStartingPlayerNames.at(s);
-    if (name.empty()) {
-      lines += "(Empty chair)" + vbCrLf;
-      continue;
-    }
-    lines += udtCards.at(static_cast<size_t>(udtHand.lngDealtFirstCards.at(s))).strCardCode +
-             " - " +
-             udtCards.at(static_cast<size_t>(udtHand.lngDealtSecondCards.at(s))).strCardCode +
-             "\t(" + name + ")" + vbCrLf;
+    lines += name.empty() ? StartingHandLine(seat, name, "", "")
+                          : StartingHandLine(seat, name, code(udtHand.lngDealtFirstCards.at(s)),
+                                             code(udtHand.lngDealtSecondCards.at(s)));
   }
-  return "Starting hands:" + vbCrLf + vbCrLf + lines + vbCrLf + vbCrLf;
+  return StartingHandsBlock(lines);
 }
 
 // The event's list keeps the hands the user entered by choice.
@@ -182,7 +179,7 @@ void UpdateEndOfHandStats() {
     if (!udtPreferences.booNeverIncreaseAntesBlinds) {
       udtEvent.lngHandsToNextBlindLevel = SubL(udtEvent.lngHandsToNextBlindLevel, 1);
     }
-    udtHand.strActionReviewText = StartingHandsBlock() + udtHand.strActionReviewText;
+    udtHand.strActionReviewText = StartingHandsOfHand() + udtHand.strActionReviewText;
     KeepHandPlayed();
     // The file keeps every hand the user was dealt: table 1 dealt one with chips in his seat.
     // The hand record now holds the last table's hand, so table 1's own is asked.

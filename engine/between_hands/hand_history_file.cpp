@@ -19,6 +19,7 @@
 #include "engine/between_hands/hand_history_causes.h"
 #include "engine/between_hands/hand_history_since_save.h"
 #include "engine/between_hands/hand_history_text.h"
+#include "engine/between_hands/shortest_hand_entry.h"
 #include "engine/between_hands/whole_text_append.h"
 
 namespace velmora {
@@ -209,12 +210,12 @@ void Settle(const Pieces& written, const TextAppend& append, Entry entry) {
 
 // Whether any later hand could still reach the file under a hard file-size limit, after the
 // write that failed was settled. The least such a hand's write carries is what the file is owed
-// (the lines naming the hands left out among it) and the shortest header line a hand can have;
-// its narration is not counted. So a file with no room for that surely takes no more hands,
-// while one with room may still find each hand too long.
+// (the lines naming the hands left out among it) and the shortest entry the table can deal with
+// its seats and names as they stand. So a file with no room for that takes no more hands as long
+// as the table keeps them; one with room for it may still find each hand too long.
 bool AnotherHandFits(const TextAppend& append, const std::string& header) {
   if (append.error != EFBIG || !append.fileSizeLimit.hard) return true;
-  const Pieces least = Compose(append.intoEmptyFile, header, ShortestNextHandHeader());
+  const Pieces least = Compose(append.intoEmptyFile, header, ShortestLaterHandEntry());
   return least.Text().size() <= append.fileSizeLimit.roomUnderHardLimit;
 }
 

@@ -26,12 +26,11 @@ DateValue WhenDealt() {
 }
 
 // ", Level 3 (Ante 10, Blinds 50/100)"; a cash game has no levels, and no ante is left out.
-std::string Stakes() {
-  const EventRecord& e = udtEvent;
-  std::string stakes = e.lngAnte > 0 ? "Ante " + AmountText(e.lngAnte) + ", " : "";
-  stakes += "Blinds " + AmountText(e.lngSmallBlind) + "/" + AmountText(e.lngBigBlind);
+std::string StakesText(const HandStakes& at) {
+  std::string stakes = at.ante > 0 ? "Ante " + AmountText(at.ante) + ", " : "";
+  stakes += "Blinds " + AmountText(at.smallBlind) + "/" + AmountText(at.bigBlind);
   if (IsCashGame()) return " (" + stakes + ")";
-  return ", Level " + Format(e.lngBlindLevel, "#0") + " (" + stakes + ")";
+  return ", Level " + Format(at.level, "#0") + " (" + stakes + ")";
 }
 
 std::string CashGameEnd(const std::string& name, int32_t stack) {
@@ -182,14 +181,18 @@ std::string Ordinal(int32_t n) {
   return Format(n, "#########0") + suffix;
 }
 
-std::string HandHistoryEntry(const std::string& handText) {
-  return HandHeaderLine(udtEvent.lngHandsDealt, Stakes()) + WithLineFeeds(handText) + "\n\n";
+HandStakes StakesInPlay() {
+  const EventRecord& e = udtEvent;
+  return {e.lngBlindLevel, e.lngAnte, e.lngSmallBlind, e.lngBigBlind};
 }
 
-// A later hand's number has no fewer digits and its moment as many characters; its stakes are
-// left out, as a later level may name shorter ones.
-std::string ShortestNextHandHeader() {
-  return HandHeaderLine(udtEvent.lngHandsDealt + 1, "");
+std::string HandHistoryEntry(const std::string& handText) {
+  return HandHistoryEntryOf(udtEvent.lngHandsDealt, StakesInPlay(), handText);
+}
+
+std::string HandHistoryEntryOf(int32_t hand, const HandStakes& stakes,
+                               const std::string& handText) {
+  return HandHeaderLine(hand, StakesText(stakes)) + WithLineFeeds(handText) + "\n\n";
 }
 
 std::string HandHistoryClosingLine(ResultInHistory result) {

@@ -53,13 +53,24 @@ std::vector<MissedHandsLine> HandHistoryMissedHandsLines(bool ofResumedGame);
 // A place as the file and the boxes name it: 1st, 2nd, 3rd, 4th ... 11th, 12th, 13th ... 21st.
 std::string Ordinal(int32_t n);
 
+// A blind level's stakes, as a hand's header line names them.
+struct HandStakes {
+  int32_t level = 0;
+  int32_t ante = 0;
+  int32_t smallBlind = 0;
+  int32_t bigBlind = 0;
+};
+
+// The event's level and stakes now.
+HandStakes StakesInPlay();
+
 // One hand of table 1, at its end: its header line (number, game type, level, ante and
 // blinds, the date and time it was dealt), then the hand's text, then two blank lines before
 // the next.
 std::string HandHistoryEntry(const std::string& handText);
 
-// The least that the header line of any hand after the one in play can take.
-std::string ShortestNextHandHeader();
+// The entry of hand `hand` at `stakes`, dealt at the moment of the hand in play.
+std::string HandHistoryEntryOf(int32_t hand, const HandStakes& stakes, const std::string& handText);
 
 // Whether an ended event's result is in the history: recorded (or none kept), let go by the user
 // after the game database refused it, or let go while it could not be told whether it went in.

@@ -8,6 +8,7 @@
 #include "core/table_state.h"
 #include "engine/hand/action_review.h"
 #include "engine/hand/hand_context.h"
+#include "engine/hand/review_lines.h"
 #include "engine/hand/seat_labels.h"
 #include "platform/runtime.h"
 #include "table/model/frmTable.h"
@@ -77,7 +78,7 @@ bool TakeChips(int32_t seat, int32_t amount, bool intoRoundBet) {
 void TakeAntes() {
   const bool tableOne = AtTableOne();
   if (tableOne) {
-    AppendActionReviewText("Antes of " + AmountText(udtEvent.lngAnte) + " posted by all players.");
+    AppendActionReviewText(AntesLine(udtEvent.lngAnte));
   }
   for (int32_t seat = 1; seat <= udtEvent.lngSeatsPerTable; ++seat) {
     if (!udtSeats.at(static_cast<size_t>(seat)).booInHand) continue;
@@ -105,11 +106,10 @@ void PostBlind(int32_t seat, int32_t blind, const std::string& which, const std:
   if (AtTableOne()) {
     const auto& name = CurrentTable().strPlayerNames.at(static_cast<size_t>(seat));
     if (allIn) {
-      AppendActionReviewText(name + " is all-in on the " + which + " (" +
-                             AmountText(record.lngRoundBets[1]) + ").");
+      AppendActionReviewText(AllInBlindLine(name, which, record.lngRoundBets[1]));
       if (seat == 1) udtHand.booHumanAllIn = true;
     } else {
-      AppendActionReviewText(name + " posts " + which + " of " + AmountText(blind) + ".");
+      AppendActionReviewText(BlindLine(name, which, blind));
     }
   }
   record.strBlindMarker = marker;

@@ -4,6 +4,7 @@
 #include "core/table_state.h"
 #include "engine/hand/action_review.h"
 #include "engine/hand/hand_context.h"
+#include "engine/hand/review_lines.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -28,31 +29,27 @@ std::string BoardSoFar(int32_t cards) {
 std::string SeatLine(int32_t seat) {
   const TableRecord& table = udtTables.at(1);
   const auto s = static_cast<size_t>(seat);
-  std::string line = Format(seat, "##.");
-  if (!udtSeats.at(s).booInHand) return line + "(Empty chair)";
-  line += table.strPlayerNames[s] + "(" + FirstLetter(table.strPersonalities[s]) + ") began w/" +
-          AmountText(table.lngStacks[s]);
-  return IsCashGame() ? line : line + " chips.";
+  if (!udtSeats.at(s).booInHand) return EmptySeatLine(seat);
+  return DealtSeatLine(seat, table.strPlayerNames[s], table.strPersonalities[s],
+                       table.lngStacks[s]);
 }
 
 }  // namespace
 
 void NarrateHandHeader() {
-  AppendActionReviewText("Hand " + Format(udtEvent.lngHandsDealt + 1.0, "###########0") + ":" +
-                         vbCrLf);
-  AppendActionReviewText("Antes/Blinds:  " + AmountText(udtEvent.lngAnte) + "/" +
-                         AmountText(udtEvent.lngSmallBlind) + "/" +
-                         AmountText(udtEvent.lngBigBlind) + vbCrLf);
+  AppendActionReviewText(HandNumberLine(udtEvent.lngHandsDealt + 1));
+  AppendActionReviewText(
+      AntesBlindsLine(udtEvent.lngAnte, udtEvent.lngSmallBlind, udtEvent.lngBigBlind));
   for (int32_t seat = 1; seat <= udtEvent.lngSeatsPerTable; ++seat) {
     AppendActionReviewText(SeatLine(seat));
   }
-  AppendActionReviewText(vbCrLf + NameOf(udtTables.at(1).lngButtonSeat) + " has the Button.");
+  AppendActionReviewText(ButtonLine(NameOf(udtTables.at(1).lngButtonSeat)));
 }
 
 void NarrateRoundHeader() {
   switch (udtHand.lngBettingRound) {
     case 1:
-      AppendActionReviewText(vbCrLf + "PREFLOP betting begins:" + vbCrLf);
+      AppendActionReviewText(PreflopLine());
       break;
     case 2:
       AppendActionReviewText(vbCrLf + "The FLOP comes:  " + BoardSoFar(3) + vbCrLf);
@@ -76,7 +73,7 @@ void NarrateAction(const std::string& word, int32_t seat, int32_t amount) {
   const bool allIn = udtTables.at(1).lngStacks.at(s) < 1;
   std::string line;
   if (word == "Fold") {
-    line = name + " folds.";
+    line = FoldLine(name);
   } else if (word == "Check") {
     const bool bigBlindOption = udtHand.lngBettingRound == 1 && udtSeats[s].strBlindMarker == "BB";
     line = name + (bigBlindOption ? " checks in the Big Blind." : " checks.");

@@ -11,6 +11,7 @@
 #include "engine/hand/action_review.h"
 #include "engine/hand/hand_context.h"
 #include "engine/hand/rake.h"
+#include "engine/hand/review_lines.h"
 #include "engine/hand/seat_labels.h"
 #include "engine/hand/table_pictures.h"
 #include "platform/runtime.h"
@@ -23,13 +24,6 @@
 namespace velmora {
 
 namespace {
-
-std::string UncontestedEnding(int32_t rake) {
-  if (!IsCashGame()) return " without a showdown.";
-  if (!RakeIsOn()) return " without a showdown (rake is turned off).";
-  if (rake > 0) return " without a showdown (" + Format(rake, "$###,###,###,##0") + " rake).";
-  return " without a showdown (no rake, non-qualified pot).";
-}
 
 void ShowUncontestedWinnerCards(int32_t winner) {
   if (winner == 1 || !udtPreferences.booShowAllWinningHands) return;
@@ -78,9 +72,8 @@ void AwardUncontestedPot(int32_t& lngPot) {
       DrawSeatChipStack(winner, lngPot);
       if (!zipping) PlaySoundEffect("CHIPSPAIDOUT");
       BringCornerSeatCardsForward(winner);
-      AppendActionReviewText(vbCrLf +
-                             CurrentTable().strPlayerNames.at(static_cast<size_t>(winner)) +
-                             " wins a pot of " + AmountText(lngPot) + UncontestedEnding(rake));
+      AppendActionReviewText(UncontestedWinLine(
+          CurrentTable().strPlayerNames.at(static_cast<size_t>(winner)), lngPot, rake));
     }
 
     int32_t& stack = CurrentTable().lngStacks.at(static_cast<size_t>(winner));

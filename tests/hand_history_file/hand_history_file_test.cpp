@@ -11,6 +11,7 @@
 
 #include "engine/between_hands/hand_history_text.h"
 #include "engine/between_hands/seat_clearing.h"
+#include "engine/between_hands/shortest_hand_entry.h"
 #include "engine/between_hands/whole_text_append.h"
 #include "platform/file_size_limit.h"
 #include "platform/process_start.h"
@@ -569,67 +570,22 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
   fs::remove_all(HandHistoriesFolder());
 }
 
-// A Cash Game under a hard limit, set before the program started or lowered while it runs. The
-// box speaks of the room left under the limit, not of the hand it refused: where a line naming
-// the refused hand and a later hand's header line still fit, it says only the hands that still
-// fit are recorded, and a shorter hand goes in whole after the line naming the long one; where
-// less is left, or the file is at the limit, it promises no hand, and the file stays as it was.
-// The next two hands are first dealt in a child on a copy of the file, to find a long hand
-// followed by a shorter one and what each writes; each case then deals the same two hands in a
+// A Cash Game under a hard limit, set before the program started or lowered while it runs, at
+// two, six and ten seats. The box speaks of the room left under the limit, not of the hand it
+// refused: where a line naming the refused hand and the shortest whole hand the table can deal
+// (every seat's starting cards, the narration of everyone folding to the big blind) still fit,
+// it says only the hands that still fit are recorded, and a short hand goes in whole after the
+// line naming the long one; where less is left, a hand's header line among it, or the file is
+// at the limit, it promises no hand, and no later hand reaches the file. The next hands are
+// first dealt in a child on a copy of the file, to find a long hand followed by a short one
+// (decided before the flop) and what each writes; each case then deals the same hands in a
 // child of its own, on a copy again.
 TEST_F(HandHistoryFile, HardLimitBoxSaysWhatTheFileStillGets) {
-  Randomize(8484);
-  LaunchCashGame(true);
-  const std::string event = udtEvent.strHandHistoryFile;
-  // The event's file as a copy of its own, so that no child's hands reach the test's file.
-  const auto onACopy = [&] {
-    const fs::path copy = HandHistoriesFolder() / "copy.txt";
-    fs::remove(copy);
-    fs::copy_file(HandHistoriesFolder() / event, copy);
-    udtEvent.strHandHistoryFile = copy.filename().string();
-    return copy;
-  };
+  constexpr int32_t kHandsDealt = 3;
   const auto missedLine = [](int32_t hand, const std::string& cause) {
     return "Hand #" + std::to_string(hand) + " is not in this file: the file " + cause +
            " the largest size this program may write (the file-size limit, ulimit -f).\n\n";
   };
-  std::string longer, shorter;
-  int32_t refused = 0;
-  for (int32_t tries = 0; tries < 50 && refused == 0; ++tries) {
-    ASSERT_NO_FATAL_FAILURE(PlayUntilRecorded(lngRecordedHandCount + 1));
-    const std::optional<std::string> dealt = RunInChild(
-        [&] {
-          const fs::path copy = onACopy();
-          std::string entries[2];
-          for (std::string& entry : entries) {
-            const uintmax_t before = fs::file_size(copy);
-            frmTable_cmdDeal_Click();
-            entry = ReadFile(copy).substr(before);
-          }
-          fs::remove(copy);
-          return std::to_string(entries[0].size()) + "|" + entries[0] + entries[1];
-        },
-        false);
-    ASSERT_TRUE(dealt.has_value());
-    const size_t bar = dealt->find('|');
-    const std::string first = dealt->substr(bar + 1, std::stoul(dealt->substr(0, bar)));
-    const std::string second = dealt->substr(bar + 1 + first.size());
-    const int32_t next = udtEvent.lngHandsDealt + 1;
-    if (first.size() > missedLine(next, "would have passed").size() + second.size()) {
-      longer = first;
-      shorter = second;
-      refused = next;
-    }
-  }
-  ASSERT_NE(refused, 0) << "no long hand followed by a shorter one";
-  ASSERT_EQ(longer.rfind("Velmora Hand #" + std::to_string(refused) + ": Cash Game", 0), 0u);
-  const std::string line = missedLine(refused, "would have passed");
-  // The least a later hand takes: the line naming the refused hand, and the header line of hand
-  // #refused + 1 without its stakes.
-  const std::string shortestHeader = "Velmora Hand #" + std::to_string(refused + 1) +
-                                     ": Cash Game, Hold'em No Limit - 2026-12-13 08:51:07\n\n";
-  ASSERT_GT(shorter.size(), shortestHeader.size());
-
   const std::string largest =
       " the largest size this program may write (the file-size limit, ulimit -f). ";
   const std::string wouldPass = "the file would pass" + largest;
@@ -646,57 +602,118 @@ TEST_F(HandHistoryFile, HardLimitBoxSaysWhatTheFileStillGets) {
       ", and the room left\r\nunder it is too small for any hand, so the hands you play in this "
       "run of Velmora are not recorded there. The event goes on.";
   enum class Set { kBeforeStart, kWhileRunning };
-  const struct {
-    const char* what;
-    Set set;
-    size_t room;  // under the limit, past the file's end
-    std::string told;
-    std::string added;
-  } cases[] = {
-      {"room for the line and the shorter hand", Set::kBeforeStart, line.size() + shorter.size(),
-       wouldPass + setBefore + stillFit, line + shorter},
-      {"room for the line and the shorter hand, the limit lowered while running",
-       Set::kWhileRunning, line.size() + shorter.size(), wouldPass + lowered + stillFit,
-       line + shorter},
-      {"room for the line and a hand's header alone", Set::kBeforeStart,
-       line.size() + shortestHeader.size(), wouldPass + setBefore + stillFit, ""},
-      {"a byte less than the line and a hand's header", Set::kBeforeStart,
-       line.size() + shortestHeader.size() - 1, tooSmall, ""},
-      {"the file at the limit", Set::kBeforeStart, 0,
-       "the file has reached" + largest +
-           "The limit was set before Velmora started and can not be raised while it runs, "
-           "so\r\nthe hands you play in this run of Velmora are not recorded there. The event "
-           "goes on.",
-       ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const std::optional<std::string> told = RunInChild(
-        [&] {
-          const fs::path copy = onACopy();
-          const std::string before = ReadFile(copy);
-          IgnoreFileSizeSignal();
-          if (c.set == Set::kWhileRunning) KeepFileSizeLimitAtStart();
-          const rlimit limit{static_cast<rlim_t>(before.size() + c.room),
-                             static_cast<rlim_t>(before.size() + c.room)};
-          if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("not set");
-          if (c.set == Set::kBeforeStart) KeepFileSizeLimitAtStart();
-          const size_t shown = Boxes().size();
-          frmTable_cmdDeal_Click();
-          frmTable_cmdDeal_Click();
-          std::string boxes;
-          for (size_t box = shown; box < Boxes().size(); ++box) {
-            boxes += Boxes()[box].title + "|" + Boxes()[box].prompt + "|";
-          }
-          const std::string after = ReadFile(copy);
-          fs::remove(copy);
-          return boxes + (after.rfind(before, 0) == 0 ? after.substr(before.size()) : "cut");
-        },
-        false);
-    ASSERT_TRUE(told.has_value());
-    EXPECT_EQ(*told, "Cardroom Manager|The hands you play can not be recorded in the file" +
-                         vbCrLf + (HandHistoriesFolder() / "copy.txt").string() + vbCrLf +
-                         "because " + c.told + "|" + c.added);
+  for (const int32_t seats : {2, 6, 10}) {
+    SCOPED_TRACE(std::to_string(seats) + " seats");
+    ++start_.minute;
+    Randomize(8484);
+    LaunchCashGame(true, seats);
+    const std::string event = udtEvent.strHandHistoryFile;
+    // The event's file as a copy of its own, so that no child's hands reach the test's file.
+    const auto onACopy = [&] {
+      const fs::path copy = HandHistoriesFolder() / "copy.txt";
+      fs::remove(copy);
+      fs::copy_file(HandHistoriesFolder() / event, copy);
+      udtEvent.strHandHistoryFile = copy.filename().string();
+      return copy;
+    };
+    std::string longer, shorter;
+    size_t shortest = 0;  // the shortest whole hand the table can deal after the long one
+    int32_t refused = 0;
+    for (int32_t tries = 0; tries < 200 && refused == 0; ++tries) {
+      ASSERT_NO_FATAL_FAILURE(PlayUntilRecorded(lngRecordedHandCount + 1));
+      const std::optional<std::string> dealt = RunInChild(
+          [&] {
+            const fs::path copy = onACopy();
+            std::string entries[2];
+            size_t least = 0;
+            for (std::string& entry : entries) {
+              const uintmax_t before = fs::file_size(copy);
+              frmTable_cmdDeal_Click();
+              entry = ReadFile(copy).substr(before);
+              if (least == 0) least = ShortestLaterHandEntry().size();
+            }
+            fs::remove(copy);
+            return std::to_string(least) + "|" + std::to_string(entries[0].size()) + "|" +
+                   entries[0] + entries[1];
+          },
+          false);
+      ASSERT_TRUE(dealt.has_value());
+      const size_t bar = dealt->find('|');
+      const size_t secondBar = dealt->find('|', bar + 1);
+      const std::string first =
+          dealt->substr(secondBar + 1, std::stoul(dealt->substr(bar + 1, secondBar - bar - 1)));
+      const std::string second = dealt->substr(secondBar + 1 + first.size());
+      const int32_t next = udtEvent.lngHandsDealt + 1;
+      if (first.size() > missedLine(next, "would have passed").size() + second.size() &&
+          second.find("The FLOP comes") == std::string::npos) {
+        longer = first;
+        shorter = second;
+        shortest = std::stoul(dealt->substr(0, bar));
+        refused = next;
+      }
+    }
+    ASSERT_NE(refused, 0) << "no long hand followed by one decided before the flop";
+    ASSERT_EQ(longer.rfind("Velmora Hand #" + std::to_string(refused) + ": Cash Game", 0), 0u);
+    const std::string line = missedLine(refused, "would have passed");
+    EXPECT_LE(shortest, shorter.size());
+    // A hand's header line alone, without its stakes.
+    const std::string header =
+        "Velmora Hand #" + std::to_string(refused + 1) +
+        ": Cash Game, Hold'em No Limit - 2026-12-13 08:" + Format(start_.minute, "00") + ":07\n\n";
+
+    const struct {
+      const char* what;
+      Set set;
+      size_t room;  // under the limit, past the file's end
+      std::string told;
+      std::string added;
+    } cases[] = {
+        {"room for the line and the short hand", Set::kBeforeStart, line.size() + shorter.size(),
+         wouldPass + setBefore + stillFit, line + shorter},
+        {"room for the line and the short hand, the limit lowered while running",
+         Set::kWhileRunning, line.size() + shorter.size(), wouldPass + lowered + stillFit,
+         line + shorter},
+        {"a byte less than the line and the shortest whole hand", Set::kBeforeStart,
+         line.size() + shortest - 1, tooSmall, ""},
+        {"room for the line and a hand's header alone", Set::kBeforeStart,
+         line.size() + header.size(), tooSmall, ""},
+        {"the file at the limit", Set::kBeforeStart, 0,
+         "the file has reached" + largest +
+             "The limit was set before Velmora started and can not be raised while it runs, "
+             "so\r\nthe hands you play in this run of Velmora are not recorded there. The event "
+             "goes on.",
+         ""},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      const std::optional<std::string> told = RunInChild(
+          [&] {
+            const fs::path copy = onACopy();
+            const std::string before = ReadFile(copy);
+            IgnoreFileSizeSignal();
+            if (c.set == Set::kWhileRunning) KeepFileSizeLimitAtStart();
+            const rlimit limit{static_cast<rlim_t>(before.size() + c.room),
+                               static_cast<rlim_t>(before.size() + c.room)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("not set");
+            if (c.set == Set::kBeforeStart) KeepFileSizeLimitAtStart();
+            const size_t shown = Boxes().size();
+            for (int32_t deal = 0; deal < kHandsDealt; ++deal) frmTable_cmdDeal_Click();
+            std::string boxes;
+            for (size_t box = shown; box < Boxes().size(); ++box) {
+              boxes += Boxes()[box].title + "|" + Boxes()[box].prompt + "|";
+            }
+            const std::string after = ReadFile(copy);
+            fs::remove(copy);
+            return boxes + (after.rfind(before, 0) == 0 ? after.substr(before.size()) : "cut");
+          },
+          false);
+      ASSERT_TRUE(told.has_value());
+      EXPECT_EQ(*told, "Cardroom Manager|The hands you play can not be recorded in the file" +
+                           vbCrLf + (HandHistoriesFolder() / "copy.txt").string() + vbCrLf +
+                           "because " + c.told + "|" + c.added);
+    }
+    frmTable.Reset();
+    OpenMainScreen();
   }
 }
 

@@ -67,9 +67,9 @@ class HandHistoryFile : public LobbyTest {
     ASSERT_TRUE(frmTable.Exists() && frmTable->Visible());
   }
 
-  // A six-seat cash game with an ante.
-  void LaunchCashGame(bool record) {
-    udtPreferences.lngCashGameMaxPlayersPerTable = 6;
+  // A cash game with an ante, at six seats or `seats`.
+  void LaunchCashGame(bool record, int32_t seats = 6) {
+    udtPreferences.lngCashGameMaxPlayersPerTable = seats;
     udtPreferences.lngCashGameAnteSize = 5;
     LaunchEvent("Cash Game", record);
   }
