@@ -60,8 +60,9 @@ std::string HandHistoryFailureAdvice(int error, const FileSizeLimitStop& limit) 
 }
 
 // Under a hard limit the run keeps only what still fits, so the box promises no more: the hands
-// that do fit, each after a line naming those left out before it; or, where no hand can fit any
-// more, none.
+// that do fit, each after a line naming those left out before it; or, where no hand at the table
+// as it is can fit, none while it stays so (a table that shrinks may deal a shorter one, which
+// is tried like any other).
 std::string HandHistoryFailureOutcome(int error, const FileSizeLimitStop& limit,
                                       bool anotherHandFits) {
   if (CauseOf(error) != Cause::kFileSizeLimit || !limit.hard) {
@@ -81,8 +82,8 @@ std::string HandHistoryFailureOutcome(int error, const FileSizeLimitStop& limit,
   }
   if (!limit.reached) {
     return fixed +
-           ", and the room left\r\nunder it is too small for any hand, so the hands you play in "
-           "this run of Velmora are not recorded there. The event goes on.";
+           ", and the room left\r\nunder it is too small for a hand at your table as it is now. The "
+           "event goes on, and each hand\r\nis still tried there as it ends.";
   }
   return std::string(limit.setBeforeStart
                          ? "The limit was set before Velmora started and can not be raised "

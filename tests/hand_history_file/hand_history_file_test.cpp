@@ -483,8 +483,8 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
       "The limit was lowered while Velmora runs and can not be raised again, so the hands\r\nyou "
       "play in this run of Velmora are not recorded there. The event goes on.";
   const std::string notRecorded =
-      ", and the room left\r\nunder it is too small for any hand, so the hands you play in this "
-      "run of Velmora are not recorded there. The event goes on.";
+      ", and the room left\r\nunder it is too small for a hand at your table as it is now. The "
+      "event goes on, and each hand\r\nis still tried there as it ends.";
   const std::string setBeforeTooSmall =
       "The limit was set before Velmora started and can not be raised while it runs" + notRecorded;
   const std::string loweredTooSmall =
@@ -599,8 +599,8 @@ TEST_F(HandHistoryFile, HardLimitBoxSaysWhatTheFileStillGets) {
       "in the file names it above the next hand written there.";
   const std::string tooSmall =
       wouldPass + setBefore +
-      ", and the room left\r\nunder it is too small for any hand, so the hands you play in this "
-      "run of Velmora are not recorded there. The event goes on.";
+      ", and the room left\r\nunder it is too small for a hand at your table as it is now. The "
+      "event goes on, and each hand\r\nis still tried there as it ends.";
   enum class Set { kBeforeStart, kWhileRunning };
   for (const int32_t seats : {2, 6, 10}) {
     SCOPED_TRACE(std::to_string(seats) + " seats");
