@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/event_state.h"
 #include "core/game_database.h"
 #include "core/saved_session_store.h"
 #include "platform/db/database.h"
@@ -57,6 +58,36 @@ void WriteRecord(const OwedOfSave& s) {
   db.Close();
 }
 
+// One try at the running event's record: made, or dropped where its save is gone, it is done
+// with; refused (a full disk, a locked, read-only or damaged file), it waits for the next chance.
+void TryRecord() {
+  OwedOfSave& s = udtOwedOfSave;
+  s.triedAfterHand = udtEvent.lngHandsDealt;
+  try {
+    WriteRecord(s);
+    s.recordPending = false;
+  } catch (const std::exception&) {
+    s.recordPending = true;
+  }
+}
+
+OwedPiecesWritten ReadRecord(const std::string& profile, const std::string& checksum) {
+  try {
+    const fs::path path = GuardedGameDatabasePath();
+    Database db = OpenDatabase(path);
+    const bool kept = db.HasTable(kTable);
+    db.Close();
+    if (!kept) return {};
+    for (const DbRow& row : ReadKeyedRows(path, kTable, Columns(), kKey, profile)) {
+      if (row.at(0).AsString() != checksum) continue;
+      return {row.at(1).AsBool(), CountOf(row.at(2)), CountOf(row.at(3))};
+    }
+  } catch (const std::exception&) {
+    // Unreadable: the look at the file stands alone.
+  }
+  return {};
+}
+
 }  // namespace
 
 OwedPiecesWritten OwedPiecesWritten::Further(const OwedPiecesWritten& other) const {
@@ -77,30 +108,26 @@ const DbTable& SavedOwedWrittenTable() {
 
 OwedPiecesWritten ReadOwedWrittenOfSave(const std::string& profile, const std::string& checksum) {
   if (checksum.empty()) return {};
-  try {
-    const fs::path path = GuardedGameDatabasePath();
-    Database db = OpenDatabase(path);
-    const bool kept = db.HasTable(kTable);
-    db.Close();
-    if (!kept) return {};
-    for (const DbRow& row : ReadKeyedRows(path, kTable, Columns(), kKey, profile)) {
-      if (row.at(0).AsString() != checksum) continue;
-      return {row.at(1).AsBool(), CountOf(row.at(2)), CountOf(row.at(3))};
-    }
-  } catch (const std::exception&) {
-    // Unreadable: the look at the file stands alone.
-  }
-  return {};
+  MakePendingOwedRecord();
+  const OwedOfSave& s = udtOwedOfSave;
+  const bool pendingOfSave = s.recordPending && s.profile == profile && s.checksum == checksum;
+  return ReadRecord(profile, checksum).Further(pendingOfSave ? s.written : OwedPiecesWritten{});
 }
 
 void OweForSave(const std::string& profile, const std::string& checksum,
                 const OwedPiecesWritten& written, const EventRecord& event) {
+  // A resume of the save whose record is still refused: `written` holds that record's counts.
+  const OwedOfSave& was = udtOwedOfSave;
+  const bool stillPending = was.recordPending && was.profile == profile && was.checksum == checksum;
+  const int32_t triedAfterHand = stillPending ? was.triedAfterHand : 0;
   udtOwedOfSave = {.profile = profile,
                    .checksum = checksum,
                    .written = written,
                    .headerLeft = event.booHandHistoryHeaderOwed,
                    .resumeLinesLeft = event.lngHandHistoryResumedAfter.size(),
-                   .missedRunsLeft = event.lngHandHistoryMissedFrom.size()};
+                   .missedRunsLeft = event.lngHandHistoryMissedFrom.size(),
+                   .recordPending = stillPending,
+                   .triedAfterHand = triedAfterHand};
 }
 
 void RecordOwedPiecesWritten(bool header, size_t resumeLines, size_t missedRuns) {
@@ -109,18 +136,23 @@ void RecordOwedPiecesWritten(bool header, size_t resumeLines, size_t missedRuns)
   const bool headerNow = header && s.headerLeft;
   const size_t linesNow = std::min(resumeLines, s.resumeLinesLeft);
   const size_t runsNow = std::min(missedRuns, s.missedRunsLeft);
-  if (!headerNow && linesNow == 0 && runsNow == 0) return;
+  if (!headerNow && linesNow == 0 && runsNow == 0 && !s.recordPending) return;
   s.headerLeft = s.headerLeft && !headerNow;
   s.resumeLinesLeft -= linesNow;
   s.missedRunsLeft -= runsNow;
   s.written.header = s.written.header || headerNow;
   s.written.resumeLines += linesNow;
   s.written.missedRuns += runsNow;
-  try {
-    WriteRecord(s);
-  } catch (const std::exception&) {
-    // Refused (a full disk, a locked or damaged file): the look at the file stands in.
-  }
+  TryRecord();
+}
+
+void MakePendingOwedRecordAtDeal() {
+  const OwedOfSave& s = udtOwedOfSave;
+  if (s.recordPending && s.triedAfterHand != udtEvent.lngHandsDealt) TryRecord();
+}
+
+void MakePendingOwedRecord() {
+  if (udtOwedOfSave.recordPending) TryRecord();
 }
 
 }  // namespace velmora

@@ -11,12 +11,16 @@
 // owed pieces (the header its file lacked whole, the "Resumed:" lines, the lines naming missed
 // hands, always written in that order) reaches the file, how many of them are now written is
 // recorded here, keyed to that one save by its profile and its summary's checksum (the event key
-// is shared by every save of one event). A resume owes none of what is recorded. Between the
-// write to the file and this record (or where the record is refused), the look at the file past
-// its length at the save (OwedPiecesWrittenSinceSave) stands in: a resume takes the larger.
+// is shared by every save of one event). A resume owes none of what is recorded. A record the
+// database refuses (read-only, held by another program) is kept and made at the next chance: the
+// next write to the file, the next Deal, a resume or launch. So only a record refused for the
+// rest of the run, or a program ended between the write to the file and the record, leaves the
+// pieces to the look at the file past its length at the save (OwedPiecesWrittenSinceSave), which
+// stands in as well: a resume takes the larger. That look does not follow a file moved away.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "core/event_records.h"
@@ -44,24 +48,40 @@ struct OwedOfSave {
   bool headerLeft = false;
   size_t resumeLinesLeft = 0;
   size_t missedRunsLeft = 0;
+  // `written` is not in the record yet: the database refused it when it was tried, after the
+  // Deal that had dealt `triedAfterHand` hands.
+  bool recordPending = false;
+  int32_t triedAfterHand = 0;
 };
 inline OwedOfSave udtOwedOfSave;
 
 // The table of the records, one row per profile, added with the save's own tables.
 const DbTable& SavedOwedWrittenTable();
 
-// The record of the save named by `profile` and `checksum`; nothing where there is none, or it
-// cannot be read (the look at the file then stands alone).
+// What is known written of the save named by `profile` and `checksum`: its record, after a
+// record still pending was tried again, and that pending record where it is this save's and
+// still refused. Nothing where there is none, or it cannot be read (the look at the file then
+// stands alone).
 OwedPiecesWritten ReadOwedWrittenOfSave(const std::string& profile, const std::string& checksum);
 
 // The running event takes up the save: what it owes now (the event's lists, with what is known
-// written already taken off) is that save's, of which `written` precede it.
+// written already taken off) is that save's, of which `written` precede it. A record pending
+// for another save is dropped: that save was replaced, or is no longer the one played on.
 void OweForSave(const std::string& profile, const std::string& checksum,
                 const OwedPiecesWritten& written, const EventRecord& event);
 
 // After a write to the file: the first pieces of the event's lists that reached it whole. Where
-// some of them are the save's, the save's record says so, in one transaction, and only while the
-// save is still there. A refused write is let go quietly, and play goes on: the file stands in.
+// some of them are the save's, or a record refused earlier is pending, the save's record says
+// what is written, in one transaction, and only while the save is still there (a record of a
+// save gone is dropped). A refused write is let go quietly and kept pending, and play goes on.
 void RecordOwedPiecesWritten(bool header, size_t resumeLines, size_t missedRuns);
+
+// Once per Deal, after its hands: a pending record is tried again, unless this Deal's write to
+// the file tried it already. Nothing at all where none is pending.
+void MakePendingOwedRecordAtDeal();
+
+// Before the running event gives way to another (a launch): a pending record is tried again, as
+// its save may be resumed later.
+void MakePendingOwedRecord();
 
 }  // namespace velmora

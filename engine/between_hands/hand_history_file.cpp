@@ -302,6 +302,8 @@ void StartHandHistoryFile() {
   udtEvent.strHandHistoryContinuesFrom.clear();
   udtEvent.lngHandHistoryLengthAtSave = -1;
   udtHandHistoryRun = {};
+  // A record the database refused so far is the save's, which may still be resumed.
+  MakePendingOwedRecord();
   udtOwedOfSave = {};
 }
 
@@ -318,7 +320,7 @@ void KeepHandHistoryLengthWithSave() {
 // What the save owed and was written since (before the save was left, or at an earlier resume
 // of it) is there already: the game database's record of the save says so, and where that
 // record lags behind (the program ended between the file's write and the record's, or the
-// record was refused), the file past its length at the save. The larger of the two holds.
+// record was refused all the run), the file past its length at the save. The larger holds.
 void ResumeHandHistoryFile(const SavedSessionSummary& saved) {
   EventRecord& e = udtEvent;
   OwedPiecesWritten written =

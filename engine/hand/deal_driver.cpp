@@ -8,6 +8,7 @@
 #include "core/human_profile_state.h"
 #include "core/pauses.h"
 #include "core/preferences_state.h"
+#include "core/saved_owed_written.h"
 #include "core/sound_effects.h"
 #include "core/starting_hand_classes.h"
 #include "core/table_state.h"
@@ -198,6 +199,7 @@ void DealEveryTable() {
   for (int32_t table = 1; table <= tables; ++table) PlayTableHand(table);
 
   UpdateEndOfHandStats();
+  MakePendingOwedRecordAtDeal();
   HandleHumanOutcome();
   if (udtEvent.booLeaveTable) {
     LeaveTable(*frmTable);

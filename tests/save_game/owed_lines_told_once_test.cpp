@@ -4,10 +4,13 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "core/profile_store.h"
 #include "core/saved_session_state.h"
 #include "engine/between_hands/hand_history_file.h"
+#include "tests/lobby/another_user.h"
 #include "tests/save_game/hand_history_lines.h"
 #include "tests/save_game/save_fixture.h"
 
@@ -335,6 +339,147 @@ TEST_F(OwedLinesRecordTest, ARefusedRecordLeavesPlayAloneAndTheFileStandsIn) {
   ASSERT_EQ(after.substr(0, before.size()), before);
   EXPECT_EQ(OwnLines(after.substr(before.size())),
             (std::vector<std::string>{ResumeLine(2).substr(0, ResumeLine(2).size() - 1), "#3"}));
+}
+
+// How the game database refuses the record of the Deal that writes the owed line: another
+// program holds it, or it is read-only (for a user whom file modes bind).
+enum class Refusal { kHeld, kReadOnly };
+
+// The next chance the refused record gets: the next Deal (recording switched off, so that it
+// writes nothing to the file), the next write to the file (the next hand), the resume of the save
+// in the same run once the file was moved away, or none before the program ends.
+enum class Chance { kNextDeal, kNextWrite, kResume, kNone };
+
+class RefusedOwedRecordTest : public OwedLinesRecordTest {
+ protected:
+  // The save owing the resume's line; the Deal of hand 3 writes it to the file under `refusal`;
+  // the chance; Quit Game. The file moved away, the save resumed three times, a hand each. What
+  // the game database records after the chance, whether the file moved away kept its text, and
+  // each file of "Hand Histories" by the end of its name (the event's own, or a continuation's)
+  // with its own lines.
+  std::string RefusedThenMovedAwayAndResumed(Refusal refusal, Chance chance, uint64_t seed,
+                                             bool replacesSave) {
+    fs::remove_all(HandHistoriesFolder());
+    const fs::path outside = folder_ / "outside.txt";
+    fs::remove(outside);
+    SaveOwingTheResumesLine(seed, replacesSave);
+    const std::string profile = udtPreferences.strHumanPlayerName;
+    {
+      std::optional<SQLite::Database> other;
+      std::optional<SQLite::Transaction> held;
+      if (refusal == Refusal::kHeld) {
+        other.emplace(GameDatabasePath().string(), SQLite::OPEN_READWRITE);
+        held.emplace(*other, SQLite::TransactionBehavior::EXCLUSIVE);
+      } else {
+        fs::permissions(GameDatabasePath(), fs::perms::owner_read | fs::perms::others_read);
+      }
+      Play(3);
+      if (refusal == Refusal::kReadOnly) {
+        fs::permissions(GameDatabasePath(), fs::perms::owner_read | fs::perms::owner_write);
+      }
+    }
+    std::string told =
+        "recorded before the chance: " + std::to_string(RecordsOfWrittenLines(profile)) + "\n";
+    switch (chance) {
+      case Chance::kNextDeal:
+        udtPreferences.booRecordSessionHands = false;
+        Play(4);
+        break;
+      case Chance::kNextWrite:
+        Play(4);
+        break;
+      case Chance::kResume:
+      case Chance::kNone:
+        break;
+    }
+    QuitFromMenu();
+    const fs::path file = EventHandHistoryFile();
+    if (chance == Chance::kNone) Restart(seed + 2);
+    told += "recorded after it: " + std::to_string(RecordsOfWrittenLines(profile)) + "\n";
+    fs::rename(file, outside);
+    const std::string movedAway = ReadWholeFile(outside);
+    for (uint64_t resume = 1; resume <= 3; ++resume) {
+      if (resume > 1 || chance != Chance::kResume) Restart(seed + 2 + resume);
+      ResumeFromMainScreen();
+      Play(3);
+      QuitFromMenu();
+    }
+    told += std::string("the file moved away ") +
+            (ReadWholeFile(outside) == movedAway ? "kept" : "changed") + "\n";
+    const std::string stem = file.stem().string();
+    for (const auto& [name, text] : HandHistoryFolderEntries()) {
+      told += "[" + name.substr(stem.size(), name.size() - stem.size() - 4) + "]";
+      for (const std::string& line : OwnLines(text)) told += "\n" + line;
+      told += "\n";
+    }
+    if (HasFailure()) told += "(a step failed)\n";
+    return told;
+  }
+};
+
+// A record of written owed lines that the game database refused is made at the next chance, so
+// that a file moved away after it still tells each resume once; refused until the program ends,
+// it is never made, the look at the file stands in, and the owed line comes again in a new file.
+// Without keeping the refused record, every case gave the owed line again.
+TEST_F(RefusedOwedRecordTest, ARefusedRecordIsMadeAtTheNextChance) {
+  const std::string atop =
+      "Resumed: the game saved after hand 2 (2026-12-13 08:51:07) was resumed here.";
+  const std::string below = ResumeLine(2).substr(0, ResumeLine(2).size() - 1);
+  const std::string toldOnce =
+      "recorded before the chance: 0\nrecorded after it: 1\n"
+      "the file moved away kept\n[]\n" +
+      atop + "\n#3\n" + below + "\n#3\n" + below + "\n#3\n";
+  const std::string toldOnceAtResume = "recorded before the chance: 0\nrecorded after it: 0\n" +
+                                       toldOnce.substr(toldOnce.find("the file"));
+  const std::string toldAgain =
+      "recorded before the chance: 0\nrecorded after it: 0\n"
+      "the file moved away kept\n[]\n" +
+      atop + "\n" + atop + "\n#3\n" + below + "\n#3\n" + below + "\n#3\n";
+  const struct {
+    const char* what;
+    Refusal refusal;
+    Chance chance;
+    const std::string& told;
+  } cases[] = {
+      {"held, made at the next Deal", Refusal::kHeld, Chance::kNextDeal, toldOnce},
+      {"held, made at the next write", Refusal::kHeld, Chance::kNextWrite, toldOnce},
+      {"read-only, made at the next Deal", Refusal::kReadOnly, Chance::kNextDeal, toldOnce},
+      {"read-only, made at the next write", Refusal::kReadOnly, Chance::kNextWrite, toldOnce},
+      {"held, made at the resume", Refusal::kHeld, Chance::kResume, toldOnceAtResume},
+      {"held, the program ended before the next chance", Refusal::kHeld, Chance::kNone, toldAgain},
+  };
+  const bool plainUser = RunAsPlainUser([] { return std::string(); }).has_value();
+  uint64_t seed = 340;
+  bool saveKept = false;  // a case before left a save of its event
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.refusal == Refusal::kReadOnly && !plainUser) {
+      std::cout << "[  SKIPPED ] " << c.what << ": no user without root's rights to run as\n";
+      continue;
+    }
+    // Each case runs in a process of its own: as the plain user where the file is made
+    // read-only, who owns the folder and everything in it, and so may make the file writable
+    // again.
+    if (::geteuid() == 0) {
+      for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_)) {
+        ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0) << entry.path();
+      }
+      ASSERT_EQ(::chown(folder_.c_str(), 65534, 65534), 0);
+    }
+    seed += 8;
+    const std::optional<std::string> told = RunInChild(
+        [&] {
+          try {
+            return RefusedThenMovedAwayAndResumed(c.refusal, c.chance, seed, saveKept);
+          } catch (const std::exception& e) {
+            return std::string("threw: ") + e.what();
+          }
+        },
+        c.refusal == Refusal::kReadOnly);
+    ASSERT_TRUE(told.has_value()) << "the case did not finish";
+    saveKept = true;
+    EXPECT_EQ(*told, c.told);
+  }
 }
 
 }  // namespace
