@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/event_state.h"
 #include "core/game_database.h"
+#include "core/preferences_state.h"
 #include "core/saved_session_state.h"
 #include "platform/db/write_limit_vfs.h"
 #include "platform/file_size_limit.h"
@@ -84,11 +86,18 @@ constexpr std::array<HardLimitConsequence, 3> kHardLimitConsequences{{
      "Accept Current Options"},
 }};
 
-// What leaving the table loses: the hands since the event's save, or, with none, all of it.
+// What Quit Game loses: the hands since the event's save, or, with none, all of it. The event's
+// end still records its result where the profile keeps a history: its row is small, and may go
+// in where a whole save cannot, though nothing says it will.
 std::string LeavingTheTableLoses() {
-  return strSavedEventKey.empty()
-             ? "Play goes on, but leaving the table loses this whole event: it was never saved."
-             : "Play goes on, but leaving the table loses the hands played since your last save.";
+  const std::string quit =
+      strSavedEventKey.empty()
+          ? "Play goes on, but Quit Game loses this whole event: it was never saved."
+          : "Play goes on, but Quit Game loses the hands played since your last save.";
+  if (udtPreferences.booDisableHistoryTracking) return quit;
+  return quit + vbCrLf +
+         (udtEvent.strGameType == "Cash Game" ? "Cash Out (or busting out)" : "A bust or a win") +
+         " still records your result if the game database takes it.";
 }
 
 // How the file-size limit stands to the refused write: the database file's size tells whether it

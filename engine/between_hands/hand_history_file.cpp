@@ -165,6 +165,17 @@ size_t WholeAt(const std::string& text) {
   return last == std::string::npos ? text.size() : last + 1;
 }
 
+// A hand of this run that the file lacks: it joins the run it follows, or begins one.
+void NoteHandLacked(int32_t hand) {
+  std::vector<HandRun>& missed = udtHandHistoryRun.missed;
+  if (!missed.empty() && hand <= missed.back().to) return;
+  if (!missed.empty() && hand == missed.back().to + 1) {
+    missed.back().to = hand;
+    return;
+  }
+  missed.push_back({hand, hand});
+}
+
 // What the write left: a piece counts as in the file only when it reached it whole; a header,
 // resume's line or line naming hands that did not is given again with the next text, after the
 // fragment, and a hand that did not is named there as missing.
@@ -203,6 +214,7 @@ void Settle(const Pieces& written, const TextAppend& append, Entry entry) {
   RecordOwedPiecesWritten(headerWhole, resumeLines, missedRuns);
   ForgetOwed(resumeLines, missedRuns);
   if (!entryWhole && entry == Entry::kHand) {
+    NoteHandLacked(udtEvent.lngHandsDealt);
     NoteMissedHand(udtEvent.lngHandsDealt, append.error != 0 ? append.error : EIO,
                    append.error == EFBIG && append.fileSizeLimit.reached);
   }
@@ -344,9 +356,19 @@ void ResumeHandHistoryFile(const SavedSessionSummary& saved) {
   }
   e.lngHandHistoryResumedAfter.push_back(e.lngHandsDealt);
   e.strHandHistoryResumedOn.push_back(HandHistoryMoment(saved.datSavedOn));
-  udtHandHistoryRun = {.handAbove = true, .resumedAbove = false};
+  udtHandHistoryRun = {.handAbove = true, .resumedAbove = false, .missed = {}};
   // The table opens anew: a failure told before the save is told again when it comes back.
   udtEvent.booHandHistoryFailureReported = false;
+}
+
+std::vector<HandRun> HandsLackedAfter(int32_t hand) {
+  std::vector<HandRun> lacked;
+  for (HandRun run : udtHandHistoryRun.missed) {
+    if (run.to <= hand) continue;
+    run.from = std::max(run.from, hand + 1);
+    lacked.push_back(run);
+  }
+  return lacked;
 }
 
 void RecordHandInHistoryFile(const std::string& handText) {

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "core/event_state.h"
 #include "engine/between_hands/hand_history_text.h"
 #include "platform/runtime.h"
 
@@ -47,6 +49,11 @@ void ResumeHandHistoryFile(const SavedSessionSummary& saved);
 // file made for it. A folder or file that cannot be written is reported once each time the
 // table opens (a launch, a resume); play goes on either way, and each hand is tried again.
 void RecordHandInHistoryFile(const std::string& handText);
+
+// The hands played after `hand` since the table opened (a launch, a resume) whose text did not
+// reach the event's file, in runs, ascending: the file lacks them, though a line there may name
+// them.
+std::vector<HandRun> HandsLackedAfter(int32_t hand);
 
 // When the user's event has ended (won, busted, cashed out) and its record is decided: the
 // closing line that says how, in a file that holds the event's hands, and for a result let go,

@@ -1,12 +1,14 @@
 #include "engine/event_end/refused_end_boxes.h"
 
 #include <string>
+#include <vector>
 
 #include "core/database_messages.h"
 #include "core/event_state.h"
 #include "core/preferences_state.h"
 #include "core/saved_session_state.h"
 #include "core/table_state.h"
+#include "engine/between_hands/hand_history_file.h"
 #include "engine/between_hands/hand_history_text.h"
 #include "engine/event_end/unsettled_outcome_texts.h"
 #include "platform/runtime.h"
@@ -61,6 +63,37 @@ std::string UnknownUndone(int32_t finish, double prize, bool row) {
                     kCannotTell);
 }
 
+// "hand 4", "hands 3 and 4", "hands 3, 5 and 7 to 9".
+std::string HandsNamed(const std::vector<HandRun>& runs) {
+  std::vector<std::string> named;
+  for (const HandRun& run : runs) {
+    named.push_back(Format(run.from, kCountPattern));
+    if (run.to == run.from + 1) named.push_back(Format(run.to, kCountPattern));
+    if (run.to > run.from + 1) named.back() += " to " + Format(run.to, kCountPattern);
+  }
+  std::string text = runs.size() == 1 && runs[0].to == runs[0].from ? "hand " : "hands ";
+  for (size_t n = 0; n < named.size(); ++n) {
+    if (n > 0) text += n + 1 == named.size() ? " and " : ", ";
+    text += named[n];
+  }
+  return text;
+}
+
+// Whether the hand-history file keeps the hands played since the save, which are not part of
+// it: the hands whose text did not reach the file are named, or where none did, it lacks them all.
+std::string HandsSinceSaveInFile() {
+  if (!udtPreferences.booRecordSessionHands) return ".";
+  const std::vector<HandRun> lacked = HandsLackedAfter(lngSavedEventHand);
+  if (lacked.empty()) return "; your hand-history file keeps them.";
+  if (lacked.size() == 1 && lacked[0].from == lngSavedEventHand + 1 &&
+      lacked[0].to >= udtEvent.lngHandsDealt) {
+    return ", nor in your hand-history file.";
+  }
+  const bool one = lacked.size() == 1 && lacked[0].to == lacked[0].from;
+  return "; your hand-history file keeps them," + vbCrLf + "but " + HandsNamed(lacked) +
+         (one ? " is" : " are") + " not in it.";
+}
+
 // What `button` costs, said before it is chosen; `unknown`: the end may have gone in.
 std::string LeavingCost(std::string_view button, bool row, bool unknown) {
   const std::string leaves = std::string(button) + " leaves the table";
@@ -78,7 +111,7 @@ std::string LeavingCost(std::string_view button, bool row, bool unknown) {
   // Where the hands played since the save stand once the table is left without the end.
   return leaves + ": " + kept + ". This result is not put in your history, and the hands played" +
          " since " + SavedAfter() + vbCrLf + "are not part of the saved game" +
-         (udtPreferences.booRecordSessionHands ? "; your hand-history file keeps them." : ".");
+         HandsSinceSaveInFile();
 }
 
 // What Quit Game costs where Cash Out cannot be recorded.

@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/event_state.h"
 #include "core/saved_session_state.h"
@@ -29,6 +30,7 @@
 #include "platform/process_start.h"
 #include "tests/lobby/another_user.h"
 #include "tests/lobby/full_disk.h"
+#include "tests/save_game/hand_history_lines.h"
 #include "tests/save_game/save_fixture.h"
 #include "tests/support/failing_sync_vfs.h"
 #include "tests/support/lowered_file_size_limit.h"
@@ -428,6 +430,84 @@ TEST_F(RecordingSaveTest, ARefusedEndNamesTheLatestSave) {
       << Boxes().back().prompt;
   EXPECT_EQ(ReadSavedSessionSummary(udtPreferences.strHumanPlayerName)->lngHandsDealt, 4);
 }
+
+// A full disk that refuses the end may have kept the hands played since the save out of the
+// hand-history file too: Cancel's cost says the file keeps them only where they reached it, and
+// names those it lacks, also once a later hand's line in the file has named them.
+struct HandsInFileCase {
+  const char* name;
+  bool fileFull[3];                // hands 3 to 5: no room for them in the hand-history file
+  std::string cost;                // the end of Cancel's cost
+  std::vector<std::string> lines;  // the file's own lines after Cancel
+};
+
+void PrintTo(const HandsInFileCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const std::string kKeeps = "; your hand-history file keeps them";
+const std::string kNoRoom = " not in this file: there was no room for ";
+
+const HandsInFileCase kHandsInFile[] = {
+    {"AllThere", {false, false, false}, kKeeps + ".", {"#1", "#2", "#3", "#4", "#5"}},
+    {"TheLastMissing",
+     {false, false, true},
+     kKeeps + ",\r\nbut hand 5 is not in it.",
+     {"#1", "#2", "#3", "#4", "Hand #5 is" + kNoRoom + "it on the disk."}},
+    {"TwoMissingNamedByTheNext",
+     {true, true, false},
+     kKeeps + ",\r\nbut hands 3 and 4 are not in it.",
+     {"#1", "#2", "Hands #3 and #4 are" + kNoRoom + "them on the disk.", "#5"}},
+    {"TwoApart",
+     {true, false, true},
+     kKeeps + ",\r\nbut hands 3 and 5 are not in it.",
+     {"#1", "#2", "Hand #3 is" + kNoRoom + "it on the disk.", "#4",
+      "Hand #5 is" + kNoRoom + "it on the disk."}},
+    {"NoneThere",
+     {true, true, true},
+     ", nor in your hand-history file.",
+     {"#1", "#2", "Hands #3 to #5 are" + kNoRoom + "them on the disk."}},
+};
+
+class HandsSinceTheSaveInFileTest : public RecordingSaveTest,
+                                    public ::testing::WithParamInterface<HandsInFileCase> {};
+
+TEST_P(HandsSinceTheSaveInFileTest, CancelSaysWhichTheFileLacks) {
+  struct RoomBack {
+    ~RoomBack() { DiskFull(false); }
+  } roomBack;
+  ASSERT_NO_FATAL_FAILURE(StartProgram(61));
+  ASSERT_NO_FATAL_FAILURE(LaunchEvent(kSitAndGo));
+  Play(2);
+  ASSERT_NO_FATAL_FAILURE(SaveFromMenu(vbYes));
+  for (int32_t hand = 3; hand <= 5; ++hand) {
+    DiskFull(GetParam().fileFull[hand - 3]);
+    Play(hand);
+  }
+  DiskFull(false);
+  ASSERT_EQ(udtEvent.lngHandsDealt, 5);
+  {
+    const FullDisk disk;
+    dialogs_->Answer(vbOK).Answer(vbCancel);
+    EndTheEvent(Ending::kBust);
+  }
+  ASSERT_EQ(Boxes().back().buttons, vbRetryCancel | vbNoDismiss);
+  EXPECT_EQ(Boxes().back().prompt,
+            "Velmora could not write to its game database because the disk it is on is full:\r\n" +
+                GameDatabasePath().string() +
+                "\r\nNothing in the file was changed. Free some space on that disk, then press "
+                "Retry.\r\nYour result of this Sit and Go, 10th of 10, is not recorded yet.\r\n"
+                "Cancel leaves the table: your game saved after hand 2 is kept, and resuming it "
+                "plays on\r\nfrom hand 2. This result is not put in your history, and the hands "
+                "played since hand 2\r\nare not part of the saved game" +
+                GetParam().cost);
+  EXPECT_EQ(OwnLines(ReadWholeFile(EventHandHistoryFile())), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAFullDisk, HandsSinceTheSaveInFileTest, ::testing::ValuesIn(kHandsInFile),
+                         [](const ::testing::TestParamInfo<HandsInFileCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EveryEndAndCause, RefusedEndTest,
                          ::testing::Combine(::testing::ValuesIn(kEndings),

@@ -278,9 +278,10 @@ class SaveUnderASizeLimitTest : public SavedGameStoreTest,
 // A Sit and Go is saved; a tournament, whose many tables make a save larger than the Sit and
 // Go's, is played and saved over it. Save Game names the limit as every other database box
 // names its cause, and what can be done at the table: under a soft limit, raise it and save
-// again; under a hard one lowered at the table, nothing in this run, and leaving the table
-// loses the tournament, which has no save of its own. The file is left as it was and whole,
-// with no journal to roll back; the tournament goes on, and the Sit and Go's save still resumes.
+// again; under a hard one lowered at the table, nothing in this run: Quit Game loses the
+// tournament, which has no save of its own, and its end still records it if the file takes it.
+// The file is left as it was and whole, with no journal to roll back; the tournament goes on,
+// and the Sit and Go's save still resumes.
 TEST_P(SaveUnderASizeLimitTest, NamesTheLimitAndLeavesTheFileWhole) {
   ASSERT_NO_FATAL_FAILURE(SaveRunningSitAndGo());
   const std::string saved = SaveTables(File());
@@ -309,8 +310,9 @@ TEST_P(SaveUnderASizeLimitTest, NamesTheLimitAndLeavesTheFileWhole) {
                 (GetParam().hard
                      ? "The limit was lowered while Velmora runs and cannot be\r\nraised "
                        "again.\r\nYour game was not saved, and it cannot be saved in this run "
-                       "of Velmora.\r\nPlay goes on, but leaving the table loses this whole "
-                       "event: it was never saved."
+                       "of Velmora.\r\nPlay goes on, but Quit Game loses this whole event: "
+                       "it was never saved.\r\nA bust or a win still records your result if "
+                       "the game database takes it."
                      : "Raise or lift the file-size limit for Velmora, then\r\nSave Game "
                        "again.\r\nYour game was not saved.") +
                 "\r\nplaying on");

@@ -1,15 +1,18 @@
 // The table's boxes under a file-size limit the running program cannot raise: Archive Hand,
-// Accept Current Options and Save Game each say what cannot be done in this run and what
-// leaving the table loses (the hands since the event's save, or the whole event where it has
-// none), never to start Velmora again to run the command; and whether the limit was set before
-// Velmora started or lowered while it runs. A soft limit below a hard one that the write needs
-// more than is told as the hard one; only where the hard one leaves room is raising advised.
-// An event launched under such a limit is told the same of its profile, saved as the table
-// opens.
+// Accept Current Options and Save Game each say what cannot be done in this run, what Quit Game
+// loses (the hands since the event's save, or the whole event where it has none) and that the
+// event's end still records its result if the file takes it, never to start Velmora again to
+// run the command; and whether the limit was set before Velmora started or lowered while it
+// runs. A soft limit below a hard one that the write needs more than is told as the hard one;
+// only where the hard one leaves room is raising advised. An event launched under such a limit
+// is told the same of its profile, saved as the table opens.
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -26,6 +29,8 @@
 
 namespace velmora {
 namespace {
+
+namespace fs = std::filesystem;
 
 // The limit, as far below the game database as any write's journal reaches it at once.
 constexpr rlim_t kLimit = 4096;
@@ -142,10 +147,10 @@ class TableBoxesUnderALimitTest
         "-f):\r\n" +
         GameDatabasePath().string() + "\r\nNothing in the file was changed. ";
     const std::string loses =
-        Saved() ? "Play goes on, but leaving the table loses the hands played since your last "
-                  "save."
-                : "Play goes on, but leaving the table loses this whole event: it was never "
-                  "saved.";
+        std::string(
+            Saved() ? "Play goes on, but Quit Game loses the hands played since your last save."
+                    : "Play goes on, but Quit Game loses this whole event: it was never saved.") +
+        "\r\nA bust or a win still records your result if the game database takes it.";
     std::string expected;
     if (Limit().set == Set::kBeforeStart && !Saved()) {
       expected +=
@@ -200,6 +205,76 @@ INSTANTIATE_TEST_SUITE_P(FileSize, TableBoxesUnderALimitTest,
                          [](const ::testing::TestParamInfo<std::tuple<LimitCase, bool>>& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "WithASave" : "NeverSaved");
+                         });
+
+// A Cash Game under a hard limit set before Velmora started, as a shell's `ulimit -f` sets it,
+// with room for the session's row, a few hundred bytes, and not for a whole save: Save Game's
+// box names Cash Out as the way out that still records, and Cash Out then records the session
+// once. Where the profile keeps no history, the box promises no record, and none is written.
+class CashOutUnderAHardLimitTest : public SaveGameTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  bool KeepsHistory() const { return GetParam(); }
+
+  // The session's rows as "BuyIn, Cashout", one a line.
+  static std::string Rows() {
+    SQLite::Database db(GameDatabasePath().string(), SQLite::OPEN_READONLY);
+    SQLite::Statement rows(db, "SELECT BuyIn, Cashout FROM \"History-CashGame\"");
+    std::string found;
+    while (rows.executeStep()) {
+      found += "row: BuyIn " + rows.getColumn(0).getString() + ", Cashout " +
+               rows.getColumn(1).getString() + "\r\n";
+    }
+    return found.empty() ? "no row\r\n" : found;
+  }
+};
+
+TEST_P(CashOutUnderAHardLimitTest, SaveGameNamesCashOutWhichStillRecords) {
+  setUpProfile = [this](PreferencesRecord& p) { p.booDisableHistoryTracking = !KeepsHistory(); };
+  ASSERT_NO_FATAL_FAILURE(StartProgram(51));
+  // Room past the file for a few pages of journal, not for the rows of a save.
+  const auto limit = static_cast<rlim_t>(fs::file_size(GameDatabasePath()) + (32 << 10));
+  ReleaseInstanceLock();
+  IgnoreFileSizeSignal();
+  const std::optional<std::string> told = RunInChild(
+      [&]() -> std::string {
+        const rlimit both{limit, limit};
+        if (setrlimit(RLIMIT_FSIZE, &both) != 0) return "the limit was not set";
+        RestartProgram(52);
+        LaunchEvent(kCashGame);
+        Play(3);
+        TableForm& table = *frmTable;
+        if (!Click(table.cmdShowGameOptions) || !Click(table.cmdSaveSession)) return "no Save Game";
+        std::string report = "[" + Boxes().back().title + "]\r\n" + Boxes().back().prompt + "\r\n";
+        Play(4);
+        if (!Click(table.cmdShowGameOptions) || !Click(table.cmdCashout)) return "no Cash Out";
+        const std::string& cashedOut = Boxes().back().prompt;
+        return report + cashedOut.substr(cashedOut.find(" Your session") + 1) + "\r\n" + Rows() +
+               (frmTable->Loaded() ? "playing on" : "left");
+      },
+      false);
+  ASSERT_TRUE(told.has_value());
+  EXPECT_EQ(*told,
+            "[Cardroom Manager]\r\nVelmora could not write to its game database because the file "
+            "would pass the largest\r\nsize this program may write (the file-size limit, ulimit "
+            "-f):\r\n" +
+                GameDatabasePath().string() +
+                "\r\nNothing in the file was changed. The limit was set before Velmora started "
+                "and cannot be\r\nraised while it runs.\r\nYour game was not saved, and it "
+                "cannot be saved in this run of Velmora.\r\nPlay goes on, but Quit Game loses "
+                "this whole event: it was never saved.\r\n" +
+                (KeepsHistory()
+                     ? "Cash Out (or busting out) still records your result if the game database "
+                       "takes it.\r\nYour session results have been recorded to your personal "
+                       "archive (unless disabled or max'ed out).\r\nrow: BuyIn 1000, Cashout "
+                       "995\r\n"
+                     : "Your session results have not been recorded to your personal "
+                       "archive.\r\nno row\r\n") +
+                "left");
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSize, CashOutUnderAHardLimitTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "HistoryKept" : "NoHistory");
                          });
 
 }  // namespace
