@@ -83,7 +83,7 @@ std::string HandHistoryFailureOutcome(int error, const FileSizeLimitStop& limit,
   if (!limit.reached) {
     return fixed +
            ", and the room left\r\nunder it is too small for a hand at your table as it is now. The "
-           "event goes on, and each hand\r\nis still tried there as it ends.";
+           "event goes on, and each\r\nhand is still tried there as it ends.";
   }
   return std::string(limit.setBeforeStart
                          ? "The limit was set before Velmora started and can not be raised "

@@ -484,7 +484,7 @@ TEST_F(HandHistoryFile, FailureNamesTheFileAndTheCause) {
       "play in this run of Velmora are not recorded there. The event goes on.";
   const std::string notRecorded =
       ", and the room left\r\nunder it is too small for a hand at your table as it is now. The "
-      "event goes on, and each hand\r\nis still tried there as it ends.";
+      "event goes on, and each\r\nhand is still tried there as it ends.";
   const std::string setBeforeTooSmall =
       "The limit was set before Velmora started and can not be raised while it runs" + notRecorded;
   const std::string loweredTooSmall =
@@ -600,7 +600,7 @@ TEST_F(HandHistoryFile, HardLimitBoxSaysWhatTheFileStillGets) {
   const std::string tooSmall =
       wouldPass + setBefore +
       ", and the room left\r\nunder it is too small for a hand at your table as it is now. The "
-      "event goes on, and each hand\r\nis still tried there as it ends.";
+      "event goes on, and each\r\nhand is still tried there as it ends.";
   enum class Set { kBeforeStart, kWhileRunning };
   for (const int32_t seats : {2, 6, 10}) {
     SCOPED_TRACE(std::to_string(seats) + " seats");
