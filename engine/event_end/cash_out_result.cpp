@@ -44,21 +44,13 @@ void TellCashOutRecorded(bool recorded, std::string_view lead) {
 }
 
 void FinishCashOut(bool recorded, std::string_view lead) {
-  TableForm& form = *frmTable;
   try {
     TellCashOutRecorded(recorded, lead);
-    udtEvent.lngWindowTop = form.Top;
-    udtEvent.lngWindowLeft = form.Left;
-    udtEvent.booLeaveTable = true;
+    HandPositionToMainScreen(*frmTable);
   } catch (const std::exception&) {
     // The event is over: the table goes even when the result cannot be told.
   }
-  try {
-    ShowMainScreenFromTable();
-  } catch (const std::exception&) {
-    // The table goes all the same, so no later event finds this window still loaded.
-  }
-  form.Unload();
+  ShowMainScreenAndUnloadTable();
 }
 
 }  // namespace velmora

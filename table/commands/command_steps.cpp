@@ -26,19 +26,4 @@ void HideHelpForRightButton(int32_t button) {
   if (button == vbRightButton) HideTableHelpText();
 }
 
-void HandPositionToMainScreen(TableForm& form) {
-  udtEvent.lngWindowTop = form.Top;
-  udtEvent.lngWindowLeft = form.Left;
-  udtEvent.booLeaveTable = true;
-}
-
-void ShowMainScreenAndUnloadTable() {
-  try {
-    ShowMainScreenFromTable();
-  } catch (const std::exception&) {
-    // The table goes all the same, so no later event finds this window still loaded.
-  }
-  frmTable->Unload();
-}
-
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "table/model/frmTable.h"
+#include "table/view/table_window.h"
 
 namespace velmora {
 
@@ -17,10 +18,5 @@ void ClosePreferencePanel(TableForm& form);
 void ShowHelpForRightButton(int32_t button, int32_t lngHeight, int32_t lngLeft, int32_t lngTop,
                             const std::string& strText);
 void HideHelpForRightButton(int32_t button);
-
-// Hands the window's screen position to the main screen and marks the table as left.
-void HandPositionToMainScreen(TableForm& form);
-// Shows the main screen and unloads the table window, whatever happened before.
-void ShowMainScreenAndUnloadTable();
 
 }  // namespace velmora

@@ -150,6 +150,21 @@ void ShowMainScreenFromTable() {
   if (State().hooks.showMainScreen) State().hooks.showMainScreen();
 }
 
+void HandPositionToMainScreen(TableForm& form) {
+  udtEvent.lngWindowTop = form.Top;
+  udtEvent.lngWindowLeft = form.Left;
+  udtEvent.booLeaveTable = true;
+}
+
+void ShowMainScreenAndUnloadTable() {
+  try {
+    ShowMainScreenFromTable();
+  } catch (const std::exception&) {
+    // The table goes all the same, so no later event finds this window still loaded.
+  }
+  frmTable->Unload();
+}
+
 void AttachTableWindowHandlers() {
   if (State().attached) return;
   State().attached = true;

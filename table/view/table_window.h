@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "table/model/frmTable.h"
+
 namespace velmora {
 
 // Attaches this layer's handlers to every table window that gets built. Call once at start-up
@@ -41,6 +43,10 @@ void SetTableWindowHooks(TableWindowHooks hooks);
 // Shows the main screen through the hook above (nothing when none is set); for the engine
 // when the user's event is over.
 void ShowMainScreenFromTable();
+// Hands the window's screen position to the main screen and marks the table as left.
+void HandPositionToMainScreen(TableForm& form);
+// Shows the main screen and unloads the table window, whatever happened before.
+void ShowMainScreenAndUnloadTable();
 
 void frmTable_Form_Load();
 void frmTable_cmdStartGame_Click();
