@@ -55,16 +55,6 @@ std::string HandNumber(int32_t hand) {
   return "#" + Format(hand, kNumberPattern);
 }
 
-// "#5", "#5 and #6", "#5, #9 to #11 and #14": a run of two is named as its two hands.
-std::string HandNumbers(const std::vector<std::string>& named) {
-  std::string text;
-  for (size_t n = 0; n < named.size(); ++n) {
-    if (n > 0) text += n + 1 == named.size() ? " and " : ", ";
-    text += named[n];
-  }
-  return text;
-}
-
 bool IsLimitReached(size_t run) {
   const std::vector<bool>& reached = udtEvent.booHandHistoryMissedLimitReached;
   return run < reached.size() && reached[run];
@@ -78,17 +68,12 @@ std::string MissedCause(size_t run, bool oneHand) {
 // One line for the runs [first, last) of the missed hands, which share a cause.
 std::string MissedHandsLineText(size_t first, size_t last, bool ofResumedGame) {
   const EventRecord& e = udtEvent;
-  std::vector<std::string> named;
+  std::vector<HandRun> runs;
   for (size_t run = first; run < last; ++run) {
-    const int32_t from = e.lngHandHistoryMissedFrom[run];
-    const int32_t to = e.lngHandHistoryMissedTo[run];
-    named.push_back(HandNumber(from));
-    if (to == from + 1) named.push_back(HandNumber(to));
-    if (to > from + 1) named.back() += " to " + HandNumber(to);
+    runs.push_back({e.lngHandHistoryMissedFrom[run], e.lngHandHistoryMissedTo[run]});
   }
-  const bool one =
-      named.size() == 1 && e.lngHandHistoryMissedTo[first] == e.lngHandHistoryMissedFrom[first];
-  return (one ? "Hand " : "Hands ") + HandNumbers(named) +
+  const bool one = runs.size() == 1 && runs[0].to == runs[0].from;
+  return (one ? "Hand " : "Hands ") + HandRunsNamed(runs, HandNumber) +
          (ofResumedGame ? " of the resumed game" : "") +
          (one ? " is not in this file: " : " are not in this file: ") + MissedCause(first, one) +
          ".\n\n";
@@ -101,6 +86,21 @@ std::string HandHeaderLine(int32_t hand, const std::string& stakes) {
 }
 
 }  // namespace
+
+std::string HandRunsNamed(const std::vector<HandRun>& runs, std::string (*number)(int32_t)) {
+  std::vector<std::string> named;
+  for (const HandRun& run : runs) {
+    named.push_back(number(run.from));
+    if (run.to == run.from + 1) named.push_back(number(run.to));
+    if (run.to > run.from + 1) named.back() += " to " + number(run.to);
+  }
+  std::string text;
+  for (size_t n = 0; n < named.size(); ++n) {
+    if (n > 0) text += n + 1 == named.size() ? " and " : ", ";
+    text += named[n];
+  }
+  return text;
+}
 
 std::string HandHistoryMoment(const DateValue& when) {
   return HandHistoryDate(when) + " " + HandHistoryTime(when, ':');

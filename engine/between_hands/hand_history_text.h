@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_state.h"
 #include "platform/runtime.h"
 
 namespace velmora {
@@ -52,6 +53,10 @@ std::vector<MissedHandsLine> HandHistoryMissedHandsLines(bool ofResumedGame);
 
 // A place as the file and the boxes name it: 1st, 2nd, 3rd, 4th ... 11th, 12th, 13th ... 21st.
 std::string Ordinal(int32_t n);
+
+// Runs of hands, each hand named by `number`: "#5", "#5 and #6", "#5, #9 to #11 and #14" (a run
+// of two is named as its two hands).
+std::string HandRunsNamed(const std::vector<HandRun>& runs, std::string (*number)(int32_t));
 
 // A blind level's stakes, as a hand's header line names them.
 struct HandStakes {

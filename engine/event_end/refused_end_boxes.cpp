@@ -64,19 +64,12 @@ std::string UnknownUndone(int32_t finish, double prize, bool row) {
 }
 
 // "hand 4", "hands 3 and 4", "hands 3, 5 and 7 to 9".
+std::string Count(int32_t hand) {
+  return Format(hand, kCountPattern);
+}
 std::string HandsNamed(const std::vector<HandRun>& runs) {
-  std::vector<std::string> named;
-  for (const HandRun& run : runs) {
-    named.push_back(Format(run.from, kCountPattern));
-    if (run.to == run.from + 1) named.push_back(Format(run.to, kCountPattern));
-    if (run.to > run.from + 1) named.back() += " to " + Format(run.to, kCountPattern);
-  }
-  std::string text = runs.size() == 1 && runs[0].to == runs[0].from ? "hand " : "hands ";
-  for (size_t n = 0; n < named.size(); ++n) {
-    if (n > 0) text += n + 1 == named.size() ? " and " : ", ";
-    text += named[n];
-  }
-  return text;
+  const bool one = runs.size() == 1 && runs[0].to == runs[0].from;
+  return (one ? "hand " : "hands ") + HandRunsNamed(runs, Count);
 }
 
 // Whether the hand-history file keeps the hands played since the save, which are not part of
